@@ -1,0 +1,42 @@
+#include "Component.h"
+
+#include "World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+const std::string& Component::Name() const { return owner_->name; }
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!owner_->inWorld_ || owner_->IsDestroyed() || !owner_->ActiveInHierarchy()) return;
+    if (on && !live_) {
+        if (!created_) {
+            created_ = true;
+            OnCreate();
+        }
+        live_ = true;
+        OnEnable();
+    } else if (!on && live_) {
+        live_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
+}
+
+void Component::StartSequence(Task task) { World::Get().StartSequence(*this, std::move(task)); }
+void Component::StopAllSequences() { World::Get().StopSequences(*this); }
+void Component::Invoke(std::function<void()> fn, float seconds) {
+    World::Get().Invoke(*this, std::move(fn), seconds, false);
+}
+void Component::InvokeRealtime(std::function<void()> fn, float seconds) {
+    World::Get().Invoke(*this, std::move(fn), seconds, true);
+}
+void Component::CancelInvokes() { World::Get().CancelInvokes(*this); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Behaviour attached to a scene object. The world calls the hooks in the frame order
+// written above World::Frame; components override the ones they need.
+#include <functional>
+#include <string>
+
+#include "Object.h"
+#include "Sequence.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& Name() const;
+
+    // A disabled component gets no Update or physics hooks; its sequences keep running.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // First step: when the object enters the world active (scene load, copy, activation).
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    // Second step: once, before the first Update, after every object of its load had its first step.
+    virtual void OnStart() {}
+    virtual void Update() {}
+    virtual void PhysicsUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnQuit() {}
+
+    // Runs the task at once up to its first wait, then once a frame until it ends.
+    // It stops when the object is deactivated or destroyed.
+    void StartSequence(Task task);
+    void StopAllSequences();
+    // Calls fn after the delay (game time, or real time); stopped like sequences.
+    void Invoke(std::function<void()> fn, float seconds);
+    void InvokeRealtime(std::function<void()> fn, float seconds);
+    void CancelInvokes();
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreate has run
+    bool live_ = false;      // OnEnable ran without a matching OnDisable
+    bool started_ = false;   // OnStart has run
+};
+
+}  // namespace engine
+
+#include "SceneObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "SceneObject.h"
+
+#include "World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
+
+SceneObject::~SceneObject() {
+    // Components go first: their destructors may still look at the object.
+    components_.clear();
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        if (!t->sceneObject().activeSelf_) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf_ = on;
+    HierarchyActivityMayHaveChanged(wasActive);
+}
+
+bool SceneObject::KeptAcrossScenes() const { return World::Get().IsKeptAcrossScenes(*this); }
+
+void SceneObject::HierarchyActivityMayHaveChanged(bool wasActive) {
+    if (!inWorld_ || destroyed_) return;
+    bool now = ActiveInHierarchy();
+    if (!wasActive && now) {
+        ActivateTree();
+    } else if (wasActive && !now) {
+        DeactivateTree();
+    }
+}
+
+void SceneObject::ActivateTree() {
+    // Index loops: a hook may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!ActiveInHierarchy()) return;
+        Component& c = *components_[i];
+        if (!c.created_) {
+            c.created_ = true;
+            c.OnCreate();
+        }
+        if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
+            c.live_ = true;
+            c.OnEnable();
+        }
+    }
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
+    for (auto& ref : children) {
+        SceneObject* child = ref.Get();
+        if (child && child->activeSelf_ && child->inWorld_ && !child->destroyed_ && child->ActiveInHierarchy()) {
+            child->ActivateTree();
+        }
+    }
+}
+
+void SceneObject::DeactivateTree() {
+    World& world = World::Get();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        world.StopSequences(c);
+        world.CancelInvokes(c);
+        if (c.live_) {
+            c.live_ = false;
+            c.OnDisable();
+        }
+    }
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
+    for (auto& ref : children) {
+        SceneObject* child = ref.Get();
+        if (child && child->activeSelf_ && child->inWorld_) child->DeactivateTree();
+    }
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (inWorld_ && !destroyed_ && ActiveInHierarchy()) {
+        c.created_ = true;
+        c.OnCreate();
+        if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
+            c.live_ = true;
+            c.OnEnable();
+        }
+    }
+    return c;
+}
+
+void SceneObject::DestroyComponent(Component& component) { World::Get().Destroy(component); }
+
+}  // namespace engine

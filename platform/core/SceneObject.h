@@ -1,0 +1,140 @@
+#pragma once
+// A named node of the world with a tag, a layer, an own active flag, a transform
+// and components. The world owns it; others keep Ref<SceneObject>.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Object.h"
+#include "Transform.h"
+
+namespace engine {
+
+class Component;
+
+class SceneObject final : public Object {
+public:
+    explicit SceneObject(std::string objectName);
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool on);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+    // True from the moment it is due to be destroyed (the end of this frame).
+    bool IsDestroyed() const { return destroyed_; }
+    // Survives scene loads (until quit).
+    bool KeptAcrossScenes() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Itself first, then children depth-first in child order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    void DestroyComponent(Component& component);
+
+    // Runs hooks after a parent change (called by Transform).
+    void HierarchyActivityMayHaveChanged(bool wasActive);
+
+private:
+    friend class World;
+    friend class Component;
+    Component& Attach(std::unique_ptr<Component> component);
+    void ActivateTree();    // hooks for a subtree that became active
+    void DeactivateTree();  // hooks for a subtree that became inactive
+    template <class T>
+    void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool inWorld_ = false;  // its first step was allowed to run (not inside a build batch)
+};
+
+}  // namespace engine
+
+#include "Component.h"
+
+namespace engine {
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+void SceneObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (Transform* child : transform_.Children()) {
+        child->sceneObject().Collect(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Collect(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Collect(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        if (T* found = t->sceneObject().GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,397 @@
+#include "World.h"
+
+#include <algorithm>
+
+#include "Log.h"
+#include "Time.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<SceneObject>(std::move(name));
+    SceneObject& object = *owned;
+    objects_.push_back(std::move(owned));
+    if (parent) object.transform().SetParent(parent, false);
+    if (batchDepth_ > 0) {
+        batch_.emplace_back(&object);
+    } else {
+        object.inWorld_ = true;  // no components yet, so no hooks to run
+    }
+    return object;
+}
+
+void World::Destroy(SceneObject& object, float delaySeconds) {
+    destroyQueue_.push_back({Ref<SceneObject>(&object), Time::GameTime() + std::max(0.0f, delaySeconds)});
+}
+
+void World::Destroy(Component& component) {
+    Ref<Component> ref(&component);
+    endOfFrame_.push_back([this, ref] {
+        Component* c = ref.Get();
+        if (!c) return;
+        SceneObject& owner = c->sceneObject();
+        StopSequences(*c);
+        CancelInvokes(*c);
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+        if (c->created_) c->OnDestroy();
+        auto& list = owner.components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    });
+}
+
+void World::KeepAcrossScenes(SceneObject& object) {
+    SceneObject& root = object.transform().Root().sceneObject();
+    if (!IsKeptAcrossScenes(root)) kept_.emplace_back(&root);
+}
+
+bool World::IsKeptAcrossScenes(const SceneObject& object) const {
+    const SceneObject& root = const_cast<SceneObject&>(object).transform().Root().sceneObject();
+    return std::any_of(kept_.begin(), kept_.end(), [&](const Ref<SceneObject>& r) { return r.Get() == &root; });
+}
+
+SceneObject* World::Find(const std::string& name) const {
+    for (auto& o : objects_) {
+        if (o->name == name && !o->IsDestroyed() && o->ActiveInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+SceneObject* World::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_) {
+        if (o->tag == tag && !o->IsDestroyed() && o->ActiveInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_) {
+        if (o->tag == tag && !o->IsDestroyed() && o->ActiveInHierarchy()) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_) {
+        if (!o->transform().Parent() && !o->IsDestroyed()) out.push_back(o.get());
+    }
+    return out;
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    auto batch = std::move(batch_);
+    batch_.clear();
+    for (auto& ref : batch) {
+        if (SceneObject* o = ref.Get()) o->inWorld_ = true;
+    }
+    // Every object of the batch has its first step before anything else runs.
+    for (auto& ref : batch) {
+        if (SceneObject* o = ref.Get()) Enter(*o);
+    }
+}
+
+void World::Enter(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.destroyed_ || !object.ActiveInHierarchy()) return;
+        Component& c = *object.components_[i];
+        if (!c.created_) {
+            c.created_ = true;
+            c.OnCreate();
+        }
+        if (c.enabled_ && !c.live_ && object.ActiveInHierarchy()) {
+            c.live_ = true;
+            c.OnEnable();
+        }
+    }
+}
+
+World::SystemId World::AddSystem(FrameStage stage, std::function<void()> fn) {
+    systems_.push_back({nextSystemId_, stage, std::move(fn)});
+    return nextSystemId_++;
+}
+
+void World::RemoveSystem(SystemId id) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
+                   systems_.end());
+}
+
+void World::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+void World::RunStage(FrameStage stage) {
+    // A system may add or remove systems; walk a copy of the ids.
+    std::vector<SystemId> ids;
+    for (auto& s : systems_) {
+        if (s.stage == stage) ids.push_back(s.id);
+    }
+    for (SystemId id : ids) {
+        auto it = std::find_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
+        if (it != systems_.end()) {
+            auto fn = it->fn;
+            fn();
+        }
+    }
+}
+
+std::vector<Component*> World::LiveComponents() const {
+    std::vector<Component*> out;
+    for (auto& o : objects_) {
+        if (!o->inWorld_ || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+        for (auto& c : o->Components()) {
+            if (c->live_) out.push_back(c.get());
+        }
+    }
+    return out;
+}
+
+// One frame.
+//   in:    the real frame time (measured, or fixed when headless)
+//   state: time, the physics accumulator, every object, sequence, delayed call and system
+//   out:   hooks run in this order —
+//          1 host answers, 2 input, 3 OnStart of components not started,
+//          4 whole physics steps (PhysicsUpdate, the physics system, its callbacks),
+//          5 Update, sequences, delayed calls, tweens (AfterSequences), LateUpdate,
+//          6 destructions and scene loads, 7 drawing.
+// Frame time is clamped to 1/3 s; catch-up is capped at kMaxPhysicsStepsPerFrame steps.
+void World::Frame(float realSeconds) {
+    Time::State& t = Time::Get();
+    float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
+    ++t.frameCount;
+    t.unscaledDeltaTime = real;
+    t.deltaTime = real * t.timeScale;
+    t.realTime += real;
+    t.gameTime += t.deltaTime;
+
+    RunStage(FrameStage::HostMessages);
+    RunStage(FrameStage::Input);
+    RunStarts();
+    RunPhysics(t.deltaTime);
+    for (Component* c : LiveComponents()) {
+        if (c->live_ && c->enabled_) c->Update();
+    }
+    RunSequences();
+    RunDelayed();
+    RunStage(FrameStage::AfterSequences);
+    for (Component* c : LiveComponents()) {
+        if (c->live_ && c->enabled_) c->LateUpdate();
+    }
+    RunEndOfFrame();
+    RunStage(FrameStage::Draw);
+}
+
+void World::RunStarts() {
+    for (Component* c : LiveComponents()) {
+        if (!c->started_ && c->live_) {
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+}
+
+void World::RunPhysics(float scaledSeconds) {
+    Time::State& t = Time::Get();
+    physicsAccumulator_ += scaledSeconds;
+    int steps = 0;
+    while (physicsAccumulator_ >= Time::kPhysicsStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
+        t.inPhysics = true;
+        for (Component* c : LiveComponents()) {
+            if (c->live_ && c->enabled_) c->PhysicsUpdate();
+        }
+        RunStage(FrameStage::PhysicsStep);
+        t.inPhysics = false;
+        physicsAccumulator_ -= Time::kPhysicsStep;
+        ++steps;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;  // drop what cannot be caught up
+    physicsStepsLastFrame = steps;
+}
+
+void World::StartSequence(Component& owner, Task task) {
+    if (!task.Valid()) return;
+    if (!owner.owner_ || owner.owner_->IsDestroyed() || !owner.owner_->ActiveInHierarchy()) {
+        Log::Warning("sequence not started: " + owner.Name() + " is inactive");
+        return;
+    }
+    auto running = std::make_unique<Running>();
+    running->owner = &owner;
+    running->ownerRef = Ref<Component>(&owner);
+    running->handle = task.Release();
+    Running* r = running.get();
+    sequences_.push_back(std::move(running));
+    r->running = true;
+    bool done = StepTask(r->handle);
+    r->running = false;
+    if (done) r->stopped = true;
+}
+
+void World::StopSequences(const Component& owner) {
+    for (auto& s : sequences_) {
+        if (s->owner == &owner) s->stopped = true;
+    }
+}
+
+void World::RunSequences() {
+    size_t count = sequences_.size();  // sequences started now run from the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Running* s = sequences_[i].get();
+        if (s->stopped) continue;
+        if (!s->ownerRef) {
+            s->stopped = true;
+            continue;
+        }
+        s->running = true;
+        bool done = StepTask(s->handle);
+        s->running = false;
+        if (done) s->stopped = true;
+    }
+    auto it = std::remove_if(sequences_.begin(), sequences_.end(), [](const std::unique_ptr<Running>& s) {
+        if (!s->stopped || s->running) return false;
+        s->handle.destroy();
+        return true;
+    });
+    sequences_.erase(it, sequences_.end());
+}
+
+void World::Invoke(Component& owner, std::function<void()> fn, float seconds, bool realTime) {
+    double now = realTime ? Time::RealTime() : Time::GameTime();
+    delayed_.push_back(std::make_unique<Delayed>(Delayed{Ref<Component>(&owner), std::move(fn), now + seconds, realTime}));
+}
+
+void World::CancelInvokes(const Component& owner) {
+    for (auto& d : delayed_) {
+        if (d->owner.Get() == &owner) d->stopped = true;
+    }
+}
+
+void World::RunDelayed() {
+    size_t count = delayed_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Delayed* d = delayed_[i].get();
+        if (d->stopped) continue;
+        if (!d->owner) {
+            d->stopped = true;
+            continue;
+        }
+        double now = d->realTime ? Time::RealTime() : Time::GameTime();
+        if (now + 1e-9 >= d->due) {
+            d->stopped = true;
+            auto fn = std::move(d->fn);
+            fn();
+        }
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](auto& d) { return d->stopped; }),
+                   delayed_.end());
+}
+
+void World::RunEndOfFrame() {
+    double now = Time::GameTime();
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : destroyQueue_) (p.due <= now + 1e-9 ? due : later).push_back(p);
+    destroyQueue_ = std::move(later);
+    for (auto& p : due) {
+        if (SceneObject* o = p.object.Get()) DestroyNow(*o);
+    }
+    // Work queued while this runs (an async load asking again) waits for the next frame.
+    auto work = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& fn : work) fn();
+}
+
+void World::DestroyNow(SceneObject& object) {
+    if (object.destroyed_) return;
+    // Children first, each object's hooks in component order.
+    std::vector<SceneObject*> order;
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (Transform* child : o->transform().Children()) stack.push_back(&child->sceneObject());
+    }
+    std::reverse(order.begin(), order.end());
+    for (SceneObject* o : order) {
+        o->destroyed_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            StopSequences(c);
+            CancelInvokes(c);
+            if (c.live_) {
+                c.live_ = false;
+                c.OnDisable();
+            }
+            if (c.created_) c.OnDestroy();
+        }
+    }
+    object.transform().Detach();
+    for (SceneObject* o : order) o->transform().children_.clear();
+    auto isDoomed = [](const std::unique_ptr<SceneObject>& p) { return p->destroyed_; };
+    // Move out first: destructors may look up the world.
+    std::vector<std::unique_ptr<SceneObject>> doomed;
+    for (auto& p : objects_) {
+        if (isDoomed(p)) doomed.push_back(std::move(p));
+    }
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    // Sequences of the doomed components may hold their frames; drop those not running.
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [](const std::unique_ptr<Running>& s) {
+                                        if (!s->stopped || s->running) return false;
+                                        s->handle.destroy();
+                                        return true;
+                                    }),
+                     sequences_.end());
+    doomed.clear();
+}
+
+void World::ClearScene() {
+    std::vector<Ref<SceneObject>> roots;
+    for (SceneObject* r : Roots()) {
+        if (!IsKeptAcrossScenes(*r)) roots.emplace_back(r);
+    }
+    for (auto& ref : roots) {
+        if (SceneObject* o = ref.Get()) DestroyNow(*o);
+    }
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                       [](const PendingDestroy& p) { return !p.object; }),
+                        destroyQueue_.end());
+}
+
+void World::Quit() {
+    for (auto& o : objects_) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_) c.OnQuit();
+        }
+    }
+    kept_.clear();
+    ClearScene();
+}
+
+void World::Reset() {
+    kept_.clear();
+    ClearScene();
+    for (auto& s : sequences_) s->handle.destroy();
+    sequences_.clear();
+    delayed_.clear();
+    destroyQueue_.clear();
+    endOfFrame_.clear();
+    systems_.clear();
+    batch_.clear();
+    batchDepth_ = 0;
+    physicsAccumulator_ = 0;
+    physicsStepsLastFrame = 0;
+    Time::Get() = Time::State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+// The world: owner of every scene object, the frame loop and the scheduler of
+// timed sequences and delayed calls. There is one per process (World::Get()).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+#include "SceneObject.h"
+#include "Sequence.h"
+
+namespace engine {
+
+// Where an outside system (host queue, input, physics, tweens, drawing) runs in a frame.
+enum class FrameStage { HostMessages, Input, PhysicsStep, AfterSequences, Draw };
+
+class World {
+public:
+    static World& Get();
+
+    // Objects.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Removed at the end of the frame in which the delay runs out, children first.
+    void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component);
+    void KeepAcrossScenes(SceneObject& object);
+    bool IsKeptAcrossScenes(const SceneObject& object) const;
+
+    // Look-ups over active objects only.
+    SceneObject* Find(const std::string& name) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    // Every component of a type, optionally on inactive objects too.
+    template <class T>
+    std::vector<T*> FindAllComponents(bool includeInactive = false) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    std::vector<SceneObject*> Roots() const;
+
+    // Objects made inside a batch get their first step together when the outermost
+    // batch ends, so every object of one load is created before any is started.
+    void BeginBatch();
+    void EndBatch();
+
+    // One frame of the loop; realSeconds is the measured (or fixed) frame time.
+    void Frame(float realSeconds);
+
+    // Outside systems hook into the frame; the physics hook runs once per physics step.
+    using SystemId = int;
+    SystemId AddSystem(FrameStage stage, std::function<void()> fn);
+    void RemoveSystem(SystemId id);
+
+    // Things to carry out at step 6 of the frame (scene loads use this).
+    void AtEndOfFrame(std::function<void()> fn);
+
+    // Destroys every object not kept across scenes, running their hooks.
+    void ClearScene();
+    // Runs OnQuit everywhere, then destroys everything (the world can be used again).
+    void Quit();
+    // Drops every object, system, sequence and timer and rewinds time: a fresh world for tests.
+    void Reset();
+
+    // Used by Component.
+    void StartSequence(Component& owner, Task task);
+    void StopSequences(const Component& owner);
+    void Invoke(Component& owner, std::function<void()> fn, float seconds, bool realTime);
+    void CancelInvokes(const Component& owner);
+
+    int physicsStepsLastFrame = 0;
+    static constexpr int kMaxPhysicsStepsPerFrame = 17;  // a clamped frame of 1/3 s
+
+private:
+    friend class SceneObject;
+    World() = default;
+
+    struct Running {
+        Component* owner;
+        Ref<Component> ownerRef;
+        Task::Handle handle;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct Delayed {
+        Ref<Component> owner;
+        std::function<void()> fn;
+        double due;
+        bool realTime;
+        bool stopped = false;
+    };
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        double due;  // game time
+    };
+    struct System {
+        SystemId id;
+        FrameStage stage;
+        std::function<void()> fn;
+    };
+
+    void RunStage(FrameStage stage);
+    void RunStarts();
+    void RunPhysics(float scaledSeconds);
+    void RunSequences();
+    void RunDelayed();
+    void RunEndOfFrame();
+    void DestroyNow(SceneObject& object);
+    void Enter(SceneObject& object);  // first step for an object made outside a batch
+    std::vector<Component*> LiveComponents() const;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Ref<SceneObject>> kept_;
+    std::vector<Ref<SceneObject>> batch_;
+    int batchDepth_ = 0;
+    std::vector<std::unique_ptr<Running>> sequences_;
+    std::vector<std::unique_ptr<Delayed>> delayed_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::function<void()>> endOfFrame_;
+    std::vector<System> systems_;
+    SystemId nextSystemId_ = 1;
+    double physicsAccumulator_ = 0;
+};
+
+template <class T>
+std::vector<T*> World::FindAllComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+        if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        for (auto& c : o->Components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* World::FindComponent(bool includeInactive) const {
+    for (auto& o : objects_) {
+        if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        for (auto& c : o->Components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+    }
+    return nullptr;
+}
+
+// RAII form of BeginBatch / EndBatch.
+class BuildBatch {
+public:
+    BuildBatch() { World::Get().BeginBatch(); }
+    ~BuildBatch() { World::Get().EndBatch(); }
+    BuildBatch(const BuildBatch&) = delete;
+    BuildBatch& operator=(const BuildBatch&) = delete;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "TestWorld.h"
+
+#include <cmath>
+
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+
+namespace testing_support {
+
+void ResetEngine() {
+    engine::World::Get().Reset();
+    engine::SceneManager::Reset();
+    engine::Resources::Clear();
+    engine::Clock::Clear();
+    engine::Random::Seed(1);
+    engine::Application::ResetQuit();
+    engine::Application::SetPlatform(engine::PlatformKind::Desktop);
+    engine::Application::ClearSystemLanguage();
+    engine::Log::ClearSinks();
+}
+
+void TestWorld::SetUp() {
+    ResetEngine();
+    engine::Log::EnableConsole(false);
+    log = std::make_shared<engine::LogCapture>();
+    engine::Log::AddSink(log);
+}
+
+void TestWorld::TearDown() {
+    ResetEngine();
+    engine::Log::EnableConsole(true);
+}
+
+void TestWorld::StepFrames(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) world().Frame(frameSeconds);
+}
+
+void TestWorld::StepSeconds(float seconds, float frameSeconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-4f));
+    StepFrames(frames, frameSeconds);
+}
+
+}  // namespace testing_support
