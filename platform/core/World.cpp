@@ -379,10 +379,14 @@ void World::Quit() {
 }
 
 void World::Reset() {
-    kept_.clear();
-    ClearScene();
+    // No hooks run: the things they would touch (a test's locals) may be gone already.
     for (auto& s : sequences_) s->handle.destroy();
     sequences_.clear();
+    for (auto& o : objects_) o->destroyed_ = true;
+    auto doomed = std::move(objects_);
+    objects_.clear();
+    doomed.clear();
+    kept_.clear();
     delayed_.clear();
     destroyQueue_.clear();
     endOfFrame_.clear();

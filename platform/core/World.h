@@ -59,7 +59,8 @@ public:
     void ClearScene();
     // Runs OnQuit everywhere, then destroys everything (the world can be used again).
     void Quit();
-    // Drops every object, system, sequence and timer and rewinds time: a fresh world for tests.
+    // Drops every object (without running hooks), system, sequence and timer and rewinds
+    // time: a fresh world for tests.
     void Reset();
 
     // Used by Component.
