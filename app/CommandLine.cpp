@@ -1,0 +1,84 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
+           "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--summary") {
+            o.summary = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!ParseNumber(v, s) || s < 0) {
+                r.error = "--seconds needs a number of seconds, not " + v;
+                break;
+            }
+            o.seconds = s;
+        } else if (a == "--data-dir") {
+            if (!value(v)) break;
+            o.dataDir = v;
+        } else if (a == "--lang") {
+            if (!value(v)) break;
+            if (v != "zh" && v != "en") {
+                r.error = "--lang takes zh or en, not " + v;
+                break;
+            }
+            o.lang = v;
+        } else if (a == "--host") {
+            if (!value(v)) break;
+            if (v != "desktop" && v != "pipe") {
+                r.error = "--host takes desktop or pipe, not " + v;
+                break;
+            }
+            o.host = v;
+        } else if (a == "--host-config") {
+            if (!value(v)) break;
+            o.hostConfig = v;
+        } else if (a == "--seed") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, o.seed)) {
+                r.error = "--seed needs a whole number, not " + v;
+                break;
+            }
+        } else {
+            r.error = "unknown flag " + a;
+            break;
+        }
+    }
+    return r;
+}
+
+}  // namespace app
