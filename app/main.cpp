@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     if (options.summary) PrintSummary(stats);
 
     engine::World::Get().Quit();
-    engine::Store::Current().Flush();
+    engine::Store::Current().Sync();
     engine::Store::Install(nullptr);
     engine::Log::CloseFile();
     return 0;

@@ -1,0 +1,312 @@
+#include "SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Written into the file header so that a database of another program is never taken for ours.
+constexpr int kApplicationId = 0x59494B56;  // "YIKV"
+// Long enough for a second copy of the game to finish its own short write.
+constexpr int kBusyTimeoutMs = 200;
+
+// No type on the value column, so each value keeps the type it was set with.
+const std::string kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+    "COMMIT;";
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+bool IsDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Resets the statement when the call that used it returns, which also ends its read transaction
+// (an open one would keep a checkpoint from finishing).
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement, std::string_view key) : statement_(statement) {
+        // An empty view may carry a null pointer, which SQLite would bind as NULL, not as "".
+        sqlite3_bind_text(statement_, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                          SQLITE_STATIC);
+    }
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+std::string LocalStampForFileName(Clock::TimePoint now) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves the damaged file (and the journal files that belong to it) out of the way, so that the
+// player's old progress can still be looked at and the fresh store does not replay a stale WAL.
+bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string base = path + ".corrupt-" + LocalStampForFileName(Clock::Now());
+    aside = base;
+    for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
+
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    fs::remove(path + "-shm", ec);
+    return true;
+}
+
+enum class OpenOutcome { Opened, Damaged, Failed };
+
+struct OpenResult {
+    OpenOutcome outcome = OpenOutcome::Failed;
+    std::string reason;
+};
+
+OpenResult Fail(sqlite3* db, int code) {
+    OpenResult result;
+    result.outcome = IsDamaged(code) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+    result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return result;
+}
+
+OpenResult Damaged(std::string reason) { return {OpenOutcome::Damaged, std::move(reason)}; }
+
+// Runs a statement that returns one row of one column and gives that column as text.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    StatementPtr statement(raw);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+        out = text ? reinterpret_cast<const char*>(text) : "";
+        return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int Prepare(sqlite3* db, const char* sql, StatementPtr& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    return rc;
+}
+
+}  // namespace
+
+struct SqliteStore::Connection {
+    DbPtr db;
+    StatementPtr set;
+    StatementPtr get;
+    StatementPtr remove;
+    StatementPtr removeAll;
+
+    static OpenResult Open(const std::string& file, bool wal, std::unique_ptr<Connection>& connection);
+};
+
+// Opens the file as our store, creating the table in a new file. Leaves connection empty unless
+// the outcome is Opened.
+OpenResult SqliteStore::Connection::Open(const std::string& file, bool wal, std::unique_ptr<Connection>& connection) {
+    auto c = std::make_unique<Connection>();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    c->db.reset(raw);
+    if (rc != SQLITE_OK) return Fail(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    // Look before changing anything, so that a file which is not ours stays as it was. The first
+    // statement reads the header: a file that is no database fails here. The store is a handful
+    // of rows, so checking every page costs nothing at start-up.
+    std::string text;
+    if ((rc = QueryText(raw, "PRAGMA quick_check", text)) != SQLITE_OK) return Fail(raw, rc);
+    if (text != "ok") return Damaged(text);
+    std::string applicationId;
+    std::string objectCount;
+    if ((rc = QueryText(raw, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Fail(raw, rc);
+    if ((rc = QueryText(raw, "SELECT count(*) FROM sqlite_schema", objectCount)) != SQLITE_OK) return Fail(raw, rc);
+    const bool fresh = applicationId == "0" && objectCount == "0";
+    if (!fresh && applicationId != std::to_string(kApplicationId)) return Damaged("a database of another layout");
+
+    if (wal) {
+        if ((rc = QueryText(raw, "PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Fail(raw, rc);
+        if (text != "wal") return {OpenOutcome::Failed, "journal mode " + text + " instead of wal"};
+        if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(raw, rc);
+    }
+    if (fresh && (rc = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Fail(raw, rc);
+
+    const struct {
+        StatementPtr& statement;
+        const char* sql;
+    } statements[] = {
+        {c->set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
+        {c->get, "SELECT value FROM entries WHERE key = ?1"},
+        {c->remove, "DELETE FROM entries WHERE key = ?1"},
+        {c->removeAll, "DELETE FROM entries"},
+    };
+    for (const auto& s : statements) {
+        if ((rc = Prepare(raw, s.sql, s.statement)) != SQLITE_OK) {
+            // Our header but not our table: the layout is wrong, the file is no use to us.
+            if ((rc & 0xff) == SQLITE_ERROR) return Damaged(std::string("wrong layout: ") + sqlite3_errmsg(raw));
+            return Fail(raw, rc);
+        }
+    }
+    connection = std::move(c);
+    return {OpenOutcome::Opened, {}};
+}
+
+std::string SqliteStore::DefaultPath() { return Application::DataFolder() + "/progress.db"; }
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path_).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+
+    OpenResult result = Connection::Open(path_, true, connection_);
+    if (result.outcome == OpenOutcome::Damaged) {
+        std::string aside;
+        std::string error;
+        if (MoveAside(path_, aside, error)) {
+            Log::Error("progress store " + path_ + " is not a readable store (" + result.reason + "); moved it to " +
+                       aside + " and started a fresh store");
+            result = Connection::Open(path_, true, connection_);
+        } else {
+            result = {OpenOutcome::Failed, "it is not a readable store (" + result.reason +
+                                               ") and cannot be moved aside: " + error};
+        }
+    }
+    persistent_ = result.outcome == OpenOutcome::Opened;
+    if (!persistent_) {
+        Log::Error("cannot open progress store " + path_ + " (" + result.reason +
+                   "); progress of this run will not be saved");
+        Connection::Open(":memory:", false, connection_);
+    }
+}
+
+SqliteStore::~SqliteStore() = default;
+
+std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
+    if (!connection_) return std::nullopt;
+    sqlite3_stmt* get = connection_->get.get();
+    StatementUse use(get, key);
+    const int rc = sqlite3_step(get);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        Log::Error("cannot read \"" + std::string(key) + "\" from progress store " + path_ + ": " +
+                   sqlite3_errmsg(connection_->db.get()));
+        return std::nullopt;
+    }
+    switch (sqlite3_column_type(get, 0)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(get, 0);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+                Log::Warning("progress store value of \"" + std::string(key) + "\" is out of the int range; clamped");
+                return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+            }
+            return static_cast<int>(value);
+        }
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get, 0));
+        case SQLITE_TEXT:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(get, 0)),
+                               static_cast<size_t>(sqlite3_column_bytes(get, 0)));
+        default:
+            // Only a hand-edited file holds NULL or a blob; treat it as never written.
+            Log::Warning("progress store value of \"" + std::string(key) + "\" has no usable type; read as absent");
+            return std::nullopt;
+    }
+}
+
+void SqliteStore::Write(std::string_view key, const StoredValue& value) {
+    if (!connection_) {
+        Log::Error("cannot save \"" + std::string(key) + "\": no progress store is open");
+        return;
+    }
+    sqlite3_stmt* set = connection_->set.get();
+    StatementUse use(set, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(set, 2, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(set, 2, static_cast<double>(*f));
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(set, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    if (sqlite3_step(set) != SQLITE_DONE) {
+        Log::Error("cannot save \"" + std::string(key) + "\" in progress store " + path_ + ": " +
+                   sqlite3_errmsg(connection_->db.get()));
+    }
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+    if (!connection_) return false;
+    StatementUse use(connection_->get.get(), key);
+    return sqlite3_step(connection_->get.get()) == SQLITE_ROW;
+}
+
+void SqliteStore::DeleteKey(std::string_view key) {
+    if (!connection_) return;
+    StatementUse use(connection_->remove.get(), key);
+    if (sqlite3_step(connection_->remove.get()) != SQLITE_DONE) {
+        Log::Error("cannot delete \"" + std::string(key) + "\" from progress store " + path_ + ": " +
+                   sqlite3_errmsg(connection_->db.get()));
+    }
+}
+
+void SqliteStore::DeleteAll() {
+    if (!connection_) return;
+    sqlite3_stmt* removeAll = connection_->removeAll.get();
+    const int rc = sqlite3_step(removeAll);
+    sqlite3_reset(removeAll);
+    if (rc != SQLITE_DONE) {
+        Log::Error("cannot clear progress store " + path_ + ": " + sqlite3_errmsg(connection_->db.get()));
+    }
+}
+
+void SqliteStore::Sync() {
+    if (!connection_ || !persistent_) return;
+    const int rc = sqlite3_wal_checkpoint_v2(connection_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                             nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error("cannot sync progress store " + path_ + ": " + sqlite3_errmsg(connection_->db.get()));
+    }
+}
+
+}  // namespace engine

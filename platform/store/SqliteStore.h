@@ -1,0 +1,54 @@
+#pragma once
+// The key-value store in a SQLite file, the one the game keeps its progress in.
+//
+// Every set is one committed transaction in WAL mode with synchronous NORMAL: once a set has
+// returned, the value survives the process being killed, and the set itself does not wait for
+// the disk. Sync checkpoints the WAL into the main file and syncs it, which also survives a
+// power cut.
+//
+// Opening never fails. A file that is not a readable store (not a database, damaged, or a
+// database of some other layout) is renamed to "<path>.corrupt-<yyyyMMdd-HHmmss>" with an error
+// in the log, and a fresh store starts in its place. A file that cannot be opened at all (no
+// such folder, no permission) is left alone and the store keeps its values in memory for this
+// run, again with an error in the log.
+#include <memory>
+#include <string>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace engine {
+
+class SqliteStore : public KeyValueStore {
+public:
+    explicit SqliteStore(std::string path = DefaultPath());
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // <data folder>/progress.db
+    static std::string DefaultPath();
+
+    const std::string& Path() const { return path_; }
+    // False when the file could not be opened and values only last until the store is destroyed.
+    bool IsPersistent() const { return persistent_; }
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    // A set has committed already; the disk sync is left to Sync and SQLite's own checkpoints.
+    void Flush() override {}
+    void Sync() override;
+
+protected:
+    std::optional<StoredValue> Read(std::string_view key) const override;
+    void Write(std::string_view key, const StoredValue& value) override;
+
+private:
+    struct Connection;
+
+    std::string path_;
+    bool persistent_ = false;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "BrawnManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "progress/RefillStamp.h"
+
+namespace game {
+
+using engine::KeyValueStore;
+using engine::Store;
+
+namespace {
+
+int ClampedSum(long long a, long long b) {
+    return static_cast<int>(std::clamp<long long>(a + b, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+void SaveInt(const std::string& key, int value) {
+    KeyValueStore& store = Store::Current();
+    store.SetInt(key, value);
+    store.Flush();
+}
+
+void SaveFloat(const std::string& key, float value) {
+    KeyValueStore& store = Store::Current();
+    store.SetFloat(key, value);
+    store.Flush();
+}
+
+void SaveString(const std::string& key, const std::string& value) {
+    KeyValueStore& store = Store::Current();
+    store.SetString(key, value);
+    store.Flush();
+}
+
+}  // namespace
+
+BrawnManager& BrawnManager::Instance() {
+    static BrawnManager instance;
+    return instance;
+}
+
+void BrawnManager::ResetForTests() { Instance() = BrawnManager(); }
+
+int BrawnManager::Coins() {
+    if (coins == 0) coins = Store::Current().GetInt(CoinsPPName);
+    return coins;
+}
+
+void BrawnManager::SetCoins(int value) {
+    coins = value;
+    SaveInt(CoinsPPName, value);
+}
+
+void BrawnManager::AddCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), coinsNum)); }
+void BrawnManager::DelCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), -static_cast<long long>(coinsNum))); }
+
+int BrawnManager::Brawns() {
+    if (brawns == -1) brawns = Store::Current().GetInt(BrawnsPPName);
+    return brawns;
+}
+
+void BrawnManager::SetBrawns(int value) {
+    brawns = value;
+    SaveInt(BrawnsPPName, value);
+}
+
+void BrawnManager::AddBrawns(int brawnNum) { SetBrawns(ClampedSum(Brawns(), brawnNum)); }
+void BrawnManager::DelBrawns(int brawnNum) { SetBrawns(ClampedSum(Brawns(), -static_cast<long long>(brawnNum))); }
+
+void BrawnManager::AddBrawnByTime(int brawnNum) {
+    if (static_cast<long long>(Brawns()) + brawnNum > BrawnsMax) {
+        engine::Log::Info("体力已达上限!");
+        return;
+    }
+    SetBrawns(ClampedSum(Brawns(), brawnNum));
+}
+
+const std::string& BrawnManager::GetBrawnsTime() {
+    if (getBrawnsTime.empty()) getBrawnsTime = Store::Current().GetString(BrawnsTimePPName);
+    return getBrawnsTime;
+}
+
+void BrawnManager::SetGetBrawnsTime(std::string value) {
+    getBrawnsTime = std::move(value);
+    SaveString(BrawnsTimePPName, getBrawnsTime);
+}
+
+float BrawnManager::MusicValue() {
+    musicValue = Store::Current().GetFloat(MusicPPName);
+    return musicValue;
+}
+
+void BrawnManager::SetMusicValue(float value) {
+    musicValue = value;
+    SaveFloat(MusicPPName, value);
+}
+
+void BrawnManager::ChangeMusicValue(int value) { SetMusicValue(MusicValue() + static_cast<float>(value)); }
+
+float BrawnManager::SoundValue() {
+    soundValue = Store::Current().GetFloat(SoundPPName);
+    return soundValue;
+}
+
+void BrawnManager::SetSoundValue(float value) {
+    soundValue = value;
+    SaveFloat(SoundPPName, value);
+}
+
+void BrawnManager::ChangeSoundValue(int value) { SetSoundValue(SoundValue() + static_cast<float>(value)); }
+
+int BrawnManager::Levels() {
+    if (levels == 1) levels = Store::Current().GetInt(levelSaveName);
+    return levels;
+}
+
+void BrawnManager::SetLevels(int value) {
+    levels = value;
+    SaveInt(levelSaveName, value);
+}
+
+void BrawnManager::NextLevel() { SetLevels(ClampedSum(Levels(), 1)); }
+
+void BrawnManager::InitFirstRun() {
+    KeyValueStore& store = Store::Current();
+    if (store.GetInt(ProgressKeys::FirstRun) != 0) return;
+    SetBrawns(BrawnsMax);
+    SetGetBrawnsTime(FormatStamp(engine::Clock::Now()));
+    SetLevels(1);
+    store.SetInt(ProgressKeys::FirstRun, 1);
+    store.Flush();
+}
+
+RefillResult BrawnManager::CheckRefill() {
+    const auto now = engine::Clock::Now();
+    const std::string& text = GetBrawnsTime();
+    const auto stamp = ParseStamp(text);
+    RefillResult result;
+    if (!stamp) {
+        // The game writes the stamp on first run, so only a damaged store or a first run that
+        // never finished gets here; restarting the clock loses at most one refill period.
+        engine::Log::Warning("energy refill stamp \"" + text + "\" cannot be read; the refill clock starts again now");
+        SetGetBrawnsTime(FormatStamp(now));
+        result.stampReset = true;
+        return result;
+    }
+    const auto elapsed = now - *stamp;
+    const long long wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    result.minutes = wholeSeconds / 60;
+    result.seconds = static_cast<int>(wholeSeconds % 60);
+    if (std::chrono::duration<double>(elapsed).count() > BrawnsTime) {
+        AddBrawnByTime(static_cast<int>(std::min<long long>(wholeSeconds / BrawnsTime, std::numeric_limits<int>::max())));
+        SetGetBrawnsTime(FormatStamp(now));
+        result.stampReset = true;
+    }
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+// The player's progress: coins, energy ("brawns") and the stamp it refills from, the count of
+// unlocked levels and the two volume factors. One object for the whole run, surviving every scene
+// change. Each value loads from the current key-value store on its first read (coins, energy and
+// levels reload while the cache holds 0, -1 and 1) and every change is written through: set in the
+// store and flushed at once. Main thread only.
+#include <string>
+
+#include "progress/ProgressKeys.h"
+
+namespace game {
+
+// One refill check, for the main menu.
+struct RefillResult {
+    // Time since the stamp, shown as "4:7" for 4 minutes 7 seconds.
+    long long minutes = 0;
+    int seconds = 0;
+    // The stamp was set to now (after a grant, a refused grant or an unreadable stamp):
+    // the menu refreshes its energy label.
+    bool stampReset = false;
+};
+
+class BrawnManager {
+public:
+    static BrawnManager& Instance();
+    // Drops every cached value, as if the process had just started.
+    static void ResetForTests();
+
+    BrawnManager(const BrawnManager&) = delete;
+    BrawnManager& operator=(BrawnManager&&) = default;
+
+    int coins = 0;
+    std::string CoinsPPName{ProgressKeys::Coins};
+    int brawns = -1;
+    std::string BrawnsPPName{ProgressKeys::Brawns};
+    int BrawnsMax = 10;
+    int BrawnsTime = 300;  // seconds per refilled point
+    std::string getBrawnsTime;
+    std::string BrawnsTimePPName{ProgressKeys::BrawnsTime};
+    float musicValue = 1.0f;
+    std::string MusicPPName{ProgressKeys::MusicValue};
+    float soundValue = 1.0f;
+    std::string SoundPPName{ProgressKeys::SoundValue};
+    int tempLevelId = 1;  // the level being played; memory only
+    std::string levelSaveName{ProgressKeys::Levels};
+    int levels = 1;
+
+    // Sums never wrap: a damaged stored value near the int limits stops there.
+    int Coins();
+    void SetCoins(int value);
+    void AddCoins(int coinsNum);
+    void DelCoins(int coinsNum);  // no lower bound; the shop checks the balance first
+
+    int Brawns();
+    void SetBrawns(int value);
+    void AddBrawns(int brawnNum);  // rewards may go past BrawnsMax
+    void DelBrawns(int brawnNum);
+    // A time refill: refused whole, with the log line "体力已达上限!", when it would pass BrawnsMax.
+    void AddBrawnByTime(int brawnNum);
+
+    const std::string& GetBrawnsTime();
+    void SetGetBrawnsTime(std::string value);
+
+    // The volume factors are read from the store every time.
+    float MusicValue();
+    void SetMusicValue(float value);
+    void ChangeMusicValue(int value);
+    float SoundValue();
+    void SetSoundValue(float value);
+    void ChangeSoundValue(int value);
+
+    int Levels();
+    void SetLevels(int value);
+    void NextLevel();
+
+    // Energy BrawnsMax, refill stamp now, one unlocked level; does nothing once it has run.
+    void InitFirstRun();
+    // Every whole BrawnsTime since the stamp grants one point once more than BrawnsTime has
+    // passed; the stamp then restarts from now and the remainder is dropped. An unreadable stamp
+    // grants nothing, logs a warning and restarts from now.
+    RefillResult CheckRefill();
+
+private:
+    BrawnManager() = default;
+};
+
+}  // namespace game
