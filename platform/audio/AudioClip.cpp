@@ -1,0 +1,43 @@
+#include "AudioClip.h"
+
+#include <filesystem>
+
+#include "SoundLength.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<AudioClip> FromDisk(const std::string& path) {
+    for (const char* extension : {".ogg", ".wav"}) {
+        std::string file = Assets::Path(path + extension);
+        if (!std::filesystem::exists(file)) continue;
+        auto length = ReadSoundLength(file);
+        if (!length) {
+            Log::Warning("audio: " + file + " is not a readable Ogg Vorbis or WAV sound");
+            return nullptr;
+        }
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = std::filesystem::path(path).filename().string();
+        clip->path = path;
+        clip->file = file;
+        clip->length = *length;
+        return clip;
+    }
+    Log::Warning("audio: no sound clip " + path + " under " + Assets::Root());
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    if (auto known = Resources::Load<AudioClip>(path)) return known;
+    // Set on every miss: clearing the resources for a new test drops the loader too.
+    Resources::SetLoader<AudioClip>(FromDisk);
+    return Resources::LoadOrCreate<AudioClip>(path);
+}
+
+}  // namespace engine

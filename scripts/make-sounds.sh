@@ -1,0 +1,77 @@
+#!/bin/sh
+# Makes the game's sound clips in assets/Sounds/: click and tap sounds, the win and lose
+# jingles, one music loop and four spoken lines. Mono Ogg Vorbis at low rates keeps them small.
+# Needs sox (with its Ogg Vorbis format) and espeak-ng: apt-get install sox libsox-fmt-base espeak-ng
+set -eu
+cd "$(dirname "$0")/.."
+out=assets/Sounds
+mkdir -p "$out"
+for tool in sox espeak-ng; do
+    command -v "$tool" >/dev/null || { echo "make-sounds: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+RATE=22050
+# One plucked note: note name (C5, A3 ...), seconds, file.
+note() {
+    sox -n -r "$RATE" -c 1 "$3" synth "$2" pluck "$1" fade 0 "$2" 0.05
+}
+# Writes the wav files given after the output as one mono ogg at the lowest quality.
+join() {
+    dest=$1
+    shift
+    sox "$@" -r "$RATE" -c 1 -C -1 "$dest" norm -3
+}
+
+# Button: a short wooden click.
+sox -n -r "$RATE" -c 1 "$work/click.wav" synth 0.07 sine 1400 fade 0 0.07 0.06 gain -4
+join "$out/Button.ogg" "$work/click.wav"
+
+# FDBtn: the bright pop of tapping a lucky bag.
+sox -n -r "$RATE" -c 1 "$work/pop.wav" synth 0.18 sine 900:2200 fade 0 0.18 0.12
+join "$out/FDBtn.ogg" "$work/pop.wav"
+
+# Win: a rising major arpeggio.
+note C5 0.15 "$work/w1.wav"
+note E5 0.15 "$work/w2.wav"
+note G5 0.15 "$work/w3.wav"
+note C6 0.6 "$work/w4.wav"
+join "$out/Win.ogg" "$work/w1.wav" "$work/w2.wav" "$work/w3.wav" "$work/w4.wav"
+
+# Lost: a falling line that sags at the end.
+note G4 0.25 "$work/l1.wav"
+note F4 0.25 "$work/l2.wav"
+note E4 0.25 "$work/l3.wav"
+sox -n -r "$RATE" -c 1 "$work/l4.wav" synth 0.8 triangle 311:262 fade 0 0.8 0.3
+join "$out/Lost.ogg" "$work/l1.wav" "$work/l2.wav" "$work/l3.wav" "$work/l4.wav"
+
+# Music: an eight-bar loop of a plucked bass and a melody over it, at 120 beats a minute.
+i=0
+for n in C3 C3 G2 G2 A2 A2 F2 G2  C3 C3 G2 G2 A2 A2 F2 G2; do
+    note "$n" 0.5 "$work/b$(printf %02d $i).wav"
+    i=$((i + 1))
+done
+i=0
+for n in E4 G4 C5 G4 D4 G4 B4 G4 C4 E4 A4 E4 F4 A4 B4 D5 \
+         E4 G4 C5 E5 D5 B4 G4 B4 C5 A4 E4 A4 F4 G4 B4 C5; do
+    note "$n" 0.25 "$work/m$(printf %02d $i).wav"
+    i=$((i + 1))
+done
+sox "$work"/b??.wav "$work/bass.wav"
+sox "$work"/m??.wav "$work/melody.wav" gain -6
+sox -m "$work/bass.wav" "$work/melody.wav" "$work/loop.wav"
+sox "$work/loop.wav" -r 16000 -c 1 -C -1 "$out/Music.ogg" norm -6 repeat 1
+
+# Spoken lines, played in a random chain while working.
+say() {
+    espeak-ng -v en-gb -s 150 -w "$work/say.wav" "$2"
+    sox "$work/say.wav" -r 16000 -c 1 -C -1 "$out/$1.ogg" silence 1 0.02 1% reverse silence 1 0.02 1% reverse norm -3
+}
+say WellDone "Well done"
+say KeepGoing "Keep going"
+say WatchOut "Watch out"
+say NiceWork "Nice work"
+
+du -ch "$out"/*.ogg | tail -n 1

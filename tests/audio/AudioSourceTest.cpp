@@ -1,0 +1,192 @@
+#include "platform/audio/AudioSource.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Audio;
+using engine::AudioClip;
+using engine::AudioSource;
+
+class AudioSourceTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Audio::Close();
+    }
+    void TearDown() override {
+        Audio::Close();
+        TestWorld::TearDown();
+    }
+    AudioSource& Source(const std::string& name, const std::string& clip = "") {
+        auto* source = world().CreateObject(name).AddComponent<AudioSource>();
+        if (!clip.empty()) source->clip = AudioClip::Load(clip);
+        return *source;
+    }
+};
+
+TEST_F(AudioSourceTest, AClipPlaysSilentlyAtTheListenerVolumeUntilItHasPlayedOut) {
+    AudioSource& source = Source("SoundTempObj", "Sounds/Win");
+    source.volume = 0.5f;
+    Audio::SetListenerVolume(0.4f);
+    source.Play();
+
+    EXPECT_STREQ(Audio::BackendName(), "silent");
+    EXPECT_EQ(log->Count("audio: silent"), 1u);
+    ASSERT_EQ(Audio::Voices().size(), 1u);
+    engine::AudioVoice voice = Audio::Voices()[0];
+    EXPECT_EQ(voice.clip, "Sounds/Win");
+    EXPECT_EQ(voice.object, "SoundTempObj");
+    EXPECT_FLOAT_EQ(voice.volume, 0.2f);
+    EXPECT_TRUE(source.IsPlaying());
+
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Audio::Voices()[0].seconds, 0.5, 0.02);
+    // Switched off while it plays: it goes on, unheard.
+    Audio::SetListenerVolume(0.0f);
+    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.0f);
+
+    StepSeconds(static_cast<float>(source.clip->length));
+    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MuteAndVolumeChangeWhatIsHeardAtOnce) {
+    AudioSource& source = Source("Music", "Sounds/Music");
+    source.Play();
+    source.volume = 0.25f;
+    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.25f);
+    source.mute = true;
+    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.0f);
+    source.mute = false;
+    source.volume = 3.0f;  // beyond full
+    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 1.0f);
+}
+
+TEST_F(AudioSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
+    AudioSource& source = Source("Music", "Sounds/Button");
+    source.loop = true;
+    source.Play();
+    double length = source.clip->length;
+
+    StepSeconds(static_cast<float>(length * 3 + 0.01));
+    ASSERT_TRUE(source.IsPlaying());
+    EXPECT_LT(source.ClipTime(), length);
+    EXPECT_GT(Audio::Voices()[0].seconds, length * 3);
+
+    source.Pause();
+    double paused = source.ClipTime();
+    StepFrames(10);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.ClipTime(), paused);
+    EXPECT_TRUE(Audio::Voices()[0].paused);
+
+    source.Rewind();
+    EXPECT_DOUBLE_EQ(source.ClipTime(), 0.0);
+    EXPECT_FALSE(source.IsPlaying());
+    source.UnPause();
+    StepFrames(1);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(source.ClipTime(), 0.0);
+
+    // Play on a paused source starts the clip again, playing.
+    source.Pause();
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.ClipTime(), 0.0);
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
+    AudioSource& source = Source("Player", "Sounds/Music");
+    source.Play();
+    source.PlayOneShot(AudioClip::Load("Sounds/Button"), 0.5f);
+    source.PlayOneShot(AudioClip::Load("Sounds/Button"));
+    source.clip = AudioClip::Load("Sounds/Win");  // a new clip waits for the next Play
+
+    auto voices = Audio::Voices();
+    ASSERT_EQ(voices.size(), 3u);
+    EXPECT_EQ(voices[0].clip, "Sounds/Music");
+    EXPECT_FALSE(voices[0].oneShot);
+    EXPECT_TRUE(voices[1].oneShot);
+    EXPECT_FLOAT_EQ(voices[1].volume, 0.5f);
+
+    StepSeconds(0.5f);  // the clicks have played out, the music has not
+    ASSERT_EQ(Audio::Voices().size(), 1u);
+
+    source.PlayOneShot(AudioClip::Load("Sounds/Button"));
+    source.Stop();
+    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundStopsWithItsObjectAndGoesOnAtTimeScaleZero) {
+    AudioSource& destroyed = Source("SoundTempObj", "Sounds/Music");
+    AudioSource& deactivated = Source("Other", "Sounds/Music");
+    AudioSource& kept = Source("Kept", "Sounds/Button");
+    destroyed.Play();
+    deactivated.Play();
+    kept.Play();
+    engine::Time::SetTimeScale(0.0f);
+
+    world().Destroy(destroyed.sceneObject());
+    deactivated.sceneObject().SetActive(false);
+    StepFrames(1);
+    ASSERT_EQ(Audio::Voices().size(), 1u);
+    EXPECT_EQ(Audio::Voices()[0].object, "Kept");
+
+    StepSeconds(1.0f);  // real time runs while game time stands still
+    EXPECT_TRUE(Audio::Voices().empty());
+
+    // An inactive source plays nothing.
+    deactivated.Play();
+    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Other is inactive and cannot play Sounds/Music"));
+}
+
+TEST_F(AudioSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
+    AudioSource& source = Source("SoundTempObj", "Sounds/NoSuchSound");
+    EXPECT_EQ(source.clip, nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no sound clip Sounds/NoSuchSound"));
+
+    source.Play();
+    source.PlayOneShot(nullptr);
+    source.Rewind();
+    source.Pause();
+    source.UnPause();
+    StepFrames(2);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(Audio::Voices().empty());
+}
+
+// The mixer on SDL's dummy device: the real back end decodes and plays every shipped clip.
+TEST_F(AudioSourceTest, TheMixerPlaysEveryShippedClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::Open(engine::AudioOutput::Sound);
+    if (std::string(Audio::BackendName()) != "SDL2_mixer") GTEST_SKIP() << "the mixer did not open";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "audio: SDL2_mixer"));
+
+    std::vector<AudioSource*> sources;
+    for (const char* path : {"Sounds/Button", "Sounds/Win", "Sounds/Lost", "Sounds/FDBtn", "Sounds/Music",
+                             "Sounds/WellDone", "Sounds/KeepGoing", "Sounds/WatchOut", "Sounds/NiceWork"}) {
+        sources.push_back(&Source(path, path));
+        sources.back()->Play();
+    }
+    sources.front()->Pause();
+    sources.front()->UnPause();
+    sources.front()->Rewind();
+    Audio::SetListenerVolume(0.5f);
+    StepFrames(2);
+
+    EXPECT_FALSE(log->Contains("cannot decode"));
+    EXPECT_EQ(Audio::Voices().size(), sources.size());
+    StepSeconds(20.0f);
+    EXPECT_TRUE(Audio::Voices().empty());
+}
+
+}  // namespace

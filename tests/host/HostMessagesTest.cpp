@@ -1,0 +1,105 @@
+#include "platform/host/HostMessages.h"
+
+#include <gtest/gtest.h>
+
+#include "AnswerRecorder.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::HostMessages;
+using testing_support::AnswerRecorder;
+
+class HostMessagesTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        HostMessages::Clear();
+    }
+    AnswerRecorder& Receiver(const std::string& name) {
+        return *world().CreateObject(name).AddComponent<AnswerRecorder>();
+    }
+};
+
+// Posts during its Update in the first frame only, and notes when each Update ran.
+class FramePoster : public engine::Component {
+public:
+    void Update() override {
+        updates.push_back(engine::Time::FrameCount());
+        if (engine::Time::FrameCount() != 1) return;
+        HostMessages::Post({"Bridge", "callMsg", "first"});
+        HostMessages::Post({"Bridge", "callChannel", "{}"});
+        HostMessages::Post({"Bridge", "callMsg", "third"});
+    }
+    std::vector<long> updates;
+};
+
+TEST_F(HostMessagesTest, AnswersPostedDuringAFrameArriveInOrderAtTheStartOfTheNext) {
+    AnswerRecorder& receiver = Receiver("Bridge");
+    auto* poster = world().CreateObject("Poster").AddComponent<FramePoster>();
+
+    StepFrames(1);
+    EXPECT_TRUE(receiver.answers.empty());
+
+    StepFrames(1);
+    ASSERT_EQ(receiver.answers.size(), 3u);
+    EXPECT_EQ(receiver.answers[0].text, "first");
+    EXPECT_EQ(receiver.answers[1].method, "callChannel");
+    EXPECT_EQ(receiver.answers[2].text, "third");
+    for (auto& a : receiver.answers) EXPECT_EQ(a.frame, 2);
+    EXPECT_EQ(poster->updates, (std::vector<long>{1, 2}));
+
+    StepFrames(3);
+    EXPECT_EQ(receiver.answers.size(), 3u);
+}
+
+TEST_F(HostMessagesTest, AnAnswerPostedWhileAnswersAreDeliveredWaitsForTheNextFrame) {
+    auto& object = world().CreateObject("Bridge");
+    auto* receiver = object.AddComponent<AnswerRecorder>();
+    // Re-register with a handler that answers back, as a bridge asking again would.
+    HostMessages::AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
+        receiver->answers.push_back({method, text, engine::Time::FrameCount()});
+        if (text == "ask") HostMessages::Post({"Bridge", "callMsg", "again"});
+    });
+    HostMessages::Post({"Bridge", "callMsg", "ask"});
+
+    StepFrames(1);
+    ASSERT_EQ(receiver->answers.size(), 1u);
+    StepFrames(1);
+    ASSERT_EQ(receiver->answers.size(), 2u);
+    EXPECT_EQ(receiver->answers[1].text, "again");
+    EXPECT_EQ(receiver->answers[1].frame, 2);
+}
+
+TEST_F(HostMessagesTest, AnswersForNoLiveReceiverAreDroppedWithAWarning) {
+    AnswerRecorder& kept = Receiver("Bridge");
+    AnswerRecorder& gone = Receiver("OldBridge");
+    world().Destroy(gone.sceneObject());
+    StepFrames(1);
+
+    HostMessages::Post({"Nobody", "callMsg", "x"});
+    HostMessages::Post({"OldBridge", "callFail", "y"});
+    HostMessages::Post({"Bridge", "callMsg", "z"});
+    StepFrames(1);
+
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "host answer callMsg for unknown receiver \"Nobody\""));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "host answer callFail for unknown receiver \"OldBridge\""));
+    ASSERT_EQ(kept.answers.size(), 1u);
+    EXPECT_EQ(kept.answers[0].text, "z");
+}
+
+TEST_F(HostMessagesTest, DeliveryResumesAfterTheWorldIsReset) {
+    Receiver("Bridge");
+    HostMessages::Post({"Bridge", "callMsg", "before"});
+    world().Reset();  // drops the receiver's object without its hooks, and every frame hook
+    HostMessages::Clear();
+
+    AnswerRecorder& receiver = Receiver("Bridge");
+    HostMessages::Post({"Bridge", "callMsg", "after"});
+    StepFrames(1);
+
+    ASSERT_EQ(receiver.answers.size(), 1u);
+    EXPECT_EQ(receiver.answers[0].text, "after");
+}
+
+}  // namespace
