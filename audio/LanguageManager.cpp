@@ -1,0 +1,60 @@
+#include "LanguageManager.h"
+
+#include <optional>
+
+#include "LanguageImageComponent.h"
+#include "LanguageTextComponent.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace game {
+
+namespace {
+std::optional<Language>& Forced() {
+    static std::optional<Language> forced;
+    return forced;
+}
+}  // namespace
+
+Language LanguageManager::FromSystemLanguage(const std::string& tag) {
+    // "zh", "zh-cn", "zh-tw", "zh-hans", "zh-hant-hk": every Chinese script counts.
+    return tag.rfind("zh", 0) == 0 ? Language::Chinese : Language::English;
+}
+
+void LanguageManager::Override(Language language) { Forced() = language; }
+void LanguageManager::ClearOverride() { Forced().reset(); }
+
+void LanguageManager::ResetForTests() {
+    isLoad = false;
+    mLanguage = Language::English;
+}
+
+void LanguageManager::OnCreate() {
+    if (isLoad) {
+        engine::World::Get().Destroy(sceneObject());
+        return;
+    }
+    isLoad = true;
+    owner_ = true;
+    engine::World::Get().KeepAcrossScenes(sceneObject());
+    mLanguage = Forced() ? *Forced() : FromSystemLanguage(engine::Application::SystemLanguage());
+    listener_ = engine::SceneManager::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+}
+
+void LanguageManager::OnDestroy() {
+    if (!owner_) return;
+    engine::SceneManager::RemoveLoadedListener(listener_);
+    isLoad = false;
+}
+
+void LanguageManager::loadedEve(const engine::SceneInfo&) { ChangLanguge(); }
+
+void LanguageManager::ChangLanguge() {
+    engine::Log::Info(std::string(LanguageName(mLanguage)) + "=======================");
+    auto& world = engine::World::Get();
+    for (auto* image : world.FindAllComponents<LanguageImageComponent>(true)) image->ChangLanguage(mLanguage);
+    for (auto* text : world.FindAllComponents<LanguageTextComponent>(true)) text->ChangLanguage(mLanguage);
+}
+
+}  // namespace game

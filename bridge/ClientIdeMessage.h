@@ -1,0 +1,64 @@
+#pragma once
+// The receiver of the host's answers: one persistent scene object whose name the host uses to
+// address its messages. It keeps the listeners the requests filed and the last channel values.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChannelObj.h"
+#include "ClientIdeSystem.h"
+#include "platform/core/Component.h"
+
+namespace game {
+
+class ClientIdeMessage : public engine::Component {
+public:
+    static inline engine::Ref<ClientIdeMessage> Instance;
+
+    BoolListener Action;
+    std::deque<PictureListener> ActionIMG;
+    std::deque<ChannelListener> ActionCh;
+    std::deque<BoolListener> ActionBool;
+    TextListener ActionString;
+
+    Channel initChannel = Channel::Null;
+    std::string mail;
+    bool moreGames = false;
+    bool ysclBtn = false;
+    bool showMail = false;
+    bool showAdIcon = false;
+    bool showLogout = false;
+    bool showExit = false;
+    bool showSideCard = false;
+    Platform platform = Platform::Null;
+    std::vector<bool> entranceArr;
+    std::string SCIauthor;
+    std::string SCInumber;
+    int AGE = 0;
+    int safeSize = 0;
+
+    std::vector<std::shared_ptr<engine::Sprite>> customizeImgArr;  // defaults by index − 1
+    int width = 1280;
+    int height = 720;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Answer methods, called by the host by name.
+    void callMsg(const std::string& info);
+    void callFail(const std::string& info);
+    void callChannel(const std::string& info);
+    void callImgArr(const std::string& imgStr);
+    void callBool(const std::string& info);
+    void callYSVal(const std::string& text);
+
+    ChannelObj CurrentChannel() const;
+    // Routes a host message to its answer method; unknown methods log a warning.
+    void Receive(const std::string& method, const std::string& text);
+
+private:
+    void ResetChannel();
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "ClientIdeSystem.h"
+
+#include <charconv>
+
+#include "ClientIde.h"
+#include "ClientIdeMessage.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kPlainHead = "<color=#005aff> ============== Cell: ";
+constexpr std::string_view kChannelHead = "<color=#fbff00> ============== Cell: ";
+constexpr std::string_view kPictureHead = "<color=#fbff11> ============== Cell: ";
+constexpr std::string_view kTail = " ============ </color>";
+
+void Send(std::string_view head, std::string_view name, const std::string& parameter,
+          std::string_view loggedParameter) {
+    engine::Log::Info(std::string(head) + std::string(name) + " , parame: " + std::string(loggedParameter) +
+                      std::string(kTail));
+    engine::Host::Current().Call(std::string(name), parameter);
+}
+
+void Send(std::string_view head, std::string_view name, const std::string& parameter) {
+    Send(head, name, parameter, parameter);
+}
+
+std::string WithTest(std::string_view name, bool test) {
+    return test ? "Test" + std::string(name) : std::string(name);
+}
+
+bool IsShortcut(std::string_view name) {
+    return name == ClientIde::hasShortcut || name == ClientIde::installShortcut || name == ClientIde::isShortcut;
+}
+
+bool IsVideo(std::string_view name) { return name == ClientIde::Video || name == ClientIde::TestVideo; }
+
+ClientIdeMessage* Receiver(std::string_view forRequest) {
+    ClientIdeMessage* receiver = ClientIdeMessage::Instance.Get();
+    if (!receiver) engine::Log::Warning("no host receiver yet: the answer to " + std::string(forRequest) + " is lost");
+    return receiver;
+}
+
+std::string Number(float v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+
+}  // namespace
+
+void ClientIdeSystem::Request(std::string_view name) { Send(kPlainHead, name, ""); }
+
+void ClientIdeSystem::Request(std::string_view name, const std::string& parameter) {
+    Send(kPlainHead, name, parameter);
+}
+
+void ClientIdeSystem::Request(std::string_view name, int index) { Send(kPlainHead, name, std::to_string(index)); }
+
+void ClientIdeSystem::Request(std::string_view name, const std::string& parameter, bool test) {
+    Send(kPlainHead, WithTest(name, test), parameter);
+}
+
+void ClientIdeSystem::Request(std::string_view name, bool test) { Send(kPlainHead, WithTest(name, test), ""); }
+
+void ClientIdeSystem::Request(std::string_view name, const std::string& parameter, bool test, BoolListener listener) {
+    std::string sent = WithTest(name, test);
+    if (ClientIdeMessage* r = Receiver(sent)) r->Action = std::move(listener);
+    Send(kPlainHead, sent, parameter);
+}
+
+void ClientIdeSystem::Request(std::string_view name, const std::string& parameter, BoolListener listener) {
+    if (IsShortcut(name)) {
+        if (ClientIdeMessage* r = Receiver(name)) r->ActionBool.push_back(std::move(listener));
+        Send(kChannelHead, name, parameter);
+        return;
+    }
+    if (IsVideo(name)) {
+        if (ClientIdeMessage* r = Receiver(name)) r->Action = std::move(listener);
+    }
+    Send(kPlainHead, name, parameter);
+}
+
+void ClientIdeSystem::Request(std::string_view name, BoolListener listener) { Request(name, "", std::move(listener)); }
+
+void ClientIdeSystem::Request(std::string_view name, ChannelListener listener) {
+    if (ClientIdeMessage* r = Receiver(name)) r->ActionCh.push_back(std::move(listener));
+    Send(kChannelHead, name, "");
+}
+
+void ClientIdeSystem::Request(std::string_view name, int parameter, PictureListener listener) {
+    if (ClientIdeMessage* r = Receiver(name)) r->ActionIMG.push_back(std::move(listener));
+    Send(kPictureHead, name, std::to_string(parameter));
+}
+
+void ClientIdeSystem::Request(std::string_view name, TextListener listener) {
+    if (ClientIdeMessage* r = Receiver(name)) r->ActionString = std::move(listener);
+    Send(kChannelHead, name, "", "隐私政策内容");
+}
+
+std::string ClientIdeSystem::AudioParameter(const std::string& path, bool open, float openTime, float duration) {
+    return path + "_" + (open ? "true" : "false") + "_" + Number(openTime) + "_" + Number(duration);
+}
+
+void ClientIdeSystem::Audio(int command, const std::string& path, bool open, float openTime, float duration) {
+    if (command <= 0 || command >= static_cast<int>(ClientIde::AudioNames.size())) return;  // 0 sends nothing
+    Send(kPlainHead, ClientIde::AudioNames[static_cast<size_t>(command)], AudioParameter(path, open, openTime, duration));
+}
+
+void ClientIdeSystem::Audio(int command) { Audio(command, "", true, 0, 0); }
+
+void ClientIdeSystem::Audio(int command, bool open) { Audio(command, "", open, 0, 0); }
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "Tweens.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "TweenNode.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+using detail::TweenNode;
+
+std::vector<std::shared_ptr<TweenNode>>& Running() {
+    static std::vector<std::shared_ptr<TweenNode>> running;
+    return running;
+}
+
+// Lives inside the installed system; once a world reset drops the system, it expires.
+std::weak_ptr<int>& InstallToken() {
+    static std::weak_ptr<int> token;
+    return token;
+}
+
+// The tween stage. A tween made during this frame starts in the next one.
+void Step() {
+    auto snapshot = Running();
+    long frame = Time::FrameCount();
+    for (auto& node : snapshot) {
+        TweenNode& n = *node;
+        if (n.killed || n.inSequence) continue;
+        if (!n.TargetsAlive()) {  // paused ones too, so none lingers
+            n.killed = true;
+            continue;
+        }
+        if (n.paused || n.madeInFrame == frame) continue;
+        n.elapsed += n.realTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        double total = n.TotalDuration();
+        bool finished = n.elapsed >= total;
+        n.Goto(std::min(n.elapsed, total));
+        if (finished && !n.killed) {
+            n.killed = true;
+            if (n.onComplete) n.onComplete();
+        }
+    }
+    std::erase_if(Running(), [](const std::shared_ptr<TweenNode>& n) { return n->killed || n->inSequence; });
+}
+
+std::shared_ptr<TweenNode> NewNode() {
+    Tweens::EnsureInstalled();
+    auto node = std::make_shared<TweenNode>();
+    node->madeInFrame = Time::FrameCount();
+    Running().push_back(node);
+    return node;
+}
+
+template <class Fn>
+int ForId(const std::string& id, Fn fn) {
+    Tweens::EnsureInstalled();
+    int count = 0;
+    for (auto& n : Running()) {
+        if (!n->killed && !n->inSequence && n->id == id) {
+            fn(*n);
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+namespace detail {
+void TakeFromRunning(const std::shared_ptr<TweenNode>& node) {
+    std::erase(Running(), node);
+}
+}  // namespace detail
+
+void Tweens::EnsureInstalled() {
+    if (!InstallToken().expired()) return;
+    Running().clear();
+    auto token = std::make_shared<int>(0);
+    InstallToken() = token;
+    World::Get().AddSystem(FrameStage::AfterSequences, [token] { Step(); });
+}
+
+Tween Tweens::Make(std::function<void()> begin, std::function<void(float)> apply, float duration) {
+    auto node = NewNode();
+    node->begin = std::move(begin);
+    node->apply = std::move(apply);
+    node->duration = std::max(0.0f, duration);
+    return Tween(node);
+}
+
+Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> set) {
+    return Make(nullptr, [from, to, set = std::move(set)](float e) { set(glm::mix(from, to, e)); }, duration);
+}
+
+TweenSequence Tweens::CreateSequence() {
+    auto node = NewNode();
+    node->isSequence = true;
+    return TweenSequence(node);
+}
+
+// A transform tween: begin and apply get the live transform, and the tween stops with its object.
+Tween Tweens::ForTransform(Transform& transform, float duration, std::function<void(Transform&)> begin,
+                           std::function<void(Transform&, float)> apply) {
+    Ref<SceneObject> object(&transform.sceneObject());
+    Tween tween = Make(
+        [object, begin = std::move(begin)] {
+            if (SceneObject* o = object.Get()) begin(o->transform());
+        },
+        [object, apply = std::move(apply)](float e) {
+            if (SceneObject* o = object.Get()) apply(o->transform(), e);
+        },
+        duration);
+    tween.SetTarget(transform.sceneObject());
+    return tween;
+}
+
+Tween Tweens::Scale(Transform& transform, glm::vec3 end, float duration) {
+    auto from = std::make_shared<glm::vec3>();
+    return ForTransform(
+        transform, duration, [from](Transform& t) { *from = t.LocalScale(); },
+        [from, end](Transform& t, float e) { t.SetLocalScale(glm::mix(*from, end, e)); });
+}
+
+Tween Tweens::LocalMove(Transform& transform, glm::vec3 end, float duration) {
+    auto from = std::make_shared<glm::vec3>();
+    return ForTransform(
+        transform, duration, [from](Transform& t) { *from = t.LocalPosition(); },
+        [from, end](Transform& t, float e) { t.SetLocalPosition(glm::mix(*from, end, e)); });
+}
+
+Tween Tweens::LocalMoveY(Transform& transform, float y, float duration) {
+    auto from = std::make_shared<float>();
+    return ForTransform(
+        transform, duration, [from](Transform& t) { *from = t.LocalPosition().y; },
+        [from, y](Transform& t, float e) {
+            glm::vec3 p = t.LocalPosition();
+            p.y = glm::mix(*from, y, e);
+            t.SetLocalPosition(p);
+        });
+}
+
+Tween Tweens::RotateBy(Transform& transform, glm::vec3 eulerDegrees, float duration) {
+    auto from = std::make_shared<glm::quat>();
+    return ForTransform(
+        transform, duration, [from](Transform& t) { *from = t.Rotation(); },
+        [from, eulerDegrees](Transform& t, float e) { t.SetRotation(QuatFromEuler(eulerDegrees * e) * *from); });
+}
+
+Tween Tweens::LocalRotateTo(Transform& transform, glm::vec3 eulerDegrees, float duration) {
+    auto from = std::make_shared<glm::quat>();
+    glm::quat to = QuatFromEuler(eulerDegrees);
+    return ForTransform(
+        transform, duration, [from](Transform& t) { *from = t.LocalRotation(); },
+        [from, to](Transform& t, float e) { t.SetLocalRotation(glm::slerp(*from, to, e)); });
+}
+
+int Tweens::Pause(const std::string& id) {
+    return ForId(id, [](TweenNode& n) { n.paused = true; });
+}
+
+int Tweens::Play(const std::string& id) {
+    return ForId(id, [](TweenNode& n) { n.paused = false; });
+}
+
+int Tweens::Kill(const std::string& id) {
+    return ForId(id, [](TweenNode& n) { n.killed = true; });
+}
+
+int Tweens::ActiveCount() {
+    EnsureInstalled();
+    return static_cast<int>(std::count_if(Running().begin(), Running().end(),
+                                          [](auto& n) { return !n->killed && !n->inSequence; }));
+}
+
+}  // namespace engine

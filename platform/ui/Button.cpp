@@ -1,0 +1,9 @@
+#include "Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "Picture.h"
+
+#include "platform/core/Resources.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+void Picture::SetSprite(const std::string& path) {
+    sprite = Resources::LoadOrCreate<Sprite>(path);
+    if (!sprite) sprite = std::make_shared<Sprite>(Sprite{path, glm::ivec2(0), {}});
+}
+
+void Picture::SetNativeSize() {
+    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+    RectTransform& rt = RectTransform::Of(sceneObject());
+    rt.anchorMax = rt.anchorMin;
+    rt.sizeDelta = glm::vec2(sprite->size);
+}
+
+}  // namespace engine

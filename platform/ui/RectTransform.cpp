@@ -1,0 +1,108 @@
+#include "RectTransform.h"
+
+#include <cmath>
+
+#include "Canvas.h"
+#include "UserInterface.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+glm::mat3 Affine(glm::vec2 column0, glm::vec2 column1, glm::vec2 translation) {
+    glm::mat3 m(1.0f);
+    m[0] = glm::vec3(column0, 0.0f);
+    m[1] = glm::vec3(column1, 0.0f);
+    m[2] = glm::vec3(translation, 1.0f);
+    return m;
+}
+
+RectSpace ScreenSpace() {
+    RectSpace s;
+    s.max = UserInterface::ScreenSize();
+    return s;
+}
+
+}  // namespace
+
+glm::vec2 RectSpace::ToScreen(glm::vec2 local) const { return glm::vec2(toScreen * glm::vec3(local, 1.0f)); }
+
+bool RectSpace::ToLocal(glm::vec2 screen, glm::vec2& local) const {
+    float det = toScreen[0][0] * toScreen[1][1] - toScreen[1][0] * toScreen[0][1];
+    if (std::abs(det) < 1e-9f) return false;
+    local = glm::vec2(glm::inverse(toScreen) * glm::vec3(screen, 1.0f));
+    return true;
+}
+
+bool RectSpace::Contains(glm::vec2 screen) const {
+    glm::vec2 p;
+    if (!ToLocal(screen, p)) return false;
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+std::array<glm::vec2, 4> RectSpace::Corners() const {
+    return {ToScreen(min), ToScreen({min.x, max.y}), ToScreen(max), ToScreen({max.x, min.y})};
+}
+
+glm::vec2 RectSpace::Center() const { return ToScreen((min + max) * 0.5f); }
+
+glm::vec2 RectTransform::OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+glm::vec2 RectTransform::OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 offset) {
+    glm::vec2 change = offset - OffsetMin();
+    sizeDelta -= change;
+    anchoredPosition += change * (glm::vec2(1.0f) - pivot);
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 offset) {
+    glm::vec2 change = offset - OffsetMax();
+    sizeDelta += change;
+    anchoredPosition += change * pivot;
+}
+
+RectSpace RectTransform::Space() const { return SpaceOf(sceneObject()); }
+
+glm::vec2 RectTransform::PivotScreenPosition() const { return Space().ToScreen(glm::vec2(0.0f)); }
+
+void RectTransform::SetPivotScreenPosition(glm::vec2 screen) {
+    const Transform* parent = transform().Parent();
+    RectSpace parentSpace = parent ? SpaceOf(parent->sceneObject()) : ScreenSpace();
+    glm::vec2 target, now;
+    if (!parentSpace.ToLocal(screen, target) || !parentSpace.ToLocal(PivotScreenPosition(), now)) return;
+    anchoredPosition += target - now;
+}
+
+RectSpace RectTransform::SpaceOf(const SceneObject& object) {
+    const Transform* parent = object.transform().Parent();
+    return ChildSpace(parent ? SpaceOf(parent->sceneObject()) : ScreenSpace(), object);
+}
+
+RectSpace RectTransform::ChildSpace(const RectSpace& parent, const SceneObject& child) {
+    if (const Canvas* canvas = child.GetComponent<Canvas>()) return canvas->Space();
+    const RectTransform* rt = child.GetComponent<RectTransform>();
+    if (!rt) return parent;
+    const Transform& t = child.transform();
+    glm::vec2 parentSize = parent.Size();
+    glm::vec2 span = (rt->anchorMax - rt->anchorMin) * parentSize;
+    glm::vec2 reference = parent.min + rt->anchorMin * parentSize + span * rt->pivot;
+    glm::vec2 pivotAt = reference + rt->anchoredPosition + glm::vec2(t.LocalPosition());
+    // Rotation and scale as seen on the screen plane.
+    glm::vec3 scale = t.LocalScale();
+    glm::vec2 x = glm::vec2(t.LocalRotation() * glm::vec3(scale.x, 0.0f, 0.0f));
+    glm::vec2 y = glm::vec2(t.LocalRotation() * glm::vec3(0.0f, scale.y, 0.0f));
+
+    RectSpace s;
+    s.toScreen = parent.toScreen * Affine(x, y, pivotAt);
+    glm::vec2 size = span + rt->sizeDelta;
+    s.min = -size * rt->pivot;
+    s.max = size * (glm::vec2(1.0f) - rt->pivot);
+    return s;
+}
+
+RectTransform& RectTransform::Of(SceneObject& object) {
+    if (RectTransform* rt = object.GetComponent<RectTransform>()) return *rt;
+    return *object.AddComponent<RectTransform>();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// A line or block of text in its rectangle. Labels let pointer hits through unless asked,
+// so a caption never hides the button under it.
+#include <string>
+
+#include "Graphic.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class TextLabel : public Graphic {
+public:
+    TextLabel() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 24;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+}  // namespace engine

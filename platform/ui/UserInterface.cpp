@@ -1,0 +1,213 @@
+#include "UserInterface.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "Canvas.h"
+#include "Graphic.h"
+#include "PointerEvents.h"
+#include "TransparencyGroup.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+
+const glm::vec2 kDefaultScreen{1280.0f, 720.0f};
+
+// What one finger (or the mouse) is over and what took its press.
+struct Finger {
+    std::vector<Ref<SceneObject>> hovered;  // the hit and its parents, innermost first
+    Ref<SceneObject> press;
+    Ref<SceneObject> click;
+    Ref<SceneObject> drag;
+    bool down = false;
+    glm::vec2 pressPosition{0.0f};
+    glm::vec2 last{0.0f};
+};
+
+struct State {
+    glm::vec2 screen = kDefaultScreen;
+    std::map<int, Finger> fingers;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Lives inside the installed system; once a world reset drops the system, it expires.
+std::weak_ptr<int>& InstallToken() {
+    static std::weak_ptr<int> token;
+    return token;
+}
+
+void Visit(SceneObject& object, const RectSpace& space, float alpha, bool blocks, std::vector<DrawItem>& out) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (TransparencyGroup* g : object.GetComponents<TransparencyGroup>()) {
+        if (!g->Enabled()) continue;
+        alpha *= g->alpha;
+        blocks = blocks && g->blocksRaycasts;
+    }
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (!g->Enabled()) continue;
+        glm::vec4 color = g->color;
+        color.a *= alpha;
+        out.push_back({g, space, color, g->raycastTarget && blocks});
+    }
+    for (Transform* child : object.transform().Children()) {
+        SceneObject& c = child->sceneObject();
+        Visit(c, RectTransform::ChildSpace(space, c), alpha, blocks, out);
+    }
+}
+
+bool UnderAnotherCanvas(const SceneObject& object) {
+    for (const Transform* t = object.transform().Parent(); t; t = t->Parent()) {
+        if (t->sceneObject().GetComponent<Canvas>()) return true;
+    }
+    return false;
+}
+
+template <class H>
+std::vector<H*> HandlersOn(SceneObject& object) {
+    std::vector<H*> out;
+    for (auto& c : object.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);
+    }
+    return out;
+}
+
+// The hit itself or the nearest parent with a handler of that kind.
+template <class H>
+SceneObject* FindHandler(SceneObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
+        if (!HandlersOn<H>(t->sceneObject()).empty()) return &t->sceneObject();
+    }
+    return nullptr;
+}
+
+template <class H, class Fn>
+void Send(const Ref<SceneObject>& target, Fn fn) {
+    if (SceneObject* o = target.Get()) {
+        for (H* h : HandlersOn<H>(*o)) fn(*h);
+    }
+}
+
+void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
+    std::vector<Ref<SceneObject>> chain;
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(&t->sceneObject());
+    auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& r) {
+        return std::find(list.begin(), list.end(), r) != list.end();
+    };
+    auto before = std::move(finger.hovered);
+    finger.hovered = chain;
+    for (auto& r : before) {
+        if (!contains(chain, r)) Send<PointerLeaveHandler>(r, [&](auto& h) { h.OnPointerLeave(event); });
+    }
+    for (auto& r : chain) {
+        if (!contains(before, r)) Send<PointerEnterHandler>(r, [&](auto& h) { h.OnPointerEnter(event); });
+    }
+}
+
+void Dispatch(const PointerChange& change) {
+    Finger& f = S().fingers[change.fingerId];
+    SceneObject* hit = UserInterface::Raycast(change.position);
+    PointerEvent event{change.fingerId, change.position, change.position - f.last, f.pressPosition};
+    f.last = change.position;
+    switch (change.kind) {
+        case PointerChange::Kind::Move:
+            if (f.down || change.fingerId == Input::kMouseFinger) Hover(f, hit, event);
+            if (f.down) Send<PointerDragHandler>(f.drag, [&](auto& h) { h.OnPointerDrag(event); });
+            break;
+        case PointerChange::Kind::Down: {
+            event.delta = glm::vec2(0.0f);
+            event.pressPosition = f.pressPosition = change.position;
+            f.down = true;
+            Hover(f, hit, event);
+            SceneObject* press = FindHandler<PointerPressHandler>(hit);
+            SceneObject* click = FindHandler<PointerClickHandler>(hit);
+            f.press = press ? press : click;
+            f.click = click;
+            f.drag = FindHandler<PointerDragHandler>(hit);
+            if (press) Send<PointerPressHandler>(f.press, [&](auto& h) { h.OnPointerPress(event); });
+            break;
+        }
+        case PointerChange::Kind::Up: {
+            Send<PointerReleaseHandler>(f.press, [&](auto& h) { h.OnPointerRelease(event); });
+            if (f.click && FindHandler<PointerClickHandler>(hit) == f.click.Get()) {
+                Send<PointerClickHandler>(f.click, [&](auto& h) { h.OnPointerClick(event); });
+            }
+            f.down = false;
+            f.press.Reset();
+            f.click.Reset();
+            f.drag.Reset();
+            if (change.fingerId != Input::kMouseFinger) Hover(f, nullptr, event);  // a lifted finger hovers nothing
+            break;
+        }
+    }
+}
+
+void Step() {
+    // Copied: a handler may feed new input, which waits for the next frame anyway.
+    auto changes = Input::PointerChangesThisFrame();
+    for (const PointerChange& c : changes) Dispatch(c);
+}
+
+}  // namespace
+
+void UserInterface::EnsureInstalled() {
+    if (!InstallToken().expired()) return;
+    Input::EnsureInstalled();  // so the input step runs first
+    S() = State{};
+    auto token = std::make_shared<int>(0);
+    InstallToken() = token;
+    World::Get().AddSystem(FrameStage::Input, [token] { Step(); });
+}
+
+glm::vec2 UserInterface::ScreenSize() {
+    EnsureInstalled();
+    return S().screen;
+}
+
+void UserInterface::SetScreenSize(glm::vec2 pixels) {
+    EnsureInstalled();
+    S().screen = glm::max(pixels, glm::vec2(1.0f));
+}
+
+std::vector<DrawItem> UserInterface::DrawList() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : World::Get().FindAllComponents<Canvas>()) {
+        if (c->Enabled() && !UnderAnotherCanvas(c->sceneObject())) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<DrawItem> out;
+    for (Canvas* c : canvases) {
+        SceneObject& root = c->sceneObject();
+        // Groups above the canvas still count; Visit applies the canvas object's own.
+        const Transform* parent = root.transform().Parent();
+        float alpha = parent ? TransparencyGroup::AlphaAt(parent->sceneObject()) : 1.0f;
+        bool blocks = parent ? TransparencyGroup::BlocksRaycastsAt(parent->sceneObject()) : true;
+        Visit(root, c->Space(), alpha, blocks, out);
+    }
+    return out;
+}
+
+std::vector<SceneObject*> UserInterface::RaycastAll(glm::vec2 screen) {
+    std::vector<SceneObject*> out;
+    auto items = DrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->hittable && it->space.Contains(screen)) out.push_back(&it->graphic->sceneObject());
+    }
+    return out;
+}
+
+SceneObject* UserInterface::Raycast(glm::vec2 screen) {
+    auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "platform/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+
+class InputTest : public testing_support::TestWorld {};
+
+TEST_F(InputTest, AKeyReadsPressedForExactlyOneFrameAndReleasedForOne) {
+    Input::KeyDown("space");
+    EXPECT_FALSE(Input::GetKey("space")) << "fed keys wait for the next frame";
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::GetKey("space"));
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::GetKey("space"));
+    Input::KeyUp("space");
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyUp("space"));
+    EXPECT_FALSE(Input::GetKey("space"));
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyUp("space"));
+}
+
+TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTwoFrames) {
+    Input::KeyDown("F9");
+    Input::KeyUp("f9");
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown("f9"));
+    EXPECT_TRUE(Input::GetKey("f9"));
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyUp("f9"));
+    EXPECT_FALSE(Input::GetKey("f9"));
+    EXPECT_FALSE(Input::GetKeyDown("f9"));
+}
+
+TEST_F(InputTest, KeyRepeatsDoNotPressAgain) {
+    Input::KeyDown("q");
+    StepFrames(1);
+    Input::KeyDown("q");
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetKeyDown("q"));
+    EXPECT_TRUE(Input::GetKey("q"));
+}
+
+TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
+    struct Case {
+        std::vector<const char*> keys;
+        float horizontal;
+        float vertical;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{"right"}, 1, 0},
+        {{"a"}, -1, 0},
+        {{"left", "right"}, 0, 0},
+        {{"left", "a"}, -1, 0},
+        {{"w"}, 0, 1},
+        {{"down", "d"}, 1, -1},
+    };
+    for (const Case& c : cases) {
+        for (const char* k : c.keys) Input::KeyDown(k);
+        StepFrames(1);
+        EXPECT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << c.keys.size();
+        EXPECT_EQ(Input::GetAxis("Vertical"), c.vertical) << c.keys.size();
+        for (const char* k : c.keys) Input::KeyUp(k);
+        StepFrames(1);
+    }
+}
+
+TEST_F(InputTest, SetAxesAreClampedAndAddToTheKeys) {
+    EXPECT_EQ(Input::GetAxis("Vertical1"), 0.0f);
+    Input::SetAxis("Vertical1", 0.4f);
+    Input::SetAxis("Horizontal3", -7.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.4f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal3"), -1.0f);
+
+    Input::SetAxis("Horizontal", 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+    Input::KeyDown("right");
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+}
+
+TEST_F(InputTest, ATouchGoesThroughItsPhasesAndLeaves) {
+    Input::PointerDown(3, {10, 20});
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::Touches()[0].fingerId, 3);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+
+    StepFrames(1);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Stationary);
+
+    Input::PointerMove(3, {15, 20});
+    Input::PointerMove(3, {18, 24});
+    StepFrames(1);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::Touches()[0].position, glm::vec2(18, 24));
+    EXPECT_EQ(Input::Touches()[0].deltaPosition, glm::vec2(8, 4));
+
+    Input::PointerUp(3, {18, 24});
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, TheMouseIsOneFingerAmongTouchesAndHoversWithoutOne) {
+    Input::PointerMove(Input::kMouseFinger, {5, 5});
+    StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0) << "a hovering mouse is no touch";
+    ASSERT_EQ(Input::PointerChangesThisFrame().size(), 1u);
+
+    Input::PointerDown(0, {1, 1});
+    Input::PointerDown(Input::kMouseFinger, {5, 5});
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::Touches()[0].fingerId, 0);
+    EXPECT_EQ(Input::Touches()[1].fingerId, Input::kMouseFinger);
+}
+
+TEST_F(InputTest, ATapBetweenTwoFramesBeginsInOneAndEndsInTheNext) {
+    Input::PointerDown(1, {4, 4});
+    Input::PointerUp(1, {4, 4});
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
+    Input::KeyDown("e");
+    Input::SetAxis("Vertical3", 1.0f);
+    StepFrames(1);
+    ASSERT_TRUE(Input::GetKey("e"));
+    testing_support::ResetEngine();
+    EXPECT_FALSE(Input::GetKey("e"));
+    EXPECT_EQ(Input::GetAxis("Vertical3"), 0.0f);
+}
+
+}  // namespace

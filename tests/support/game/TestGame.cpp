@@ -1,0 +1,52 @@
+#include "TestGame.h"
+
+#include "audio/LanguageManager.h"
+#include "bridge/ClientIdeMessage.h"
+#include "platform/audio/Audio.h"
+#include "platform/host/HostMessages.h"
+#include "platform/store/Store.h"
+#include "platform/core/Time.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace testing_support {
+
+namespace {
+constexpr const char* kReceiverName = "GameBridge";
+}
+
+void ResetGame() {
+    engine::HostMessages::Clear();
+    engine::Host::Install(nullptr);
+    engine::Store::Install(nullptr);
+    engine::Audio::Close();
+    game::BrawnManager::ResetForTests();
+    game::UIManager::ResetForTests();
+    game::LanguageManager::ResetForTests();
+    game::LanguageManager::ClearOverride();
+    game::ClientIdeMessage::Instance.Reset();
+}
+
+void TestGame::SetUp() {
+    TestWorld::SetUp();
+    ResetGame();
+    engine::Audio::Open(engine::AudioOutput::Silent);
+    host = std::make_shared<engine::RecordingHost>();
+    engine::Host::Install(host);
+}
+
+void TestGame::TearDown() {
+    ResetGame();
+    TestWorld::TearDown();
+}
+
+void TestGame::MakeBridgeReceiver() {
+    world().CreateObject(kReceiverName).AddComponent<game::ClientIdeMessage>();
+}
+
+void TestGame::AnswerHost(const std::string& method, const std::string& text) {
+    host->Answer(kReceiverName, method, text);
+    StepFrames(1);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,26 @@
+#pragma once
+// The headless test game: a fresh world with a recording host, an in-memory store, the silent
+// audio back end and every process-wide manager forgotten, for tests of the game's own Parts.
+#include <memory>
+
+#include "platform/host/RecordingHost.h"
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+class TestGame : public TestWorld {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Queues the host's answer to the bridge receiver and runs the frame that delivers it.
+    void AnswerHost(const std::string& method, const std::string& text);
+    // Makes the persistent receiver the bridge needs (named as the host addresses it).
+    void MakeBridgeReceiver();
+
+    std::shared_ptr<engine::RecordingHost> host;
+};
+
+void ResetGame();
+
+}  // namespace testing_support

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Picture.h"
+#include "tests/support/game/TestGame.h"
+#include "ui/framework/ButtonAnime.h"
+#include "ui/framework/UIManager.h"
+
+using engine::SceneObject;
+using game::UIManager;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class TestPanel : public game::BasePanel {
+public:
+    static constexpr const char* PanelName = "TestPanel";
+    int inits = 0;
+    void Init() override {
+        ++inits;
+        journal.push_back("init");
+    }
+    void ShowPanel() override {
+        journal.push_back("show");
+        BasePanel::ShowPanel();
+    }
+};
+
+class Panels : public testing_support::TestGame {
+protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        journal.clear();
+        engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](SceneObject& root) {
+            root.AddComponent<engine::Canvas>();
+            engine::RectTransform::Of(root);
+        }});
+        engine::Resources::RegisterTemplate("UI/TestPanel", engine::Template{"TestPanel", [this](SceneObject& root) {
+            auto& w = engine::World::Get();
+            auto& rect = engine::RectTransform::Of(root);
+            rect.anchorMin = {0, 0};
+            rect.anchorMax = {1, 1};
+            rect.sizeDelta = {0, 0};
+            auto* panel = root.AddComponent<TestPanel>();
+            SceneObject& form = w.CreateObject("Form", &root.transform());
+            auto& formRect = engine::RectTransform::Of(form);
+            formRect.anchorMin = {0, 0};
+            formRect.anchorMax = {1, 1};
+            formRect.sizeDelta = {0, 0};
+            panel->formTransForm = &formRect;
+            panel->OpenButtnAnime = withButtons;
+            float x = -200;
+            for (const char* name : {"Ok", "Cancel"}) {
+                SceneObject& button = w.CreateObject(name, &form.transform());
+                engine::RectTransform::Of(button).sizeDelta = {200, 80};
+                engine::RectTransform::Of(button).anchoredPosition = {x, 0};
+                x += 400;
+                button.AddComponent<engine::Picture>();
+                panel->buttons.emplace_back(button);
+            }
+        }});
+        MakeBridgeReceiver();
+    }
+    bool withButtons = false;
+};
+
+TEST_F(Panels, ShowingAnOpenPanelReusesItAndRestartsTheFadeFromTransparent) {
+    TestPanel* first = UIManager::Instance().ShowPanel<TestPanel>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->sceneObject().name, "TestPanel(Clone)");
+    EXPECT_EQ(first->transform().Parent(), UIManager::Instance().canvasTrans());
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(first->panelCanvasGroup->alpha, 1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"show", "init"})) << "show runs before Init";
+    TestPanel* again = UIManager::Instance().ShowPanel<TestPanel>();
+    EXPECT_EQ(again, first);
+    EXPECT_FLOAT_EQ(first->panelCanvasGroup->alpha, 0.0f);
+    EXPECT_EQ(world().FindAllComponents<TestPanel>(true).size(), 1u);
+    StepFrames(1);
+    EXPECT_EQ(first->inits, 1);
+}
+
+TEST_F(Panels, GetOfAClosedPanelMakesItHiddenWithoutInitUntilShown) {
+    TestPanel* panel = UIManager::Instance().GetPanel<TestPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->sceneObject().ActiveSelf());
+    StepFrames(3);
+    EXPECT_EQ(panel->inits, 0);
+    EXPECT_EQ(UIManager::Instance().ShowPanel<TestPanel>(), panel);
+    StepFrames(1);
+    EXPECT_EQ(panel->inits, 1);
+}
+
+TEST_F(Panels, HideFadesOutThenTheManagerDestroysThePanel) {
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    engine::Ref<TestPanel> ref(panel);
+    StepSeconds(0.5f);
+    UIManager::Instance().HidePanel<TestPanel>();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(ref);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(log->Contains("删除面板"));
+    EXPECT_TRUE(UIManager::Instance().panelDic.empty());
+    UIManager::Instance().HidePanel<TestPanel>();  // not open: nothing happens
+}
+
+TEST_F(Panels, HideThenShowWithinHalfASecondStillEndsInDestruction) {
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    engine::Ref<TestPanel> ref(panel);
+    StepSeconds(0.4f);
+    UIManager::Instance().HidePanel<TestPanel>();
+    StepSeconds(0.2f);
+    EXPECT_EQ(UIManager::Instance().ShowPanel<TestPanel>(), panel);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Panels, ASecondHideDoesNotDestroyANewerCopy) {
+    engine::Ref<TestPanel> panel(UIManager::Instance().ShowPanel<TestPanel>());
+    StepSeconds(0.4f);
+    UIManager::Instance().HidePanel<TestPanel>();
+    StepSeconds(0.2f);
+    UIManager::Instance().HidePanel<TestPanel>();  // a second fade-out of the same panel
+    StepSeconds(0.35f);
+    EXPECT_FALSE(panel) << "the first fade-out ended";
+    TestPanel* newer = UIManager::Instance().ShowPanel<TestPanel>();
+    engine::Ref<TestPanel> newerRef(newer);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(newerRef);
+    EXPECT_EQ(UIManager::Instance().panelDic.count("TestPanel"), 1u);
+}
+
+TEST_F(Panels, AtTimeScaleZeroTheFormSlidesAwayButFadeAndDestructionWait) {
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    engine::Ref<TestPanel> ref(panel);
+    StepSeconds(0.5f);
+    engine::Time::SetTimeScale(0.0f);
+    UIManager::Instance().HidePanel<TestPanel>();
+    StepSeconds(2.0f);
+    EXPECT_TRUE(ref);
+    EXPECT_NEAR(panel->formTransForm->transform().LocalPosition().y, -1100.0f, 0.5f);
+    EXPECT_NEAR(panel->formTransForm->transform().LocalScale().x, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(panel->panelCanvasGroup->alpha, 1.0f);
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    ASSERT_EQ(host->CallsOf("onChannelInfo").size(), 1u);
+    AnswerHost("callChannel", R"({"safeSize":40})");
+    EXPECT_EQ(panel->width, 40);
+    EXPECT_EQ(panel->formTransForm->OffsetMin(), glm::vec2(40, 0));
+    EXPECT_EQ(panel->formTransForm->OffsetMax(), glm::vec2(-40, 0));
+}
+
+TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
+    withButtons = true;
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    StepFrames(1);
+    SceneObject* ok = panel->buttons[0].Get();
+    SceneObject* cancel = panel->buttons[1].Get();
+    EXPECT_LT(ok->transform().LocalScale().x, 1.0f);
+    StepSeconds(1.1f);
+    ASSERT_NE(ok->GetComponent<game::ButtonAnime>(), nullptr);
+    ASSERT_NE(cancel->GetComponent<game::ButtonAnime>(), nullptr);
+    StepFrames(2);
+    glm::vec2 at = engine::RectTransform::Of(*ok).PivotScreenPosition();
+    engine::Input::PointerDown(0, at);
+    StepFrames(1);
+    float frozen = cancel->transform().LocalScale().x;
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(cancel->transform().LocalScale().x, frozen) << "pressing one button pauses every pulse";
+    engine::Input::PointerUp(0, at);
+    StepSeconds(0.1f);
+    EXPECT_NE(cancel->transform().LocalScale().x, frozen);
+}
+
+TEST_F(Panels, WithoutPopInTheButtonsKeepTheirScaleAndGetNoPulse) {
+    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    StepSeconds(1.5f);
+    for (auto& b : panel->buttons) {
+        EXPECT_FLOAT_EQ(b->transform().LocalScale().x, 1.0f);
+        EXPECT_EQ(b->GetComponent<game::ButtonAnime>(), nullptr);
+    }
+}
+
+}  // namespace

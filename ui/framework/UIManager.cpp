@@ -1,0 +1,55 @@
+#include "UIManager.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+UIManager& UIManager::Instance() {
+    static UIManager manager;
+    return manager;
+}
+
+void UIManager::ResetForTests() {
+    Instance().panelDic.clear();
+    Instance().canvas.Reset();
+}
+
+engine::Transform* UIManager::canvasTrans() {
+    if (engine::SceneObject* existing = canvas.Get()) return &existing->transform();
+    engine::SceneObject* made = engine::Instantiate("UI/Canvas");
+    if (!made) {
+        engine::Log::Warning("no UI/Canvas template: using a plain canvas");
+        made = &engine::World::Get().CreateObject("Canvas");
+        made->AddComponent<engine::Canvas>();
+        engine::RectTransform::Of(*made);
+    }
+    engine::World::Get().KeepAcrossScenes(*made);
+    canvas = made;
+    return &made->transform();
+}
+
+BasePanel* UIManager::Registered(const std::string& name) {
+    auto it = panelDic.find(name);
+    if (it == panelDic.end()) return nullptr;
+    if (BasePanel* panel = it->second.Get()) return panel;
+    panelDic.erase(it);  // destroyed behind the manager's back (a scene cleared the canvas)
+    return nullptr;
+}
+
+void UIManager::Hide(const std::string& name) {
+    BasePanel* panel = Registered(name);
+    if (!panel) return;
+    engine::Ref<BasePanel> hidden(panel);
+    panel->HidePanel([this, name, hidden] {
+        engine::Log::Debug("删除面板");
+        // Only the instance this hide was for: a later copy under the same name stays.
+        BasePanel* target = hidden.Get();
+        if (!target) return;
+        auto it = panelDic.find(name);
+        if (it != panelDic.end() && it->second.Get() == target) panelDic.erase(it);
+        engine::World::Get().Destroy(target->sceneObject());
+    });
+}
+
+}  // namespace game

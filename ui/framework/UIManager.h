@@ -1,0 +1,88 @@
+#pragma once
+// The panel manager: one persistent UI canvas, panels made from their templates on demand
+// ("UI/" + the panel's class name), at most one open instance per panel class, and a panel
+// destroyed when its hide animation ends.
+//
+// Every panel class names itself: static constexpr const char* PanelName = "WinPanel";
+#include <map>
+#include <string>
+
+#include "BasePanel.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+
+namespace game {
+
+class UIManager {
+public:
+    static UIManager& Instance();
+
+    engine::Ref<engine::SceneObject> canvas;
+    engine::Transform* canvasTrans();
+    std::map<std::string, engine::Ref<BasePanel>> panelDic;
+
+    template <class T>
+    T* ShowPanel();
+    template <class T>
+    T* GetPanel();
+    template <class T>
+    void HidePanel();
+
+    // Forgets every panel and the canvas (tests, after the world was reset).
+    static void ResetForTests();
+
+private:
+    UIManager() = default;
+    BasePanel* Registered(const std::string& name);
+    // Copies "UI/" + name under the canvas; null, with an error line, when it cannot.
+    template <class T>
+    T* Create(const std::string& name);
+    void Hide(const std::string& name);
+};
+
+template <class T>
+T* UIManager::Create(const std::string& name) {
+    engine::SceneObject* root = engine::Instantiate("UI/" + name, canvasTrans());
+    if (!root) return nullptr;
+    T* panel = root->GetComponent<T>();
+    if (!panel) {
+        engine::Log::Error("template UI/" + name + " carries no " + name);
+        engine::World::Get().Destroy(*root);
+        return nullptr;
+    }
+    panelDic[name] = engine::Ref<BasePanel>(panel);
+    return panel;
+}
+
+template <class T>
+T* UIManager::ShowPanel() {
+    const std::string name = T::PanelName;
+    T* panel = static_cast<T*>(Registered(name));
+    if (panel) {
+        panel->transform().SetAsLastSibling();
+    } else {
+        panel = Create<T>(name);
+        if (!panel) return nullptr;
+    }
+    panel->ShowPanel();
+    return panel;
+}
+
+template <class T>
+T* UIManager::GetPanel() {
+    const std::string name = T::PanelName;
+    if (auto* open = Registered(name)) return static_cast<T*>(open);
+    T* panel = Create<T>(name);
+    if (!panel) return nullptr;
+    panel->transform().SetAsLastSibling();
+    panel->sceneObject().SetActive(false);
+    return panel;
+}
+
+template <class T>
+void UIManager::HidePanel() {
+    Hide(T::PanelName);
+}
+
+}  // namespace game
