@@ -16,7 +16,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
-           "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n";
+           "                   [--lang zh|en] [--host desktop] [--host-config FILE] [--seed N]\n"
+           "                   [--font FILE] [--screenshot-at S FILE]...\n"
+           "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -47,6 +49,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             o.seconds = s;
+        } else if (a == "--stop-on-result") {
+            o.stopOnResult = true;
+        } else if (a == "--level") {
+            int level = 0;
+            if (!value(v)) break;
+            if (!ParseNumber(v, level) || level < 1 || level > 10) {
+                r.error = "--level takes a level from 1 to 10, not " + v;
+                break;
+            }
+            o.level = level;
+        } else if (a == "--replay") {
+            if (!value(v)) break;
+            o.replay = v;
+        } else if (a == "--record") {
+            if (!value(v)) break;
+            o.record = v;
         } else if (a == "--data-dir") {
             if (!value(v)) break;
             o.dataDir = v;
@@ -59,8 +77,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.lang = v;
         } else if (a == "--host") {
             if (!value(v)) break;
-            if (v != "desktop" && v != "pipe") {
-                r.error = "--host takes desktop or pipe, not " + v;
+            if (v != "desktop") {
+                r.error = "--host takes desktop (the only host built so far), not " + v;
                 break;
             }
             o.host = v;
@@ -73,6 +91,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = "--seed needs a whole number, not " + v;
                 break;
             }
+        } else if (a == "--font") {
+            if (!value(v)) break;
+            o.font = v;
+        } else if (a == "--screenshot-at") {
+            ScreenshotAt shot;
+            if (!value(v)) break;
+            if (!ParseNumber(v, shot.seconds) || shot.seconds < 0) {
+                r.error = "--screenshot-at needs a number of seconds, not " + v;
+                break;
+            }
+            if (!value(shot.path)) break;
+            o.screenshotsAt.push_back(shot);
         } else {
             r.error = "unknown flag " + a;
             break;

@@ -6,6 +6,11 @@
 
 namespace app {
 
+struct ScreenshotAt {
+    double seconds = 0;  // game time
+    std::string path;
+};
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much frame time (real, unscaled)
@@ -15,6 +20,12 @@ struct Options {
     std::string host = "desktop";
     std::optional<std::string> hostConfig;
     unsigned long long seed = 1;
+    std::optional<std::string> font;         // overrides the system's CJK font
+    std::vector<ScreenshotAt> screenshotsAt;  // window only
+    std::optional<int> level;                 // straight into this level (1..10)
+    std::optional<std::string> replay;        // play this input script
+    std::optional<std::string> record;        // write the player's input as a script
+    bool stopOnResult = false;                // end a moment after the first result panel
     bool help = false;
 };
 

@@ -1,6 +1,9 @@
 // The game's executable: reads the flags, sets up the data folder, the log file and the
-// store, builds the first scene and runs the frame loop until quit or --seconds.
+// store, builds the first scene and runs the frame loop until quit or --seconds, in a
+// window when there is a display, else headless.
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -8,12 +11,22 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandLine.h"
+#include "InputScript.h"
+#include "RunReport.h"
+#include "audio/LanguageManager.h"
+#include "content/Scenes.h"
+#include "gameplay/Timer.h"
+#include "host/DesktopHost.h"
+#include "platform/audio/Audio.h"
+#include "platform/host/Host.h"
+#include "progress/PlayLevel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/GameWindow.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
@@ -22,18 +35,26 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+constexpr double kStopAfterResult = 1.0;  // seconds the result panel is shown before --stop-on-result ends
+
 struct RunStats {
     long frames = 0;
     double realSeconds = 0;  // frame time added up, unscaled
     double wallSeconds = 0;
 };
 
-RunStats RunHeadless(const app::Options& options) {
+bool ShouldStop(const app::Options& options, const RunStats& stats, const app::Results& results) {
+    if (options.seconds && stats.realSeconds >= *options.seconds - 1e-9) return true;
+    auto first = results.First();
+    return options.stopOnResult && first && engine::Time::RealTime() >= *first + kStopAfterResult - 1e-9;
+}
+
+RunStats RunHeadless(const app::Options& options, const app::Results& results) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     engine::World& world = engine::World::Get();
     while (!engine::Application::QuitRequested()) {
-        if (options.seconds && stats.realSeconds >= *options.seconds - 1e-9) break;
+        if (ShouldStop(options, stats, results)) break;
         world.Frame(kHeadlessFrame);
         ++stats.frames;
         stats.realSeconds += kHeadlessFrame;
@@ -42,14 +63,51 @@ RunStats RunHeadless(const app::Options& options) {
     return stats;
 }
 
-void PrintSummary(const RunStats& stats) {
+// Measured frame times; the window draws each frame as the frame's last step.
+RunStats RunWindowed(const app::Options& options, const app::Results& results, engine::GameWindow& window) {
+    RunStats stats;
+    auto started = std::chrono::steady_clock::now();
+    auto last = started;
+    engine::World& world = engine::World::Get();
+    while (!engine::Application::QuitRequested()) {
+        if (ShouldStop(options, stats, results)) break;
+        window.PollEvents();
+        auto now = std::chrono::steady_clock::now();
+        float frame = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.Frame(frame);
+        ++stats.frames;
+        stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
+    }
+    stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return stats;
+}
+
+std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
+    engine::GameWindowSettings settings;
+    if (options.font) settings.fontPath = *options.font;
+    for (const auto& shot : options.screenshotsAt) settings.screenshots.push_back({shot.seconds, shot.path});
+    return engine::GameWindow::Open(settings);
+}
+
+nlohmann::json Seconds(const std::optional<double>& at) { return at ? nlohmann::json(*at) : nlohmann::json(nullptr); }
+
+void PrintSummary(const RunStats& stats, const app::Results& results, const app::Options& options) {
     game::BrawnManager& progress = game::BrawnManager::Instance();
+    game::Timer* timer = game::Timer::instance.Get();
     nlohmann::json summary = {
         {"frames", stats.frames},
         {"game_seconds", engine::Time::GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
         {"scene", engine::SceneManager::Active().name},
+        {"level", options.level ? nlohmann::json(game::PlayLevel()) : nlohmann::json(nullptr)},
+        {"win_panel_shown", results.winAt.has_value()},
+        {"lose_panel_shown", results.loseAt.has_value()},
+        {"win_panel_at", Seconds(results.winAt)},
+        {"lose_panel_at", Seconds(results.loseAt)},
+        {"clock", timer ? nlohmann::json(timer->TimeNum) : nlohmann::json(nullptr)},
+        {"pose_hash", std::to_string(app::PoseHash())},
         {"coins", progress.Coins()},
         {"energy", progress.Brawns()},
         {"levels", progress.Levels()},
@@ -78,15 +136,51 @@ int main(int argc, char** argv) {
     }
     engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
     engine::Random::Seed(options.seed);
+    if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 
-    engine::SceneManager::Register("Empty", 0, [] {});
-    engine::SceneManager::LoadNow("Empty");
+    std::unique_ptr<engine::GameWindow> window;
+    if (!options.headless) {
+        window = OpenWindow(options);
+        if (!window) engine::Log::Warning("no window could be opened (no display?): running headless");
+    }
+    if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
+    engine::Audio::Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
-    if (!options.headless) engine::Log::Info("no window yet: running headless");
-    RunStats stats = RunHeadless(options);
-    if (options.summary) PrintSummary(stats);
+    auto host = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
+    if (options.hostConfig) host->LoadConfig(*options.hostConfig);
+    engine::Host::Install(host);
+
+    content::RegisterScenes(content::LevelData::LoadDefault());
+    content::CreatePersistentObjects();
+    if (options.level) {
+        // Straight into the level, as the level select would start it, but without spending energy.
+        game::BrawnManager::Instance().tempLevelId = *options.level;
+        game::SetPlayLevel(*options.level);
+        engine::SceneManager::LoadNow("gameplay");
+    } else {
+        engine::SceneManager::LoadNow("Mainmenu");
+    }
+
+    std::unique_ptr<app::ScriptPlayer> player;
+    if (options.replay) {
+        auto events = app::LoadScript(*options.replay);
+        if (!events) return 2;
+        player = std::make_unique<app::ScriptPlayer>(std::move(*events));
+        player->Install();
+    }
+    app::ScriptRecorder recorder;
+    if (options.record) recorder.Install();
+    app::Results results;
+    results.Install();
+
+    RunStats stats = window ? RunWindowed(options, results, *window) : RunHeadless(options, results);
+    if (options.summary) PrintSummary(stats, results, options);
+    if (options.record) app::SaveScript(*options.record, recorder.Events());
 
     engine::World::Get().Quit();
+    window.reset();
+    engine::Audio::Close();
+    engine::Host::Install(nullptr);
     engine::Store::Current().Sync();
     engine::Store::Install(nullptr);
     engine::Log::CloseFile();

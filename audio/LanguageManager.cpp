@@ -39,7 +39,10 @@ void LanguageManager::OnCreate() {
     owner_ = true;
     engine::World::Get().KeepAcrossScenes(sceneObject());
     mLanguage = Forced() ? *Forced() : FromSystemLanguage(engine::Application::SystemLanguage());
-    listener_ = engine::SceneManager::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+    engine::Ref<LanguageManager> self(this);
+    listener_ = engine::SceneManager::AddLoadedListener([self](const engine::SceneInfo& scene) {
+        if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);
+    });
 }
 
 void LanguageManager::OnDestroy() {

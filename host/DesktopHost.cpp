@@ -57,6 +57,9 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
         Answer("callChannel", channel_.dump());
     } else if (method == "ADShowVideo" || method == "TestADShowVideo") {
         Answer("callMsg", "success");
+    } else if (method == "CustomizeImg") {
+        // No pictures of its own: the game shows its default picture for that index.
+        Answer("callImgArr", argument + "_QVD_");
     } else {
         engine::Log::Info("desktop host: " + method + " \"" + argument + "\" (no answer)");
     }

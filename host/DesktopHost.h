@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in for the phone host on the desktop: answers the channel request from a config
-// file, lets every rewarded video succeed and writes every other request to the log.
+// file, lets every rewarded video succeed, answers picture requests with no picture (the game
+// then uses its own) and writes every other request to the log.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -17,8 +17,9 @@ struct HandleTable {
 };
 
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    // Never destroyed: objects still alive at exit (the world's own static) unregister late.
+    static HandleTable* table = new HandleTable();
+    return *table;
 }
 
 }  // namespace

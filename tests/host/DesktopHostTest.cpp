@@ -99,6 +99,12 @@ TEST_F(DesktopHostTest, EveryRewardedVideoSucceeds) {
     }
 }
 
+TEST_F(DesktopHostTest, APictureRequestIsAnsweredWithNoPictureForItsIndex) {
+    auto answer = AnswerTo("CustomizeImg", "2");
+    EXPECT_EQ(answer.method, "callImgArr");
+    EXPECT_EQ(answer.text, "2_QVD_");
+}
+
 TEST_F(DesktopHostTest, OtherRequestsAreLoggedAndNotAnswered) {
     host.Call("ADShowNative", "101");
     host.Call("onVibrateShort", "");

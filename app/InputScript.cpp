@@ -1,0 +1,169 @@
+#include "InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HoldButton.h"
+#include "platform/ui/Slider.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+const std::set<std::string> kActions = {"press", "release", "click", "slider", "axis", "key_down", "key_up"};
+
+// The active object of that name that carries a control of type T.
+template <class T>
+T* FindControl(const std::string& name) {
+    for (auto& object : engine::World::Get().Objects()) {
+        if (object->name != name || object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
+        if (T* control = object->GetComponent<T>()) return control;
+    }
+    return nullptr;
+}
+
+uint64_t Key(const engine::Object& o) { return (static_cast<uint64_t>(o.HandleIndex()) << 32) | o.HandleGeneration(); }
+
+}  // namespace
+
+std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        engine::Log::Error("cannot read input script " + path);
+        return std::nullopt;
+    }
+    json root = json::parse(file, nullptr, false);
+    if (root.is_discarded() || !root.is_array()) {
+        engine::Log::Error("input script " + path + " is not a JSON list");
+        return std::nullopt;
+    }
+    std::vector<ScriptEvent> events;
+    for (const json& e : root) {
+        if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("action") ||
+            !e["action"].is_string() || !e.contains("name") || !e["name"].is_string()) {
+            engine::Log::Error("input script " + path + ": malformed event " + e.dump());
+            return std::nullopt;
+        }
+        ScriptEvent event{e["t"].get<double>(), e["action"].get<std::string>(), e["name"].get<std::string>(), 0};
+        if (!kActions.count(event.action)) {
+            engine::Log::Error("input script " + path + ": unknown action " + event.action);
+            return std::nullopt;
+        }
+        if (auto v = e.find("value"); v != e.end() && v->is_number()) event.value = v->get<float>();
+        events.push_back(event);
+    }
+    std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+    return events;
+}
+
+bool SaveScript(const std::string& path, const std::vector<ScriptEvent>& events) {
+    json list = json::array();
+    for (const ScriptEvent& e : events) {
+        json item = {{"t", e.t}, {"action", e.action}, {"name", e.name}};
+        if (e.action == "slider" || e.action == "axis") item["value"] = e.value;
+        list.push_back(item);
+    }
+    std::ofstream file(path);
+    if (!file) {
+        engine::Log::Error("cannot write input script " + path);
+        return false;
+    }
+    file << list.dump(1) << "\n";
+    return static_cast<bool>(file);
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+void ScriptPlayer::Install() {
+    // Host messages are the frame's first stage: keys fed here are taken in this frame.
+    engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
+        while (next_ < events_.size() && events_[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events_[next_++]);
+    });
+}
+
+bool ScriptPlayer::Apply(const ScriptEvent& e) {
+    if (e.action == "key_down") {
+        engine::Input::KeyDown(e.name);
+        return true;
+    }
+    if (e.action == "key_up") {
+        engine::Input::KeyUp(e.name);
+        return true;
+    }
+    if (e.action == "axis") {
+        engine::Input::SetAxis(e.name, e.value);
+        return true;
+    }
+    bool done = false;
+    if (e.action == "press" || e.action == "release") {
+        if (auto* hold = FindControl<engine::HoldButton>(e.name)) {
+            if (e.action == "press") {
+                hold->OnPointerPress(engine::PointerEvent{});
+            } else {
+                hold->OnPointerRelease(engine::PointerEvent{});
+            }
+            done = true;
+        }
+    } else if (e.action == "click") {
+        if (auto* button = FindControl<engine::Button>(e.name); button && button->IsInteractable()) {
+            button->onClick.Invoke();
+            done = true;
+        }
+    } else if (e.action == "slider") {
+        if (auto* slider = FindControl<engine::Slider>(e.name)) {
+            slider->SetValue(e.value);
+            done = true;
+        }
+    }
+    if (!done) engine::Log::Warning("input script: no active control " + e.name + " for " + e.action);
+    return done;
+}
+
+void ScriptRecorder::Install() {
+    engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); });
+}
+
+// Compares the controls with the last frame: hold buttons by their held state, sliders the
+// pointer moved, buttons through a listener added the first time they are seen.
+void ScriptRecorder::Observe() {
+    static const std::vector<std::string> kKeys = {"up", "down", "left", "right", "w", "a", "s", "d",
+                                                   "space", "r", "f", "q", "e", "escape"};
+    double t = engine::Time::RealTime();
+    for (const std::string& key : kKeys) {
+        if (engine::Input::GetKeyDown(key)) events_.push_back({t, "key_down", key, 0});
+        if (engine::Input::GetKeyUp(key)) events_.push_back({t, "key_up", key, 0});
+    }
+    auto& world = engine::World::Get();
+    for (auto* hold : world.FindAllComponents<engine::HoldButton>()) {
+        bool now = hold->IsHeld();
+        bool& before = held_[Key(*hold)];
+        if (before != now) events_.push_back({t, now ? "press" : "release", hold->Name(), 0});
+        before = now;
+    }
+    for (auto* slider : world.FindAllComponents<engine::Slider>()) {
+        auto it = values_.find(Key(*slider));
+        bool pointerDown = engine::Input::TouchCount() > 0;
+        if (it != values_.end() && it->second != slider->Value() && pointerDown && slider->IsInteractable()) {
+            events_.push_back({t, "slider", slider->Name(), slider->Value()});
+        }
+        values_[Key(*slider)] = slider->Value();
+    }
+    for (auto* button : world.FindAllComponents<engine::Button>()) {
+        if (!watched_.insert(Key(*button)).second) continue;
+        std::string name = button->Name();
+        button->onClick.AddListener([this, name] { events_.push_back({engine::Time::RealTime(), "click", name, 0}); });
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// What a run reports about a level: when the result panels opened, and a hash of every
+// body's pose that equal runs share.
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+struct Results {
+    std::optional<double> winAt;   // seconds since the run began
+    std::optional<double> loseAt;
+
+    // Watches the panel manager once a frame.
+    void Install();
+    std::optional<double> First() const;
+};
+
+uint64_t PoseHash();
+
+}  // namespace app

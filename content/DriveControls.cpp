@@ -1,0 +1,40 @@
+#include "DriveControls.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace content {
+
+namespace {
+bool Held(const engine::Ref<engine::HoldButton>& button) {
+    engine::HoldButton* b = button.Get();
+    return b && b->IsHeld();
+}
+}  // namespace
+
+void DriveControls::Update() {
+    using engine::Input;
+    if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
+        float direction = static_cast<float>(Input::GetKey("r")) - static_cast<float>(Input::GetKey("f"));
+        if (direction != 0.0f) s->SetValue(s->Value() + direction * bladeRate * engine::Time::DeltaTime());
+    }
+    engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
+    auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
+    if (!vehicle) return;
+    vehicle->PressGas(Held(gas));
+    vehicle->PressReverse(Held(reverse));
+    vehicle->PressBrake(Held(brake));
+    vehicle->PressLeft(Held(left));
+    vehicle->PressRight(Held(right));
+    engine::DriveKeys keys;
+    keys.forward = Input::GetKey("up") || Input::GetKey("w");
+    keys.back = Input::GetKey("down") || Input::GetKey("s");
+    keys.left = Input::GetKey("left") || Input::GetKey("a");
+    keys.right = Input::GetKey("right") || Input::GetKey("d");
+    keys.brake = Input::GetKey("space");
+    vehicle->SetKeys(keys);
+}
+
+}  // namespace content

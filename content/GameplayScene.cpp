@@ -1,0 +1,345 @@
+#include "GameplayScene.h"
+
+#include "DriveControls.h"
+#include "UiKit.h"
+#include "Vehicles.h"
+#include "gameplay/GameMangere.h"
+#include "gameplay/GameScene.h"
+#include "gameplay/LevelMangere.h"
+#include "gameplay/TaskComplete.h"
+#include "gameplay/Timer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainCollider.h"
+#include "platform/terrain/TerrainData.h"
+#include "platform/ui/Canvas.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "progress/PlayLevel.h"
+#include "terrain/DWGColliderEnabler.h"
+#include "terrain/DWGCreateBrick.h"
+#include "terrain/DWGPhysicsCheck.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Transform;
+
+engine::World& W() { return engine::World::Get(); }
+
+SceneObject& Node(const std::string& name, Transform* parent, glm::vec3 position = glm::vec3(0.0f)) {
+    SceneObject& o = W().CreateObject(name, parent);
+    o.transform().SetLocalPosition(position);
+    return o;
+}
+
+SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 position, glm::vec3 size, glm::vec4 color,
+                   int layer = 0) {
+    SceneObject& o = Node(name, parent, position);
+    o.layer = layer;
+    o.AddComponent<engine::BoxCollider>(size);
+    SceneObject& look = Node("Look", &o.transform());
+    look.transform().SetLocalScale(size);
+    look.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), color);
+    return o;
+}
+
+void BuildGround(const TerrainDef& def) {
+    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, 2);
+    engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
+    data->SetHeights(0, 0, flat);
+    engine::WeightBlock sand(64, 64, 2, 0.0f);
+    for (int r = 0; r < 64; ++r) {
+        for (int c = 0; c < 64; ++c) sand.At(r, c, 0) = 1.0f;
+    }
+    data->SetAlphamaps(0, 0, sand);
+    SceneObject& ground = W().CreateObject("Terrain");
+    ground.tag = "terrain";
+    ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
+    ground.AddComponent<engine::Terrain>(data);
+    ground.AddComponent<engine::TerrainCollider>();
+}
+
+// A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
+void BuildWall(Transform* group, const WallDef& def, int index) {
+    SceneObject& wall = Node("Wall" + std::to_string(index), group, def.origin);
+    wall.transform().SetLocalEulerAngles({0, def.yaw, 0});
+    float width = def.brick.x * static_cast<float>(def.columns);
+    Solid("BrickCatcher", &wall.transform(), {0, 0.0f, 0}, {width + 10.0f, 0.04f, 10.0f},
+          glm::vec4(0.62f, 0.55f, 0.45f, 1), game::DWGColliderEnabler::kCatcherLayer);
+    const float gap = 0.01f;
+    for (int row = 0; row < def.rows; ++row) {
+        // Every other course is shifted by half a brick, as a builder lays them.
+        float shift = (row % 2 == 1) ? def.brick.x * 0.25f : -def.brick.x * 0.25f;
+        for (int column = 0; column < def.columns; ++column) {
+            glm::vec3 at{-width * 0.5f + def.brick.x * (static_cast<float>(column) + 0.5f) + shift,
+                         0.02f + def.brick.y * (static_cast<float>(row) + 0.5f) + gap * static_cast<float>(row), 0.0f};
+            SceneObject& brick = Node("Brick", &wall.transform(), at);
+            brick.tag = "Destructible";
+            game::DWGCreateBrick::CreateBrick(brick, def.brick.x - gap, def.brick.y - gap, def.brick.z);
+            float shade = 0.85f + 0.1f * static_cast<float>((row + column) % 3) / 2.0f;
+            brick.GetComponent<engine::MeshRenderer>()->material().color = glm::vec4(0.70f * shade, 0.28f * shade, 0.20f * shade, 1);
+            brick.AddComponent<engine::BoxCollider>(glm::vec3(def.brick.x - gap, def.brick.y - gap, def.brick.z));
+            auto* body = brick.AddComponent<engine::RigidBody>();
+            body->SetKinematic(true);
+            brick.AddComponent<game::DWGColliderEnabler>()->Rbody = body;
+            brick.AddComponent<game::DWGPhysicsCheck>();
+        }
+    }
+}
+
+SceneObject& Worker(Transform* parent, glm::vec3 at) {
+    SceneObject& man = Node("Worker", parent, at);
+    man.tag = "walkingman";
+    SceneObject& body = Node("Body", &man.transform(), {0, 0.9f, 0});
+    body.transform().SetLocalScale({0.5f, 0.9f, 0.35f});
+    body.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1));
+    SceneObject& head = Node("Head", &man.transform(), {0, 1.6f, 0});
+    head.transform().SetLocalScale(glm::vec3(0.3f));
+    head.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1));
+    SceneObject& helmet = Node("Helmet", &man.transform(), {0, 1.72f, 0});
+    helmet.transform().SetLocalScale({0.36f, 0.15f, 0.36f});
+    helmet.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), colors::kIron);
+    return man;
+}
+
+void Cone(Transform* parent, glm::vec3 at) {
+    SceneObject& cone = Node("Cone", parent, at + glm::vec3(0, 0.35f, 0));
+    cone.transform().SetLocalScale({0.35f, 0.7f, 0.35f});
+    cone.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(1.0f, 0.35f, 0.05f, 1));
+}
+
+// The level's own objects: walls, the worker of level 3, cones along the way.
+void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
+    SceneObject& group = Node("Level" + std::to_string(level), groups);
+    for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
+    if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
+    glm::vec3 path = def.zone.position - def.spawn.position;
+    for (int i = 1; i <= 4; ++i) {
+        glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
+        Cone(&group.transform(), along + glm::vec3(4.5f, 0, 0));
+        Cone(&group.transform(), along + glm::vec3(-4.5f, 0, 0));
+    }
+    group.SetActive(false);
+}
+
+struct Hud {
+    SceneObject* minimap = nullptr;
+    SceneObject* buttonControl = nullptr;
+    SceneObject* bulldozerTool = nullptr;
+    SceneObject* excavatorAll = nullptr;
+    SceneObject* excavatorDrive = nullptr;
+    SceneObject* excavatorTools = nullptr;
+    SceneObject* forkLifterTool = nullptr;
+    SceneObject* dumperTool = nullptr;
+    SceneObject* workerJoyStick = nullptr;
+    SceneObject* pausePanel = nullptr;
+    SceneObject* rateUsPanel = nullptr;
+    SceneObject* pauseButton = nullptr;
+    engine::TextLabel* timerText = nullptr;
+    engine::TextLabel* levelNumber = nullptr;
+    engine::TextLabel* coins = nullptr;
+    engine::HoldButton* gas = nullptr;
+    engine::HoldButton* reverse = nullptr;
+    engine::HoldButton* brake = nullptr;
+    engine::HoldButton* left = nullptr;
+    engine::HoldButton* right = nullptr;
+    engine::Slider* blade = nullptr;
+};
+
+SceneObject& Group(const std::string& name, Transform* parent, bool active) {
+    SceneObject& g = FullScreen(name, parent);
+    g.SetActive(active);
+    return g;
+}
+
+Hud BuildHud() {
+    Hud hud;
+    SceneObject& canvas = W().CreateObject("HudCanvas");
+    canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+    engine::RectTransform::Of(canvas);
+    Transform* root = &canvas.transform();
+
+    SceneObject& clock = CaptionedBox("Clock", root, {0.5f, 1.0f}, {0, -45}, {260, 70}, colors::kDark, "", "", 40);
+    SceneObject& clockText = clock.transform().Find("Text")->sceneObject();
+    hud.timerText = clockText.GetComponent<engine::TextLabel>();
+    hud.timerText->color = colors::kWhite;
+    clockText.name = "TimerText";
+
+    SceneObject& levelBox = UiObject("LevelNumbe", root, {0.0f, 1.0f}, {110, -45}, {180, 60});
+    hud.levelNumber = &AddText(levelBox, "", "", 36, colors::kIron);
+    SceneObject& coinBox = UiObject("GameCoins", root, {0.0f, 1.0f}, {110, -100}, {180, 40});
+    hud.coins = &AddText(coinBox, "", "", 24);
+
+    SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-110, -110}, {180, 180});
+    minimap.tag = "minimap";
+    AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
+    SceneObject& dot = UiObject("You", &minimap.transform(), {0.5f, 0.5f}, {0, 0}, {16, 16});
+    AddPicture(dot, colors::kIron).raycastTarget = false;
+    minimap.SetActive(false);
+    hud.minimap = &minimap;
+
+    hud.buttonControl = &Group("ButtonControl", root, true);
+    Transform* drive = &hud.buttonControl->transform();
+    hud.left = &MakeHoldButton("LeftButton", drive, {0, 0}, {110, 110}, {150, 150}, "◀");
+    hud.right = &MakeHoldButton("RightButton", drive, {0, 0}, {280, 110}, {150, 150}, "▶");
+    hud.gas = &MakeHoldButton("GasButton", drive, {1, 0}, {-110, 130}, {150, 190}, "▲");
+    hud.reverse = &MakeHoldButton("ReverseButton", drive, {1, 0}, {-280, 110}, {150, 150}, "▼");
+    hud.brake = &MakeHoldButton("BrakeButton", drive, {1, 0}, {-195, 290}, {170, 100}, "STOP");
+
+    hud.bulldozerTool = &Group("BulldozerTool", root, false);
+    SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 120}, {400, 40});
+    AddText(bladeLabel, "推铲", "Blade", 28);
+    hud.blade = &MakeSlider("BladeSlider", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 75}, {420, 36}, -15, 25, 0);
+    hud.blade->sceneObject().tag = "Slider";
+
+    hud.excavatorAll = &Group("ExxcavatorAllTools", root, false);
+    hud.excavatorDrive = &Group("ExcavatorInDriveMode", &hud.excavatorAll->transform(), true);
+    hud.excavatorTools = &Group("ExxcavatorTools", &hud.excavatorAll->transform(), false);
+    hud.forkLifterTool = &Group("ForkLifterTool", root, false);
+    hud.dumperTool = &Group("DumperTool", root, false);
+    hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
+
+    hud.pauseButton = &MakeButton("PauseButton", root, {1, 1}, {-270, -45}, {120, 64}, "暂停", "Pause").sceneObject();
+
+    hud.pausePanel = &Group("PausePanel", root, false);
+    AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
+    SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
+    AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
+
+    hud.rateUsPanel = &Group("RateUsPanel", root, false);
+    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.22f}, {0, 0}, {560, 90});
+    AddPicture(rateBox, colors::kPanel);
+    SceneObject& rateText = FullScreen("Text", &rateBox.transform());
+    AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
+
+    SceneObject& black = FullScreen("Blackimage", root);
+    black.tag = "Blackimage";
+    AddPicture(black, colors::kBlackClear).raycastTarget = false;
+    return hud;
+}
+
+void BuildZone(const LevelDef& def) {
+    SceneObject& zone = Node("TaskZone", nullptr, def.zone.position);
+    auto* trigger = zone.AddComponent<engine::BoxCollider>(def.zone.size);
+    trigger->SetCenter({0, def.zone.size.y * 0.5f, 0});
+    trigger->SetTrigger(true);
+    zone.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 0.45f));
+    // The marker is drawn as a flat pad; the trigger above it is what counts.
+    SceneObject& marker = Node("Marker", &zone.transform(), {0, 0.03f, 0});
+    marker.transform().SetLocalScale({def.zone.size.x, 0.05f, def.zone.size.z});
+    marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 1));
+    zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    Node("Next", &zone.transform(), def.zone.advance);
+    zone.AddComponent<game::TaskComplete>();
+}
+
+}  // namespace
+
+void BuildGameplayScene(const LevelData& data) {
+    int level = game::PlayLevel();
+    const LevelDef& current = data.levels[static_cast<size_t>(level - 1)];
+
+    SceneObject& sun = W().CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, 30, 0});
+    sun.AddComponent<engine::Light>();
+
+    SceneObject& camera = W().CreateObject("RccCam");
+    camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
+    camera.AddComponent<engine::Camera>()->farClip = 600.0f;
+    camera.AddComponent<engine::FollowCamera>();
+    SceneObject& workerCam = W().CreateObject("WorkerCam");
+    workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
+    workerCam.SetActive(false);
+
+    BuildGround(data.terrain);
+    Hud hud = BuildHud();
+
+    SceneObject& setup = W().CreateObject("LevelMangere");
+    auto* levels = setup.AddComponent<game::LevelMangere>();
+    levels->Bulldozer = BulldozerTemplate();
+    levels->Exxcavator = ExcavatorTemplate();
+    levels->DumperTruck = DumperTruckTemplate();
+    levels->CementMixture = CementMixerTemplate();
+    SceneObject& spawns = Node("PlayerPostion", &setup.transform());
+    SceneObject& groups = Node("LevelNumber", &setup.transform());
+    for (int i = 0; i < game::kLevelCount; ++i) {
+        const LevelDef& def = data.levels[static_cast<size_t>(i)];
+        SceneObject& spawn = Node("Spawn" + std::to_string(i + 1), &spawns.transform(), def.spawn.position);
+        spawn.transform().SetLocalEulerAngles({0, def.spawn.yaw, 0});
+        BuildLevelGroup(&groups.transform(), i + 1, def);
+    }
+    levels->PlayerPostion = &spawns;
+    levels->LevelNumber = &groups;
+    levels->MiniMap = hud.minimap;
+    levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
+
+    BuildZone(current);
+
+    SceneObject& scripts = W().CreateObject("scriptsMangere");
+    auto* click = scripts.AddComponent<engine::AudioSource>();
+    click->clip = engine::AudioClip::Load("Sounds/Button");
+    SceneObject& music = Node("GamePlayMusic", &scripts.transform());
+    auto* track = music.AddComponent<engine::AudioSource>();
+    track->clip = engine::AudioClip::Load("Sounds/Music");
+    track->loop = true;
+    track->volume = 0.5f;
+    auto* manager = scripts.AddComponent<game::GameMangere>();
+    manager->ExxcavatorAllTools = hud.excavatorAll;
+    manager->BulldozerTool = hud.bulldozerTool;
+    manager->ButtonControl = hud.buttonControl;
+    manager->ForkLifterTool = hud.forkLifterTool;
+    manager->DumperTool = hud.dumperTool;
+    manager->ExcavatorInDriveMode = hud.excavatorDrive;
+    manager->ExxcavatorTools = hud.excavatorTools;
+    manager->WorkerJoyStick = hud.workerJoyStick;
+    manager->RccCam = &camera;
+    manager->WorkerCam = &workerCam;
+    manager->PausePanel = hud.pausePanel;
+    manager->RateUsPanel = hud.rateUsPanel;
+    manager->LevelNumbe = hud.levelNumber;
+    manager->GameCoins = hud.coins;
+    manager->GamePlaySoung = track;
+    auto* timer = scripts.AddComponent<game::Timer>();
+    timer->TimerText = &hud.timerText->sceneObject();
+    for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
+    auto* controls = scripts.AddComponent<DriveControls>();
+    controls->gas = hud.gas;
+    controls->reverse = hud.reverse;
+    controls->brake = hud.brake;
+    controls->left = hud.left;
+    controls->right = hud.right;
+    controls->blade = hud.blade;
+
+    engine::Ref<game::GameMangere> managerRef(manager);
+    hud.pauseButton->GetComponent<engine::Button>()->onClick.AddListener([managerRef] {
+        if (game::GameMangere* m = managerRef.Get()) m->Pause_function();
+    });
+    Transform* pause = &hud.pausePanel->transform();
+    auto bind = [managerRef](engine::Button& button, void (game::GameMangere::*action)()) {
+        button.onClick.AddListener([managerRef, action] {
+            if (game::GameMangere* m = managerRef.Get()) (m->*action)();
+        });
+    };
+    bind(MakeButton("Resume", pause, {0.5f, 0.45f}, {-230, 0}, {200, 90}, "继续", "Resume"), &game::GameMangere::Resume_function);
+    bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
+    bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
+    Transform* rate = &hud.rateUsPanel->transform();
+    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.22f}, {330, 0}, {80, 80}, "×", "×");
+    engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
+    close.onClick.AddListener([rateRef] {
+        if (SceneObject* r = rateRef.Get()) r->SetActive(false);
+    });
+
+    W().CreateObject("GameScene").AddComponent<game::GameScene>();
+}
+
+}  // namespace content

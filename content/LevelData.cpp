@@ -1,0 +1,105 @@
+#include "LevelData.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace content {
+
+namespace {
+
+using nlohmann::json;
+
+bool ToVec3(const json& v, glm::vec3& out) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return false;
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+}
+
+glm::vec3 Vec3(const json& j, const char* key, glm::vec3 fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    glm::vec3 v;
+    if (!ToVec3(*it, v)) {
+        engine::Log::Error(std::string("levels: ") + key + " is not three numbers");
+        return fallback;
+    }
+    return v;
+}
+
+template <class T>
+T Number(const json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_number()) {
+        engine::Log::Error(std::string("levels: ") + key + " is not a number");
+        return fallback;
+    }
+    return it->get<T>();
+}
+
+WallDef ReadWall(const json& j) {
+    WallDef w;
+    w.origin = Vec3(j, "origin", w.origin);
+    w.yaw = Number(j, "yaw", w.yaw);
+    w.columns = std::clamp(Number(j, "columns", w.columns), 1, 40);
+    w.rows = std::clamp(Number(j, "rows", w.rows), 1, 20);
+    w.brick = glm::max(Vec3(j, "brick", w.brick), glm::vec3(0.05f));
+    return w;
+}
+
+}  // namespace
+
+LevelData LevelData::Load(const std::string& path) {
+    LevelData data;
+    std::ifstream file(path);
+    if (!file) {
+        engine::Log::Error("cannot read level data " + path + ": using the built-in levels");
+        return data;
+    }
+    json root = json::parse(file, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        engine::Log::Error("level data " + path + " is not a JSON object: using the built-in levels");
+        return data;
+    }
+    if (auto levels = root.find("levels"); levels != root.end() && levels->is_array()) {
+        for (size_t i = 0; i < levels->size() && i < data.levels.size(); ++i) {
+            const json& l = (*levels)[i];
+            if (!l.is_object()) continue;
+            LevelDef& def = data.levels[i];
+            def.minutes = std::max(0, Number(l, "minutes", def.minutes));
+            if (auto s = l.find("spawn"); s != l.end() && s->is_object()) {
+                def.spawn.position = Vec3(*s, "position", def.spawn.position);
+                def.spawn.yaw = Number(*s, "yaw", def.spawn.yaw);
+            }
+            if (auto z = l.find("zone"); z != l.end() && z->is_object()) {
+                def.zone.position = Vec3(*z, "position", def.zone.position);
+                def.zone.size = Vec3(*z, "size", def.zone.size);
+                def.zone.advance = Vec3(*z, "advance", def.zone.advance);
+            }
+            if (auto walls = l.find("walls"); walls != l.end() && walls->is_array()) {
+                for (const json& w : *walls) {
+                    if (w.is_object()) def.walls.push_back(ReadWall(w));
+                }
+            }
+        }
+    }
+    if (auto relay = root.find("relayPoints"); relay != root.end() && relay->is_array()) {
+        for (size_t i = 0; i < relay->size() && i < data.relayPoints.size(); ++i) {
+            if (!ToVec3((*relay)[i], data.relayPoints[i])) engine::Log::Error("levels: a relay point is not three numbers");
+        }
+    }
+    if (auto t = root.find("terrain"); t != root.end() && t->is_object()) {
+        data.terrain.size = Vec3(*t, "size", data.terrain.size);
+        data.terrain.resolution = std::clamp(Number(*t, "resolution", data.terrain.resolution), 33, 2049);
+        data.terrain.groundHeight = std::clamp(Number(*t, "groundHeight", data.terrain.groundHeight), 0.0f, 1.0f);
+    }
+    return data;
+}
+
+LevelData LevelData::LoadDefault() { return Load(engine::Assets::Path("levels.json")); }
+
+}  // namespace content

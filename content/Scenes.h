@@ -1,0 +1,14 @@
+#pragma once
+// The game's scenes and the objects that live for the whole run.
+#include "LevelData.h"
+
+namespace content {
+
+inline constexpr const char* kBridgeReceiverName = "GameBridge";
+
+// The host bridge's receiver, the sound player and the language manager, kept across scenes.
+void CreatePersistentObjects();
+// Registers "Mainmenu", "LoadScene", "gameplay" and "LoadHomeScene" and every template.
+void RegisterScenes(const LevelData& data);
+
+}  // namespace content

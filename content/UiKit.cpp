@@ -1,0 +1,87 @@
+#include "UiKit.h"
+
+#include "audio/LanguageTextComponent.h"
+#include "platform/core/World.h"
+
+namespace content {
+
+engine::SceneObject& UiObject(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                              glm::vec2 size) {
+    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    engine::RectTransform& r = engine::RectTransform::Of(o);
+    r.anchorMin = anchor;
+    r.anchorMax = anchor;
+    r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+    return o;
+}
+
+engine::SceneObject& FullScreen(const std::string& name, engine::Transform* parent) {
+    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    engine::RectTransform& r = engine::RectTransform::Of(o);
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return o;
+}
+
+engine::Picture& AddPicture(engine::SceneObject& object, glm::vec4 color) {
+    auto* picture = object.AddComponent<engine::Picture>();
+    picture->color = color;
+    return *picture;
+}
+
+engine::TextLabel& AddText(engine::SceneObject& object, const std::string& chinese, const std::string& english,
+                           int fontSize, glm::vec4 color) {
+    auto* label = object.AddComponent<engine::TextLabel>();
+    label->fontSize = fontSize;
+    label->color = color;
+    label->text = english;
+    auto* language = object.AddComponent<game::LanguageTextComponent>();
+    language->ChineseText = chinese;
+    language->EnglishText = english;
+    return *label;
+}
+
+engine::SceneObject& CaptionedBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                                  glm::vec2 position, glm::vec2 size, glm::vec4 color, const std::string& chinese,
+                                  const std::string& english, int fontSize) {
+    engine::SceneObject& box = UiObject(name, parent, anchor, position, size);
+    AddPicture(box, color);
+    engine::SceneObject& caption = FullScreen("Text", &box.transform());
+    AddText(caption, chinese, english, fontSize, colors::kTextDark);
+    return box;
+}
+
+engine::Button& MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                           glm::vec2 size, const std::string& chinese, const std::string& english) {
+    engine::SceneObject& box = CaptionedBox(name, parent, anchor, position, size, colors::kButton, chinese, english, 30);
+    return *box.AddComponent<engine::Button>();
+}
+
+engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                                   glm::vec2 position, glm::vec2 size, const std::string& caption) {
+    engine::SceneObject& box =
+        CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), caption, caption, 34);
+    return *box.AddComponent<engine::HoldButton>();
+}
+
+engine::Slider& MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                           glm::vec2 size, float minValue, float maxValue, float value) {
+    engine::SceneObject& track = UiObject(name, parent, anchor, position, size);
+    AddPicture(track, glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
+    engine::SceneObject& fill = FullScreen("Fill", &track.transform());
+    AddPicture(fill, colors::kIron).raycastTarget = false;
+    engine::SceneObject& handle = UiObject("Handle", &track.transform(), {0, 0.5f}, {0, 0}, {size.y * 1.2f, size.y * 1.6f});
+    AddPicture(handle, colors::kWhite).raycastTarget = false;
+    auto* slider = track.AddComponent<engine::Slider>();
+    slider->minValue = minValue;
+    slider->maxValue = maxValue;
+    slider->fillRect = &engine::RectTransform::Of(fill);
+    slider->handleRect = &engine::RectTransform::Of(handle);
+    slider->SetValueWithoutNotify(value);
+    return *slider;
+}
+
+}  // namespace content

@@ -1,0 +1,227 @@
+#include "Vehicles.h"
+
+#include "machines/BulldozerToolsWorking.h"
+#include "machines/DumperToolWorking.h"
+#include "machines/SI_Spinner.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/VehicleController.h"
+#include "terrain/DWGDestroyer.h"
+
+namespace content {
+
+namespace {
+
+const glm::vec4 kYellow{0.96f, 0.73f, 0.10f, 1.0f};
+const glm::vec4 kDarkGrey{0.18f, 0.18f, 0.20f, 1.0f};
+const glm::vec4 kSteel{0.55f, 0.57f, 0.60f, 1.0f};
+const glm::vec4 kGlass{0.35f, 0.55f, 0.70f, 1.0f};
+const glm::vec4 kSand{0.86f, 0.72f, 0.45f, 1.0f};
+
+// The machine's size and engine; the builders add the parts that make each one itself.
+struct MachineDef {
+    glm::vec3 chassis{2.2f, 1.0f, 3.6f};  // the body's collision box
+    float mass = 3000.0f;
+    float wheelRadius = 0.5f;
+    float track = 1.1f;        // half the distance between left and right wheels
+    float frontAxle = 1.2f;    // z of the front wheels
+    float rearAxle = -1.2f;
+    engine::VehicleSpec spec;
+};
+
+engine::SceneObject& Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                          glm::vec4 color, glm::vec3 position, glm::vec3 scale, glm::vec3 euler = glm::vec3(0.0f)) {
+    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    o.transform().SetLocalPosition(position);
+    o.transform().SetLocalEulerAngles(euler);
+    o.transform().SetLocalScale(scale);
+    o.AddComponent<engine::MeshRenderer>(std::move(mesh), color);
+    return o;
+}
+
+engine::SceneObject& Empty(const std::string& name, engine::Transform* parent, glm::vec3 position) {
+    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    o.transform().SetLocalPosition(position);
+    return o;
+}
+
+// Body, wheels and the vehicle service; returns the controller so a builder can tune it.
+engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& def, const char* rearLeftWheelTag) {
+    root.tag = "Player";
+    auto* body = root.AddComponent<engine::RigidBody>();
+    body->SetMass(def.mass);
+    body->SetCenterOfMass({0.0f, -0.2f, 0.0f});
+    body->SetAngularDrag(0.5f);
+    auto* box = root.AddComponent<engine::BoxCollider>(def.chassis);
+    box->SetCenter({0.0f, def.chassis.y * 0.5f + 0.25f, 0.0f});
+    auto* vehicle = root.AddComponent<engine::VehicleController>();
+    vehicle->spec = def.spec;
+    struct WheelPlace {
+        const char* name;
+        float x;
+        float z;
+        bool front;
+    };
+    const WheelPlace places[4] = {{"wheel_fL", -def.track, def.frontAxle, true},
+                                  {"wheel_fR", def.track, def.frontAxle, true},
+                                  {"wheel_bL", -def.track, def.rearAxle, false},
+                                  {"wheel_bR", def.track, def.rearAxle, false}};
+    for (const WheelPlace& p : places) {
+        engine::SceneObject& anchor = Empty(std::string(p.name) + "Collider", &root.transform(),
+                                            {p.x, def.wheelRadius + 0.2f, p.z});
+        auto* wheel = anchor.AddComponent<engine::WheelCollider>();
+        wheel->radius = def.wheelRadius;
+        wheel->suspensionDistance = 0.3f;
+        wheel->spring = def.mass * 9.81f / 4.0f / 0.12f;  // settles about 12 cm into its travel
+        wheel->damper = wheel->spring * 0.12f;
+        // The visual follows the wheel's pose; its tyre lies on its side (axle along x).
+        engine::SceneObject& visual = Empty(p.name, &root.transform(), anchor.transform().LocalPosition());
+        if (rearLeftWheelTag && std::string(p.name) == "wheel_bL") visual.tag = rearLeftWheelTag;
+        Part("Tyre", &visual.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0, 0, 0},
+             {def.wheelRadius * 2, 0.45f, def.wheelRadius * 2}, {0, 0, 90});
+        Part("Hub", &visual.transform(), engine::Mesh::Cylinder(), kYellow, {0, 0, 0},
+             {def.wheelRadius * 1.0f, 0.47f, def.wheelRadius * 1.0f}, {0, 0, 90});
+        vehicle->wheels.push_back({wheel, &visual, true, p.front});
+    }
+    return *vehicle;
+}
+
+void Cab(engine::SceneObject& root, glm::vec3 at) {
+    Part("Cab", &root.transform(), engine::Mesh::Box(), kYellow, at, {1.6f, 1.2f, 1.4f});
+    Part("Window", &root.transform(), engine::Mesh::Box(), kGlass, at + glm::vec3(0, 0.15f, 0.05f), {1.62f, 0.6f, 1.2f});
+}
+
+void BrakeLights(engine::SceneObject& root, float z, float y) {
+    for (float x : {-0.8f, 0.8f}) {
+        engine::SceneObject& lamp = Part("BrakeLight", &root.transform(), engine::Mesh::Box(),
+                                         glm::vec4(0.8f, 0.05f, 0.05f, 1), {x, y, z}, {0.25f, 0.15f, 0.05f});
+        auto* light = lamp.AddComponent<engine::Light>();
+        light->type = engine::LightType::Point;
+        light->color = {1.0f, 0.1f, 0.05f};
+        light->intensity = 2.0f;
+        light->range = 3.0f;
+    }
+}
+
+void BuildBulldozer(engine::SceneObject& root) {
+    MachineDef def;
+    def.mass = 4000.0f;
+    def.spec.motorTorque = 9000.0f;
+    def.spec.topSpeed = 6.0f;
+    def.spec.reverseTopSpeed = 3.0f;
+    def.spec.brakeTorque = 6000.0f;
+    Chassis(root, def, "wheel_bL");
+    Part("Body", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.1f, -0.3f}, {2.1f, 0.9f, 2.8f});
+    Part("Engine", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.3f, 0.8f}, {1.6f, 0.7f, 1.2f});
+    Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.5f, 2.0f, 0.9f}, {0.15f, 0.8f, 0.15f});
+    Cab(root, {0, 2.1f, -0.7f});
+    BrakeLights(root, -1.75f, 1.1f);
+    // The blade turns about its pivot at the front; its solid shape and its strike trigger
+    // turn with it.
+    engine::SceneObject& arm = Empty("BladeArm", &root.transform(), {0, 0.9f, 2.0f});
+    Part("Blade", &arm.transform(), engine::Mesh::Box(), kSteel, {0, -0.2f, 0.5f}, {2.8f, 1.1f, 0.2f});
+    Part("ArmLeft", &arm.transform(), engine::Mesh::Box(), kYellow, {-1.0f, 0, 0.1f}, {0.15f, 0.2f, 0.9f});
+    Part("ArmRight", &arm.transform(), engine::Mesh::Box(), kYellow, {1.0f, 0, 0.1f}, {0.15f, 0.2f, 0.9f});
+    engine::SceneObject& bladeShape = Empty("BladeCollider", &root.transform(), {0, 0.9f, 2.0f});
+    bladeShape.AddComponent<engine::BoxCollider>(glm::vec3(2.8f, 1.1f, 0.25f))->SetCenter({0, -0.2f, 0.5f});
+    engine::SceneObject& strike = Empty("DWGDestroyer", &arm.transform(), {0, -0.2f, 0.75f});
+    auto* trigger = strike.AddComponent<engine::BoxCollider>(glm::vec3(2.8f, 1.1f, 0.5f));
+    trigger->SetTrigger(true);
+    strike.AddComponent<game::DWGDestroyer>();
+    auto* blade = root.AddComponent<game::BulldozerToolsWorking>();
+    blade->bigArm = &arm;
+    blade->collider = &bladeShape;
+}
+
+void BuildExcavator(engine::SceneObject& root) {
+    MachineDef def;
+    def.mass = 5000.0f;
+    def.spec.motorTorque = 9000.0f;
+    def.spec.topSpeed = 5.0f;
+    Chassis(root, def, nullptr);
+    Part("Tracks", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 0.6f, 0}, {2.6f, 0.6f, 3.4f});
+    engine::SceneObject& turntable = Empty("Turntable", &root.transform(), {0, 1.2f, 0});
+    Part("House", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.4f, -0.4f}, {2.2f, 0.9f, 2.2f});
+    Part("Counterweight", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.5f, -1.6f}, {2.2f, 0.8f, 0.5f});
+    Cab(turntable, {-0.5f, 1.3f, 0.3f});
+    engine::SceneObject& boom = Empty("Boom", &turntable.transform(), {0.5f, 0.8f, 0.6f});
+    boom.transform().SetLocalEulerAngles({-35, 0, 0});
+    Part("BoomBeam", &boom.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {0.4f, 0.5f, 3.0f});
+    engine::SceneObject& stick = Empty("Stick", &boom.transform(), {0, 0, 3.0f});
+    stick.transform().SetLocalEulerAngles({80, 0, 0});
+    Part("StickBeam", &stick.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.1f}, {0.3f, 0.35f, 2.2f});
+    engine::SceneObject& bucket = Empty("Bucket", &stick.transform(), {0, 0, 2.2f});
+    Part("BucketShell", &bucket.transform(), engine::Mesh::Box(), kSteel, {0, 0, 0.3f}, {1.0f, 0.6f, 0.6f});
+}
+
+void BuildDumperTruck(engine::SceneObject& root) {
+    MachineDef def;
+    def.chassis = {2.2f, 1.0f, 4.6f};
+    def.mass = 4500.0f;
+    def.frontAxle = 1.6f;
+    def.rearAxle = -1.5f;
+    def.wheelRadius = 0.6f;
+    def.spec.motorTorque = 11000.0f;
+    def.spec.topSpeed = 10.0f;
+    def.spec.reverseTopSpeed = 4.0f;
+    def.spec.brakeTorque = 8000.0f;
+    Chassis(root, def, nullptr);
+    Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
+    Cab(root, {0, 1.9f, 1.6f});
+    BrakeLights(root, -2.3f, 1.0f);
+    // The bed tips about its hinge at the back; the sand heap rides in it, drawn at the
+    // scale the bed's own start gives it.
+    engine::SceneObject& bed = Empty("DumperBack", &root.transform(), {0, 1.3f, -2.2f});
+    Part("BedFloor", &bed.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {2.2f, 0.15f, 3.0f});
+    Part("BedLeft", &bed.transform(), engine::Mesh::Box(), kYellow, {-1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
+    Part("BedRight", &bed.transform(), engine::Mesh::Box(), kYellow, {1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
+    Part("BedFront", &bed.transform(), engine::Mesh::Box(), kYellow, {0, 0.45f, 2.95f}, {2.2f, 0.9f, 0.1f});
+    engine::SceneObject& heapScale = Empty("SandScale", &bed.transform(), {0, 0.1f, 1.5f});
+    heapScale.transform().SetLocalScale({0.0026f, 0.0006f, 0.0062f});
+    engine::SceneObject& sand = Part("DumperSand", &heapScale.transform(), engine::Mesh::Sphere(), kSand, {0, 0, 0},
+                                     {747, 1176, 450});
+    sand.SetActive(false);
+    engine::SceneObject& ram = Empty("DumperBackBar", &root.transform(), {0, 1.0f, 0.2f});
+    Part("Ram", &ram.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0.3f, 0}, {0.2f, 0.6f, 0.2f});
+    auto* tool = root.AddComponent<game::DumperToolWorking>();
+    tool->dumperBack = &bed;
+    tool->dumperBackBar = &ram;
+    tool->dumperSand = &sand;
+}
+
+void BuildCementMixer(engine::SceneObject& root) {
+    MachineDef def;
+    def.chassis = {2.2f, 1.0f, 4.6f};
+    def.mass = 5000.0f;
+    def.frontAxle = 1.6f;
+    def.rearAxle = -1.5f;
+    def.wheelRadius = 0.6f;
+    def.spec.motorTorque = 11000.0f;
+    def.spec.topSpeed = 9.0f;
+    Chassis(root, def, nullptr);
+    Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
+    Cab(root, {0, 1.9f, 1.6f});
+    BrakeLights(root, -2.3f, 1.0f);
+    engine::SceneObject& drum = Empty("Drum", &root.transform(), {0, 2.1f, -0.8f});
+    drum.transform().SetLocalEulerAngles({-12, 0, 0});
+    engine::SceneObject& shell = Part("DrumShell", &drum.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0, 0},
+                                      {1.9f, 3.0f, 1.9f}, {90, 0, 0});
+    Part("Stripe", &shell.transform(), engine::Mesh::Box(), kYellow, {0, 0, 0.5f}, {0.3f, 1.02f, 0.12f});
+    auto* spinner = shell.AddComponent<game::SI_Spinner>();
+    spinner->m_spin = {0, 60, 0};
+}
+
+engine::Template Make(const char* name, void (*build)(engine::SceneObject&)) { return engine::Template{name, build}; }
+
+}  // namespace
+
+engine::Template BulldozerTemplate() { return Make("Bulldozer", BuildBulldozer); }
+engine::Template ExcavatorTemplate() { return Make("Exxcavator", BuildExcavator); }
+engine::Template DumperTruckTemplate() { return Make("DumperTruck", BuildDumperTruck); }
+engine::Template CementMixerTemplate() { return Make("CementMixture", BuildCementMixer); }
+
+}  // namespace content

@@ -1,0 +1,228 @@
+#include "GameMangere.h"
+
+#include "progress/PlayLevel.h"
+#include "bridge/AdShow.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "progress/ProgressKeys.h"
+#include "ui/framework/UIManager.h"
+#include "ui/result/LostPanel.h"
+#include "ui/result/WinPanel.h"
+
+namespace game {
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+void SetMuted(const engine::Ref<engine::AudioSource>& source, bool muted) {
+    if (engine::AudioSource* s = source.Get()) s->mute = muted;
+}
+
+bool NoDebrisLeft() { return engine::World::Get().FindWithTag("Destructible") == nullptr; }
+
+}  // namespace
+
+void GameMangere::OnCreate() {
+    switch (PlayLevel()) {
+        case 1: case 3: case 6: case 9:
+            Show(BulldozerTool, true);
+            Show(ButtonControl, true);
+            break;
+        case 2: case 7:
+            Show(ExxcavatorAllTools, true);
+            Show(ButtonControl, false);
+            break;
+        case 4:
+            Show(ForkLifterTool, true);
+            Show(ButtonControl, true);
+            break;
+        default:  // 5, 8, 10
+            Show(ButtonControl, true);
+            break;
+    }
+    GamePause = false;
+}
+
+void GameMangere::OnStart() {
+    instance = this;
+    InDriveMode = true;
+    LevelDone = false;
+    TaskComplete = false;
+    if (engine::TextLabel* label = LevelNumbe.Get()) label->text = std::to_string(PlayLevel());
+    if (engine::TextLabel* label = GameCoins.Get()) {
+        label->text = std::to_string(engine::Store::Current().GetInt(ProgressKeys::GameCash));
+    }
+    ClickSound = GetComponent<engine::AudioSource>();
+}
+
+void GameMangere::Update() {
+    if (!LevelDone) LevelComplete();
+}
+
+void GameMangere::LevelComplete() {
+    switch (PlayLevel()) {
+        case 1:
+        case 2:
+            if (NoDebrisLeft()) {
+                LevelDone = true;
+                StartSomeWait();
+            }
+            break;
+        case 3:
+        case 5:
+            if (TaskComplete) {
+                LevelDone = true;
+                LevelWin();
+                RateUs();
+            }
+            break;
+        case 4:
+        case 7:
+            if (TaskComplete) {
+                StartSomeWait();
+                LevelDone = true;
+            }
+            break;
+        case 6:
+            if (NoDebrisLeft()) {
+                LevelDone = true;
+                LevelWin();
+            }
+            break;
+        case 8:
+            if (TaskComplete) {
+                LevelWin();
+                LevelDone = true;
+                RateUs();
+            }
+            break;
+        case 9:
+            if (NoDebrisLeft()) {
+                StartSomeWait();
+                LevelDone = true;
+            }
+            break;
+        case 10:
+            if (TaskComplete) {
+                LevelDone = true;
+                LevelWin();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameMangere::StartSomeWait() { StartSequence(SomeWait()); }
+
+engine::Task GameMangere::SomeWait() {
+    co_await engine::WaitSeconds(5.0f);
+    engine::Time::SetTimeScale(0.0f);
+    LevelWin();
+}
+
+void GameMangere::LevelWin() {
+    engine::Time::SetTimeScale(0.0f);
+    GamePause = true;
+    LevelDone = true;
+    SetMuted(GamePlaySoung, true);
+    UIManager::Instance().ShowPanel<WinPanel>();
+
+    auto& store = engine::Store::Current();
+    int level = PlayLevel();
+    int unlocked = store.GetInt(ProgressKeys::UnLockLevel);
+    if (unlocked < level) {
+        store.SetInt(ProgressKeys::UnLockLevel, unlocked + 1);
+        if (store.GetInt(ProgressKeys::UnLockLevel) == 10) store.SetInt(ProgressKeys::UnLockLevel, 9);
+        store.Flush();
+    }
+}
+
+void GameMangere::TimeUp() { UIManager::Instance().ShowPanel<LostPanel>(); }
+
+void GameMangere::RateUs() {
+    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) Show(RateUsPanel, true);
+}
+
+void GameMangere::WorkingManOn() {
+    Show(WorkerJoyStick, true);
+    Show(WorkerCam, true);
+    Show(ExcavatorInDriveMode, false);
+    Show(ExxcavatorTools, false);
+    Show(RccCam, false);
+    Show(Worker, true);
+}
+
+void GameMangere::WorkingManOff() {
+    Show(WorkerJoyStick, false);
+    Show(ExcavatorInDriveMode, true);
+    Show(ExxcavatorTools, false);
+    Show(RccCam, true);
+    Show(Worker, false);
+    Show(WorkerCam, false);
+    GamePause = false;
+}
+
+void GameMangere::ExxcavatorControlChange() {
+    AdShow::AdInGame();
+    InDriveMode = !InDriveMode;
+    Show(ExcavatorInDriveMode, InDriveMode);
+    Show(ExxcavatorTools, !InDriveMode);
+}
+
+void GameMangere::Click() {
+    if (engine::AudioSource* click = ClickSound.Get()) click->Play();
+}
+
+void GameMangere::Pause_function() {
+    Click();
+    GamePause = true;
+    SetMuted(GamePlaySoung, true);
+    Show(PausePanel, true);
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void GameMangere::Resume_function() {
+    Click();
+    SetMuted(GamePlaySoung, false);
+    GamePause = false;
+    Show(PausePanel, false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameMangere::RePlay_function() {
+    Click();
+    SetMuted(GamePlaySoung, false);
+    GamePause = false;
+    engine::SceneManager::LoadAsync("gameplay");
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameMangere::MainMenu_function() {
+    Click();
+    SetMuted(GamePlaySoung, false);
+    GamePause = false;
+    engine::SceneManager::LoadAsync("Mainmenu");
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameMangere::NextLevel_function() { MainMenu_function(); }
+
+void GameMangere::Button(const std::string& My_Control) {
+    if (My_Control == "steering") {
+        engine::VehicleSettings::SetSteering(engine::SteeringInput::SteeringWheel);
+    } else if (My_Control == "tilt") {
+        engine::VehicleSettings::SetSteering(engine::SteeringInput::Tilt);
+    } else if (My_Control == "LftRigjtBtns") {
+        engine::VehicleSettings::SetSteering(engine::SteeringInput::Buttons);
+    }
+    Click();
+}
+
+}  // namespace game

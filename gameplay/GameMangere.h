@@ -1,0 +1,62 @@
+#pragma once
+// The manager of one played level: shows the level's control sets, tests the level's
+// completion rule every frame, runs the win, pause and navigation, and the steering setting.
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/ui/TextLabel.h"
+
+namespace game {
+
+class GameMangere : public engine::Component {
+public:
+    static inline engine::Ref<GameMangere> instance;
+
+    engine::Ref<engine::SceneObject> ExxcavatorAllTools;
+    engine::Ref<engine::SceneObject> BulldozerTool;
+    engine::Ref<engine::SceneObject> ButtonControl;
+    engine::Ref<engine::SceneObject> ForkLifterTool;
+    engine::Ref<engine::SceneObject> DumperTool;
+    engine::Ref<engine::SceneObject> ExcavatorInDriveMode;
+    engine::Ref<engine::SceneObject> ExxcavatorTools;
+    engine::Ref<engine::SceneObject> Worker;
+    engine::Ref<engine::SceneObject> WorkerJoyStick;
+    engine::Ref<engine::SceneObject> RccCam;
+    engine::Ref<engine::SceneObject> WorkerCam;
+    engine::Ref<engine::SceneObject> PausePanel;
+    engine::Ref<engine::SceneObject> RateUsPanel;
+    engine::Ref<engine::TextLabel> LevelNumbe;
+    engine::Ref<engine::TextLabel> GameCoins;
+    engine::Ref<engine::AudioSource> GamePlaySoung;
+    bool InDriveMode = true;
+    bool LevelDone = false;
+    bool TaskComplete = false;
+    bool GamePause = false;
+    engine::Ref<engine::AudioSource> ClickSound;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void LevelComplete();
+    void LevelWin();
+    void TimeUp();
+    void WorkingManOn();
+    void WorkingManOff();
+    void ExxcavatorControlChange();
+    void Pause_function();
+    void Resume_function();
+    void RePlay_function();
+    void MainMenu_function();
+    void NextLevel_function();
+    void Button(const std::string& My_Control);
+
+private:
+    engine::Task SomeWait();
+    void StartSomeWait();
+    void RateUs();
+    void Click();
+};
+
+}  // namespace game

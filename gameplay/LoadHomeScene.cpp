@@ -1,0 +1,19 @@
+#include "LoadHomeScene.h"
+
+#include "LevelPanels.h"
+#include "LoadPanel.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void LoadHomeScene::OnStart() {
+    engine::Time::SetTimeScale(1.0f);
+    HideLevelPanels();
+    LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
+    if (!panel) return;
+    panel->GoMain([] { engine::SceneManager::Load("Mainmenu"); });
+}
+
+}  // namespace game

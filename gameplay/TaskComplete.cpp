@@ -1,0 +1,199 @@
+#include "TaskComplete.h"
+
+#include "GameMangere.h"
+#include "LevelMangere.h"
+#include "machines/DumperToolWorking.h"
+#include "machines/LoadingCement.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "progress/PlayLevel.h"
+
+namespace game {
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+// The machine a collider belongs to: the object of its rigid body, or its own.
+engine::SceneObject& BodyObject(engine::Collider& collider) {
+    engine::RigidBody* body = collider.AttachedRigidBody();
+    return body ? body->sceneObject() : collider.sceneObject();
+}
+
+void Freeze(engine::SceneObject& body) {
+    if (auto* rigid = body.GetComponent<engine::RigidBody>()) rigid->SetKinematic(true);
+}
+
+void SwitchOff(engine::SceneObject& body) {
+    if (auto* vehicle = body.GetComponent<engine::VehicleController>()) vehicle->SetEnabled(false);
+}
+
+void RetargetCamera() {
+    for (auto* camera : engine::World::Get().FindAllComponents<engine::FollowCamera>()) camera->Retarget();
+}
+
+void RaiseTask() {
+    if (GameMangere* manager = GameMangere::instance.Get()) manager->TaskComplete = true;
+}
+
+bool DumperLoaded() {
+    DumperToolWorking* bed = DumperToolWorking::instance.Get();
+    return bed && bed->Loaded();
+}
+
+}  // namespace
+
+void TaskComplete::OnStart() {
+    instance = this;
+    num = 0.0f;
+    Loop = false;
+    CheckLevel = false;
+    engine::World& world = engine::World::Get();
+    Blackimage = world.FindWithTag("Blackimage");
+    BlackScreen = Blackimage ? Blackimage->GetComponent<engine::Picture>() : nullptr;
+    if (PlayLevel() == 3) {
+        BulldozerWheel = world.FindWithTag("wheel_bL");
+        Worker = world.FindWithTag("walkingman");
+        Show(Worker, false);
+    }
+    MiniMap = world.FindWithTag("minimap");
+}
+
+void TaskComplete::StartFade(engine::SceneObject& body) {
+    Loop = true;
+    tempColor.a = 0.0f;
+    num = 0.0f;
+    Show(Blackimage, true);
+    body.tag = "Untagged";
+}
+
+void TaskComplete::Update() { FadeStep(); }
+
+void TaskComplete::FadeStep() {
+    int level = PlayLevel();
+    if (!Loop || (level != 3 && level != 7 && level != 10)) return;
+    if (num <= 1.0f) {
+        num += engine::Time::DeltaTime();
+        if (engine::Picture* black = BlackScreen.Get()) black->color = glm::vec4(tempColor.r, tempColor.g, tempColor.b, num);
+    }
+    if (Loop && num >= 1.0f) {
+        Show(Blackimage, false);
+        if (level == 3) {
+            Show(BulldozerWheel, false);
+            Show(Worker, true);
+            StartSequence(Some_Wait());
+        }
+        Loop = false;
+    }
+}
+
+void TaskComplete::OnTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& body = BodyObject(other);
+    int level = PlayLevel();
+    GameMangere* manager = GameMangere::instance.Get();
+
+    if (level == 3 && body.CompareTag("Player")) {
+        Loop = true;
+        Freeze(body);
+        if (manager) {
+            Show(manager->BulldozerTool, false);
+            Show(manager->ButtonControl, false);
+        }
+    }
+    if (level == 5 && body.CompareTag("Player")) {
+        RaiseTask();
+        engine::Log::Error(body.tag);
+    }
+    if (level == 7) {
+        if (body.CompareTag("Player") && !CheckLevel) {
+            Loop = true;
+            if (manager) Show(manager->ExxcavatorAllTools, false);
+            body.tag = "Untagged";
+            TempExxcavator = &body;
+            StartSequence(Some_WaitForSpwn());
+        }
+        if (body.CompareTag("Player") && CheckLevel) {
+            StartFade(body);
+            if (manager) {
+                Show(manager->ExxcavatorAllTools, true);
+                Show(manager->ButtonControl, false);
+            }
+            Freeze(body);
+            SwitchOff(body);
+            if (LoadingCement* loading = LoadingCement::instance.Get()) Show(loading->UpperCollider, true);
+            StartSequence(Some_WaitForSpwn());
+        }
+    }
+    if (level == 8 && body.CompareTag("Player") && DumperLoaded()) {
+        CheckLevel = true;
+        if (manager) Show(manager->DumperTool, true);
+    }
+    if (level == 10 && body.CompareTag("Player")) {
+        LevelMangere* setup = LevelMangere::instance.Get();
+        int n = setup ? setup->Number : 0;
+        if (n >= 3) {
+            RaiseTask();
+            engine::Log::Error("Number3");
+        } else if (n == 2) {
+            Freeze(body);
+            StartFade(body);
+            StartSequence(ForSpwn());
+            engine::Log::Error("Number2");
+        } else {
+            StartFade(body);
+            Freeze(body);
+            SwitchOff(body);
+            engine::Log::Error("Number013");
+            StartSequence(ForSpwn());
+        }
+    }
+    Show(MiniMap, false);
+}
+
+void TaskComplete::OnTriggerStay(engine::Collider& other) {
+    if (PlayLevel() != 8 || !CheckLevel) return;
+    if (BodyObject(other).CompareTag("Player") && !DumperLoaded()) RaiseTask();
+}
+
+void TaskComplete::Advance() {
+    if (engine::Transform* child = transform().GetChild(0)) transform().SetPosition(child->Position());
+}
+
+engine::Task TaskComplete::Some_Wait() {
+    co_await engine::WaitSeconds(5.0f);
+    RaiseTask();
+}
+
+engine::Task TaskComplete::Some_WaitForSpwn() {
+    if (!CheckLevel) {
+        co_await engine::WaitSeconds(0.8f);
+        if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
+        RetargetCamera();
+        Advance();
+        CheckLevel = true;
+        co_return;
+    }
+    if (auto* marker = GetComponent<engine::MeshRenderer>()) marker->SetEnabled(false);
+    co_await engine::WaitSeconds(1.0f);
+    if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
+    RetargetCamera();
+    co_await engine::WaitSeconds(2.0f);
+    sceneObject().SetActive(false);
+}
+
+engine::Task TaskComplete::ForSpwn() {
+    co_await engine::WaitSeconds(0.8f);
+    if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
+    RetargetCamera();
+    Advance();
+}
+
+}  // namespace game

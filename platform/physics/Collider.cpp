@@ -1,0 +1,43 @@
+#include "Collider.h"
+
+#include "Collision.h"
+#include "PhysicsWorld.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (state_ && state_->registered) PhysicsWorld::Get().Unregister(*this, true);
+}
+
+void Collider::SetTrigger(bool on) {
+    if (trigger_ == on) return;
+    trigger_ = on;
+    if (!state_ || !state_->registered) return;
+    // What it touched as a solid (or held as a trigger) ends now; the new kind of contact
+    // starts at the next step.
+    PhysicsWorld::Get().ForgetContacts(*this);
+    PhysicsWorld::Get().MarkDirty(*this);
+}
+
+void Collider::SetCenter(const glm::vec3& c) {
+    center_ = c;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (!state_) return;
+    state_->shapeDirty = true;
+    PhysicsWorld::Get().MarkDirty(*this);
+}
+
+RigidBody* Collider::AttachedRigidBody() const { return state_ ? state_->body : nullptr; }
+
+void Collider::OnEnable() { PhysicsWorld::Get().Register(*this); }
+void Collider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
+
+SceneObject& Collision::sceneObject() const { return collider->sceneObject(); }
+
+}  // namespace engine

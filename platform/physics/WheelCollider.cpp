@@ -1,0 +1,32 @@
+#include "WheelCollider.h"
+
+#include "PhysicsWorld.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+WheelCollider::~WheelCollider() { PhysicsWorld::Get().Unregister(*this, true); }
+
+void WheelCollider::OnEnable() { PhysicsWorld::Get().Register(*this); }
+void WheelCollider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
+
+RigidBody* WheelCollider::AttachedRigidBody() const { return PhysicsWorld::Get().LiveBodyFor(sceneObject()); }
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    if (!grounded_) return false;
+    hit = hit_;
+    return true;
+}
+
+void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
+    const Transform& t = transform();
+    RigidBody* body = AttachedRigidBody();
+    glm::quat bodyRot = body ? body->transform().Rotation() : t.Rotation();
+    glm::vec3 down = bodyRot * glm::vec3(0, -1, 0);
+    position = t.Position() + down * (suspensionDistance - compression_);
+    glm::quat steer = glm::angleAxis(glm::radians(steerAngle), glm::vec3(0, 1, 0));
+    glm::quat spin = glm::angleAxis(glm::radians(spinAngle_), glm::vec3(1, 0, 0));
+    rotation = t.Rotation() * steer * spin;
+}
+
+}  // namespace engine

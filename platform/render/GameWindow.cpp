@@ -1,0 +1,224 @@
+#include "GameWindow.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <SDL.h>
+
+#include "Screenshots.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UserInterface.h"
+
+namespace engine {
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameWindow::HelpLines() {
+    static const std::vector<std::string> lines = {
+        "Keys (F1 closes this)",
+        "Arrows / W A S D   drive",
+        "Space   brake",
+        "I K J L   arm joystick 1",
+        "T G F H   arm joystick 2",
+        "Mouse   touch the buttons",
+        "F9   screenshot",
+        "F11   full screen",
+    };
+    return lines;
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
+    auto window = Window::Open(settings.window);
+    if (!window) return nullptr;
+    std::unique_ptr<GameWindow> g(new GameWindow());
+    g->settings_ = std::move(settings);
+    g->window_ = std::move(window);
+    g->renderer_ = std::make_unique<Renderer>();
+    g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
+    std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
+    g->text_ = std::make_unique<TextRenderer>(font);
+    g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
+    UserInterface::SetScreenSize(glm::vec2(g->window_->DrawableSize()));
+    g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
+    GameWindow* self = g.get();
+    g->drawSystem_ = World::Get().AddSystem(FrameStage::Draw, [self] { self->Draw(); });
+    return g;
+}
+
+GameWindow::~GameWindow() {
+    World::Get().RemoveSystem(drawSystem_);
+    // GL objects go before the context that owns them.
+    ui_.reset();
+    text_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+glm::vec2 GameWindow::ToPixels(float x, float y) const {
+    glm::vec2 points(window_->Size());
+    glm::vec2 pixels(window_->DrawableSize());
+    glm::vec2 scale = points.x > 0 && points.y > 0 ? pixels / points : glm::vec2(1);
+    return {x * scale.x, pixels.y - y * scale.y};
+}
+
+void GameWindow::HandleKey(const std::string& name, bool down, bool repeat) {
+    if (down && repeat) return;
+    if (down) {
+        if (name == "f1") helpShown_ = !helpShown_;
+        if (name == "f9") screenshotAsked_ = true;
+        if (name == "f11") window_->ToggleFullscreen();
+        keysHeld_.insert(name);
+        Input::KeyDown(name);
+    } else if (keysHeld_.erase(name) > 0) {
+        Input::KeyUp(name);
+    }
+}
+
+void GameWindow::ReleaseEverything() {
+    // A window that loses focus never hears the releases; let go of what was held.
+    for (const auto& k : keysHeld_) Input::KeyUp(k);
+    keysHeld_.clear();
+    if (mouseDown_) {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        Input::PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(x), static_cast<float>(y)));
+        mouseDown_ = false;
+    }
+}
+
+void GameWindow::PollEvents() {
+    SDL_Event e;
+    glm::vec2 drawable(window_->DrawableSize());
+    UserInterface::SetScreenSize(drawable);
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                HandleKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown_ = true;
+                    Input::PointerDown(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+                    mouseDown_ = false;
+                    Input::PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Input::PointerMove(Input::kMouseFinger, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions come as 0..1 of the window, from the top.
+                glm::vec2 at(e.tfinger.x * drawable.x, (1.0f - e.tfinger.y) * drawable.y);
+                long long id = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) {
+                    if (fingers_.empty()) nextFinger_ = 0;
+                    fingers_[id] = nextFinger_++;
+                    Input::PointerDown(fingers_[id], at);
+                    break;
+                }
+                auto it = fingers_.find(id);
+                if (it == fingers_.end()) break;
+                if (e.type == SDL_FINGERMOTION) {
+                    Input::PointerMove(it->second, at);
+                } else {
+                    Input::PointerUp(it->second, at);
+                    fingers_.erase(it);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void GameWindow::DrawHelp() {
+    const int size = 20;
+    int line = text_->LineHeight(size);
+    const auto& lines = HelpLines();
+    float width = 0;
+    std::vector<const GlTexture*> textures;
+    for (const auto& l : lines) {
+        const GlTexture* t = text_->Get(l, size);
+        textures.push_back(t);
+        if (t) width = std::max(width, static_cast<float>(t->width));
+    }
+    float pad = 12;
+    float height = static_cast<float>(line) * static_cast<float>(lines.size());
+    renderer_->DrawRect({16, 16, width + 2 * pad, height + 2 * pad}, {0, 0, 0, 0.65f});
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i]) continue;
+        renderer_->DrawRect({16 + pad, 16 + pad + static_cast<float>(line) * static_cast<float>(i), static_cast<float>(textures[i]->width),
+                             static_cast<float>(textures[i]->height)},
+                            {1, 1, 1, 1}, textures[i]->id);
+    }
+}
+
+void GameWindow::Draw() {
+    glm::ivec2 size = window_->DrawableSize();
+    renderer_->BeginFrame(size);
+    renderer_->DrawScene();
+    ui_->Draw();
+    if (helpShown_) DrawHelp();
+    renderer_->EndFrame();
+    ++framesDrawn_;
+
+    double now = Time::GameTime();
+    for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
+        if (scheduledTaken_[i] || now + 1e-6 < settings_.screenshots[i].gameSeconds) continue;
+        scheduledTaken_[i] = true;
+        SaveScreenshot(settings_.screenshots[i].path);
+    }
+    if (screenshotAsked_) {
+        screenshotAsked_ = false;
+        SaveScreenshot();
+    }
+    text_->EndFrame();
+    renderer_->Present(size);
+    window_->Swap();
+}
+
+std::string GameWindow::SaveScreenshot() {
+    std::string path = NextScreenshotPath(settings_.screenshotFolder);
+    return SaveScreenshot(path) ? path : std::string();
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path) {
+    if (framesDrawn_ == 0) {
+        Log::Warning("no frame drawn yet to save as " + path);
+        return false;
+    }
+    Image frame = renderer_->ReadFrame();
+    if (!SaveImagePng(frame, path)) return false;
+    Log::Info("screenshot saved: " + path);
+    return true;
+}
+
+}  // namespace engine

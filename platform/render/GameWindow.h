@@ -1,0 +1,83 @@
+#pragma once
+// The game's window as the frame loop sees it: it feeds window events to the input layer
+// before each frame and draws the world as the frame's last step (a Draw-stage system).
+// Keys of its own: F1 help overlay, F9 screenshot, F11 full screen. Closing the window asks
+// the application to quit.
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Renderer.h"
+#include "TextRenderer.h"
+#include "UiDrawer.h"
+#include "Window.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+struct ScheduledScreenshot {
+    double gameSeconds = 0;
+    std::string path;
+};
+
+struct GameWindowSettings {
+    WindowSettings window;
+    std::string fontPath;  // empty: TextRenderer::DefaultFontPath()
+    std::vector<ScheduledScreenshot> screenshots;
+    std::string screenshotFolder = ".";  // where F9 saves
+    std::vector<std::string> assetFolders{"", "assets"};
+};
+
+class GameWindow {
+public:
+    // Null, with a log line, when no window can be opened.
+    static std::unique_ptr<GameWindow> Open(GameWindowSettings settings);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Takes the window's events: quit, own keys, and keys, mouse and touches for the input
+    // layer, which sees them at this frame's input step. Call before World::Frame.
+    void PollEvents();
+    // Draws the frame (scene, UI, help), saves the screenshots that are due and shows it. Runs in the Draw stage.
+    void Draw();
+
+    // Saves the last drawn frame. The first form picks the next free name in the
+    // screenshot folder and returns it (empty when it could not be saved).
+    std::string SaveScreenshot();
+    bool SaveScreenshot(const std::string& path);
+
+    bool HelpShown() const { return helpShown_; }
+    void SetHelpShown(bool on) { helpShown_ = on; }
+    static const std::vector<std::string>& HelpLines();
+
+    Window& window() { return *window_; }
+    Renderer& renderer() { return *renderer_; }
+    TextRenderer& text() { return *text_; }
+
+private:
+    GameWindow() = default;
+    void HandleKey(const std::string& name, bool down, bool repeat);
+    glm::vec2 ToPixels(float x, float y) const;  // window points to bottom-left pixels
+    void DrawHelp();
+    void ReleaseEverything();
+
+    GameWindowSettings settings_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<UiDrawer> ui_;
+    World::SystemId drawSystem_ = 0;
+    bool helpShown_ = false;
+    bool screenshotAsked_ = false;
+    long framesDrawn_ = 0;
+    std::vector<bool> scheduledTaken_;
+    std::set<std::string> keysHeld_;
+    bool mouseDown_ = false;
+    std::unordered_map<long long, int> fingers_;  // SDL finger id to our finger number
+    int nextFinger_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,549 @@
+#include "Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Camera.h"
+#include "GpuLifetime.h"
+#include "Light.h"
+#include "Material.h"
+#include "Mesh.h"
+#include "MeshRenderer.h"
+#include "ParticleEmitter.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPointLights = 8;
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale + uUvOffset;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPositions[8];
+uniform vec3 uPointColors[8];
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    if (uUnlit == 1) { fragColor = vec4(base.rgb + uEmission, base.a); return; }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositions[i].xyz - vWorld;
+        float d = length(toLight);
+        float reach = clamp(1.0 - d / uPointPositions[i].w, 0.0, 1.0);
+        float facing = max(dot(n, toLight / max(d, 1e-4)), 0.0);
+        light += uPointColors[i] * (reach * reach * facing);
+    }
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uFrameSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vec2 ndc = aPosition / uFrameSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// The GPU copy of a mesh; freed with the mesh while its context lives.
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ebo = 0;
+    GLsizei indexCount = 0;
+    uint64_t context = 0;
+    ~GpuMesh() {
+        if (context == 0 || context != GpuContextId()) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+};
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+};
+
+GpuMesh* Upload(Mesh& mesh) {
+    auto* gpu = static_cast<GpuMesh*>(mesh.gpu.get());
+    if (gpu && gpu->context == GpuContextId() && mesh.gpuVersion == mesh.Version()) return gpu;
+    if (!gpu || gpu->context != GpuContextId()) {
+        auto made = std::make_shared<GpuMesh>();
+        made->context = GpuContextId();
+        glGenVertexArrays(1, &made->vao);
+        glGenBuffers(1, &made->vbo);
+        glGenBuffers(1, &made->ebo);
+        gpu = made.get();
+        mesh.gpu = made;
+    }
+    std::vector<MeshVertex> vertices(mesh.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = mesh.positions[i];
+        vertices[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        vertices[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0);
+    }
+    // Triangles naming a vertex that does not exist are dropped, not handed to the driver.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    size_t dropped = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t* t = &mesh.indices[i];
+        if (t[0] < vertices.size() && t[1] < vertices.size() && t[2] < vertices.size()) {
+            indices.insert(indices.end(), t, t + 3);
+        } else {
+            ++dropped;
+        }
+    }
+    if (dropped > 0) Log::Warning("mesh has " + std::to_string(dropped) + " triangles with bad indices; not drawn");
+    glBindVertexArray(gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    gpu->indexCount = static_cast<GLsizei>(indices.size());
+    mesh.gpuVersion = mesh.Version();
+    return gpu;
+}
+
+// Vertex layout shared by particles and 2D quads: position, uv, colour.
+template <class V, int PositionSize>
+void SetUpQuadVao(GLuint vao, GLuint vbo) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, PositionSize, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, color)));
+    glBindVertexArray(0);
+}
+
+struct ParticleVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+bool IsTransparent(const Material& m) { return m.color.a < 0.999f; }
+
+const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materials, size_t index) {
+    static const Material fallback;
+    if (materials.empty()) return fallback;
+    const auto& m = materials[std::min(index, materials.size() - 1)];
+    return m ? *m : fallback;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    meshShader_ = std::make_unique<ShaderProgram>(kMeshVertex, kMeshFragment, "mesh");
+    particleShader_ = std::make_unique<ShaderProgram>(kParticleVertex, kParticleFragment, "particles");
+    uiShader_ = std::make_unique<ShaderProgram>(kUiVertex, kUiFragment, "ui");
+    terrain_ = std::make_unique<TerrainDrawer>(textures_);
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    SetUpQuadVao<ParticleVertex, 3>(quadVao_, quadVbo_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    SetUpQuadVao<Vertex2D, 2>(uiVao_, uiVbo_);
+}
+
+Renderer::~Renderer() {
+    terrain_.reset();
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteBuffers(1, &uiVbo_);
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
+}
+
+void Renderer::ResizeTarget(glm::ivec2 size) {
+    if (size == targetSize_ && fbo_) return;
+    if (!fbo_) {
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &colorBuffer_);
+        glGenRenderbuffers(1, &depthBuffer_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("the off-screen frame of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is not usable");
+    }
+    targetSize_ = size;
+}
+
+void Renderer::BeginFrame(glm::ivec2 size) {
+    size_ = glm::max(size, glm::ivec2(1));
+    ResizeTarget(size_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_.x, size_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_ = RenderStats{};
+    uiVertices_.clear();
+    uiTexture_ = 0;
+}
+
+void Renderer::DrawScene() {
+    Camera* camera = Camera::Active();
+    if (!camera) return;
+    glm::vec4 sky = camera->backgroundColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+    glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+    glm::vec3 eye = camera->transform().Position();
+
+    // The brightest directional light is the sun; the nearest point lights light the scene.
+    SceneView view{viewProjection, eye, glm::normalize(glm::vec3(0.3f, 1.0f, -0.4f)), glm::vec3(0.0f),
+                          glm::vec3(0.55f)};
+    Light* sun = nullptr;
+    std::vector<Light*> points;
+    for (Light* l : World::Get().FindAllComponents<Light>()) {
+        if (!l->IsActiveAndEnabled()) continue;
+        if (l->type == LightType::Point) {
+            points.push_back(l);
+        } else if (!sun || l->intensity > sun->intensity) {
+            sun = l;
+        }
+    }
+    if (sun) {
+        view.sunDirection = -glm::normalize(sun->transform().Forward());
+        view.sunColor = sun->color * sun->intensity;
+        view.ambient = sun->ambient;
+    }
+    std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
+        return glm::distance(a->transform().Position(), eye) < glm::distance(b->transform().Position(), eye);
+    });
+    if (points.size() > kMaxPointLights) points.resize(kMaxPointLights);
+    glm::vec4 pointPositions[kMaxPointLights];
+    glm::vec3 pointColors[kMaxPointLights];
+    for (size_t i = 0; i < points.size(); ++i) {
+        pointPositions[i] = glm::vec4(points[i]->transform().Position(), std::max(points[i]->range, 0.01f));
+        // A brake light at intensity 8 is a strong red patch, at 4 a dim one.
+        pointColors[i] = points[i]->color * (points[i]->intensity * 0.1f);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    ShaderProgram& s = *meshShader_;
+    s.Use();
+    s.Set("uViewProjection", viewProjection);
+    s.Set("uSunDirection", view.sunDirection);
+    s.Set("uSunColor", view.sunColor);
+    s.Set("uAmbient", view.ambient);
+    s.Set("uPointCount", static_cast<int>(points.size()));
+    s.SetArray("uPointPositions", pointPositions, static_cast<int>(points.size()));
+    s.SetArray("uPointColors", pointColors, static_cast<int>(points.size()));
+    s.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    struct Later {
+        MeshRenderer* renderer;
+        float distance;
+    };
+    std::vector<Later> transparent;
+    for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
+        if (!r->IsActiveAndEnabled() || !r->mesh) continue;
+        glm::mat4 model = r->transform().LocalToWorld();
+        DrawMesh(*r->mesh, model, r->materials, false);
+        bool anyTransparent = r->materials.empty() ? false : std::any_of(r->materials.begin(), r->materials.end(), [](auto& m) {
+            return m && IsTransparent(*m);
+        });
+        if (anyTransparent) transparent.push_back({r, glm::distance(glm::vec3(model[3]), eye)});
+    }
+
+    terrain_->Draw(view, stats_);
+    s.Use();
+
+    // See-through surfaces last, farthest first.
+    if (!transparent.empty()) {
+        std::sort(transparent.begin(), transparent.end(), [](const Later& a, const Later& b) { return a.distance > b.distance; });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Later& t : transparent) {
+            DrawMesh(*t.renderer->mesh, t.renderer->transform().LocalToWorld(), t.renderer->materials, true);
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    std::vector<Particle3D> quads;
+    for (ParticleEmitter* e : World::Get().FindAllComponents<ParticleEmitter>()) {
+        if (!e->IsActiveAndEnabled()) continue;
+        for (const auto& p : e->Particles()) {
+            quads.push_back({p.position, e->SizeOf(p), e->ColorOf(p), glm::distance(p.position, eye), false});
+        }
+    }
+    stats_.particles = static_cast<int>(quads.size());
+    for (Light* l : points) {
+        float glow = std::clamp(l->intensity / 8.0f, 0.0f, 1.0f);
+        quads.push_back({l->transform().Position(), 0.25f + 0.25f * glow, glm::vec4(l->color, glow),
+                         glm::distance(l->transform().Position(), eye), true});
+    }
+    DrawParticles(*camera, quads);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<std::shared_ptr<Material>>& materials,
+                        bool transparentPass) {
+    GpuMesh* gpu = Upload(mesh);
+    if (gpu->indexCount == 0) return;
+    ShaderProgram& s = *meshShader_;
+    glm::mat3 linear(model);
+    s.Set("uModel", model);
+    s.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    // Our +z-forward world is a mirror of GL's, which turns the winding over; a mirroring
+    // scale turns it back.
+    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    glBindVertexArray(gpu->vao);
+    auto submeshes = mesh.Submeshes();
+    for (size_t i = 0; i < submeshes.size(); ++i) {
+        const Material& m = MaterialFor(materials, i);
+        if (IsTransparent(m) != transparentPass) continue;
+        uint32_t first = std::min<uint32_t>(submeshes[i].firstIndex, static_cast<uint32_t>(gpu->indexCount));
+        uint32_t count = std::min<uint32_t>(submeshes[i].indexCount, static_cast<uint32_t>(gpu->indexCount) - first);
+        if (count == 0) continue;
+        s.Set("uColor", m.color);
+        s.Set("uEmission", m.emission);
+        s.Set("uUnlit", m.unlit ? 1 : 0);
+        s.Set("uUvOffset", m.textureOffset);
+        s.Set("uUvScale", m.textureScale);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture).id);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(count / 3);
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawParticles(const Camera& camera, std::vector<Particle3D>& quads) {
+    if (quads.empty()) return;
+    std::sort(quads.begin(), quads.end(), [](const Particle3D& a, const Particle3D& b) { return a.distance > b.distance; });
+    glm::vec3 right = camera.transform().Right();
+    glm::vec3 up = camera.transform().Up();
+    float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
+    glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    particleShader_->Use();
+    particleShader_->Set("uViewProjection", viewProjection);
+    particleShader_->Set("uTexture", 0);
+    glBindTexture(GL_TEXTURE_2D, textures_.SoftDot().id);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    // Smoke and sand blend over the scene; glows add light. Each kind is one draw.
+    for (bool additive : {false, true}) {
+        std::vector<ParticleVertex> vertices;
+        for (const auto& q : quads) {
+            if (q.additive != additive) continue;
+            glm::vec3 r = right * (q.size * 0.5f);
+            glm::vec3 u = up * (q.size * 0.5f);
+            ParticleVertex a{q.position - r - u, {0, 0}, q.color};
+            ParticleVertex b{q.position + r - u, {1, 0}, q.color};
+            ParticleVertex c{q.position + r + u, {1, 1}, q.color};
+            ParticleVertex d{q.position - r + u, {0, 1}, q.color};
+            vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        }
+        if (vertices.empty()) continue;
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint texture, const glm::vec4& uvRect) {
+    glm::vec2 p0(rect.x, rect.y);
+    glm::vec2 p1(rect.x + rect.z, rect.y + rect.w);
+    Vertex2D a{p0, {uvRect.x, uvRect.y}, color};
+    Vertex2D b{{p1.x, p0.y}, {uvRect.z, uvRect.y}, color};
+    Vertex2D c{p1, {uvRect.z, uvRect.w}, color};
+    Vertex2D d{{p0.x, p1.y}, {uvRect.x, uvRect.w}, color};
+    DrawTriangles({a, b, c, a, c, d}, texture);
+}
+
+void Renderer::DrawTriangles(const std::vector<Vertex2D>& triangles, GLuint texture) {
+    if (texture == 0) texture = textures_.White().id;
+    if (texture != uiTexture_) {
+        Flush2D();
+        uiTexture_ = texture;
+    }
+    uiVertices_.insert(uiVertices_.end(), triangles.begin(), triangles.end());
+}
+
+void Renderer::SetClip(const glm::vec4& rect) {
+    Flush2D();
+    glEnable(GL_SCISSOR_TEST);
+    // Scissor boxes count from the bottom.
+    glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(static_cast<float>(size_.y) - rect.y - rect.w),
+              static_cast<GLsizei>(std::max(rect.z, 0.0f)), static_cast<GLsizei>(std::max(rect.w, 0.0f)));
+}
+
+void Renderer::ClearClip() {
+    Flush2D();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Flush2D() {
+    if (uiVertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    uiShader_->Use();
+    uiShader_->Set("uFrameSize", glm::vec2(size_));
+    uiShader_->Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, uiTexture_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(Vertex2D)), uiVertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+    uiVertices_.clear();
+}
+
+void Renderer::EndFrame() {
+    Flush2D();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+Image Renderer::ReadFrame() {
+    Image image;
+    image.width = size_.x;
+    image.height = size_.y;
+    image.rgba.resize(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y) * 4);
+    std::vector<uint8_t> raw(image.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    size_t row = static_cast<size_t>(size_.x) * 4;
+    for (int y = 0; y < size_.y; ++y) {
+        std::memcpy(image.rgba.data() + row * static_cast<size_t>(y), raw.data() + row * static_cast<size_t>(size_.y - 1 - y), row);
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+void Renderer::Present(glm::ivec2 drawableSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                      size_ == drawableSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+}  // namespace engine

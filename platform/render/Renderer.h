@@ -1,0 +1,101 @@
+#pragma once
+// Draws one frame into an off-screen target: the scene as the active camera sees it, then
+// 2D quads on top (the UI and overlays) in the order they are given. The target can be read
+// back (screenshots, tests) and copied to the window. Needs a current GL context; the
+// renderer only reads the scene, it never changes it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "Image.h"
+#include "ShaderProgram.h"
+#include "TerrainDrawer.h"
+#include "TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+struct Material;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int particles = 0;
+};
+
+struct Vertex2D {
+    glm::vec2 position;  // pixels from the top-left corner of the frame
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    TextureCache& Textures() { return textures_; }
+
+    // Starts a frame of the given size in pixels.
+    void BeginFrame(glm::ivec2 size);
+    // The scene through Camera::Active(); the dark clear colour when there is no camera.
+    void DrawScene();
+    // 2D drawing on top of the scene; texture 0 draws flat colour.
+    void DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint texture = 0,
+                  const glm::vec4& uvRect = {0, 0, 1, 1});
+    void DrawTriangles(const std::vector<Vertex2D>& triangles, GLuint texture = 0);
+    // Limits 2D drawing to a rectangle (x, y, w, h in pixels) until ClearClip.
+    void SetClip(const glm::vec4& rect);
+    void ClearClip();
+    // Finishes the 2D drawing of the frame.
+    void EndFrame();
+
+    glm::ivec2 FrameSize() const { return size_; }
+    // The finished frame, top row first, opaque.
+    Image ReadFrame();
+    // Copies the frame to the window's own frame buffer, scaled to its drawable size.
+    void Present(glm::ivec2 drawableSize);
+
+    const RenderStats& Stats() const { return stats_; }
+    const TerrainDrawer& Terrain() const { return *terrain_; }
+
+private:
+    struct Particle3D {
+        glm::vec3 position;
+        float size;
+        glm::vec4 color;
+        float distance;
+        bool additive;
+    };
+    void ResizeTarget(glm::ivec2 size);
+    void DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<std::shared_ptr<Material>>& materials,
+                  bool transparentPass);
+    void DrawParticles(const Camera& camera, std::vector<Particle3D>& quads);
+    void Flush2D();
+
+    TextureCache textures_;
+    std::unique_ptr<ShaderProgram> meshShader_;
+    std::unique_ptr<ShaderProgram> particleShader_;
+    std::unique_ptr<ShaderProgram> uiShader_;
+    GLuint fbo_ = 0;
+    GLuint colorBuffer_ = 0;
+    GLuint depthBuffer_ = 0;
+    glm::ivec2 targetSize_{0};
+    glm::ivec2 size_{0};
+    GLuint quadVao_ = 0;
+    GLuint quadVbo_ = 0;
+    GLuint uiVao_ = 0;
+    GLuint uiVbo_ = 0;
+    std::vector<Vertex2D> uiVertices_;
+    GLuint uiTexture_ = 0;
+    std::unique_ptr<TerrainDrawer> terrain_;
+    RenderStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop window and its OpenGL 3.3 core context (SDL2 + libepoxy).
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Yellow Iron";
+    int width = 1280;  // in screen points; the drawable may have more pixels (high DPI)
+    int height = 720;
+    bool hidden = false;  // tests and benchmarks draw without showing it
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Null, with a log line saying why, when there is no display or no GL 3.3 core.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    glm::ivec2 Size() const;          // screen points
+    glm::ivec2 DrawableSize() const;  // pixels
+    bool Fullscreen() const;
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+    void Swap();
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "TerrainCollider.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include "Terrain.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+// A heightfield over the terrain's own samples (0..1, so its bounds never change) whose
+// ray-cast accelerator can be refreshed for one block instead of rebuilt whole.
+class TerrainShape : public btHeightfieldTerrainShape {
+public:
+    static constexpr float kMargin = 0.04f;
+
+    explicit TerrainShape(std::shared_ptr<TerrainData> data)
+        : btHeightfieldTerrainShape(data->HeightmapWidth(), data->HeightmapHeight(), data->HeightSamples(), 0.0f,
+                                    1.0f, 1, false),
+          data_(std::move(data)) {
+        // Without a margin, boxes rock on the triangle edges and never come to rest; with
+        // it they rest this far above the surface (rays still meet the surface itself).
+        setMargin(kMargin);
+        buildAccelerator();
+    }
+
+    // Recomputes the height bounds of the accelerator's chunks that hold samples of the
+    // block; a chunk also covers the first sample of the next one, hence the step back.
+    void RefreshChunks(int x0, int z0, int x1, int z1) {
+        if (m_vboundsGrid.size() == 0) return;
+        int cs = m_vboundsChunkSize;
+        int cx0 = std::max(0, (x0 - 1) / cs);
+        int cz0 = std::max(0, (z0 - 1) / cs);
+        int cx1 = std::min(m_vboundsGridWidth - 1, x1 / cs);
+        int cz1 = std::min(m_vboundsGridLength - 1, z1 / cs);
+        for (int cz = cz0; cz <= cz1; ++cz) {
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                int sx = cx * cs;
+                int sz = cz * cs;
+                Range r(getRawHeightFieldValue(sx, sz), getRawHeightFieldValue(sx, sz));
+                for (int z = sz; z <= std::min(sz + cs, m_heightStickLength - 1); ++z) {
+                    for (int x = sx; x <= std::min(sx + cs, m_heightStickWidth - 1); ++x) {
+                        btScalar h = getRawHeightFieldValue(x, z);
+                        r.min = std::min(r.min, h);
+                        r.max = std::max(r.max, h);
+                    }
+                }
+                m_vboundsGrid[cx + cz * m_vboundsGridWidth] = r;
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<TerrainData> data_;  // the samples the shape reads
+};
+
+}  // namespace
+
+std::shared_ptr<TerrainData> TerrainCollider::Data() const {
+    Terrain* t = GetComponent<Terrain>();
+    return t ? t->SharedData() : nullptr;
+}
+
+void TerrainCollider::OnEnable() {
+    listening_ = Data();
+    if (!listening_) Log::Error("terrain collider on " + Name() + " has no terrain beside it");
+    if (listening_) {
+        listener_ = listening_->AddHeightListener(
+            [this](const TerrainBlock& b) { Refresh(b.x, b.z, b.width, b.height); });
+    }
+    Collider::OnEnable();
+}
+
+void TerrainCollider::OnDisable() {
+    Collider::OnDisable();
+    if (listening_) listening_->RemoveHeightListener(listener_);
+    listening_.reset();
+}
+
+std::unique_ptr<btCollisionShape> TerrainCollider::CreateShape() const {
+    auto data = Data();
+    if (!data) return std::make_unique<btEmptyShape>();
+    return std::make_unique<TerrainShape>(std::move(data));
+}
+
+glm::vec3 TerrainCollider::ShapeScale(const glm::vec3&) const {
+    auto data = Data();
+    if (!data) return glm::vec3(1.0f);
+    const glm::vec3& s = data->Size();
+    return {s.x / static_cast<float>(data->HeightmapWidth() - 1), s.y,
+            s.z / static_cast<float>(data->HeightmapHeight() - 1)};
+}
+
+glm::vec3 TerrainCollider::ShapeOrigin() const {
+    auto data = Data();
+    return data ? data->Size() * 0.5f : glm::vec3(0.0f);
+}
+
+void TerrainCollider::Refresh(int x, int z, int width, int height) {
+    const State* state = BulletState();
+    if (!state || !state->shape) return;
+    auto* shape = dynamic_cast<TerrainShape*>(state->shape.get());
+    if (!shape) return;
+    shape->RefreshChunks(x, z, x + width - 1, z + height - 1);
+    // Wake what rests on the block, with a sample of margin all round.
+    const TerrainData& data = *listening_;
+    glm::vec3 cell = ShapeScale(glm::vec3(1.0f));
+    glm::vec3 corner = transform().Position();
+    glm::vec3 min = corner + glm::vec3(static_cast<float>(x - 1) * cell.x, -1.0f, static_cast<float>(z - 1) * cell.z);
+    glm::vec3 max = corner + glm::vec3(static_cast<float>(x + width) * cell.x, data.Size().y + 1.0f,
+                                       static_cast<float>(z + height) * cell.z);
+    PhysicsWorld::Get().WakeBodiesOn(*this, min, max);
+}
+
+}  // namespace engine

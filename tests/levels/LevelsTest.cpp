@@ -1,0 +1,102 @@
+// Whole levels played headless through real physics from the input scripts kept beside this
+// file, as `--level N --replay tests/levels/levelN.json` plays them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "progress/BrawnManager.h"
+#include "progress/PlayLevel.h"
+#include "tests/support/game/TestGame.h"
+
+namespace {
+
+struct Outcome {
+    app::Results results;
+    uint64_t poseHash = 0;
+};
+
+class Levels : public testing_support::TestGame {
+public:
+    Outcome PlayForChild(int level, const std::string& script) { return Play(level, script, 60.0); }
+
+protected:
+    // Plays the level until a result panel has been up for a second, or the time runs out.
+    Outcome Play(int level, const std::string& script, double limitSeconds) {
+        TearDown();  // a fresh game for every run
+        SetUp();
+        content::RegisterScenes(content::LevelData::LoadDefault());
+        content::CreatePersistentObjects();
+        game::BrawnManager::Instance().tempLevelId = level;
+        game::SetPlayLevel(level);
+        engine::SceneManager::LoadNow("gameplay");
+        std::unique_ptr<app::ScriptPlayer> player;
+        if (!script.empty()) {
+            auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
+            EXPECT_TRUE(events.has_value()) << script;
+            player = std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{}));
+            player->Install();
+        }
+        Outcome outcome;
+        outcome.results.Install();
+        while (engine::Time::RealTime() < limitSeconds) {
+            StepFrames(1);
+            auto first = outcome.results.First();
+            if (first && engine::Time::RealTime() > *first + 1.0) break;
+        }
+        outcome.poseHash = app::PoseHash();
+        return outcome;
+    }
+};
+
+TEST_F(Levels, EachScriptWinsItsLevel) {
+    for (int level : {1, 3, 5, 6, 9}) {
+        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 60.0);
+        EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
+        EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
+    }
+}
+
+TEST_F(Levels, ALevelLeftAloneIsLostWhenItsCountdownEnds) {
+    Outcome o = Play(5, "", 120.0);
+    ASSERT_TRUE(o.results.loseAt.has_value());
+    EXPECT_NEAR(*o.results.loseAt, 29.0 + 58.0, 1.0) << "one minute: about 29 s and then 58 s";
+    EXPECT_FALSE(o.results.winAt.has_value());
+}
+
+// Each run in a child of this process, so both start from the same state, as two runs of the
+// game do.
+uint64_t PoseHashOfARunInAChild(Levels& fixture, int level, const std::string& script) {
+    int fds[2];
+    if (pipe(fds) != 0) return 0;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        Outcome o = fixture.PlayForChild(level, script);
+        uint64_t hash = o.results.winAt ? o.poseHash : 0;
+        ssize_t written = write(fds[1], &hash, sizeof hash);
+        _exit(written == sizeof hash ? 0 : 1);
+    }
+    close(fds[1]);
+    uint64_t hash = 0;
+    ssize_t got = read(fds[0], &hash, sizeof hash);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got == sizeof hash ? hash : 0;
+}
+
+TEST_F(Levels, AReplayRepeatsExactly) {
+    uint64_t first = PoseHashOfARunInAChild(*this, 9, "level9.json");
+    uint64_t second = PoseHashOfARunInAChild(*this, 9, "level9.json");
+    ASSERT_NE(first, 0u) << "the replay did not win";
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// Drawing through a real GL context on a private Xvfb server with Mesa's software renderer.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "VirtualDisplay.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/terrain/Terrain.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TransparencyGroup.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
+
+// The GL driver keeps one-time allocations that only its own globals point to. Unloading it
+// at exit would make them look lost to the leak checker, so loaded modules stay mapped.
+extern "C" int dlclose(void*) { return 0; }
+// SDL's D-Bus connection is kept for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+
+namespace {
+
+using engine::Camera;
+using engine::GameWindow;
+using engine::Image;
+using engine::Light;
+using engine::MeshRenderer;
+using engine::SceneObject;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+struct Blob {
+    int count = 0;
+    glm::vec2 centre{0};  // pixels from the top-left
+};
+
+Blob Find(const Image& image, const std::function<bool(const uint8_t*)>& match) {
+    Blob b;
+    glm::dvec2 sum(0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!match(&image.rgba[static_cast<size_t>(y * image.width + x) * 4])) continue;
+            ++b.count;
+            sum += glm::dvec2(x, y);
+        }
+    }
+    if (b.count > 0) b.centre = glm::vec2(sum / static_cast<double>(b.count));
+    return b;
+}
+
+bool IsRed(const uint8_t* p) { return p[0] > 150 && p[1] < 80 && p[2] < 80; }
+
+class RenderTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        std::string whyNot;
+        display_ = testing_support::VirtualDisplay::Start(whyNot, kWidth * 2, kHeight * 2);
+        if (!display_) GTEST_SKIP() << "drawing tests need an X server and none could be started: " << whyNot;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        engine::GameWindowSettings settings;
+        settings.window.width = kWidth;
+        settings.window.height = kHeight;
+        settings.window.hidden = true;
+        settings.window.vsync = false;
+        settings.screenshotFolder = temp_.Path();
+        settings.screenshots = scheduled_;
+        window_ = GameWindow::Open(settings);
+        ASSERT_TRUE(window_) << "Xvfb runs but no GL 3.3 core window opened (is libgl1-mesa-dri installed?)";
+    }
+    void TearDown() override {
+        window_.reset();
+        display_.reset();
+        TestWorld::TearDown();
+    }
+
+    Camera& MakeCamera(const glm::vec3& position, const glm::vec3& euler, float depth = 0) {
+        SceneObject& o = world().CreateObject("Camera");
+        o.transform().SetPosition(position);
+        o.transform().SetEulerAngles(euler);
+        Camera* c = o.AddComponent<Camera>();
+        c->depth = depth;
+        return *c;
+    }
+
+    MeshRenderer& MakeBox(const glm::vec3& position, const glm::vec4& color, bool unlit) {
+        SceneObject& o = world().CreateObject("Box");
+        o.transform().SetPosition(position);
+        auto* r = o.AddComponent<MeshRenderer>(engine::Mesh::Box(), color);
+        r->material().unlit = unlit;
+        return *r;
+    }
+
+    Image DrawFrame() {
+        window_->PollEvents();
+        StepFrames(1);
+        return window_->renderer().ReadFrame();
+    }
+
+    std::vector<engine::ScheduledScreenshot> scheduled_;
+    testing_support::TempDir temp_;
+    std::unique_ptr<testing_support::VirtualDisplay> display_;
+    std::unique_ptr<GameWindow> window_;
+};
+
+struct SideCase {
+    const char* name;
+    glm::vec3 cameraEuler;
+    glm::vec3 offset;  // camera's right, up, forward
+};
+
+TEST_F(RenderTest, ABoxIsDrawnWhereAndOnTheSideTheCameraSeesIt) {
+    const SideCase cases[] = {
+        {"right of a camera looking along +z", {0, 0, 0}, {2.5f, 0, 8}},
+        {"left of a camera looking along +z", {0, 0, 0}, {-2.5f, 0, 8}},
+        {"right of a camera turned to +x", {0, 90, 0}, {2.5f, 0, 8}},
+        {"left of a camera turned round", {0, 180, 0}, {-2.5f, 0, 8}},
+        {"above the middle of a camera looking down", {30, 45, 0}, {0, 1.5f, 8}},
+        // Rolled over, the camera's up is the world's down: still the top of its picture.
+        {"above the middle of a camera rolled over", {0, 0, 180}, {0, 1.5f, 8}},
+    };
+    for (const SideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().ClearScene();
+        Camera& camera = MakeCamera({3, 2, -4}, c.cameraEuler);
+        const engine::Transform& t = camera.transform();
+        glm::vec3 at = t.Position() + t.Right() * c.offset.x + t.Up() * c.offset.y + t.Forward() * c.offset.z;
+        MakeBox(at, {1, 0, 0, 1}, true);
+
+        Image frame = DrawFrame();
+        ASSERT_EQ(frame.width, kWidth);
+        Blob box = Find(frame, IsRed);
+        ASSERT_GT(box.count, 50) << "the box is not in the picture";
+        EXPECT_LT(box.count, kWidth * kHeight / 4) << "the box fills too much of the picture";
+
+        glm::vec3 expected = camera.WorldToViewportPoint(at, static_cast<float>(kWidth) / kHeight);
+        glm::vec2 expectedPixel(expected.x * kWidth, (1 - expected.y) * kHeight);
+        EXPECT_NEAR(box.centre.x, expectedPixel.x, 3.0f);
+        EXPECT_NEAR(box.centre.y, expectedPixel.y, 3.0f);
+        // The side the box must be on, independent of the projection maths above.
+        if (c.offset.x > 0) {
+            EXPECT_GT(box.centre.x, kWidth * 0.6f);
+        } else if (c.offset.x < 0) {
+            EXPECT_LT(box.centre.x, kWidth * 0.4f);
+        }
+        if (c.offset.y > 0) {
+            EXPECT_LT(box.centre.y, kHeight * 0.4f);
+        }
+    }
+}
+
+TEST_F(RenderTest, TheFaceTowardsTheCameraIsTheOneDrawnAndLit) {
+    // Sun behind the camera, no sky light: the near face is bright, the far face would be black.
+    Camera& camera = MakeCamera({0, 0, -5}, {0, 0, 0});
+    SceneObject& sun = world().CreateObject("Sun");
+    Light* light = sun.AddComponent<Light>();
+    light->color = glm::vec3(1);
+    light->ambient = glm::vec3(0);
+    for (glm::vec3 scale : {glm::vec3(1), glm::vec3(-1, 1, 1)}) {
+        SCOPED_TRACE(scale.x < 0 ? "mirrored box" : "plain box");
+        MeshRenderer& box = MakeBox({0, 0, 0}, {1, 1, 1, 1}, false);
+        box.transform().SetLocalScale(scale * 2.0f);
+        Image frame = DrawFrame();
+        const uint8_t* middle = &frame.rgba[static_cast<size_t>((kHeight / 2) * kWidth + kWidth / 2) * 4];
+        EXPECT_GT(middle[0], 200);
+        EXPECT_GT(middle[1], 200);
+        world().Destroy(box.sceneObject());
+        StepFrames(1);
+    }
+    EXPECT_TRUE(camera.IsActiveAndEnabled());
+}
+
+TEST_F(RenderTest, TheEnabledCameraOfHighestDepthIsTheOneShown) {
+    MakeCamera({0, 0, -5}, {0, 0, 0}, 0);
+    Camera& away = MakeCamera({0, 0, -5}, {0, 180, 0}, 5);
+    MakeBox({0, 0, 0}, {1, 0, 0, 1}, true);
+    // A mesh naming vertices it does not have is skipped, not drawn out of bounds.
+    SceneObject& broken = world().CreateObject("Broken");
+    broken.AddComponent<MeshRenderer>(engine::Mesh::Build({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 7}), glm::vec4(1));
+
+    EXPECT_EQ(Find(DrawFrame(), IsRed).count, 0) << "the higher camera looks away from the box";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "bad indices"));
+    away.SetEnabled(false);
+    EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
+    away.SetEnabled(true);
+    away.sceneObject().SetActive(false);
+    EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
+}
+
+TEST_F(RenderTest, MouseAndKeysReachTheInputLayerWithTheOriginAtTheBottomLeft) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.windowID = SDL_GetWindowID(window_->window().Handle());
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&k);
+    window_->PollEvents();
+    StepFrames(1);
+
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+    const engine::Touch& touch = engine::Input::Touches().front();
+    EXPECT_EQ(touch.fingerId, engine::Input::kMouseFinger);
+    glm::vec2 scale = glm::vec2(window_->window().DrawableSize()) / glm::vec2(window_->window().Size());
+    EXPECT_FLOAT_EQ(touch.position.x, 10 * scale.x);
+    EXPECT_FLOAT_EQ(touch.position.y, window_->window().DrawableSize().y - 20 * scale.y);
+    EXPECT_TRUE(engine::Input::GetKey("space"));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window_->PollEvents();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+class ScheduledScreenshotTest : public RenderTest {
+protected:
+    void SetUp() override {
+        scheduled_ = {{0.5, temp_.File("half.png")}};
+        RenderTest::SetUp();
+    }
+};
+
+TEST_F(ScheduledScreenshotTest, ScreenshotsGoToTheFirstFreeNameOnF9AndAtTheirGameTime) {
+    namespace fs = std::filesystem;
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    MakeBox({0, 0, 0}, {1, 0, 0, 1}, true);
+    // screenshot1 is taken already, so F9 writes screenshot2.
+    std::FILE* taken = std::fopen(temp_.File("screenshot1.png").c_str(), "w");
+    ASSERT_TRUE(taken);
+    std::fclose(taken);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F9;
+    SDL_PushEvent(&e);
+    window_->PollEvents();
+    StepFrames(1);
+    auto second = engine::LoadImageFile(temp_.File("screenshot2.png"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->width, kWidth);
+    EXPECT_GT(Find(*second, IsRed).count, 50);
+    EXPECT_FALSE(fs::exists(temp_.File("screenshot3.png")));
+
+    StepSeconds(0.45f);
+    EXPECT_FALSE(fs::exists(temp_.File("half.png")));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(fs::exists(temp_.File("half.png")));
+    EXPECT_GE(engine::Time::GameTime(), 0.5);
+}
+
+TEST_F(RenderTest, ChineseAndEnglishTextsAreDrawnWithRealGlyphs) {
+    engine::TextRenderer& text = window_->text();
+    ASSERT_TRUE(text.Ready()) << "no font at " << text.FontPath();
+    // Two different characters must give different pictures; a missing glyph draws the same box.
+    auto pixels = [](const engine::GlTexture* t) {
+        std::vector<uint8_t> out(static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);
+        glBindTexture(GL_TEXTURE_2D, t->id);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+        return out;
+    };
+    const engine::GlTexture* ke = text.Get("客", 32);
+    const engine::GlTexture* fu = text.Get("服", 32);
+    ASSERT_TRUE(ke && fu);
+    EXPECT_NE(pixels(ke), pixels(fu));
+    EXPECT_EQ(text.Get("客", 32), ke) << "a text is rendered once and then reused";
+    EXPECT_EQ(text.Get("", 32), nullptr);
+
+    window_->SetHelpShown(true);
+    Image frame = DrawFrame();
+    Blob letters = Find(frame, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    EXPECT_GT(letters.count, 200) << "the help overlay shows no text";
+    EXPECT_LT(letters.centre.x, kWidth * 0.6f) << "the overlay sits at the top left";
+}
+
+TEST_F(RenderTest, TheTerrainShowsItsSecondLayerWhereItWasDugAndUploadsOnlyThatBlock) {
+    // A 32 x 32 m square seen from straight above: world x to the right, z up the picture.
+    auto data = std::make_shared<engine::TerrainData>(33, 33, glm::vec3(32, 4, 32), 32, 32, 2);
+    SceneObject& ground = world().CreateObject("Terrain");
+    ground.transform().SetPosition({-16, 0, -16});
+    ground.AddComponent<engine::Terrain>(data);
+    Camera& camera = MakeCamera({0, 30, 0}, {90, 0, 0});
+    camera.fieldOfView = 70;
+    DrawFrame();
+    long afterFirst = window_->renderer().Terrain().UploadedSamples();
+    EXPECT_EQ(afterFirst, 33 * 33 + 32 * 32);
+
+    engine::WeightBlock dug(4, 4, 2);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) dug.At(r, c, 1) = 1.0f;
+    }
+    data->SetAlphamaps(20, 20, dug);  // world x and z from 4 to 8
+    Image frame = DrawFrame();
+    EXPECT_EQ(window_->renderer().Terrain().UploadedSamples() - afterFirst, 16);
+
+    auto pixelAt = [&](glm::vec3 world) {
+        glm::vec3 v = camera.WorldToViewportPoint(world, static_cast<float>(kWidth) / kHeight);
+        int x = static_cast<int>(v.x * kWidth);
+        int y = static_cast<int>((1 - v.y) * kHeight);
+        return &frame.rgba[static_cast<size_t>(y * kWidth + x) * 4];
+    };
+    const uint8_t* sand = pixelAt({-6, 0, -6});
+    const uint8_t* hole = pixelAt({6, 0, 6});
+    const uint8_t* mirrored = pixelAt({-6, 0, 6});
+    EXPECT_GT(sand[0], 60) << "the first layer is drawn";
+    EXPECT_LT(hole[0], sand[0] * 0.7f) << "the dug spot shows the darker second layer";
+    EXPECT_NEAR(mirrored[0], sand[0], 4) << "only the dug spot changed";
+}
+
+SceneObject& UiObject(SceneObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+    SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
+    engine::RectTransform& rt = engine::RectTransform::Of(o);
+    rt.anchorMin = anchorMin;
+    rt.anchorMax = anchorMax;
+    rt.sizeDelta = glm::vec2(0);
+    return o;
+}
+
+engine::Picture& Solid(SceneObject& parent, const char* name, glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
+    auto* p = UiObject(parent, name, lo, hi).AddComponent<engine::Picture>();
+    p->color = color;
+    return *p;
+}
+
+TEST_F(RenderTest, TheCanvasIsDrawnScaledToTheWindowInHitTestingOrder) {
+    // 1280 x 720 canvas units on a 320 x 180 window.
+    SceneObject& root = world().CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    Solid(root, "Red", {0, 0}, {0.5f, 0.5f}, {1, 0, 0, 1});
+    Solid(root, "Green", {0.25f, 0.25f}, {0.75f, 0.75f}, {0, 1, 0, 1});  // later, so on top
+    engine::Picture& bar = Solid(root, "Fuel", {0, 0.5f}, {0.5f, 1}, {1, 1, 0, 1});
+    bar.fill = engine::PictureFill::Horizontal;
+    bar.fillAmount = 0.5f;
+    SceneObject& faded = UiObject(root, "Faded", {0.75f, 0.75f}, {1, 1});
+    faded.AddComponent<engine::TransparencyGroup>()->alpha = 0.5f;
+    Solid(faded, "Blue", {0, 0}, {1, 1}, {0, 0, 1, 1});
+    auto* label = UiObject(root, "Label", {0.5f, 0}, {1, 0.25f}).AddComponent<engine::TextLabel>();
+    label->text = "客服邮箱";
+    label->fontSize = 80;
+
+    Image frame = DrawFrame();
+    auto at = [&](int x, int y) { return &frame.rgba[static_cast<size_t>(y * kWidth + x) * 4]; };
+    struct Expect {
+        const char* what;
+        int x, y;  // pixels from the top-left
+        glm::ivec3 rgb;
+    };
+    const Expect expected[] = {
+        {"red where only red lies", 40, 160, {255, 0, 0}},
+        {"green over red where they overlap", 120, 120, {0, 255, 0}},
+        {"the filled half of the bar", 30, 20, {255, 255, 0}},
+        {"the empty half of the bar", 120, 20, {20, 20, 26}},
+        {"blue at half strength in the faded group", 300, 20, {10, 10, 140}},
+    };
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.what);
+        const uint8_t* p = at(e.x, e.y);
+        EXPECT_NEAR(p[0], e.rgb.r, 12);
+        EXPECT_NEAR(p[1], e.rgb.g, 12);
+        EXPECT_NEAR(p[2], e.rgb.b, 12);
+    }
+    Blob text = Find(frame, [](const uint8_t* p) { return p[0] > 180 && p[1] > 180 && p[2] > 180; });
+    EXPECT_GT(text.count, 80) << "the label shows no glyphs";
+    EXPECT_NEAR(text.centre.x, 240, 8) << "the label is centred in its rectangle";
+    EXPECT_NEAR(text.centre.y, 157, 8);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "TestPanels.h"
+
+#include "audio/BKMusic.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/result/LostPanel.h"
+#include "ui/result/WinPanel.h"
+#include "ui/shop/BrawnPanel.h"
+
+namespace testing_support {
+
+namespace {
+
+void FullScreen(engine::SceneObject& object) {
+    auto& rect = engine::RectTransform::Of(object);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+}
+
+engine::SceneObject& FormOf(game::BasePanel& panel) { return panel.transform().GetChild(0)->sceneObject(); }
+
+}  // namespace
+
+engine::SceneObject& MakeForm(engine::SceneObject& root) {
+    FullScreen(root);
+    engine::SceneObject& form = engine::World::Get().CreateObject("Form", &root.transform());
+    FullScreen(form);
+    return form;
+}
+
+engine::Button& AddButton(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject& button = engine::World::Get().CreateObject(name, &parent.transform());
+    engine::RectTransform::Of(button).sizeDelta = {200, 80};
+    button.AddComponent<engine::Picture>();
+    return *button.AddComponent<engine::Button>();
+}
+
+void RegisterResultPanels() {
+    engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
+        root.AddComponent<engine::Canvas>();
+        engine::RectTransform::Of(root);
+    }});
+    engine::Resources::RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
+        auto& panel = PanelShell<game::WinPanel>(root);
+        panel.nextBtn = &AddButton(FormOf(panel), "nextBtn");
+        panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
+        panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
+    }});
+    engine::Resources::RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
+        auto& panel = PanelShell<game::LostPanel>(root);
+        panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
+        panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
+    }});
+    engine::Resources::RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
+        auto& panel = PanelShell<game::BrawnPanel>(root);
+        panel.noBtn = &AddButton(FormOf(panel), "noBtn");
+        panel.freeBtn = &AddButton(FormOf(panel), "freeBtn");
+    }});
+}
+
+game::BKMusic& MakeSoundPlayer() {
+    for (const char* path : {"Sounds/Button", "Sounds/Win", "Sounds/Lost"}) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->path = path;
+        clip->name = std::string(path).substr(7);
+        clip->length = 1.0;
+        engine::Resources::Register<engine::AudioClip>(path, clip);
+    }
+    engine::SceneObject& player = engine::World::Get().CreateObject("BKMusic");
+    auto* music = player.AddComponent<game::BKMusic>();
+    music->bgmSource = player.AddComponent<engine::AudioSource>();
+    return *music;
+}
+
+std::vector<std::string> RecentSounds() {
+    std::vector<std::string> out;
+    for (engine::SceneObject* carrier : engine::World::Get().FindAllWithTag("TempSounds")) {
+        auto* source = carrier->GetComponent<engine::AudioSource>();
+        if (source && source->clip) out.push_back(source->clip->path);
+    }
+    return out;
+}
+
+}  // namespace testing_support

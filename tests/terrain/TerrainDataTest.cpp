@@ -1,0 +1,120 @@
+// Height and weight blocks as the digging and painting read and write them.
+#include <gtest/gtest.h>
+
+#include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainData.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::HeightBlock;
+using engine::TerrainBlock;
+using engine::TerrainData;
+using engine::WeightBlock;
+
+TEST(TerrainDataTest, BlockWriteChangesOnlyThatBlockRowsAlongZColumnsAlongX) {
+    TerrainData data(17, 9, {16, 10, 8});
+    HeightBlock block(3, 2);  // 3 columns, 2 rows
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c) block.At(r, c) = 0.1f * static_cast<float>(r * 3 + c + 1);
+    }
+    data.SetHeights(4, 5, block);
+
+    EXPECT_FLOAT_EQ(data.GetHeight(4, 5), 0.1f);  // first column, first row
+    EXPECT_FLOAT_EQ(data.GetHeight(6, 5), 0.3f);  // x runs along a row
+    EXPECT_FLOAT_EQ(data.GetHeight(4, 6), 0.4f);  // z moves to the next row
+    HeightBlock back = data.GetHeights(4, 5, 3, 2);
+    EXPECT_EQ(back.values, block.values);
+    int changed = 0;
+    for (int z = 0; z < 9; ++z) {
+        for (int x = 0; x < 17; ++x) changed += data.GetHeight(x, z) != 0.0f;
+    }
+    EXPECT_EQ(changed, 6);
+    EXPECT_EQ(data.TakeDirtyHeights(), (std::vector<TerrainBlock>{{4, 5, 3, 2}}));
+    EXPECT_TRUE(data.TakeDirtyHeights().empty());
+}
+
+TEST(TerrainDataTest, HeightsAreKeptInsideTheRangeAndTheOverhangIsDropped) {
+    TerrainData data(8, 8, {7, 10, 7});
+    HeightBlock block(4, 4, 2.0f);  // too high
+    block.At(0, 0) = -3.0f;         // too low
+    data.SetHeights(6, -2, block);  // hangs over the +x and −z edges
+
+    EXPECT_FLOAT_EQ(data.GetHeight(6, 0), 1.0f);
+    EXPECT_FLOAT_EQ(data.GetHeight(7, 1), 1.0f);
+    EXPECT_FLOAT_EQ(data.GetHeight(5, 0), 0.0f);
+    EXPECT_FLOAT_EQ(data.GetHeight(6, 2), 0.0f);
+    EXPECT_EQ(data.TakeDirtyHeights(), (std::vector<TerrainBlock>{{6, 0, 2, 2}}));
+}
+
+TEST(TerrainDataTest, ManyWritesCollapseIntoTheirBoundingBlockForTheRenderer) {
+    TerrainData data(300, 300, {299, 10, 299});
+    HeightBlock dot(1, 1, 0.5f);
+    for (int i = 0; i < 100; ++i) data.SetHeights(10 + i, 20 + i % 7, dot);
+    auto dirty = data.TakeDirtyHeights();
+    ASSERT_FALSE(dirty.empty());
+    ASSERT_LE(dirty.size(), 64u);
+    // Every written sample lies in some listed block.
+    for (int i = 0; i < 100; ++i) {
+        int x = 10 + i, z = 20 + i % 7;
+        bool covered = false;
+        for (auto& b : dirty) covered |= x >= b.x && x < b.x + b.width && z >= b.z && z < b.z + b.height;
+        EXPECT_TRUE(covered) << x << "," << z;
+    }
+}
+
+TEST(TerrainDataTest, WeightBlocksRoundTripUnclampedWithLayerZeroFullAtStart) {
+    TerrainData data(5, 5, {4, 1, 4}, 6, 4, 3);
+    WeightBlock before = data.GetAlphamaps(0, 0, 6, 4);
+    EXPECT_FLOAT_EQ(before.At(3, 5, 0), 1.0f);
+    EXPECT_FLOAT_EQ(before.At(3, 5, 1), 0.0f);
+
+    WeightBlock paint = data.GetAlphamaps(2, 1, 2, 2);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            paint.At(r, c, 1) += 1.0f;
+            paint.At(r, c, 0) -= 1.5f;  // below zero stays below zero
+        }
+    }
+    data.SetAlphamaps(2, 1, paint);
+
+    WeightBlock after = data.GetAlphamaps(2, 1, 2, 2);
+    EXPECT_FLOAT_EQ(after.At(1, 1, 0), -0.5f);
+    EXPECT_FLOAT_EQ(after.At(1, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(data.GetAlphamaps(1, 1, 1, 1).At(0, 0, 0), 1.0f);  // beside the block
+    EXPECT_EQ(data.TakeDirtyWeights(), (std::vector<TerrainBlock>{{2, 1, 2, 2}}));
+    EXPECT_TRUE(data.TakeDirtyHeights().empty());
+}
+
+TEST(TerrainDataTest, MisshapenBlocksAreRefusedWithALogLine) {
+    testing_support::ResetEngine();
+    auto capture = std::make_shared<engine::LogCapture>();
+    engine::Log::AddSink(capture);
+    TerrainData data(4, 4, {3, 1, 3}, 4, 4, 2);
+    HeightBlock bad(2, 2);
+    bad.values.pop_back();
+    data.SetHeights(0, 0, bad);
+    data.SetAlphamaps(0, 0, WeightBlock(2, 2, 3, 5.0f));  // wrong layer count
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "height block"));
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "weight block"));
+    EXPECT_TRUE(data.TakeDirtyHeights().empty());
+    EXPECT_FLOAT_EQ(data.GetAlphamaps(0, 0, 1, 1).At(0, 0, 0), 1.0f);
+    engine::Log::ClearSinks();
+}
+
+class ActiveTerrainTest : public testing_support::TestWorld {};
+
+TEST_F(ActiveTerrainTest, LastEnabledTerrainIsActiveAndAnotherTakesOverWhenItGoes) {
+    auto first = std::make_shared<TerrainData>(4, 4, glm::vec3(3, 1, 3));
+    auto second = std::make_shared<TerrainData>(4, 4, glm::vec3(3, 1, 3));
+    EXPECT_EQ(engine::Terrain::Active(), nullptr);
+    auto* a = world().CreateObject("A").AddComponent<engine::Terrain>(first);
+    auto& bObject = world().CreateObject("B");
+    auto* b = bObject.AddComponent<engine::Terrain>(second);
+    EXPECT_EQ(engine::Terrain::Active(), b);
+    EXPECT_EQ(&engine::Terrain::Active()->terrainData(), second.get());
+    bObject.SetActive(false);
+    EXPECT_EQ(engine::Terrain::Active(), a);
+}
+
+}  // namespace

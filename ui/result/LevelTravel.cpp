@@ -1,0 +1,30 @@
+#include "LevelTravel.h"
+
+#include "bridge/AdShow.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/shop/BrawnPanel.h"
+
+namespace game {
+
+void RestartLevel() {
+    engine::Time::SetTimeScale(1.0f);
+    BrawnManager& progress = BrawnManager::Instance();
+    if (progress.Brawns() < 1) {
+        UIManager::Instance().ShowPanel<BrawnPanel>();
+        return;
+    }
+    progress.SetBrawns(progress.Brawns() - 1);
+    engine::SceneManager::Load("LoadScene");
+    AdShow::AdInGame();
+}
+
+void GoHomeFromLevel() {
+    engine::Time::SetTimeScale(1.0f);
+    engine::SceneManager::Load("LoadHomeScene");
+    AdShow::AdHome();
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// The journeys out of a played level that the result and pause panels share.
+namespace game {
+
+// Time scale back to 1; with no energy the energy panel opens and nothing else happens;
+// otherwise one energy point is spent and "LoadScene" loads the stored level again.
+void RestartLevel();
+// Time scale back to 1, then through "LoadHomeScene" to the main menu; costs nothing.
+void GoHomeFromLevel();
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "BrawnPanel.h"
+
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "bridge/ClientIde.h"
+#include "bridge/ClientIdeSystem.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+namespace {
+void Click() {
+    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
+}
+}  // namespace
+
+void BrawnPanel::Init() {
+    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<BrawnPanel>(); Click(); });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { GetBrawn(); Click(); });
+}
+
+void BrawnPanel::ShowPanel() {
+    PanelFadeIn();
+    AdShow::AdCom();
+}
+
+void BrawnPanel::HidePanel(std::function<void()> cellBack) {
+    PanelFadeOut();
+    hideCellBack = std::move(cellBack);
+    AdShow::AdHome();
+}
+
+void BrawnPanel::GetBrawn() {
+    ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [](bool success) {
+        if (success) {
+            BrawnManager::Instance().AddBrawns(10);
+            UIManager::Instance().HidePanel<BrawnPanel>();
+            AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
+        } else {
+            AdShow::AdAlert("领取体力失败!", "Failed to collect brawns!");
+        }
+    });
+}
+
+}  // namespace game
