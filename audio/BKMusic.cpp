@@ -33,6 +33,10 @@ engine::AudioSource& BKMusic::MakeCarrier(const std::string& res) {
     return *source;
 }
 
+void BKMusic::Click() {
+    if (BKMusic* music = Instance()) music->PlaySound("Sounds/Button");
+}
+
 void BKMusic::PlaySound(const std::string& res) { PlaySound(res, 1.0f); }
 
 void BKMusic::PlaySound(const std::string& res, float desTime) {

@@ -13,6 +13,8 @@ class BKMusic : public engine::Component {
 public:
     static inline engine::Ref<BKMusic> instance;
     static BKMusic* Instance() { return instance.Get(); }
+    // The click every button plays after its action ("Sounds/Button"), when there is a player.
+    static void Click();
 
     engine::Ref<engine::AudioSource> bgmSource;
     std::vector<engine::Ref<engine::AudioSource>> BtnSources;

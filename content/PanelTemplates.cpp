@@ -16,10 +16,11 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-// Root (the panel, full screen) → "Content" (first child, the dimmed backdrop) → "Form".
+// Root (the panel, full screen) → "Content" (first child, the dimmed backdrop) → "Form" (the
+// form the animations move and the safe area insets: it spans the screen) → "Box" (what shows).
 template <class T>
-T& PanelFrame(engine::SceneObject& root, glm::vec2 formSize, const std::string& titleZh, const std::string& titleEn,
-              engine::SceneObject*& form) {
+T& PanelFrame(engine::SceneObject& root, glm::vec2 boxSize, const std::string& titleZh, const std::string& titleEn,
+              engine::SceneObject*& box) {
     engine::RectTransform& rect = engine::RectTransform::Of(root);
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
@@ -30,41 +31,42 @@ T& PanelFrame(engine::SceneObject& root, glm::vec2 formSize, const std::string& 
     engine::SceneObject& content = FullScreen("Content", &root.transform());
     AddPicture(content, glm::vec4(0, 0, 0, 0.55f));
     content.AddComponent<engine::TransparencyGroup>();
-    form = &UiObject("Form", &content.transform(), kCentre, {0, 0}, formSize);
-    AddPicture(*form, colors::kPanel);
-    panel->formTransForm = &engine::RectTransform::Of(*form);
-    engine::SceneObject& title = UiObject("Title", &form->transform(), {0.5f, 1.0f}, {0, -70}, {formSize.x - 40, 90});
+    engine::SceneObject& form = FullScreen("Form", &content.transform());
+    panel->formTransForm = &engine::RectTransform::Of(form);
+    box = &UiObject("Box", &form.transform(), kCentre, {0, 0}, boxSize);
+    AddPicture(*box, colors::kPanel);
+    engine::SceneObject& title = UiObject("Title", &box->transform(), {0.5f, 1.0f}, {0, -70}, {boxSize.x - 40, 90});
     AddText(title, titleZh, titleEn, 48, colors::kIron);
     return *panel;
 }
 
 void BuildWinPanel(engine::SceneObject& root) {
-    engine::SceneObject* form = nullptr;
-    auto& panel = PanelFrame<game::WinPanel>(root, {720, 420}, "恭喜过关", "Level Complete", form);
-    panel.nextBtn = &MakeButton("Next", &form->transform(), {0.5f, 0.0f}, {220, 90}, {200, 90}, "下一关", "Next");
-    panel.restartBtn = &MakeButton("Restart", &form->transform(), {0.5f, 0.0f}, {0, 90}, {200, 90}, "重玩", "Restart");
-    panel.homeBtn = &MakeButton("Home", &form->transform(), {0.5f, 0.0f}, {-220, 90}, {200, 90}, "主页", "Home");
+    engine::SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::WinPanel>(root, {720, 420}, "恭喜过关", "Level Complete", box);
+    panel.nextBtn = &MakeButton("Next", &box->transform(), {0.5f, 0.0f}, {220, 90}, {200, 90}, "下一关", "Next");
+    panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {0, 90}, {200, 90}, "重玩", "Restart");
+    panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-220, 90}, {200, 90}, "主页", "Home");
     panel.OpenButtnAnime = true;
     panel.fadeTime = 0.6f;
     panel.buttons = {&panel.nextBtn->sceneObject(), &panel.restartBtn->sceneObject(), &panel.homeBtn->sceneObject()};
 }
 
 void BuildLostPanel(engine::SceneObject& root) {
-    engine::SceneObject* form = nullptr;
-    auto& panel = PanelFrame<game::LostPanel>(root, {620, 400}, "时间到了", "Time's Up", form);
-    engine::SceneObject& line = UiObject("Message", &form->transform(), kCentre, {0, 20}, {560, 80});
+    engine::SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::LostPanel>(root, {620, 400}, "时间到了", "Time's Up", box);
+    engine::SceneObject& line = UiObject("Message", &box->transform(), kCentre, {0, 20}, {560, 80});
     AddText(line, "任务没有完成,再试一次吧", "The task is not done. Try again!", 30);
-    panel.restartBtn = &MakeButton("Restart", &form->transform(), {0.5f, 0.0f}, {120, 80}, {200, 90}, "重玩", "Restart");
-    panel.homeBtn = &MakeButton("Home", &form->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "主页", "Home");
+    panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {120, 80}, {200, 90}, "重玩", "Restart");
+    panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "主页", "Home");
 }
 
 void BuildBrawnPanel(engine::SceneObject& root) {
-    engine::SceneObject* form = nullptr;
-    auto& panel = PanelFrame<game::BrawnPanel>(root, {620, 400}, "体力不足", "Out of Energy", form);
-    engine::SceneObject& line = UiObject("Message", &form->transform(), kCentre, {0, 20}, {560, 80});
+    engine::SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::BrawnPanel>(root, {620, 400}, "体力不足", "Out of Energy", box);
+    engine::SceneObject& line = UiObject("Message", &box->transform(), kCentre, {0, 20}, {560, 80});
     AddText(line, "观看视频领取10体力", "Watch a video to get 10 energy", 30);
-    panel.freeBtn = &MakeButton("Free", &form->transform(), {0.5f, 0.0f}, {120, 80}, {220, 90}, "免费领取", "Get 10");
-    panel.noBtn = &MakeButton("No", &form->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "关闭", "Close");
+    panel.freeBtn = &MakeButton("Free", &box->transform(), {0.5f, 0.0f}, {120, 80}, {220, 90}, "免费领取", "Get 10");
+    panel.noBtn = &MakeButton("No", &box->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "关闭", "Close");
 }
 
 void BuildLoadPanel(engine::SceneObject& root) {

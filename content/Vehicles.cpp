@@ -30,7 +30,7 @@ struct MachineDef {
     float track = 1.1f;        // half the distance between left and right wheels
     float frontAxle = 1.2f;    // z of the front wheels
     float rearAxle = -1.2f;
-    engine::VehicleSpec spec;
+    engine::VehicleTuning tuning;
 };
 
 engine::SceneObject& Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
@@ -59,7 +59,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     auto* box = root.AddComponent<engine::BoxCollider>(def.chassis);
     box->SetCenter({0.0f, def.chassis.y * 0.5f + 0.25f, 0.0f});
     auto* vehicle = root.AddComponent<engine::VehicleController>();
-    vehicle->spec = def.spec;
+    vehicle->tuning = def.tuning;
     struct WheelPlace {
         const char* name;
         float x;
@@ -110,10 +110,10 @@ void BrakeLights(engine::SceneObject& root, float z, float y) {
 void BuildBulldozer(engine::SceneObject& root) {
     MachineDef def;
     def.mass = 4000.0f;
-    def.spec.motorTorque = 9000.0f;
-    def.spec.topSpeed = 6.0f;
-    def.spec.reverseTopSpeed = 3.0f;
-    def.spec.brakeTorque = 6000.0f;
+    def.tuning.motorTorque = 9000.0f;
+    def.tuning.topSpeed = 6.0f;
+    def.tuning.reverseTopSpeed = 3.0f;
+    def.tuning.brakeTorque = 6000.0f;
     Chassis(root, def, "wheel_bL");
     Part("Body", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.1f, -0.3f}, {2.1f, 0.9f, 2.8f});
     Part("Engine", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.3f, 0.8f}, {1.6f, 0.7f, 1.2f});
@@ -140,8 +140,8 @@ void BuildBulldozer(engine::SceneObject& root) {
 void BuildExcavator(engine::SceneObject& root) {
     MachineDef def;
     def.mass = 5000.0f;
-    def.spec.motorTorque = 9000.0f;
-    def.spec.topSpeed = 5.0f;
+    def.tuning.motorTorque = 9000.0f;
+    def.tuning.topSpeed = 5.0f;
     Chassis(root, def, nullptr);
     Part("Tracks", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 0.6f, 0}, {2.6f, 0.6f, 3.4f});
     engine::SceneObject& turntable = Empty("Turntable", &root.transform(), {0, 1.2f, 0});
@@ -165,10 +165,10 @@ void BuildDumperTruck(engine::SceneObject& root) {
     def.frontAxle = 1.6f;
     def.rearAxle = -1.5f;
     def.wheelRadius = 0.6f;
-    def.spec.motorTorque = 11000.0f;
-    def.spec.topSpeed = 10.0f;
-    def.spec.reverseTopSpeed = 4.0f;
-    def.spec.brakeTorque = 8000.0f;
+    def.tuning.motorTorque = 11000.0f;
+    def.tuning.topSpeed = 10.0f;
+    def.tuning.reverseTopSpeed = 4.0f;
+    def.tuning.brakeTorque = 8000.0f;
     Chassis(root, def, nullptr);
     Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
     Cab(root, {0, 1.9f, 1.6f});
@@ -200,8 +200,8 @@ void BuildCementMixer(engine::SceneObject& root) {
     def.frontAxle = 1.6f;
     def.rearAxle = -1.5f;
     def.wheelRadius = 0.6f;
-    def.spec.motorTorque = 11000.0f;
-    def.spec.topSpeed = 9.0f;
+    def.tuning.motorTorque = 11000.0f;
+    def.tuning.topSpeed = 9.0f;
     Chassis(root, def, nullptr);
     Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
     Cab(root, {0, 1.9f, 1.6f});

@@ -2,6 +2,7 @@
 
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
+#include "machines/DumperToolWorking.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -223,6 +224,14 @@ void GameMangere::Button(const std::string& My_Control) {
         engine::VehicleSettings::SetSteering(engine::SteeringInput::Buttons);
     }
     Click();
+}
+
+void GameMangere::DumperControlUp(bool name) {
+    if (DumperToolWorking* bed = DumperToolWorking::instance.Get()) bed->Up = name;
+}
+
+void GameMangere::DumperControldwon(bool name) {
+    if (DumperToolWorking* bed = DumperToolWorking::instance.Get()) bed->Dwon = name;
 }
 
 }  // namespace game

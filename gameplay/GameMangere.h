@@ -51,6 +51,9 @@ public:
     void MainMenu_function();
     void NextLevel_function();
     void Button(const std::string& My_Control);
+    // The dumper bed's hold buttons: true while held.
+    void DumperControlUp(bool name);
+    void DumperControldwon(bool name);
 
 private:
     engine::Task SomeWait();

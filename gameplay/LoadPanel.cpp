@@ -63,7 +63,9 @@ engine::Task LoadPanel::SliderUpdate(std::function<void()> action) {
         chain.Append(engine::UiTweens::Value(*s, 1.0f, loadSpeed));
     }
     chain.OnComplete([finished] { *finished = true; });
-    co_await engine::WaitUntil([finished] { return *finished; });
+    // A named awaiter: GCC 12 destroys a capturing lambda written inside co_await twice.
+    auto chainDone = engine::WaitUntil([finished] { return *finished; });
+    co_await chainDone;
     if (action) action();
     UIManager::Instance().HidePanel<LoadPanel>();
     AdShow::AdLoadEnd();

@@ -4,9 +4,15 @@
 
 namespace game {
 
+void SI_Spinner::OnStart() {
+    m_transform = &transform();
+    angles_ = m_transform->LocalEulerAngles();
+}
+
 void SI_Spinner::Update() {
     if (!m_transform) return;
-    m_transform->SetLocalEulerAngles(m_transform->LocalEulerAngles() + m_spin * engine::Time::DeltaTime());
+    angles_ = glm::mod(angles_ + m_spin * engine::Time::DeltaTime(), 360.0f);
+    m_transform->SetLocalEulerAngles(angles_);
 }
 
 }  // namespace game

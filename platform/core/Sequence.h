@@ -4,6 +4,9 @@
 // Update. A sequence may co_await another Task, which runs to its end first.
 //
 //   Task Blink() { co_await WaitSeconds(0.5f); ...; co_await NextFrame(); }
+//
+// g++ 12 destroys a lambda written inside a co_await expression twice: a WaitUntil whose
+// lambda owns something (a shared_ptr) must be made on its own line and then awaited.
 #include <coroutine>
 #include <exception>
 #include <functional>

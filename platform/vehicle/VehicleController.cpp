@@ -44,28 +44,28 @@ void VehicleController::PhysicsUpdate() {
 
     float speed = ForwardSpeed();
     // Less lock at speed, and the wheels turn towards it at a finite rate.
-    float fraction = std::clamp(std::abs(speed) / spec.topSpeed, 0.0f, 1.0f);
-    float lock = spec.maxSteerAngle + (spec.steerAngleAtTopSpeed - spec.maxSteerAngle) * fraction;
+    float fraction = std::clamp(std::abs(speed) / tuning.topSpeed, 0.0f, 1.0f);
+    float lock = tuning.maxSteerAngle + (tuning.steerAngleAtTopSpeed - tuning.maxSteerAngle) * fraction;
     float target = steer * lock;
-    float step = spec.steerRate * dt;
+    float step = tuning.steerRate * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -step, step);
 
     int driven = static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const VehicleWheel& w) {
         return w.motor && w.collider;
     }));
     float motor = 0.0f;
-    float brake = spec.idleBrakeTorque;
+    float brake = tuning.idleBrakeTorque;
     if (braking) {
-        brake = spec.brakeTorque;
+        brake = tuning.brakeTorque;
     } else if (throttle > 0.0f && speed < -kDirectionChangeSpeed) {
-        brake = spec.brakeTorque * throttle;  // rolling back: the gas pedal stops it first
+        brake = tuning.brakeTorque * throttle;  // rolling back: the gas pedal stops it first
     } else if (throttle < 0.0f && speed > kDirectionChangeSpeed) {
-        brake = spec.brakeTorque * -throttle;
+        brake = tuning.brakeTorque * -throttle;
     } else if (throttle != 0.0f && driven > 0) {
-        float limit = throttle > 0.0f ? spec.topSpeed : spec.reverseTopSpeed;
+        float limit = throttle > 0.0f ? tuning.topSpeed : tuning.reverseTopSpeed;
         // Full torque until close to the limit, none at it.
         float headroom = std::clamp((limit - std::abs(speed)) / (0.1f * limit), 0.0f, 1.0f);
-        motor = throttle * spec.motorTorque * headroom / static_cast<float>(driven);
+        motor = throttle * tuning.motorTorque * headroom / static_cast<float>(driven);
         brake = 0.0f;
     }
     Apply(motor, brake);
@@ -86,7 +86,7 @@ void VehicleController::LateUpdate() {
 // Off: nothing drives, every brake holds (the wheel colliders keep these values).
 void VehicleController::OnDisable() {
     steerAngle_ = 0.0f;
-    Apply(0.0f, spec.brakeTorque);
+    Apply(0.0f, tuning.brakeTorque);
 }
 
 }  // namespace engine

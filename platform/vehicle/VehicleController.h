@@ -20,7 +20,7 @@ struct VehicleWheel {
 };
 
 // The machine's engine and limits; each machine's content fills in its own.
-struct VehicleSpec {
+struct VehicleTuning {
     float motorTorque = 2400.0f;      // N·m shared by the driven wheels at full throttle
     float topSpeed = 12.0f;           // m/s forward
     float reverseTopSpeed = 4.0f;     // m/s backward
@@ -43,7 +43,7 @@ struct DriveKeys {
 class VehicleController : public Component {
 public:
     std::vector<VehicleWheel> wheels;
-    VehicleSpec spec;
+    VehicleTuning tuning;
 
     // The drive buttons: true on press, false on release.
     void PressGas(bool held) { gas_ = held; }

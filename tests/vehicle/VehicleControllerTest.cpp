@@ -95,7 +95,7 @@ TEST_F(VehicleControllerTest, GasAcceleratesForwardAndTheBrakeStopsIt) {
 TEST_F(VehicleControllerTest, SpeedLevelsOffAtTheMachinesTopSpeed) {
     Ground();
     BuildCar({0, 0.6f, 0});
-    drive->spec.topSpeed = 6.0f;
+    drive->tuning.topSpeed = 6.0f;
     drive->PressGas(true);
     StepSeconds(10.0f);
     EXPECT_NEAR(drive->ForwardSpeed(), 6.0f, 0.6f);
@@ -151,7 +151,7 @@ TEST_F(VehicleControllerTest, SwitchedOffMachineHoldsStillOnASlopeEvenWithTheGas
     EXPECT_LT(glm::length(car->transform().Position() - start), 0.05f);
     for (auto& w : drive->wheels) {
         EXPECT_EQ(w.collider->motorTorque, 0.0f);
-        EXPECT_EQ(w.collider->brakeTorque, drive->spec.brakeTorque);
+        EXPECT_EQ(w.collider->brakeTorque, drive->tuning.brakeTorque);
     }
 
     drive->SetEnabled(true);  // back on, it drives again

@@ -9,14 +9,19 @@
 
 namespace game {
 
-void RestartLevel() {
+bool SpendEnergyForLevel() {
     engine::Time::SetTimeScale(1.0f);
     BrawnManager& progress = BrawnManager::Instance();
     if (progress.Brawns() < 1) {
         UIManager::Instance().ShowPanel<BrawnPanel>();
-        return;
+        return false;
     }
     progress.SetBrawns(progress.Brawns() - 1);
+    return true;
+}
+
+void RestartLevel() {
+    if (!SpendEnergyForLevel()) return;
     engine::SceneManager::Load("LoadScene");
     AdShow::AdInGame();
 }

@@ -2,6 +2,10 @@
 // The journeys out of a played level that the result and pause panels share.
 namespace game {
 
+// Time scale back to 1; with no energy the energy panel opens and false comes back;
+// otherwise one energy point is spent.
+bool SpendEnergyForLevel();
+
 // Time scale back to 1; with no energy the energy panel opens and nothing else happens;
 // otherwise one energy point is spent and "LoadScene" loads the stored level again.
 void RestartLevel();

@@ -8,15 +8,9 @@
 
 namespace game {
 
-namespace {
-void Click() {
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
-}
-}  // namespace
-
 void LostPanel::Init() {
-    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); Click(); });
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); Click(); });
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
 }
 
 void LostPanel::ShowPanel() {

@@ -7,23 +7,14 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/PlayLevel.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
-#include "ui/framework/UIManager.h"
-#include "ui/shop/BrawnPanel.h"
 
 namespace game {
 
-namespace {
-void Click() {
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
-}
-}  // namespace
-
 void WinPanel::Init() {
-    if (nextBtn) nextBtn->onClick.AddListener([this] { Next(); Click(); });
-    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); Click(); });
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); Click(); });
+    if (nextBtn) nextBtn->onClick.AddListener([this] { Next(); BKMusic::Click(); });
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
 }
 
 void WinPanel::ShowPanel() {
@@ -41,13 +32,8 @@ void WinPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void WinPanel::Next() {
-    engine::Time::SetTimeScale(1.0f);
+    if (!SpendEnergyForLevel()) return;
     BrawnManager& progress = BrawnManager::Instance();
-    if (progress.Brawns() < 1) {
-        UIManager::Instance().ShowPanel<BrawnPanel>();
-        return;
-    }
-    progress.SetBrawns(progress.Brawns() - 1);
     // After the last level play goes round to the first; memory and store stay in step.
     int next = progress.tempLevelId >= kLevelCount ? 1 : progress.tempLevelId + 1;
     progress.tempLevelId = next;

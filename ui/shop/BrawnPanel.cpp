@@ -9,15 +9,9 @@
 
 namespace game {
 
-namespace {
-void Click() {
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
-}
-}  // namespace
-
 void BrawnPanel::Init() {
-    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<BrawnPanel>(); Click(); });
-    if (freeBtn) freeBtn->onClick.AddListener([this] { GetBrawn(); Click(); });
+    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<BrawnPanel>(); BKMusic::Click(); });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { GetBrawn(); BKMusic::Click(); });
 }
 
 void BrawnPanel::ShowPanel() {

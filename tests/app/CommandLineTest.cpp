@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
+
+#include <fstream>
+
+namespace {
+
+TEST(CommandLine, FlagsAreReadAndBadValuesAreRefused) {
+    auto ok = app::ParseCommandLine({"--headless", "--level", "7", "--replay", "a.json", "--record", "b.json",
+                                     "--stop-on-result", "--seconds", "2.5", "--lang", "zh", "--summary"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(ok.options.level, 7);
+    EXPECT_EQ(ok.options.replay, "a.json");
+    EXPECT_EQ(ok.options.record, "b.json");
+    EXPECT_TRUE(ok.options.stopOnResult);
+    EXPECT_EQ(ok.options.seconds, 2.5);
+    EXPECT_EQ(ok.options.lang, "zh");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--level", "0"}, {"--level", "11"}, {"--level", "x"}, {"--seconds", "-1"}, {"--lang", "fr"},
+             {"--host", "pipe"}, {"--replay"}, {"--what"}}) {
+        EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
+    }
+}
+
+class InputScripts : public testing_support::TestWorld {};
+
+TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
+    testing_support::TempDir dir;
+    std::vector<app::ScriptEvent> events = {{2.0, "release", "GasButton", 0},
+                                            {1.0, "press", "GasButton", 0},
+                                            {1.5, "slider", "BladeSlider", 12.5f}};
+    ASSERT_TRUE(app::SaveScript(dir.File("s.json"), events));
+    auto loaded = app::LoadScript(dir.File("s.json"));
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(loaded->size(), 3u);
+    EXPECT_EQ((*loaded)[0].action, "press");
+    EXPECT_EQ((*loaded)[1].value, 12.5f);
+    EXPECT_EQ((*loaded)[2].t, 2.0);
+
+    for (const char* text : {"{}", "[{\"t\": 1}]", "[{\"t\": 1, \"action\": \"jump\", \"name\": \"x\"}]", "not json"}) {
+        std::ofstream(dir.File("bad.json")) << text;
+        EXPECT_FALSE(app::LoadScript(dir.File("bad.json")).has_value()) << text;
+    }
+    EXPECT_FALSE(app::LoadScript(dir.File("missing.json")).has_value());
+}
+
+TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {
+    EXPECT_FALSE(app::ScriptPlayer::Apply({0, "press", "Nowhere", 0}));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Nowhere"));
+}
+
+}  // namespace
