@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Sprite.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 
@@ -38,7 +39,7 @@ void BuildMenu() {
     engine::SceneObject& canvas = SceneCanvas();
     engine::SceneObject& title = UiObject("Title", &canvas.transform(), {0.5f, 0.75f}, {0, 0}, {1000, 140});
     AddText(title, "黄铁工地", "Yellow Iron", 96, colors::kIron);
-    engine::SceneObject& hint = UiObject("Hint", &canvas.transform(), {0.5f, 0.55f}, {0, 0}, {1000, 60});
+    engine::SceneObject& hint = UiObject("Hint", &canvas.transform(), {0.5f, 0.6f}, {0, 0}, {1000, 60});
     AddText(hint, "选择关卡", "Choose a level", 36);
     for (int level = 1; level <= game::kLevelCount; ++level) {
         int column = (level - 1) % 5;
@@ -65,12 +66,35 @@ void BuildLoadHomeScene() {
     engine::World::Get().CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
 }
 
+// The default pictures the host's picture answers fall back to: a night-blue backdrop with
+// warning stripes along the bottom, one for the start screen and one for loading.
+std::shared_ptr<engine::Sprite> Backdrop(const std::string& path, glm::vec3 sky) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->path = path;
+    sprite->size = {128, 72};
+    sprite->rgba.resize(128 * 72 * 4);
+    for (int y = 0; y < 72; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            glm::vec3 c = sky * (0.6f + 0.4f * static_cast<float>(y) / 72.0f);
+            if (y >= 62) c = ((x + y) / 6) % 2 == 0 ? glm::vec3(0.96f, 0.73f, 0.10f) : glm::vec3(0.1f);
+            unsigned char* px = &sprite->rgba[(static_cast<size_t>(y) * 128 + static_cast<size_t>(x)) * 4];
+            px[0] = static_cast<unsigned char>(c.r * 255);
+            px[1] = static_cast<unsigned char>(c.g * 255);
+            px[2] = static_cast<unsigned char>(c.b * 255);
+            px[3] = 255;
+        }
+    }
+    return sprite;
+}
+
 }  // namespace
 
 void CreatePersistentObjects() {
     engine::World& world = engine::World::Get();
     engine::BuildBatch batch;
-    world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
+    auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
+    receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}),
+                                 Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f})};
     world.CreateObject("LanguageManager").AddComponent<game::LanguageManager>();
     engine::SceneObject& sound = world.CreateObject("BKMusic");
     auto* music = sound.AddComponent<game::BKMusic>();

@@ -9,6 +9,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/vehicle/VehicleController.h"
 #include "terrain/DWGDestroyer.h"
 
@@ -90,6 +91,18 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     return *vehicle;
 }
 
+void Smoke(engine::Transform* parent, glm::vec3 at) {
+    engine::SceneObject& pipeTop = Empty("ExhaustSmoke", parent, at);
+    auto* smoke = pipeTop.AddComponent<engine::ParticleEmitter>();
+    smoke->emissionRate = 8.0f;
+    smoke->lifetime = 1.6f;
+    smoke->startSpeed = 1.2f;
+    smoke->gravity = -0.05f;
+    smoke->startColor = {0.35f, 0.35f, 0.37f, 0.6f};
+    smoke->startSize = 0.15f;
+    smoke->endSize = 0.6f;
+}
+
 void Cab(engine::SceneObject& root, glm::vec3 at) {
     Part("Cab", &root.transform(), engine::Mesh::Box(), kYellow, at, {1.6f, 1.2f, 1.4f});
     Part("Window", &root.transform(), engine::Mesh::Box(), kGlass, at + glm::vec3(0, 0.15f, 0.05f), {1.62f, 0.6f, 1.2f});
@@ -118,6 +131,7 @@ void BuildBulldozer(engine::SceneObject& root) {
     Part("Body", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.1f, -0.3f}, {2.1f, 0.9f, 2.8f});
     Part("Engine", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.3f, 0.8f}, {1.6f, 0.7f, 1.2f});
     Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.5f, 2.0f, 0.9f}, {0.15f, 0.8f, 0.15f});
+    Smoke(&root.transform(), {0.5f, 2.45f, 0.9f});
     Cab(root, {0, 2.1f, -0.7f});
     BrakeLights(root, -1.75f, 1.1f);
     // The blade turns about its pivot at the front; its solid shape and its strike trigger
@@ -172,6 +186,8 @@ void BuildDumperTruck(engine::SceneObject& root) {
     Chassis(root, def, nullptr);
     Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
     Cab(root, {0, 1.9f, 1.6f});
+    Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.9f, 2.4f, 0.8f}, {0.12f, 1.0f, 0.12f});
+    Smoke(&root.transform(), {0.9f, 2.95f, 0.8f});
     BrakeLights(root, -2.3f, 1.0f);
     // The bed tips about its hinge at the back; the sand heap rides in it, drawn at the
     // scale the bed's own start gives it.
