@@ -9,6 +9,7 @@ namespace app {
 struct Results {
     std::optional<double> winAt;   // seconds since the run began
     std::optional<double> loseAt;
+    bool headless = false;  // no window: the run also ends at a result when no --seconds bounds it
 
     // Watches the panel manager once a frame.
     void Install();

@@ -46,7 +46,9 @@ struct RunStats {
 bool ShouldStop(const app::Options& options, const RunStats& stats, const app::Results& results) {
     if (options.seconds && stats.realSeconds >= *options.seconds - 1e-9) return true;
     auto first = results.First();
-    return options.stopOnResult && first && engine::Time::RealTime() >= *first + kStopAfterResult - 1e-9;
+    // Headless and unbounded, nobody could ever close the result panel: the run ends there too.
+    bool stopOnResult = options.stopOnResult || (!options.seconds && results.headless);
+    return stopOnResult && first && engine::Time::RealTime() >= *first + kStopAfterResult - 1e-9;
 }
 
 RunStats RunHeadless(const app::Options& options, const app::Results& results) {
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
     app::ScriptRecorder recorder;
     if (options.record) recorder.Install();
     app::Results results;
+    results.headless = !window;
     results.Install();
 
     RunStats stats = window ? RunWindowed(options, results, *window) : RunHeadless(options, results);

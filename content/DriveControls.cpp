@@ -14,8 +14,28 @@ bool Held(const engine::Ref<engine::HoldButton>& button) {
 }
 }  // namespace
 
+void DriveControls::KeyboardJoysticks() {
+    using engine::Input;
+    struct KeyAxis {
+        const char* axis;
+        const char* negative;
+        const char* positive;
+    };
+    static const KeyAxis kAxes[] = {{"Vertical1", "k", "i"},
+                                    {"Horizontal1", "j", "l"},
+                                    {"Vertical3", "keypad 5", "keypad 8"},
+                                    {"Horizontal3", "keypad 4", "keypad 6"}};
+    for (const KeyAxis& a : kAxes) {
+        bool changed = Input::GetKeyDown(a.negative) || Input::GetKeyUp(a.negative) || Input::GetKeyDown(a.positive) ||
+                       Input::GetKeyUp(a.positive);
+        if (!changed) continue;
+        Input::SetAxis(a.axis, static_cast<float>(Input::GetKey(a.positive)) - static_cast<float>(Input::GetKey(a.negative)));
+    }
+}
+
 void DriveControls::Update() {
     using engine::Input;
+    KeyboardJoysticks();
     if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
         float direction = static_cast<float>(Input::GetKey("r")) - static_cast<float>(Input::GetKey("f"));
         if (direction != 0.0f) s->SetValue(s->Value() + direction * bladeRate * engine::Time::DeltaTime());
