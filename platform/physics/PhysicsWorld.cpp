@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -107,6 +108,7 @@ void PhysicsWorld::CreateBulletWorld() {
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity));
     used_ = false;
+    nextSerial_ = 0;
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -139,13 +141,14 @@ RigidBody* PhysicsWorld::LiveBodyFor(const SceneObject& object) const {
 }
 
 uint64_t PhysicsWorld::KeyOf(const Collider& c) {
-    return (uint64_t{c.HandleIndex()} << 32) | c.HandleGeneration();
+    return c.state_->serial;
 }
 
 // --- registration -------------------------------------------------------------------
 
 void PhysicsWorld::EnsureSystem() {
     if (systemId_ != 0) return;
+    fprintf(stderr, "DBG EnsureSystem used=%d c=%zu b=%zu w=%zu objs=%d\n", used_, colliders_.size(), bodies_.size(), wheels_.size(), world_->getNumCollisionObjects());
     if (used_ && colliders_.empty() && bodies_.empty() && wheels_.empty()) CreateBulletWorld();
     used_ = true;
     systemId_ = World::Get().AddSystem(FrameStage::PhysicsStep, [] { PhysicsWorld::Get().Step(); });
@@ -167,6 +170,7 @@ void PhysicsWorld::Register(Collider& c) {
     if (c.state_->registered) return;
     EnsureSystem();
     c.state_->registered = true;
+    c.state_->serial = ++nextSerial_;
     colliders_.push_back(&c);
     MarkDirty(c);
 }

@@ -51,6 +51,7 @@ struct Collider::State {
     bool registered = false;
     bool dirty = false;
     bool shapeDirty = true;
+    uint64_t serial = 0;
     Placement placement = Placement::None;
     RigidBody* body = nullptr;  // the compound's body, or the body a separate trigger rides on
     std::unique_ptr<btCollisionShape> shape;
@@ -175,6 +176,7 @@ private:
     bool locked_ = false;
     bool boundsStale_ = false;
     bool used_ = false;
+    uint64_t nextSerial_ = 0;
 };
 
 }  // namespace engine
