@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "GameplayScene.h"
+#include "MenuStandIn.h"
 #include "PanelTemplates.h"
 #include "UiKit.h"
 #include "audio/BKMusic.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "ui/result/LevelTravel.h"
 
 namespace content {
 
@@ -32,13 +34,23 @@ engine::SceneObject& SceneCanvas() {
     return root;
 }
 
-// Until the menus are built: a title and one button per level, each starting its level
-// through the loading scene without spending energy.
+// Until the menus are built: a title, the energy and coin counters, and one button per level,
+// each starting its level through the loading scene for one energy point (the energy panel
+// opens when there is none).
 void BuildMenu() {
     Camera({0.12f, 0.13f, 0.16f, 1});
     engine::SceneObject& canvas = SceneCanvas();
     engine::SceneObject& title = UiObject("Title", &canvas.transform(), {0.5f, 0.75f}, {0, 0}, {1000, 140});
     AddText(title, "黄铁工地", "Yellow Iron", 96, colors::kIron);
+    auto* standIn = canvas.AddComponent<MenuStandIn>();
+    engine::SceneObject& energy = UiObject("Energy", &canvas.transform(), {0.0f, 1.0f}, {170, -50}, {300, 60});
+    AddText(energy, "体力", "Energy", 30, colors::kWhite);
+    engine::SceneObject& energyValue = UiObject("EnergyValue", &energy.transform(), {1.0f, 0.5f}, {60, 0}, {200, 60});
+    standIn->energyText = &AddText(energyValue, "", "", 30, colors::kIron);
+    engine::SceneObject& coins = UiObject("Coins", &canvas.transform(), {1.0f, 1.0f}, {-230, -50}, {200, 60});
+    AddText(coins, "金币", "Coins", 30, colors::kWhite);
+    engine::SceneObject& coinValue = UiObject("CoinValue", &coins.transform(), {1.0f, 0.5f}, {60, 0}, {160, 60});
+    standIn->coinText = &AddText(coinValue, "", "", 30, colors::kIron);
     engine::SceneObject& hint = UiObject("Hint", &canvas.transform(), {0.5f, 0.6f}, {0, 0}, {1000, 60});
     AddText(hint, "选择关卡", "Choose a level", 36);
     for (int level = 1; level <= game::kLevelCount; ++level) {
@@ -48,10 +60,12 @@ void BuildMenu() {
         std::string label = std::to_string(level);
         engine::Button& button = MakeButton("Level" + label, &canvas.transform(), {0.5f, 0.4f}, at, {140, 100}, label, label);
         button.onClick.AddListener([level] {
-            game::BrawnManager::Instance().tempLevelId = level;
-            game::SetPlayLevel(level);
-            if (game::BKMusic* music = game::BKMusic::Instance()) music->PlaySound("Sounds/Button");
-            engine::SceneManager::Load("LoadScene");
+            if (game::SpendEnergyForLevel()) {
+                game::BrawnManager::Instance().tempLevelId = level;
+                game::SetPlayLevel(level);
+                engine::SceneManager::Load("LoadScene");
+            }
+            game::BKMusic::Click();
         });
     }
 }
