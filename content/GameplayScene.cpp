@@ -153,6 +153,8 @@ struct Hud {
     engine::HoldButton* left = nullptr;
     engine::HoldButton* right = nullptr;
     engine::Slider* blade = nullptr;
+    engine::HoldButton* dumpUp = nullptr;
+    engine::HoldButton* dumpDown = nullptr;
 };
 
 SceneObject& Group(const std::string& name, Transform* parent, bool active) {
@@ -189,11 +191,11 @@ Hud BuildHud() {
 
     hud.buttonControl = &Group("ButtonControl", root, true);
     Transform* drive = &hud.buttonControl->transform();
-    hud.left = &MakeHoldButton("LeftButton", drive, {0, 0}, {110, 110}, {150, 150}, "◀");
-    hud.right = &MakeHoldButton("RightButton", drive, {0, 0}, {280, 110}, {150, 150}, "▶");
-    hud.gas = &MakeHoldButton("GasButton", drive, {1, 0}, {-110, 130}, {150, 190}, "▲");
-    hud.reverse = &MakeHoldButton("ReverseButton", drive, {1, 0}, {-280, 110}, {150, 150}, "▼");
-    hud.brake = &MakeHoldButton("BrakeButton", drive, {1, 0}, {-195, 290}, {170, 100}, "STOP");
+    hud.left = &MakeHoldButton("LeftButton", drive, {0, 0}, {110, 110}, {150, 150}, "◀", "◀");
+    hud.right = &MakeHoldButton("RightButton", drive, {0, 0}, {280, 110}, {150, 150}, "▶", "▶");
+    hud.gas = &MakeHoldButton("GasButton", drive, {1, 0}, {-110, 130}, {150, 190}, "▲", "▲");
+    hud.reverse = &MakeHoldButton("ReverseButton", drive, {1, 0}, {-280, 110}, {150, 150}, "▼", "▼");
+    hud.brake = &MakeHoldButton("BrakeButton", drive, {1, 0}, {-195, 290}, {170, 100}, "刹车", "STOP");
 
     hud.bulldozerTool = &Group("BulldozerTool", root, false);
     SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 120}, {400, 40});
@@ -206,6 +208,8 @@ Hud BuildHud() {
     hud.excavatorTools = &Group("ExxcavatorTools", &hud.excavatorAll->transform(), false);
     hud.forkLifterTool = &Group("ForkLifterTool", root, false);
     hud.dumperTool = &Group("DumperTool", root, false);
+    hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
+    hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
 
     hud.pauseButton = &MakeButton("PauseButton", root, {1, 1}, {-270, -45}, {120, 64}, "暂停", "Pause").sceneObject();
@@ -320,6 +324,12 @@ void BuildGameplayScene(const LevelData& data) {
     controls->blade = hud.blade;
 
     engine::Ref<game::GameMangere> managerRef(manager);
+    hud.dumpUp->onHold.AddListener([managerRef](bool held) {
+        if (game::GameMangere* m = managerRef.Get()) m->DumperControlUp(held);
+    });
+    hud.dumpDown->onHold.AddListener([managerRef](bool held) {
+        if (game::GameMangere* m = managerRef.Get()) m->DumperControldwon(held);
+    });
     hud.pauseButton->GetComponent<engine::Button>()->onClick.AddListener([managerRef] {
         if (game::GameMangere* m = managerRef.Get()) m->Pause_function();
     });

@@ -61,9 +61,10 @@ engine::Button& MakeButton(const std::string& name, engine::Transform* parent, g
 }
 
 engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
-                                   glm::vec2 position, glm::vec2 size, const std::string& caption) {
+                                   glm::vec2 position, glm::vec2 size, const std::string& chinese,
+                                   const std::string& english) {
     engine::SceneObject& box =
-        CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), caption, caption, 34);
+        CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), chinese, english, 34);
     return *box.AddComponent<engine::HoldButton>();
 }
 

@@ -40,7 +40,8 @@ engine::SceneObject& CaptionedBox(const std::string& name, engine::Transform* pa
 engine::Button& MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& chinese, const std::string& english);
 engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
-                                   glm::vec2 position, glm::vec2 size, const std::string& caption);
+                                   glm::vec2 position, glm::vec2 size, const std::string& chinese,
+                                   const std::string& english);
 // A horizontal slider with a track, a fill and a handle.
 engine::Slider& MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, float minValue, float maxValue, float value);

@@ -189,24 +189,42 @@ void BuildDumperTruck(engine::SceneObject& root) {
     Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.9f, 2.4f, 0.8f}, {0.12f, 1.0f, 0.12f});
     Smoke(&root.transform(), {0.9f, 2.95f, 0.8f});
     BrakeLights(root, -2.3f, 1.0f);
-    // The bed tips about its hinge at the back; the sand heap rides in it, drawn at the
-    // scale the bed's own start gives it.
+    // The bed tips about its hinge at the back: its angle is 28.65° lowered and 0° tipped, so
+    // its shapes sit on a carrier turned back by the lowered angle. The sand heap rides in it,
+    // drawn at the scale the bed's own start gives it.
     engine::SceneObject& bed = Empty("DumperBack", &root.transform(), {0, 1.3f, -2.2f});
-    Part("BedFloor", &bed.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {2.2f, 0.15f, 3.0f});
-    Part("BedLeft", &bed.transform(), engine::Mesh::Box(), kYellow, {-1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
-    Part("BedRight", &bed.transform(), engine::Mesh::Box(), kYellow, {1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
-    Part("BedFront", &bed.transform(), engine::Mesh::Box(), kYellow, {0, 0.45f, 2.95f}, {2.2f, 0.9f, 0.1f});
-    engine::SceneObject& heapScale = Empty("SandScale", &bed.transform(), {0, 0.1f, 1.5f});
+    bed.transform().SetLocalEulerAngles({game::DumperToolWorking::kBedMax, 0, 0});
+    engine::SceneObject& carrier = Empty("BedCarrier", &bed.transform(), {0, 0, 0});
+    carrier.transform().SetLocalEulerAngles({-game::DumperToolWorking::kBedMax, 0, 0});
+    Part("BedFloor", &carrier.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {2.2f, 0.15f, 3.0f});
+    Part("BedLeft", &carrier.transform(), engine::Mesh::Box(), kYellow, {-1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
+    Part("BedRight", &carrier.transform(), engine::Mesh::Box(), kYellow, {1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
+    Part("BedFront", &carrier.transform(), engine::Mesh::Box(), kYellow, {0, 0.45f, 2.95f}, {2.2f, 0.9f, 0.1f});
+    engine::SceneObject& heapScale = Empty("SandScale", &carrier.transform(), {0, 0.1f, 1.5f});
     heapScale.transform().SetLocalScale({0.0026f, 0.0006f, 0.0062f});
     engine::SceneObject& sand = Part("DumperSand", &heapScale.transform(), engine::Mesh::Sphere(), kSand, {0, 0, 0},
                                      {747, 1176, 450});
     sand.SetActive(false);
+    engine::SceneObject& pour = Empty("SandFall", &root.transform(), {0, 1.2f, -2.6f});
+    auto* fall = pour.AddComponent<engine::ParticleEmitter>();
+    fall->emissionRate = 60.0f;
+    fall->lifetime = 0.9f;
+    fall->startSpeed = 1.5f;
+    fall->direction = {0, -0.3f, -1};
+    fall->spreadAngle = 25.0f;
+    fall->gravity = 1.0f;
+    fall->startColor = kSand;
+    fall->startSize = 0.18f;
+    fall->endSize = 0.3f;
+    pour.SetActive(false);
     engine::SceneObject& ram = Empty("DumperBackBar", &root.transform(), {0, 1.0f, 0.2f});
+    ram.transform().SetLocalEulerAngles({game::DumperToolWorking::kRamMax, 0, 0});
     Part("Ram", &ram.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0.3f, 0}, {0.2f, 0.6f, 0.2f});
     auto* tool = root.AddComponent<game::DumperToolWorking>();
     tool->dumperBack = &bed;
     tool->dumperBackBar = &ram;
     tool->dumperSand = &sand;
+    tool->dumperParticles = &pour;
 }
 
 void BuildCementMixer(engine::SceneObject& root) {

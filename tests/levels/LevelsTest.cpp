@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(Levels, EachScriptWinsItsLevel) {
-    for (int level : {1, 3, 5, 6, 9}) {
+    for (int level : {1, 3, 5, 6, 8, 9}) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 60.0);
         EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
