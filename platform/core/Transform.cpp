@@ -44,7 +44,10 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    Touch();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -64,6 +67,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -72,6 +76,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& r) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * r) : glm::normalize(r);
+    Touch();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
@@ -110,7 +115,7 @@ void Transform::Translate(const glm::vec3& by, Space space) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
     glm::quat q = QuatFromEuler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     } else {
         SetRotation(q * Rotation());
     }
@@ -119,7 +124,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
     glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     } else {
         SetRotation(q * Rotation());
     }
@@ -142,6 +147,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -153,12 +159,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     bool wasActive = owner_.ActiveInHierarchy();
     Detach();
     parent_ = parent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         SetPosition(pos);
         SetRotation(rot);
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
-        localScale_ = scale / parentScale;
+        SetLocalScale(scale / parentScale);
     }
     owner_.HierarchyActivityMayHaveChanged(wasActive);
 }
@@ -212,6 +219,12 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+uint64_t Transform::ChainStamp() const {
+    uint64_t newest = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+    return newest;
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_) {

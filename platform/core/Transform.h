@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and the
 // ordered list of its children. Axes: +x right, +y up, +z forward; a positive angle
 // about +y turns +z towards +x. Euler angles apply z, then x, then y.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    explicit Transform(SceneObject& owner) : owner_(owner), stamp_(NextStamp()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -24,11 +25,20 @@ public:
 
     // Local values, relative to the parent.
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        Touch();
+    }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const;  // each in [0, 360)
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -75,15 +85,27 @@ public:
     void SetAsFirstSibling();
     bool IsChildOf(const Transform& other) const;  // true for itself too
 
+    // Renewed from one process-wide counter whenever the local values or the parent change,
+    // so stamps only grow. Readers that cache world poses (physics) compare ChainStamp(), the
+    // newest stamp of this transform and its ancestors: while it holds, the world pose does.
+    uint64_t Stamp() const { return stamp_; }
+    uint64_t ChainStamp() const;
+
 private:
     friend class World;
     void Detach();
+    static uint64_t NextStamp() { return ++lastStamp_; }
+    void Touch() { stamp_ = NextStamp(); }
+
+    static inline uint64_t lastStamp_ = 0;
 
     SceneObject& owner_;
+    // Read every physics step for every body: kept next to each other and to the front.
+    uint64_t stamp_;
+    Transform* parent_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
 

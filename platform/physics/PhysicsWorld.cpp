@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -39,6 +39,21 @@ bool PoseInAncestor(const Transform& t, const Transform& ancestor, glm::vec3& p,
     }
     p = ancestor.LossyScale() * p;
     return true;
+}
+
+// The newest stamp of a body's transform chain and of its parts' chains up to it: while it
+// holds, neither the body's pose nor any part's place on it has changed. Zero when a part
+// is no longer below the body.
+uint64_t BodyStamp(const RigidBody::State& s, const Transform& t) {
+    uint64_t newest = t.ChainStamp();
+    if (s.ownParts) return newest;
+    for (const Collider* c : s.parts) {
+        for (const Transform* x = &c->sceneObject().transform(); x != &t; x = x->Parent()) {
+            if (!x) return 0;
+            newest = std::max(newest, x->Stamp());
+        }
+    }
+    return newest;
 }
 
 // Pairs are made only where something can come of them: never inside one body, never
@@ -107,6 +122,7 @@ void PhysicsWorld::CreateBulletWorld() {
     // Static things refresh their bounds when they move; sleeping ones keep theirs.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity));
+    appliedGravity_ = gravity;
     used_ = false;
     nextSerial_ = 0;
 }
@@ -148,7 +164,6 @@ uint64_t PhysicsWorld::KeyOf(const Collider& c) {
 
 void PhysicsWorld::EnsureSystem() {
     if (systemId_ != 0) return;
-    fprintf(stderr, "DBG EnsureSystem used=%d c=%zu b=%zu w=%zu objs=%d\n", used_, colliders_.size(), bodies_.size(), wheels_.size(), world_->getNumCollisionObjects());
     if (used_ && colliders_.empty() && bodies_.empty() && wheels_.empty()) CreateBulletWorld();
     used_ = true;
     systemId_ = World::Get().AddSystem(FrameStage::PhysicsStep, [] { PhysicsWorld::Get().Step(); });
@@ -163,6 +178,7 @@ void PhysicsWorld::ReleaseSystemIfEmpty(bool quiet) {
     if (!quiet) World::Get().RemoveSystem(systemId_);
     systemId_ = 0;
     touching_.clear();
+    gathered_.clear();
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -208,6 +224,7 @@ void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
     if (!s.registered) return;
     if (s.inWorld) world_->removeRigidBody(s.body.get());
     s.inWorld = false;
+    Disturb(b);
     // Its parts fall back to their own objects (or to a body further up).
     auto parts = s.parts;
     for (Collider* c : parts) {
@@ -260,7 +277,9 @@ void PhysicsWorld::Unplace(Collider& c) {
         RemoveFromCompound(c);
     } else if (s.placement == Collider::State::Placement::Separate) {
         world_->removeCollisionObject(s.object.get());
+        std::erase(separate_, &c);
     }
+    if (s.placement != Collider::State::Placement::None) Disturb(c);
     s.placement = Collider::State::Placement::None;
     s.body = nullptr;
 }
@@ -334,9 +353,16 @@ void PhysicsWorld::Place(Collider& c) {
     o.setInterpolationWorldTransform(o.getWorldTransform());
     s.lastPosition = t.Position();
     s.lastRotation = q;
+    s.syncedStamp = 0;
     world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // Static things sleep so resting bodies next to them cost nothing; movers stay awake.
     o.forceActivationState(s.proxy.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    s.proxy.asleep = s.proxy.asleepBefore = s.proxy.kind == Kind::Static;
+    // Kept in registration order, the order the colliders are synced in.
+    auto bySerial = [](const Collider* x, const Collider* y) { return x->state_->serial < y->state_->serial; };
+    auto at = std::upper_bound(separate_.begin(), separate_.end(), &c, bySerial);
+    separate_.insert(at, &c);
+    Disturb(c);
 }
 
 void PhysicsWorld::RebuildBody(RigidBody& b) {
@@ -345,6 +371,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     glm::vec3 angular = b.AngularVelocity();
     if (s.inWorld) world_->removeRigidBody(s.body.get());
     s.inWorld = false;
+    Disturb(b);
     if (!s.registered) return;
 
     // Gather the parts afresh: every solid collider placed on this body.
@@ -363,6 +390,8 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
         compound->addChildShape(MakeTransform(origin, q), cs->shape.get());
         s.parts.push_back(c);
     }
+    s.ownParts = std::all_of(s.parts.begin(), s.parts.end(),
+                             [&b](const Collider* c) { return &c->sceneObject() == &b.sceneObject(); });
     if (!s.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape_);
         s.body = std::make_unique<btRigidBody>(info);
@@ -373,6 +402,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
 
     using Kind = BulletProxy::Kind;
     s.proxy = BulletProxy{b.kinematic_ ? Kind::Moving : Kind::Dynamic, false, b.sceneObject().layer, nullptr, &b};
+    Disturb(b);
     body.setUserPointer(&s.proxy);
     // Flags after the mass: a zero mass marks a Bullet body static, which a kinematic
     // body must not be (it would get no velocity from its moves and never sleep).
@@ -397,6 +427,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     body.setInterpolationWorldTransform(body.getWorldTransform());
     s.lastPosition = p;
     s.lastRotation = q;
+    s.syncedStamp = 0;
     world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     s.inWorld = true;
     body.setFlags(b.useGravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -420,7 +451,7 @@ void PhysicsWorld::ForgetContacts(Collider& c) {
     std::vector<std::pair<PairKey, Contact>> ended;
     for (auto it = touching_.begin(); it != touching_.end();) {
         if (it->first.a == key || it->first.b == key) {
-            ended.emplace_back(*it);
+            ended.emplace_back(it->first, it->second.contact);
             it = touching_.erase(it);
         } else {
             ++it;
@@ -447,27 +478,34 @@ void PhysicsWorld::PrepareForQuery() {
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
-    Flush();
-    for (RigidBody* b : bodies_) SyncBody(*b);
-    for (Collider* c : colliders_) {
-        if (c->state_->placement == Collider::State::Placement::Separate) SyncSeparate(*c);
-    }
-}
-
 void PhysicsWorld::Step() {
-    SyncTransforms();
-    for (RigidBody* b : bodies_) ApplyQueuedForces(*b);
+    Flush();
+    // One pass a body: what each does only touches that body.
+    for (RigidBody* b : bodies_) {
+        SyncBody(*b);
+        ApplyQueuedForces(*b);
+    }
+    for (Collider* c : separate_) SyncSeparate(*c);
     StepWheels();
-    world_->setGravity(ToBt(gravity));
+    if (gravity != appliedGravity_) {
+        // Sleeping bodies too, so that they wake to the new gravity.
+        world_->setGravity(ToBt(gravity));
+        for (RigidBody* b : bodies_) {
+            if (b->state_->inWorld && b->useGravity_ && !b->kinematic_) b->state_->body->setGravity(ToBt(gravity));
+        }
+        appliedGravity_ = gravity;
+    }
 
     locked_ = true;
     world_->stepSimulation(kStep, 0, kStep);
+    for (RigidBody* b : bodies_) {
+        WriteBack(*b);
+        NoteActivity(*b);
+    }
     CollectContacts();
     locked_ = false;
     boundsStale_ = true;
 
-    for (RigidBody* b : bodies_) WriteBack(*b);
     DeliverEvents();
 }
 
@@ -479,7 +517,10 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         MarkDirty(b);  // re-filtered at the next flush
         return;
     }
-    const Transform& t = b.transform();
+    const Transform& t = b.sceneObject().transform();
+    uint64_t stamp = BodyStamp(s, t);
+    if (stamp != 0 && stamp == s.syncedStamp) return;
+    s.syncedStamp = stamp;
     glm::vec3 p = t.Position();
     glm::quat q = t.Rotation();
     if (p != s.lastPosition || q != s.lastRotation) {
@@ -491,6 +532,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         s.lastPosition = p;
         s.lastRotation = q;
         if (!body.isActive()) world_->updateSingleAabb(&body);
+        Disturb(b);
     }
     // Parts that moved or scaled on the body (a turning blade, a tipping bed).
     bool changed = false;
@@ -502,6 +544,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         glm::quat cq;
         if (!PoseInAncestor(c.transform(), t, cp, cq)) {
             MarkDirty(c);  // moved out from under the body
+            s.syncedStamp = 0;
             continue;
         }
         glm::vec3 scale = c.ShapeScale(c.transform().LossyScale());
@@ -519,6 +562,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
     if (changed) {
         s.compound->recalculateLocalAabb();
         body.activate(true);
+        Disturb(b);
     }
 }
 
@@ -529,6 +573,9 @@ void PhysicsWorld::SyncSeparate(Collider& c) {
         return;
     }
     const Transform& t = c.transform();
+    uint64_t stamp = t.ChainStamp();
+    if (stamp == s.syncedStamp) return;
+    s.syncedStamp = stamp;
     glm::vec3 p = t.Position();
     glm::quat q = t.Rotation();
     glm::vec3 lossy = t.LossyScale();
@@ -542,13 +589,21 @@ void PhysicsWorld::SyncSeparate(Collider& c) {
     s.lastRotation = q;
     s.object->setWorldTransform(MakeTransform(p + q * (lossy * c.ShapeOrigin()), q));
     world_->updateSingleAabb(s.object.get());
+    Disturb(c);
 }
 
 void PhysicsWorld::ApplyQueuedForces(RigidBody& b) {
     RigidBody::State& s = *b.state_;
     if (!s.inWorld) return;
     btRigidBody& body = *s.body;
-    s.velocityBeforeStep = ToGlm(body.getLinearVelocity());
+    // A body that has slept untouched since it was last read still has that velocity.
+    bool resting = s.proxy.asleep && s.proxy.asleepBefore;
+    if (!resting || !s.velocityHeld) {
+        s.velocityBeforeStep = ToGlm(body.getLinearVelocity());
+        s.velocityHeld = resting;
+    }
+    if (!b.forcesQueued_) return;
+    b.forcesQueued_ = false;
     bool any = b.pendingForce_ != glm::vec3(0.0f) || b.pendingTorque_ != glm::vec3(0.0f) ||
                b.pendingImpulse_ != glm::vec3(0.0f) || b.pendingAngularImpulse_ != glm::vec3(0.0f);
     if (!any) return;
@@ -559,6 +614,7 @@ void PhysicsWorld::ApplyQueuedForces(RigidBody& b) {
         body.applyCentralImpulse(ToBt(b.pendingImpulse_));
         body.applyTorqueImpulse(ToBt(b.pendingAngularImpulse_));
         s.velocityBeforeStep = ToGlm(body.getLinearVelocity());
+        s.velocityHeld = false;
     }
     b.pendingForce_ = b.pendingTorque_ = b.pendingImpulse_ = b.pendingAngularImpulse_ = glm::vec3(0.0f);
 }
@@ -569,12 +625,36 @@ void PhysicsWorld::WriteBack(RigidBody& b) {
     const btTransform& w = s.body->getWorldTransform();
     glm::quat q = ToGlm(w.getRotation());
     glm::vec3 p = ToGlm(w.getOrigin()) - q * b.centerOfMass_;
-    Transform& t = b.transform();
+    Transform& t = b.sceneObject().transform();
+    bool synced = s.syncedStamp != 0 && s.syncedStamp == BodyStamp(s, t);
     t.SetPositionAndRotation(p, q);
     // Read back what the transform holds so that rounding under a parent is not taken
     // for a move by the game at the next step.
     s.lastPosition = t.Parent() ? t.Position() : p;
     s.lastRotation = t.Parent() ? t.Rotation() : t.LocalRotation();
+    // Our own write is no move by the game: the next sync would find everything as left here.
+    if (synced) s.syncedStamp = BodyStamp(s, t);
+}
+
+void PhysicsWorld::NoteActivity(RigidBody& b) {
+    RigidBody::State& s = *b.state_;
+    if (!s.inWorld) return;
+    bool asleep = !s.body->isActive();
+    // Woken since the last round: the pairs it kept while asleep have to be looked at.
+    if (s.proxy.asleep && !asleep) anyDisturbed_ = true;
+    s.proxy.asleepBefore = s.proxy.asleep;
+    s.proxy.asleep = asleep;
+    if (!asleep || !s.proxy.asleepBefore) s.velocityHeld = false;
+}
+
+void PhysicsWorld::Disturb(Collider& c) {
+    c.state_->proxy.disturbedAt = contactRound_ + 1;
+    anyDisturbed_ = true;
+}
+
+void PhysicsWorld::Disturb(RigidBody& b) {
+    b.state_->proxy.disturbedAt = contactRound_ + 1;
+    anyDisturbed_ = true;
 }
 
 // --- wheels ---------------------------------------------------------------------------------
@@ -744,8 +824,10 @@ void PhysicsWorld::StepWheels() {
 // --- events -----------------------------------------------------------------------------------
 
 void PhysicsWorld::CollectContacts() {
-    std::unordered_map<PairKey, Contact, PairHash> now;
-    now.reserve(touching_.size() + 16);
+    ++contactRound_;
+    const uint64_t round = contactRound_;
+    events_.clear();
+    gatheredNow_.clear();
     int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -758,6 +840,10 @@ void PhysicsWorld::CollectContacts() {
         using Kind = BulletProxy::Kind;
         // Solid contacts only count when something dynamic takes part.
         if (!trigger && pa->kind != Kind::Dynamic && pb->kind != Kind::Dynamic) continue;
+        // Two sides asleep through the whole step: Bullet did not touch this manifold, so its
+        // pairs are the ones kept from before. Triggers are read every step for their stays.
+        auto resting = [round](const BulletProxy* p) { return p->asleep && p->asleepBefore && p->disturbedAt < round; };
+        if (!trigger && resting(pa) && resting(pb)) continue;
         // With one collider on each side every point names the same pair.
         auto parts = [](const BulletProxy* p) { return p->collider ? 1 : p->body->state_->parts.size(); };
         bool single = parts(pa) <= 1 && parts(pb) <= 1;
@@ -772,32 +858,64 @@ void PhysicsWorld::CollectContacts() {
             uint64_t kb = KeyOf(*cb);
             bool swap = kb < ka;
             PairKey key{swap ? kb : ka, swap ? ka : kb, trigger};
-            if (now.count(key)) continue;
             Contact c{swap ? cb : ca, swap ? ca : cb, pt.getPositionWorldOnB(),
                       swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB};
-            now.emplace(key, c);
+            auto [it, added] = touching_.try_emplace(key, Touch{c, round});
+            if (!added) {
+                if (it->second.seen == round) continue;  // the first point of a pair speaks for it
+                it->second = Touch{c, round};
+            }
+            gatheredNow_.push_back(key);
+            if (key.trigger) {
+                events_.push_back({added ? 0 : 1, key, c});
+            } else if (added) {
+                events_.push_back({3, key, c});
+            }
         }
     }
-    events_.clear();
-    for (auto& [key, contact] : now) {
-        bool was = touching_.count(key) > 0;
-        if (key.trigger) {
-            events_.push_back({was ? 1 : 0, key, contact});
-        } else if (!was) {
-            events_.push_back({3, key, contact});
+    // Pairs not gathered this round end, unless both sides have slept through it untouched.
+    // Only pairs gathered last round can have gone, unless something woke or was disturbed.
+    auto end = [this, round](auto it) {
+        if (it->second.seen == round || StillResting(it->first, it->second)) return false;
+        if (it->first.trigger) events_.push_back({2, it->first, it->second.contact});
+        return true;
+    };
+    if (anyDisturbed_) {
+        for (auto it = touching_.begin(); it != touching_.end();) it = end(it) ? touching_.erase(it) : std::next(it);
+    } else {
+        for (const PairKey& key : gathered_) {
+            auto it = touching_.find(key);
+            if (it != touching_.end() && end(it)) touching_.erase(it);
         }
     }
-    for (auto& [key, contact] : touching_) {
-        if (key.trigger && !now.count(key)) events_.push_back({2, key, contact});
-    }
+    anyDisturbed_ = false;
+    std::swap(gathered_, gatheredNow_);
     // Enters first, then stays, then exits; within each, in the order of the colliders'
-    // handles, so that runs repeat exactly.
+    // registration, so that runs repeat exactly.
     std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
         auto rank = [](int k) { return k == 3 ? 0 : k; };
         if (rank(x.kind) != rank(y.kind)) return rank(x.kind) < rank(y.kind);
         return x.key < y.key;
     });
-    touching_ = std::move(now);
+}
+
+// A solid pair kept from an earlier round still holds when both colliders are in the world
+// on sides that have slept since before that round ended and nothing moved or re-placed them.
+bool PhysicsWorld::StillResting(const PairKey& key, const Touch& touch) const {
+    if (key.trigger) return false;
+    auto side = [&touch](const Ref<Collider>& ref) {
+        const Collider* c = ref.Get();
+        if (!c || !c->state_) return false;
+        const Collider::State& s = *c->state_;
+        const BulletProxy* p = nullptr;
+        if (s.placement == Collider::State::Placement::Separate) {
+            p = &s.proxy;
+        } else if (s.placement == Collider::State::Placement::Compound && s.body && s.body->state_->inWorld) {
+            p = &s.body->state_->proxy;
+        }
+        return p && p->asleep && p->asleepBefore && p->disturbedAt <= touch.seen;
+    };
+    return side(touch.contact.a) && side(touch.contact.b);
 }
 
 void PhysicsWorld::DeliverEvents() {

@@ -11,6 +11,10 @@
 //   5. dynamic bodies write their poses back to their transforms,
 //   6. trigger enter/stay/exit and collision enter, gathered from Bullet's contacts, are
 //      handed to the components of both objects (and of the bodies they belong to).
+//
+// What keeps the steps cheap: a body or collider whose transform chain has not changed
+// (Transform::ChainStamp) is not read again, and the solid contacts of two sleeping sides
+// are kept as they were instead of being gathered afresh (Bullet leaves them alone too).
 #include <cstdint>
 #include <unordered_map>
 #include <memory>
@@ -44,6 +48,11 @@ struct BulletProxy {
     int layer = 0;
     Collider* collider = nullptr;  // set for objects of their own
     RigidBody* body = nullptr;     // the body it belongs to, if any
+    // Asleep when contacts were last gathered, and the time before: a solid pair asleep at
+    // both has been left alone by Bullet for a whole step.
+    bool asleep = false;
+    bool asleepBefore = false;
+    uint64_t disturbedAt = 0;  // the contact round from which it was last moved, re-added or taken out
 };
 
 struct Collider::State {
@@ -51,6 +60,8 @@ struct Collider::State {
     bool registered = false;
     bool dirty = false;
     bool shapeDirty = true;
+    // Names the collider in contact pairs: handed out in registration order, so the order of
+    // events repeats from run to run whichever handle slots the objects got.
     uint64_t serial = 0;
     Placement placement = Placement::None;
     RigidBody* body = nullptr;  // the compound's body, or the body a separate trigger rides on
@@ -61,16 +72,21 @@ struct Collider::State {
     // Pose last given to Bullet (Separate: world; Compound: relative to the body's object).
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t syncedStamp = 0;  // the transform chain's stamp when last synced (0: check it)
 };
 
 struct RigidBody::State {
+    // The fields every step reads come first.
     bool registered = false;
     bool dirty = false;
     bool inWorld = false;
+    bool ownParts = false;      // every part is on the body's own object
+    bool velocityHeld = false;  // velocityBeforeStep is still the velocity: slept untouched since read
+    uint64_t syncedStamp = 0;   // of the object's chain and its parts' chains up to it (0: check it)
     std::unique_ptr<btRigidBody> body;
+    BulletProxy proxy;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> parts;  // parallel to the compound's children
-    BulletProxy proxy;
     // The object's pose as last synced or written back, to notice moves by the game.
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -94,7 +110,6 @@ public:
 
     // Structural changes are applied and bounds brought up to date before a query.
     void PrepareForQuery();
-    void SyncTransforms();
     btDiscreteDynamicsWorld& Bullet() { return *world_; }
     const BulletProxy* ProxyOf(const btCollisionObject* o) const;
     // The collider behind a Bullet object; childIndex picks the part of a compound.
@@ -126,6 +141,9 @@ private:
     void ApplyQueuedForces(RigidBody& b);
     void StepWheels();
     void WriteBack(RigidBody& b);
+    void NoteActivity(RigidBody& b);
+    void Disturb(Collider& c);
+    void Disturb(RigidBody& b);
     void CollectContacts();
     void DeliverEvents();
 
@@ -146,6 +164,10 @@ private:
         btVector3 point;
         btVector3 normalOnB;  // points from b towards a
     };
+    struct Touch {
+        Contact contact;
+        uint64_t seen;  // the contact round that last gathered it
+    };
     static uint64_t KeyOf(const Collider& c);
     void SendTrigger(int kind, Collider& self, Collider& other);
     void SendCollision(Collider& self, Collider& other, const Contact& contact, bool selfIsA);
@@ -159,12 +181,20 @@ private:
     btEmptyShape emptyShape_;
 
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> separate_;  // those placed as objects of their own, in registration order
     std::vector<RigidBody*> bodies_;
     std::vector<WheelCollider*> wheels_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;
 
-    std::unordered_map<PairKey, Contact, PairHash> touching_;  // as of the last step
+    // As of the last step. Solid pairs of two sleeping sides stay without being gathered again.
+    bool StillResting(const PairKey& key, const Touch& touch) const;
+    std::unordered_map<PairKey, Touch, PairHash> touching_;
+    std::vector<PairKey> gathered_;      // keys gathered by the last round
+    std::vector<PairKey> gatheredNow_;
+    uint64_t contactRound_ = 0;
+    bool anyDisturbed_ = false;  // a sleeping pair may have changed: look at every kept pair
+    glm::vec3 appliedGravity_{0.0f};
     struct Event {
         int kind;  // 0 enter, 1 stay, 2 exit, 3 collision enter
         PairKey key;

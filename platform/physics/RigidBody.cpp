@@ -32,6 +32,7 @@ void RigidBody::SetMass(float mass) {
 void RigidBody::SetKinematic(bool on) {
     if (kinematic_ == on) return;
     kinematic_ = on;
+    state_->velocityHeld = false;
     velocity_ = glm::vec3(0.0f);
     angularVelocity_ = glm::vec3(0.0f);
     if (btRigidBody* b = Live(*state_)) {
@@ -74,6 +75,7 @@ glm::vec3 RigidBody::Velocity() const {
 void RigidBody::SetVelocity(const glm::vec3& v) {
     if (kinematic_) return;
     velocity_ = v;
+    state_->velocityHeld = false;
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(ToBt(v));
         b->activate(true);
@@ -108,6 +110,7 @@ void RigidBody::WakeUp() {
 }
 
 void RigidBody::Sleep() {
+    state_->velocityHeld = false;
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
@@ -123,6 +126,7 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
         case ForceMode::Impulse: pendingImpulse_ += force; break;
         case ForceMode::VelocityChange: pendingImpulse_ += force * mass_; break;
     }
+    forcesQueued_ = true;
 }
 
 void RigidBody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode) {
@@ -145,6 +149,7 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
         case ForceMode::Acceleration: pendingTorque_ += torque * mass_; break;
         case ForceMode::VelocityChange: pendingAngularImpulse_ += torque * mass_; break;
     }
+    forcesQueued_ = true;
 }
 
 void RigidBody::AddExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier,

@@ -71,6 +71,7 @@ private:
     float angularDrag_ = 0.05f;
     bool kinematic_ = false;
     bool useGravity_ = true;
+    bool forcesQueued_ = false;  // any of the pending values below may be non-zero
     glm::vec3 centerOfMass_{0.0f};
     // Used while the body has no Bullet side yet.
     glm::vec3 velocity_{0.0f};

@@ -77,3 +77,56 @@ TEST_F(Transforms, ChildOrderLastSiblingAndFind) {
 }
 
 }  // namespace
+
+// Every change of local values or parent renews the stamp, so a reader holding on to
+// ChainStamp() sees any move of the object or of anything above it; reads leave it alone.
+TEST_F(Transforms, StampRenewsOnEveryChangeOfTheChainAndOnlyThen) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::Transform& parent, engine::Transform& child, engine::Transform& other);
+        bool onParent;  // the change is made above the child
+    };
+    using engine::Transform;
+    const Case cases[] = {
+        {"local position", [](Transform&, Transform& c, Transform&) { c.SetLocalPosition({1, 0, 0}); }, false},
+        {"local rotation", [](Transform&, Transform& c, Transform&) { c.SetLocalRotation({0, 0, 1, 0}); }, false},
+        {"local scale", [](Transform&, Transform& c, Transform&) { c.SetLocalScale({2, 2, 2}); }, false},
+        {"local euler", [](Transform&, Transform& c, Transform&) { c.SetLocalEulerAngles({0, 30, 0}); }, false},
+        {"world position", [](Transform&, Transform& c, Transform&) { c.SetPosition({0, 3, 0}); }, false},
+        {"world rotation", [](Transform&, Transform& c, Transform&) { c.SetEulerAngles({10, 0, 0}); }, false},
+        {"translate", [](Transform&, Transform& c, Transform&) { c.Translate({0, 0, 1}); }, false},
+        {"rotate self", [](Transform&, Transform& c, Transform&) { c.Rotate({0, 0, 15}); }, false},
+        {"rotate about axis", [](Transform&, Transform& c, Transform&) { c.Rotate({0, 1, 0}, 15); }, false},
+        {"rotate around", [](Transform&, Transform& c, Transform&) { c.RotateAround({5, 0, 0}, {0, 1, 0}, 9); }, false},
+        {"look at", [](Transform&, Transform& c, Transform&) { c.LookAt({4, 0, 4}); }, false},
+        {"re-parented keeping its pose", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o); }, false},
+        {"re-parented as is", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o, false); }, false},
+        {"unparented", [](Transform&, Transform& c, Transform&) { c.SetParent(nullptr); }, false},
+        {"parent moved", [](Transform& p, Transform&, Transform&) { p.SetLocalPosition({0, 0, 9}); }, true},
+        {"parent scaled", [](Transform& p, Transform&, Transform&) { p.SetLocalScale({3, 1, 1}); }, true},
+        {"grandparent re-parented", [](Transform& p, Transform&, Transform& o) { p.Parent()->SetParent(&o); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& root = world().CreateObject("root");
+        SceneObject& parent = world().CreateObject("parent", &root.transform());
+        SceneObject& child = world().CreateObject("child", &parent.transform());
+        SceneObject& other = world().CreateObject("other");
+        engine::Transform& t = child.transform();
+        uint64_t own = t.Stamp();
+        uint64_t chain = t.ChainStamp();
+        // Reads and sibling order leave the stamps as they are.
+        (void)t.Position();
+        (void)t.LocalToWorld();
+        (void)t.Find("none");
+        t.SetAsFirstSibling();
+        ASSERT_EQ(t.Stamp(), own);
+        ASSERT_EQ(t.ChainStamp(), chain);
+
+        c.change(parent.transform(), t, other.transform());
+
+        EXPECT_GT(t.ChainStamp(), chain);
+        EXPECT_EQ(t.Stamp() > own, !c.onParent);
+        EXPECT_EQ(other.transform().ChainStamp(), other.transform().Stamp());  // nothing above it
+    }
+}
