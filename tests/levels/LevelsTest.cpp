@@ -97,6 +97,9 @@ TEST_F(Levels, AReplayRepeatsExactly) {
     uint64_t second = PoseHashOfARunInAChild(*this, 9, "level9.json");
     ASSERT_NE(first, 0u) << "the replay did not win";
     EXPECT_EQ(first, second);
+    // And again in this process, after other runs have used and freed handles.
+    EXPECT_EQ(Play(9, "level9.json", 60.0).poseHash, first);
+    EXPECT_EQ(Play(9, "level9.json", 60.0).poseHash, first);
 }
 
 }  // namespace
