@@ -12,6 +12,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/vehicle/VehicleController.h"
 #include "terrain/DWGDestroyer.h"
+#include "BrakeLights.h"
 
 namespace content {
 
@@ -108,15 +109,18 @@ void Cab(engine::SceneObject& root, glm::vec3 at) {
     Part("Window", &root.transform(), engine::Mesh::Box(), kGlass, at + glm::vec3(0, 0.15f, 0.05f), {1.62f, 0.6f, 1.2f});
 }
 
-void BrakeLights(engine::SceneObject& root, float z, float y) {
+void AddBrakeLights(engine::SceneObject& root, float z, float y) {
+    auto* lights = root.AddComponent<BrakeLights>();
+    lights->vehicle = root.GetComponent<engine::VehicleController>();
     for (float x : {-0.8f, 0.8f}) {
         engine::SceneObject& lamp = Part("BrakeLight", &root.transform(), engine::Mesh::Box(),
                                          glm::vec4(0.8f, 0.05f, 0.05f, 1), {x, y, z}, {0.25f, 0.15f, 0.05f});
         auto* light = lamp.AddComponent<engine::Light>();
         light->type = engine::LightType::Point;
         light->color = {1.0f, 0.1f, 0.05f};
-        light->intensity = 2.0f;
+        light->intensity = lights->idle;
         light->range = 3.0f;
+        lights->lamps.emplace_back(light);
     }
 }
 
@@ -133,7 +137,7 @@ void BuildBulldozer(engine::SceneObject& root) {
     Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.5f, 2.0f, 0.9f}, {0.15f, 0.8f, 0.15f});
     Smoke(&root.transform(), {0.5f, 2.45f, 0.9f});
     Cab(root, {0, 2.1f, -0.7f});
-    BrakeLights(root, -1.75f, 1.1f);
+    AddBrakeLights(root, -1.75f, 1.1f);
     // The blade turns about its pivot at the front; its solid shape and its strike trigger
     // turn with it.
     engine::SceneObject& arm = Empty("BladeArm", &root.transform(), {0, 0.9f, 2.0f});
@@ -188,7 +192,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     Cab(root, {0, 1.9f, 1.6f});
     Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.9f, 2.4f, 0.8f}, {0.12f, 1.0f, 0.12f});
     Smoke(&root.transform(), {0.9f, 2.95f, 0.8f});
-    BrakeLights(root, -2.3f, 1.0f);
+    AddBrakeLights(root, -2.3f, 1.0f);
     // The bed tips about its hinge at the back: its angle is 28.65° lowered and 0° tipped, so
     // its shapes sit on a carrier turned back by the lowered angle. The sand heap rides in it,
     // drawn at the scale the bed's own start gives it.
@@ -239,7 +243,7 @@ void BuildCementMixer(engine::SceneObject& root) {
     Chassis(root, def, nullptr);
     Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
     Cab(root, {0, 1.9f, 1.6f});
-    BrakeLights(root, -2.3f, 1.0f);
+    AddBrakeLights(root, -2.3f, 1.0f);
     engine::SceneObject& drum = Empty("Drum", &root.transform(), {0, 2.1f, -0.8f});
     drum.transform().SetLocalEulerAngles({-12, 0, 0});
     engine::SceneObject& shell = Part("DrumShell", &drum.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0, 0},

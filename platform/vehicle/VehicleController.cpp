@@ -68,6 +68,7 @@ void VehicleController::PhysicsUpdate() {
         motor = throttle * tuning.motorTorque * headroom / static_cast<float>(driven);
         brake = 0.0f;
     }
+    braking_ = brake >= tuning.brakeTorque * 0.5f;
     Apply(motor, brake);
 }
 

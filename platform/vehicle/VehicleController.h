@@ -60,6 +60,9 @@ public:
     // Forward speed along the machine's own +z, m/s, negative when rolling back.
     float ForwardSpeed() const;
     float SteerAngle() const { return steerAngle_; }
+    // The brakes are held by the driver (brake button, space, or a push against the rolling),
+    // or by the switch being off: what the brake lights show.
+    bool Braking() const { return braking_ || !IsActiveAndEnabled(); }
 
     void PhysicsUpdate() override;
     void LateUpdate() override;
@@ -78,6 +81,7 @@ private:
     float steerAxis_ = 0.0f;
     DriveKeys keys_;
     float steerAngle_ = 0.0f;
+    bool braking_ = false;
 };
 
 }  // namespace engine
