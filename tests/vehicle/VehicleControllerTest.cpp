@@ -82,10 +82,12 @@ TEST_F(VehicleControllerTest, GasAcceleratesForwardAndTheBrakeStopsIt) {
     EXPECT_GT(car->transform().Position().z, 5.0f);
     EXPECT_NEAR(car->transform().Position().x, 0.0f, 0.3f);  // straight on
     EXPECT_GT(drive->wheels[2].collider->Rpm(), 0.0f);      // rolling forward
+    EXPECT_FALSE(drive->Braking());
 
     drive->PressGas(false);
     drive->PressBrake(true);
     StepSeconds(3.0f);
+    EXPECT_TRUE(drive->Braking()) << "what the brake lights show";
     EXPECT_NEAR(drive->ForwardSpeed(), 0.0f, 0.05f);
     float stoppedAt = car->transform().Position().z;
     StepSeconds(1.0f);
@@ -145,6 +147,7 @@ TEST_F(VehicleControllerTest, SwitchedOffMachineHoldsStillOnASlopeEvenWithTheGas
     Ground(-8.0f);  // the ground falls away towards +z
     BuildCar({0, 0.6f, 0});
     drive->SetEnabled(false);
+    EXPECT_TRUE(drive->Braking()) << "off holds the brakes";
     glm::vec3 start = car->transform().Position();
     drive->PressGas(true);
     StepSeconds(4.0f);
