@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -17,78 +16,62 @@
 #include "platform/render/GameWindow.h"
 #include "progress/PlayLevel.h"
 #include "terrain/DWGDestroyer.h"
-#include "tests/render/VirtualDisplay.h"
+#include "bench/support/BenchWindow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"
 
 namespace {
 
-struct Session {
-    std::unique_ptr<testing_support::VirtualDisplay> display;
-    std::unique_ptr<engine::GameWindow> window;
-};
-
-Session& Shared() {
-    static Session session;
-    return session;
-}
-
-bool Open(std::string& whyNot) {
-    Session& s = Shared();
-    if (s.window) return true;
+// The window, and the scenes registered once for it.
+engine::GameWindow* Open(std::string& whyNot) {
+    static bool registered = false;
+    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    if (!window || registered) return window;
     engine::Log::EnableConsole(false);
-    s.display = testing_support::VirtualDisplay::Start(whyNot, 1280, 720);
-    if (!s.display) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    engine::GameWindowSettings settings;
-    settings.window.hidden = true;
-    settings.window.vsync = false;
-    s.window = engine::GameWindow::Open(settings);
-    if (!s.window) {
-        whyNot = "no GL 3.3 core window";
-        return false;
-    }
     engine::Audio::Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
-    return true;
+    registered = true;
+    return window;
 }
 
-void Frame() {
-    Shared().window->PollEvents();
+void Frame(engine::GameWindow& window) {
+    window.PollEvents();
     engine::World::Get().Frame(1.0f / 60.0f);
     glFinish();  // count the drawing, not just handing it over
 }
 
-void StartLevel6() {
+void StartLevel6(engine::GameWindow& window) {
     game::SetPlayLevel(6);
     engine::SceneManager::LoadNow("gameplay");
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i) Frame(window);
 }
 
 void BM_Level6WallStanding(benchmark::State& state) {
     std::string whyNot;
-    if (!Open(whyNot)) return state.SkipWithError(whyNot.c_str());
-    StartLevel6();
+    engine::GameWindow* window = Open(whyNot);
+    if (!window) return state.SkipWithError(whyNot.c_str());
+    StartLevel6(*window);
     if (state.range(0) == 1) game::UIManager::Instance().ShowPanel<game::LostPanel>();
-    for (int i = 0; i < 30; ++i) Frame();
-    for (auto _ : state) Frame();
-    state.counters["draw_calls"] = Shared().window->renderer().Stats().drawCalls;
+    for (int i = 0; i < 30; ++i) Frame(*window);
+    for (auto _ : state) Frame(*window);
+    state.counters["draw_calls"] = window->renderer().Stats().drawCalls;
 }
 BENCHMARK(BM_Level6WallStanding)->Arg(0)->Arg(1)->ArgNames({"panel"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Every frame of the first second after the blast, the bricks falling and rolling.
 void BM_Level6AfterTheBlast(benchmark::State& state) {
     std::string whyNot;
-    if (!Open(whyNot)) return state.SkipWithError(whyNot.c_str());
+    engine::GameWindow* window = Open(whyNot);
+    if (!window) return state.SkipWithError(whyNot.c_str());
     for (auto _ : state) {
         state.PauseTiming();
-        StartLevel6();
+        StartLevel6(*window);
         auto* blast = engine::World::Get().FindComponent<game::DWGDestroyer>();
         if (blast) blast->transform().SetPosition({0, 0.7f, 14});
         if (blast) blast->ExplodeForce();
         state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) Frame();
+        for (int i = 0; i < 60; ++i) Frame(*window);
     }
 }
 BENCHMARK(BM_Level6AfterTheBlast)->Unit(benchmark::kMillisecond)->Iterations(3);

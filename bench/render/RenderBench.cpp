@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "platform/core/World.h"
@@ -20,7 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/TextLabel.h"
-#include "tests/render/VirtualDisplay.h"
+#include "bench/support/BenchWindow.h"
 
 namespace {
 
@@ -166,33 +165,10 @@ void BuildUi() {
     gauge.fillAmount = 0.7f;
 }
 
-struct Session {
-    std::unique_ptr<testing_support::VirtualDisplay> display;
-    std::unique_ptr<engine::GameWindow> window;
-};
-
-Session& Shared() {
-    static Session session;
-    return session;
-}
-
-bool OpenWindow(std::string& whyNot) {
-    Session& s = Shared();
-    if (s.window) return true;
-    s.display = testing_support::VirtualDisplay::Start(whyNot, 1280, 720);
-    if (!s.display) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    engine::GameWindowSettings settings;
-    settings.window.hidden = true;
-    settings.window.vsync = false;
-    s.window = engine::GameWindow::Open(settings);
-    if (!s.window) whyNot = "no GL 3.3 core window";
-    return s.window != nullptr;
-}
-
 void RunFrames(benchmark::State& state, bool withUi) {
     std::string whyNot;
-    if (!OpenWindow(whyNot)) {
+    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    if (!window) {
         state.SkipWithError(whyNot.c_str());
         return;
     }
@@ -203,11 +179,11 @@ void RunFrames(benchmark::State& state, bool withUi) {
     if (withUi) BuildUi();
     for (int i = 0; i < 5; ++i) World::Get().Frame(1.0f / 60.0f);
     for (auto _ : state) {
-        Shared().window->PollEvents();
+        window->PollEvents();
         World::Get().Frame(1.0f / 60.0f);
         glFinish();  // count the drawing, not just handing it to the driver
     }
-    const auto& stats = Shared().window->renderer().Stats();
+    const auto& stats = window->renderer().Stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["boxes"] = columns * 15;
@@ -221,17 +197,18 @@ BENCHMARK(BM_WallOnly)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int SavePicture(const char* path) {
     std::string whyNot;
-    if (!OpenWindow(whyNot)) {
+    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    if (!window) {
         std::fprintf(stderr, "cannot draw: %s\n", whyNot.c_str());
         return 1;
     }
     BuildSite(20, 15);
     BuildUi();
     for (int i = 0; i < 60; ++i) {
-        Shared().window->PollEvents();
+        window->PollEvents();
         World::Get().Frame(1.0f / 60.0f);
     }
-    bool ok = Shared().window->SaveScreenshot(path);
+    bool ok = window->SaveScreenshot(path);
     World::Get().ClearScene();
     return ok ? 0 : 1;
 }
@@ -247,7 +224,5 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    Shared().window.reset();
-    Shared().display.reset();
     return result;
 }
