@@ -144,12 +144,12 @@ void World::RunStage(FrameStage stage) {
     }
 }
 
-std::vector<Component*> World::LiveComponents() const {
+std::vector<Component*> World::StartedComponents() const {
     std::vector<Component*> out;
     for (auto& o : objects_) {
         if (!o->inWorld_ || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
         for (auto& c : o->Components()) {
-            if (c->live_) out.push_back(c.get());
+            if (c->live_ && c->started_) out.push_back(c.get());
         }
     }
     return out;
@@ -176,14 +176,18 @@ void World::Frame(float realSeconds) {
     RunStage(FrameStage::HostMessages);
     RunStage(FrameStage::Input);
     RunStarts();
-    RunPhysics(t.deltaTime);
-    for (Component* c : LiveComponents()) {
+    // One snapshot for the rest of the frame: only started components get the per-frame hooks
+    // (one made during this frame starts, and so updates, from the next), and none is freed
+    // before step 6, so each is only checked for still being live.
+    std::vector<Component*> started = StartedComponents();
+    RunPhysics(t.deltaTime, started);
+    for (Component* c : started) {
         if (c->live_ && c->enabled_) c->Update();
     }
     RunSequences();
     RunDelayed();
     RunStage(FrameStage::AfterSequences);
-    for (Component* c : LiveComponents()) {
+    for (Component* c : started) {
         if (c->live_ && c->enabled_) c->LateUpdate();
     }
     RunEndOfFrame();
@@ -191,7 +195,14 @@ void World::Frame(float realSeconds) {
 }
 
 void World::RunStarts() {
-    for (Component* c : LiveComponents()) {
+    std::vector<Component*> waiting;
+    for (auto& o : objects_) {
+        if (!o->inWorld_ || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+        for (auto& c : o->Components()) {
+            if (c->live_ && !c->started_) waiting.push_back(c.get());
+        }
+    }
+    for (Component* c : waiting) {
         if (!c->started_ && c->live_) {
             c->started_ = true;
             c->OnStart();
@@ -199,13 +210,13 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhysics(float scaledSeconds) {
+void World::RunPhysics(float scaledSeconds, const std::vector<Component*>& started) {
     Time::State& t = Time::Get();
     physicsAccumulator_ += scaledSeconds;
     int steps = 0;
     while (physicsAccumulator_ >= Time::kPhysicsStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
         t.inPhysics = true;
-        for (Component* c : LiveComponents()) {
+        for (Component* c : started) {
             if (c->live_ && c->enabled_) c->PhysicsUpdate();
         }
         RunStage(FrameStage::PhysicsStep);

@@ -102,13 +102,14 @@ private:
 
     void RunStage(FrameStage stage);
     void RunStarts();
-    void RunPhysics(float scaledSeconds);
+    void RunPhysics(float scaledSeconds, const std::vector<Component*>& started);
     void RunSequences();
     void RunDelayed();
     void RunEndOfFrame();
     void DestroyNow(SceneObject& object);
     void Enter(SceneObject& object);  // first step for an object made outside a batch
-    std::vector<Component*> LiveComponents() const;
+    // Live components that have had their OnStart, in object order.
+    std::vector<Component*> StartedComponents() const;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Ref<SceneObject>> kept_;

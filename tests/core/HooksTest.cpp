@@ -51,6 +51,45 @@ TEST_F(Hooks, AnObjectActivatedLaterStartsAtItsNextFrame) {
     EXPECT_EQ(j.entries.back(), "late.late");
 }
 
+namespace {
+// Adds a recorder to a fresh object from inside a hook of the given kind, once.
+class Spawner : public engine::Component {
+public:
+    Spawner(Journal& journal, bool inPhysics) : journal_(journal), inPhysics_(inPhysics) {}
+    void PhysicsUpdate() override {
+        if (inPhysics_) Spawn();
+    }
+    void Update() override {
+        if (!inPhysics_) Spawn();
+    }
+
+private:
+    void Spawn() {
+        if (done_) return;
+        done_ = true;
+        World::Get().CreateObject("late").AddComponent<Recorder>(journal_, "late");
+    }
+    Journal& journal_;
+    bool inPhysics_;
+    bool done_ = false;
+};
+}  // namespace
+
+TEST_F(Hooks, AComponentMadeDuringAFrameGetsNoFrameHooksBeforeItsStartNextFrame) {
+    for (bool inPhysics : {true, false}) {
+        SCOPED_TRACE(inPhysics ? "made in a physics step" : "made in Update");
+        world().Reset();
+        Journal j;
+        world().CreateObject("spawner").AddComponent<Spawner>(j, inPhysics);
+        StepFrames(1, 0.05f);  // two physics steps in this frame
+        EXPECT_EQ(j.entries, (std::vector<std::string>{"late.create", "late.enable"}));
+        StepFrames(1, 0.02f);
+        ASSERT_GE(j.entries.size(), 3u);
+        EXPECT_EQ(j.entries[2], "late.start");
+        EXPECT_LT(j.IndexOf("late.start"), j.IndexOf("late.update"));
+    }
+}
+
 TEST_F(Hooks, DeactivatingAParentDisablesTheSubtreeOnceAndReactivatingEnablesIt) {
     Journal j;
     SceneObject& parent = world().CreateObject("p");
