@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 void SetMuted(const engine::Ref<engine::AudioSource>& source, bool muted) {
     if (engine::AudioSource* s = source.Get()) s->mute = muted;
 }
@@ -32,19 +28,19 @@ bool NoDebrisLeft() { return engine::World::Get().FindWithTag("Destructible") ==
 void GameMangere::OnCreate() {
     switch (PlayLevel()) {
         case 1: case 3: case 6: case 9:
-            Show(BulldozerTool, true);
-            Show(ButtonControl, true);
+            engine::SetActive(BulldozerTool, true);
+            engine::SetActive(ButtonControl, true);
             break;
         case 2: case 7:
-            Show(ExxcavatorAllTools, true);
-            Show(ButtonControl, false);
+            engine::SetActive(ExxcavatorAllTools, true);
+            engine::SetActive(ButtonControl, false);
             break;
         case 4:
-            Show(ForkLifterTool, true);
-            Show(ButtonControl, true);
+            engine::SetActive(ForkLifterTool, true);
+            engine::SetActive(ButtonControl, true);
             break;
         default:  // 5, 8, 10
-            Show(ButtonControl, true);
+            engine::SetActive(ButtonControl, true);
             break;
     }
     GamePause = false;
@@ -148,33 +144,33 @@ void GameMangere::LevelWin() {
 void GameMangere::TimeUp() { UIManager::Instance().ShowPanel<LostPanel>(); }
 
 void GameMangere::RateUs() {
-    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) Show(RateUsPanel, true);
+    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) engine::SetActive(RateUsPanel, true);
 }
 
 void GameMangere::WorkingManOn() {
-    Show(WorkerJoyStick, true);
-    Show(WorkerCam, true);
-    Show(ExcavatorInDriveMode, false);
-    Show(ExxcavatorTools, false);
-    Show(RccCam, false);
-    Show(Worker, true);
+    engine::SetActive(WorkerJoyStick, true);
+    engine::SetActive(WorkerCam, true);
+    engine::SetActive(ExcavatorInDriveMode, false);
+    engine::SetActive(ExxcavatorTools, false);
+    engine::SetActive(RccCam, false);
+    engine::SetActive(Worker, true);
 }
 
 void GameMangere::WorkingManOff() {
-    Show(WorkerJoyStick, false);
-    Show(ExcavatorInDriveMode, true);
-    Show(ExxcavatorTools, false);
-    Show(RccCam, true);
-    Show(Worker, false);
-    Show(WorkerCam, false);
+    engine::SetActive(WorkerJoyStick, false);
+    engine::SetActive(ExcavatorInDriveMode, true);
+    engine::SetActive(ExxcavatorTools, false);
+    engine::SetActive(RccCam, true);
+    engine::SetActive(Worker, false);
+    engine::SetActive(WorkerCam, false);
     GamePause = false;
 }
 
 void GameMangere::ExxcavatorControlChange() {
     AdShow::AdInGame();
     InDriveMode = !InDriveMode;
-    Show(ExcavatorInDriveMode, InDriveMode);
-    Show(ExxcavatorTools, !InDriveMode);
+    engine::SetActive(ExcavatorInDriveMode, InDriveMode);
+    engine::SetActive(ExxcavatorTools, !InDriveMode);
 }
 
 void GameMangere::Click() {
@@ -185,7 +181,7 @@ void GameMangere::Pause_function() {
     Click();
     GamePause = true;
     SetMuted(GamePlaySoung, true);
-    Show(PausePanel, true);
+    engine::SetActive(PausePanel, true);
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -193,7 +189,7 @@ void GameMangere::Resume_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    Show(PausePanel, false);
+    engine::SetActive(PausePanel, false);
     engine::Time::SetTimeScale(1.0f);
 }
 

@@ -9,10 +9,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& parent, int index) {
     engine::SceneObject* p = parent.Get();
     engine::Transform* child = p ? p->transform().GetChild(index) : nullptr;
@@ -51,7 +47,7 @@ void LevelMangere::LevelHandler() {
         case 4: case 5: case 8: Place(DumperTruck, TempPlayerPostion); break;
         default: Place(Bulldozer, TempPlayerPostion); break;  // 1, 3, 6, 9, 10
     }
-    Show(MiniMap, true);
+    engine::SetActive(MiniMap, true);
 }
 
 void LevelMangere::Dumper_Truck_Spwn() {
@@ -64,28 +60,28 @@ void LevelMangere::Dumper_Truck_Spwn() {
     };
     if (level == 7) {
         Place(DumperTruck, relayPoint(0));
-        if (manager) Show(manager->ButtonControl, true);
+        if (manager) engine::SetActive(manager->ButtonControl, true);
     } else if (level == 10) {
         int n = Number;
         Number = n + 1;
         if (n == 0) {
             Place(DumperTruck, relayPoint(0));
-            if (manager) Show(manager->ButtonControl, true);
+            if (manager) engine::SetActive(manager->ButtonControl, true);
         } else if (n == 1) {
             Place(Exxcavator, relayPoint(1));
             if (manager) {
-                Show(manager->ExxcavatorAllTools, true);
-                Show(manager->ButtonControl, false);
+                engine::SetActive(manager->ExxcavatorAllTools, true);
+                engine::SetActive(manager->ButtonControl, false);
             }
         } else if (n == 2) {
             Place(CementMixture, relayPoint(2));
             if (manager) {
-                Show(manager->ExxcavatorAllTools, false);
-                Show(manager->ButtonControl, true);
+                engine::SetActive(manager->ExxcavatorAllTools, false);
+                engine::SetActive(manager->ButtonControl, true);
             }
         }
     }
-    Show(MiniMap, true);
+    engine::SetActive(MiniMap, true);
 }
 
 }  // namespace game

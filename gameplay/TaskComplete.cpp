@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 // The machine a collider belongs to: the object of its rigid body, or its own.
 engine::SceneObject& BodyObject(engine::Collider& collider) {
     engine::RigidBody* body = collider.AttachedRigidBody();
@@ -62,7 +58,7 @@ void TaskComplete::OnStart() {
     if (PlayLevel() == 3) {
         BulldozerWheel = world.FindWithTag("wheel_bL");
         Worker = world.FindWithTag("walkingman");
-        Show(Worker, false);
+        engine::SetActive(Worker, false);
     }
     MiniMap = world.FindWithTag("minimap");
 }
@@ -71,7 +67,7 @@ void TaskComplete::StartFade(engine::SceneObject& body) {
     Loop = true;
     tempColor.a = 0.0f;
     num = 0.0f;
-    Show(Blackimage, true);
+    engine::SetActive(Blackimage, true);
     body.tag = "Untagged";
 }
 
@@ -85,10 +81,10 @@ void TaskComplete::FadeStep() {
         if (engine::Picture* black = BlackScreen.Get()) black->color = glm::vec4(tempColor.r, tempColor.g, tempColor.b, num);
     }
     if (Loop && num >= 1.0f) {
-        Show(Blackimage, false);
+        engine::SetActive(Blackimage, false);
         if (level == 3) {
-            Show(BulldozerWheel, false);
-            Show(Worker, true);
+            engine::SetActive(BulldozerWheel, false);
+            engine::SetActive(Worker, true);
             StartSequence(Some_Wait());
         }
         Loop = false;
@@ -104,8 +100,8 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
         Loop = true;
         Freeze(body);
         if (manager) {
-            Show(manager->BulldozerTool, false);
-            Show(manager->ButtonControl, false);
+            engine::SetActive(manager->BulldozerTool, false);
+            engine::SetActive(manager->ButtonControl, false);
         }
     }
     if (level == 5 && body.CompareTag("Player")) {
@@ -115,7 +111,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     if (level == 7) {
         if (body.CompareTag("Player") && !CheckLevel) {
             Loop = true;
-            if (manager) Show(manager->ExxcavatorAllTools, false);
+            if (manager) engine::SetActive(manager->ExxcavatorAllTools, false);
             body.tag = "Untagged";
             TempExxcavator = &body;
             StartSequence(Some_WaitForSpwn());
@@ -123,18 +119,18 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
         if (body.CompareTag("Player") && CheckLevel) {
             StartFade(body);
             if (manager) {
-                Show(manager->ExxcavatorAllTools, true);
-                Show(manager->ButtonControl, false);
+                engine::SetActive(manager->ExxcavatorAllTools, true);
+                engine::SetActive(manager->ButtonControl, false);
             }
             Freeze(body);
             SwitchOff(body);
-            if (LoadingCement* loading = LoadingCement::instance.Get()) Show(loading->UpperCollider, true);
+            if (LoadingCement* loading = LoadingCement::instance.Get()) engine::SetActive(loading->UpperCollider, true);
             StartSequence(Some_WaitForSpwn());
         }
     }
     if (level == 8 && body.CompareTag("Player") && DumperLoaded()) {
         CheckLevel = true;
-        if (manager) Show(manager->DumperTool, true);
+        if (manager) engine::SetActive(manager->DumperTool, true);
     }
     if (level == 10 && body.CompareTag("Player")) {
         LevelMangere* setup = LevelMangere::instance.Get();
@@ -155,7 +151,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             StartSequence(ForSpwn());
         }
     }
-    Show(MiniMap, false);
+    engine::SetActive(MiniMap, false);
 }
 
 void TaskComplete::OnTriggerStay(engine::Collider& other) {

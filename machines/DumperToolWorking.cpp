@@ -10,10 +10,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 // Turns the part about its local x axis to the clamped angle, keeping its y angle.
 void TurnTo(engine::SceneObject& part, float delta, float max) {
     glm::vec3 euler = part.transform().LocalEulerAngles();
@@ -67,10 +63,10 @@ void DumperToolWorking::PhysicsUpdate() {
     float x = AngleOf(*bed);
     if (x >= kArmedAngle && !ActivateParticles && Loaded()) {
         ActivateParticles = true;
-        Show(dumperParticles, false);
+        engine::SetActive(dumperParticles, false);
     } else if (x < kArmedAngle && ActivateParticles) {
         ActivateParticles = false;
-        Show(dumperParticles, true);
+        engine::SetActive(dumperParticles, true);
         if (Loaded()) StartSequence(SandFilling(0.0f));
     }
 }
@@ -86,8 +82,8 @@ engine::Task DumperToolWorking::SandFilling(float limit) {
         }
         if (counter <= limit) {
             counter = 1.0f;
-            Show(dumperSand, false);
-            Show(dumperParticles, false);
+            engine::SetActive(dumperSand, false);
+            engine::SetActive(dumperParticles, false);
             StopAllSequences();
             co_return;
         }

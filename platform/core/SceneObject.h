@@ -69,6 +69,12 @@ private:
     bool inWorld_ = false;  // its first step was allowed to run (not inside a build batch)
 };
 
+// Shows or hides the object a reference names; nothing when it is gone (scene references
+// that were never set, or objects destroyed since).
+inline void SetActive(const Ref<SceneObject>& object, bool on) {
+    if (SceneObject* o = object.Get()) o->SetActive(on);
+}
+
 }  // namespace engine
 
 #include "Component.h"
