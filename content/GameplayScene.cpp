@@ -1,8 +1,10 @@
 #include "GameplayScene.h"
 
-#include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/DriveControls.h"
+#include "machines/Excavator.h"
+#include "machines/ExcavatorControls.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
@@ -314,8 +316,9 @@ void BuildGameplayScene(const LevelData& data) {
     manager->GamePlaySoung = track;
     auto* timer = scripts.AddComponent<game::Timer>();
     timer->TimerText = &hud.timerText->sceneObject();
+    BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools, hud.excavatorAll->transform().Parent()}, *manager);
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
-    auto* controls = scripts.AddComponent<DriveControls>();
+    auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->gas = hud.gas;
     controls->reverse = hud.reverse;
     controls->brake = hud.brake;

@@ -1,7 +1,9 @@
 #include "GameMangere.h"
 
 #include "progress/PlayLevel.h"
+#include "audio/LanguageManager.h"
 #include "bridge/AdShow.h"
+#include "platform/core/Log.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
@@ -171,6 +173,23 @@ void GameMangere::ExxcavatorControlChange() {
     InDriveMode = !InDriveMode;
     engine::SetActive(ExcavatorInDriveMode, InDriveMode);
     engine::SetActive(ExxcavatorTools, !InDriveMode);
+}
+
+void GameMangere::ShowFill_Fule() {
+    bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    std::string text = chinese ? "没有柴油了" : "There's no diesel left";
+    engine::Log::Info("out of fuel: " + text);
+    engine::SetActive(FuelMessage, true);
+    if (engine::TextLabel* label = FuelMessageText.Get()) label->text = text;
+    fuelMessageStartsWorker = true;
+    GamePause = true;
+}
+
+void GameMangere::FuelMessageOk() {
+    engine::SetActive(FuelMessage, false);
+    if (!fuelMessageStartsWorker) return;
+    fuelMessageStartsWorker = false;
+    WorkingManOn();
 }
 
 void GameMangere::Click() {
