@@ -5,9 +5,11 @@
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
+#include "site/SiteFence.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
+#include "gameplay/MachineRecovery.h"
 #include "gameplay/TaskComplete.h"
 #include "gameplay/Timer.h"
 #include "platform/audio/AudioClip.h"
@@ -267,6 +269,7 @@ void BuildGameplayScene(const LevelData& data) {
     workerCam.SetActive(false);
 
     BuildGround(data.terrain);
+    BuildSiteFence(data.terrain);
     Hud hud = BuildHud();
 
     SceneObject& setup = W().CreateObject("LevelMangere");
@@ -314,6 +317,7 @@ void BuildGameplayScene(const LevelData& data) {
     manager->LevelNumbe = hud.levelNumber;
     manager->GameCoins = hud.coins;
     manager->GamePlaySoung = track;
+    scripts.AddComponent<game::MachineRecovery>();
     auto* timer = scripts.AddComponent<game::Timer>();
     timer->TimerText = &hud.timerText->sceneObject();
     BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools, hud.excavatorAll->transform().Parent()}, *manager);
