@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace app {
@@ -20,6 +21,8 @@ namespace app {
 namespace {
 
 using nlohmann::json;
+
+constexpr int kFirstScriptFinger = 100;  // clear of the window's own finger numbers
 
 const std::set<std::string> kActions = {"press", "release", "click", "slider", "axis", "key_down", "key_up"};
 
@@ -107,12 +110,25 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
     }
     bool done = false;
     if (e.action == "press" || e.action == "release") {
-        if (auto* hold = FindControl<engine::HoldButton>(e.name)) {
-            if (e.action == "press") {
-                hold->OnPointerPress(engine::PointerEvent{});
-            } else {
-                hold->OnPointerRelease(engine::PointerEvent{});
-            }
+        // A finger of its own per control, put down at the control's place on the screen:
+        // what lies over it there is what it presses.
+        // A release lifts the finger wherever it is, even when the control has gone meanwhile.
+        struct Finger {
+            int id;
+            glm::vec2 at{0.0f};
+            bool down = false;
+        };
+        static std::map<std::string, Finger> fingers;
+        auto [it, added] = fingers.try_emplace(e.name, Finger{kFirstScriptFinger + static_cast<int>(fingers.size())});
+        Finger& finger = it->second;
+        if (e.action == "release" && finger.down) {
+            engine::Input::PointerUp(finger.id, finger.at);
+            finger.down = false;
+            done = true;
+        } else if (auto* rect = FindControl<engine::RectTransform>(e.name); rect && e.action == "press") {
+            finger.at = engine::RectTransform::SpaceOf(rect->sceneObject()).Center();
+            engine::Input::PointerDown(finger.id, finger.at);
+            finger.down = true;
             done = true;
         }
     } else if (e.action == "click") {

@@ -1,7 +1,7 @@
 #pragma once
 // Timed input scripts: a JSON list of events, each at a time since the run began (frame time,
 // unscaled, so a paused game can still be resumed by a script):
-//   {"t": 2.0, "action": "press", "name": "GasButton"}      hold an on-screen control
+//   {"t": 2.0, "action": "press", "name": "GasButton"}      a finger down on a control's place
 //   {"t": 6.5, "action": "release", "name": "GasButton"}
 //   {"t": 9.0, "action": "click", "name": "Next"}           click a button
 //   {"t": 3.0, "action": "slider", "name": "BladeSlider", "value": 10}
