@@ -4,7 +4,7 @@
 #include "content/Scenes.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
@@ -39,18 +39,13 @@ engine::SceneObject* HudFixture::Shown(const std::string& name) {
     return nullptr;
 }
 
-glm::vec2 HudFixture::PlaceOf(const std::string& name) {
-    engine::SceneObject* object = Shown(name);
-    EXPECT_NE(object, nullptr) << name << " is not on the screen";
-    return object ? engine::RectTransform::SpaceOf(*object).Center() : glm::vec2(-1.0f);
-}
 
 void HudFixture::Tap(const std::string& name) {
-    glm::vec2 at = PlaceOf(name);
-    engine::Input::PointerDown(1, at);
-    StepFrames(1);
-    engine::Input::PointerUp(1, at);
-    StepFrames(1);
+    engine::SceneObject* control = Shown(name);
+    ASSERT_NE(control, nullptr) << name << " is not on the screen";
+    std::string whyNot;
+    EXPECT_TRUE(engine::Finger::Tap(*control, engine::Finger::NewId(), &whyNot)) << name << ": " << whyNot;
+    StepFrames(2);
 }
 
 std::vector<std::string> HudFixture::Requests(const std::string& name) const {

@@ -22,7 +22,6 @@ protected:
 
     // The active object of that name, or null.
     static engine::SceneObject* Shown(const std::string& name);
-    static glm::vec2 PlaceOf(const std::string& name);
     // A finger down and up on the control's place, a frame each.
     void Tap(const std::string& name);
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Component.h"
+#include "platform/ui/Control.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Listeners.h"
 #include "platform/ui/Picture.h"
@@ -17,7 +17,7 @@
 
 namespace game {
 
-class TouchButton : public engine::Component {
+class TouchButton : public engine::Control {
 public:
     engine::Listeners<> onTouchDown;
     engine::Listeners<> onTouchDrag;
