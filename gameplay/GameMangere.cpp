@@ -1,9 +1,7 @@
 #include "GameMangere.h"
 
 #include "progress/PlayLevel.h"
-#include "audio/LanguageManager.h"
 #include "bridge/AdShow.h"
-#include "platform/core/Log.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
@@ -14,6 +12,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
+#include "ui/hud/MsgPanel.h"
+#include "audio/LanguageManager.h"
 
 namespace game {
 
@@ -145,6 +145,18 @@ void GameMangere::LevelWin() {
 
 void GameMangere::TimeUp() { UIManager::Instance().ShowPanel<LostPanel>(); }
 
+void GameMangere::ShowFill_Fule() {
+    UIManager& ui = UIManager::Instance();
+    ui.ShowPanel<MsgPanel>();
+    if (MsgPanel* msg = ui.GetPanel<MsgPanel>()) {
+        msg->peopleWalkBoolChaneg();
+        if (engine::TextLabel* text = msg->message.Get()) {
+            text->text = LanguageManager::mLanguage == Language::Chinese ? "没有柴油了" : "There's no diesel left";
+        }
+    }
+    GamePause = true;
+}
+
 void GameMangere::RateUs() {
     if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) engine::SetActive(RateUsPanel, true);
 }
@@ -173,23 +185,6 @@ void GameMangere::ExxcavatorControlChange() {
     InDriveMode = !InDriveMode;
     engine::SetActive(ExcavatorInDriveMode, InDriveMode);
     engine::SetActive(ExxcavatorTools, !InDriveMode);
-}
-
-void GameMangere::ShowFill_Fule() {
-    bool chinese = LanguageManager::mLanguage == Language::Chinese;
-    std::string text = chinese ? "没有柴油了" : "There's no diesel left";
-    engine::Log::Info("out of fuel: " + text);
-    engine::SetActive(FuelMessage, true);
-    if (engine::TextLabel* label = FuelMessageText.Get()) label->text = text;
-    fuelMessageStartsWorker = true;
-    GamePause = true;
-}
-
-void GameMangere::FuelMessageOk() {
-    engine::SetActive(FuelMessage, false);
-    if (!fuelMessageStartsWorker) return;
-    fuelMessageStartsWorker = false;
-    WorkingManOn();
 }
 
 void GameMangere::Click() {

@@ -34,11 +34,6 @@ public:
     bool TaskComplete = false;
     bool GamePause = false;
     engine::Ref<engine::AudioSource> ClickSound;
-    // Until the message panel exists, the out-of-fuel message opens the scene's stand-in;
-    // its OK button calls FuelMessageOk.
-    engine::Ref<engine::SceneObject> FuelMessage;
-    engine::Ref<engine::TextLabel> FuelMessageText;
-    bool fuelMessageStartsWorker = false;
 
     void OnCreate() override;
     void OnStart() override;
@@ -47,11 +42,11 @@ public:
     void LevelComplete();
     void LevelWin();
     void TimeUp();
+    // The excavator's tank ran dry: the message whose OK sends the worker for fuel.
+    void ShowFill_Fule();
     void WorkingManOn();
     void WorkingManOff();
     void ExxcavatorControlChange();
-    void ShowFill_Fule();
-    void FuelMessageOk();
     void Pause_function();
     void Resume_function();
     void RePlay_function();

@@ -16,11 +16,6 @@ namespace {
 
 using engine::Input;
 
-bool Held(const engine::Ref<engine::HoldButton>& button) {
-    engine::HoldButton* b = button.Get();
-    return b && b->IsHeld();
-}
-
 float KeyPair(const char* negative, const char* positive) {
     return static_cast<float>(Input::GetKey(positive)) - static_cast<float>(Input::GetKey(negative));
 }
@@ -147,11 +142,6 @@ void DriveControls::Update() {
     }
     auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
     if (!vehicle) return;
-    vehicle->PressGas(Held(gas));
-    vehicle->PressReverse(Held(reverse));
-    vehicle->PressBrake(Held(brake));
-    vehicle->PressLeft(Held(left));
-    vehicle->PressRight(Held(right));
     float padX = Input::GetAxis("PadLeftX");
     engine::DriveKeys keys;
     keys.forward = Input::GetKey("up") || Input::GetKey("w");

@@ -1,25 +1,19 @@
 #pragma once
 // Hands the keyboard and a gamepad to whichever machine is tagged "Player" now (the relay
-// levels change it): the wheeled machines' on-screen drive buttons and keys go to their
-// vehicle service, the excavator's keys to its own controller; the blade slider and the dumper
+// levels change it; the HUD's drive buttons find it themselves): the wheeled machines' keys go
+// to their vehicle service, the excavator's to its own controller; the blade slider and the dumper
 // bed follow keys and pad buttons, and the arm joysticks' named axes get a keyboard and a
 // gamepad source.
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/HoldButton.h"
 #include "platform/ui/Slider.h"
 
 namespace game {
 
 class DriveControls : public engine::Component {
 public:
-    engine::Ref<engine::HoldButton> gas;
-    engine::Ref<engine::HoldButton> reverse;
-    engine::Ref<engine::HoldButton> brake;
-    engine::Ref<engine::HoldButton> left;
-    engine::Ref<engine::HoldButton> right;
     engine::Ref<engine::Slider> blade;
     float bladeRate = 30.0f;  // degrees per second while R or F is held
 

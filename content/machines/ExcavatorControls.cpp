@@ -60,27 +60,13 @@ void BuildExcavatorControls(const ExcavatorControlSets& sets, game::GameMangere&
     Joystick("ArmJoystick1", tools, {0, 0}, {170, 170}, "Horizontal1", "Vertical1", "大臂 / 转台", "Boom / swing");
     Joystick("ArmJoystick2", tools, {1, 0}, {-170, 170}, "Horizontal3", "Vertical3", "小臂 / 铲斗", "Stick / bucket");
 
-    engine::Ref<game::GameMangere> managerRef(&manager);
+    // The tank's gauge the excavator finds at its start (the HUD opens later).
     Transform* all = &sets.all->transform();
-    MakeButton("ModeButton", all, {0.5f, 0}, {0, 70}, {220, 80}, "驾驶 / 挖掘", "Drive / Dig").onClick.AddListener([managerRef] {
-        if (game::GameMangere* m = managerRef.Get()) m->ExxcavatorControlChange();
-    });
     SceneObject& fuelLabel = UiObject("FuelLabel", all, {0, 1}, {110, -150}, {180, 30});
     AddText(fuelLabel, "柴油", "Diesel", 22);
     engine::Slider& gauge = MakeSlider("FuelGauge", all, {0, 1}, {120, -180}, {200, 22}, 0, 50, 50);
     gauge.sceneObject().tag = "Slider";
     gauge.interactable = false;
-
-    // Until the message panel exists: a box with the message and an OK button.
-    SceneObject& message = UiObject("FuelMessage", sets.hudRoot, {0.5f, 0.5f}, {0, 40}, {560, 240});
-    AddPicture(message, colors::kPanel);
-    SceneObject& text = UiObject("Text", &message.transform(), {0.5f, 0.7f}, {0, 0}, {520, 80});
-    manager.FuelMessageText = &AddText(text, "", "", 34);
-    MakeButton("FuelMessageOk", &message.transform(), {0.5f, 0.25f}, {0, 0}, {200, 80}, "好的", "OK").onClick.AddListener([managerRef] {
-        if (game::GameMangere* m = managerRef.Get()) m->FuelMessageOk();
-    });
-    message.SetActive(false);
-    manager.FuelMessage = &message;
 }
 
 }  // namespace content

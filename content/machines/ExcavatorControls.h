@@ -1,7 +1,7 @@
 #pragma once
 // The excavator's on-screen controls, built into the groups the game manager switches: the
-// five drive buttons (ExcavatorInDriveMode), the two arm joysticks (ExxcavatorTools), the
-// drive/arm switch and the fuel gauge (ExxcavatorAllTools), and the out-of-fuel message.
+// five drive buttons (ExcavatorInDriveMode), the two arm joysticks (ExxcavatorTools) and the
+// tank's gauge (ExxcavatorAllTools). The drive/arm switch is the HUD's.
 #include "gameplay/GameMangere.h"
 #include "platform/core/SceneObject.h"
 
@@ -11,11 +11,10 @@ struct ExcavatorControlSets {
     engine::SceneObject* all = nullptr;
     engine::SceneObject* drive = nullptr;
     engine::SceneObject* tools = nullptr;
-    engine::Transform* hudRoot = nullptr;
 };
 
-// Builds the controls and binds them to the manager and to the drive buttons' handler
-// (a GameController on the manager's object).
+// Builds the controls and binds the drive buttons to their handler (a GameController put on
+// the manager's object).
 void BuildExcavatorControls(const ExcavatorControlSets& sets, game::GameMangere& manager);
 
 }  // namespace content

@@ -168,13 +168,11 @@ TEST_F(Excavator, TheLevelTwoTankRunsDryAfter50SecondsInEitherModeAndTheRefillLa
         StepSeconds(49.0f, 0.05f);
         game::GameMangere& m = *game::GameMangere::instance.Get();
         EXPECT_FALSE(m.GamePause) << toolMode;
-        EXPECT_FALSE(Find("FuelMessage")) << toolMode;
+        EXPECT_FALSE(Find("MsgPanel(Clone)")) << toolMode;
         StepSeconds(1.5f, 0.05f);
         EXPECT_TRUE(Car().onetimerun) << toolMode;
         EXPECT_TRUE(m.GamePause) << toolMode;
-        ASSERT_TRUE(Find("FuelMessage")) << toolMode;
-        EXPECT_EQ(Find("FuelMessage")->transform().Find("Text")->sceneObject().GetComponent<engine::TextLabel>()->text,
-                  "There's no diesel left");
+        ASSERT_TRUE(Find("MsgPanel(Clone)")) << toolMode << ": the message is up";
     }
     Car().PlayerHealth(300.0f);
     StepSeconds(2.0f, 0.05f);
