@@ -3,9 +3,11 @@
 #include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "site/SiteFence.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
+#include "gameplay/MachineRecovery.h"
 #include "gameplay/TaskComplete.h"
 #include "gameplay/Timer.h"
 #include "platform/audio/AudioClip.h"
@@ -265,6 +267,7 @@ void BuildGameplayScene(const LevelData& data) {
     workerCam.SetActive(false);
 
     BuildGround(data.terrain);
+    BuildSiteFence(data.terrain);
     Hud hud = BuildHud();
 
     SceneObject& setup = W().CreateObject("LevelMangere");
@@ -312,6 +315,7 @@ void BuildGameplayScene(const LevelData& data) {
     manager->LevelNumbe = hud.levelNumber;
     manager->GameCoins = hud.coins;
     manager->GamePlaySoung = track;
+    scripts.AddComponent<game::MachineRecovery>();
     auto* timer = scripts.AddComponent<game::Timer>();
     timer->TimerText = &hud.timerText->sceneObject();
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);

@@ -191,9 +191,10 @@ void GameWindow::Draw() {
     renderer_->EndFrame();
     ++framesDrawn_;
 
-    double now = Time::GameTime();
+    // Real time, not game time: a panel shown while the game stands still can be pictured.
+    double now = Time::RealTime();
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
-        if (scheduledTaken_[i] || now + 1e-6 < settings_.screenshots[i].gameSeconds) continue;
+        if (scheduledTaken_[i] || now + 1e-6 < settings_.screenshots[i].seconds) continue;
         scheduledTaken_[i] = true;
         SaveScreenshot(settings_.screenshots[i].path);
     }

@@ -18,7 +18,7 @@
 namespace engine {
 
 struct ScheduledScreenshot {
-    double gameSeconds = 0;
+    double seconds = 0;  // real time since the run began, as --seconds and scripts count it
     std::string path;
 };
 

@@ -54,7 +54,8 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {
-    EXPECT_FALSE(app::ScriptPlayer::Apply({0, "press", "Nowhere", 0}));
+    app::ScriptPlayer player({});
+    EXPECT_FALSE(player.Apply({0, "press", "Nowhere", 0}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Nowhere"));
 }
 

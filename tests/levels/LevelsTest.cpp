@@ -11,6 +11,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Finger.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "tests/support/game/TestGame.h"
@@ -36,7 +38,7 @@ protected:
         game::BrawnManager::Instance().tempLevelId = level;
         game::SetPlayLevel(level);
         engine::SceneManager::LoadNow("gameplay");
-        std::unique_ptr<app::ScriptPlayer> player;
+        player.reset();  // its frame hook went with the old world
         if (!script.empty()) {
             auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
@@ -53,13 +55,38 @@ protected:
         outcome.poseHash = app::PoseHash();
         return outcome;
     }
+
+    // Kept past the play, so a test can go on from where the script left the game.
+    std::unique_ptr<app::ScriptPlayer> player;
 };
 
-TEST_F(Levels, EachScriptWinsItsLevel) {
+// Each scripted level is won, and from its win panel, with the game still frozen, a finger
+// on Next (where it is drawn) starts the following level.
+TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
     for (int level : {1, 3, 5, 6, 8, 9}) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 60.0);
-        EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
+        ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the win freezes the level";
+        game::BrawnManager::Instance().SetBrawns(3);
+
+        engine::SceneObject* next = nullptr;
+        for (auto* button : world().FindAllComponents<engine::Button>()) {
+            if (button->Name() == "Next") next = &button->sceneObject();
+        }
+        ASSERT_NE(next, nullptr) << "level " << level;
+        std::string whyNot;
+        ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
+            << "level " << level << ": Next cannot be touched: " << whyNot;
+        StepFrames(3);
+        ASSERT_EQ(engine::SceneManager::Active().name, "LoadScene") << "level " << level;
+        AnswerHost("callImgArr", "2");  // no picture for the loading screen
+        StepSeconds(4.0f);
+        EXPECT_EQ(engine::SceneManager::Active().name, "gameplay") << "level " << level;
+        EXPECT_EQ(game::PlayLevel(), level + 1);
+        EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
     }
 }
 
