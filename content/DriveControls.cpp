@@ -7,13 +7,6 @@
 
 namespace content {
 
-namespace {
-bool Held(const engine::Ref<engine::HoldButton>& button) {
-    engine::HoldButton* b = button.Get();
-    return b && b->IsHeld();
-}
-}  // namespace
-
 void DriveControls::KeyboardJoysticks() {
     using engine::Input;
     struct KeyAxis {
@@ -43,11 +36,6 @@ void DriveControls::Update() {
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
     auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
     if (!vehicle) return;
-    vehicle->PressGas(Held(gas));
-    vehicle->PressReverse(Held(reverse));
-    vehicle->PressBrake(Held(brake));
-    vehicle->PressLeft(Held(left));
-    vehicle->PressRight(Held(right));
     engine::DriveKeys keys;
     keys.forward = Input::GetKey("up") || Input::GetKey("w");
     keys.back = Input::GetKey("down") || Input::GetKey("s");

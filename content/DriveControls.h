@@ -1,20 +1,14 @@
 #pragma once
-// Hands the on-screen drive buttons and the keyboard to whichever machine is tagged "Player"
-// now (the relay levels change it), moves the blade slider from the keyboard, and puts the arm
+// Hands the keyboard to whichever machine is tagged "Player" now (the relay levels change it;
+// the HUD's drive buttons find it themselves), moves the blade slider from the keyboard, and puts the arm
 // joysticks' axes on keys.
 #include "platform/core/Component.h"
-#include "platform/ui/HoldButton.h"
 #include "platform/ui/Slider.h"
 
 namespace content {
 
 class DriveControls : public engine::Component {
 public:
-    engine::Ref<engine::HoldButton> gas;
-    engine::Ref<engine::HoldButton> reverse;
-    engine::Ref<engine::HoldButton> brake;
-    engine::Ref<engine::HoldButton> left;
-    engine::Ref<engine::HoldButton> right;
     engine::Ref<engine::Slider> blade;
     float bladeRate = 30.0f;  // degrees per second while R or F is held
 

@@ -146,15 +146,8 @@ struct Hud {
     SceneObject* workerJoyStick = nullptr;
     SceneObject* pausePanel = nullptr;
     SceneObject* rateUsPanel = nullptr;
-    SceneObject* pauseButton = nullptr;
-    engine::TextLabel* timerText = nullptr;
     engine::TextLabel* levelNumber = nullptr;
     engine::TextLabel* coins = nullptr;
-    engine::HoldButton* gas = nullptr;
-    engine::HoldButton* reverse = nullptr;
-    engine::HoldButton* brake = nullptr;
-    engine::HoldButton* left = nullptr;
-    engine::HoldButton* right = nullptr;
     engine::Slider* blade = nullptr;
     engine::HoldButton* dumpUp = nullptr;
     engine::HoldButton* dumpDown = nullptr;
@@ -173,12 +166,6 @@ Hud BuildHud() {
     engine::RectTransform::Of(canvas);
     Transform* root = &canvas.transform();
 
-    SceneObject& clock = CaptionedBox("Clock", root, {0.5f, 1.0f}, {0, -45}, {260, 70}, colors::kDark, "", "", 40);
-    SceneObject& clockText = clock.transform().Find("Text")->sceneObject();
-    hud.timerText = clockText.GetComponent<engine::TextLabel>();
-    hud.timerText->color = colors::kWhite;
-    clockText.name = "TimerText";
-
     SceneObject& levelBox = UiObject("LevelNumbe", root, {0.0f, 1.0f}, {110, -45}, {180, 60});
     hud.levelNumber = &AddText(levelBox, "", "", 36, colors::kIron);
     SceneObject& coinBox = UiObject("GameCoins", root, {0.0f, 1.0f}, {110, -100}, {180, 40});
@@ -192,13 +179,8 @@ Hud BuildHud() {
     minimap.SetActive(false);
     hud.minimap = &minimap;
 
+    // The drive buttons themselves are the HUD panel's; it shows them while this set is shown.
     hud.buttonControl = &Group("ButtonControl", root, true);
-    Transform* drive = &hud.buttonControl->transform();
-    hud.left = &MakeHoldButton("LeftButton", drive, {0, 0}, {110, 110}, {150, 150}, "◀", "◀");
-    hud.right = &MakeHoldButton("RightButton", drive, {0, 0}, {280, 110}, {150, 150}, "▶", "▶");
-    hud.gas = &MakeHoldButton("GasButton", drive, {1, 0}, {-110, 130}, {150, 190}, "▲", "▲");
-    hud.reverse = &MakeHoldButton("ReverseButton", drive, {1, 0}, {-280, 110}, {150, 150}, "▼", "▼");
-    hud.brake = &MakeHoldButton("BrakeButton", drive, {1, 0}, {-195, 290}, {170, 100}, "刹车", "STOP");
 
     hud.bulldozerTool = &Group("BulldozerTool", root, false);
     SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 120}, {400, 40});
@@ -214,8 +196,6 @@ Hud BuildHud() {
     hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
     hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
-
-    hud.pauseButton = &MakeButton("PauseButton", root, {1, 1}, {-270, -45}, {120, 64}, "暂停", "Pause").sceneObject();
 
     hud.pausePanel = &Group("PausePanel", root, false);
     AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
@@ -325,14 +305,9 @@ void BuildGameplayScene(const LevelData& data) {
     manager->GamePlaySoung = track;
     scripts.AddComponent<game::MachineRecovery>();
     auto* timer = scripts.AddComponent<game::Timer>();
-    timer->TimerText = &hud.timerText->sceneObject();
+    // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
     auto* controls = scripts.AddComponent<DriveControls>();
-    controls->gas = hud.gas;
-    controls->reverse = hud.reverse;
-    controls->brake = hud.brake;
-    controls->left = hud.left;
-    controls->right = hud.right;
     controls->blade = hud.blade;
     scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;
 
@@ -342,9 +317,6 @@ void BuildGameplayScene(const LevelData& data) {
     });
     hud.dumpDown->onHold.AddListener([managerRef](bool held) {
         if (game::GameMangere* m = managerRef.Get()) m->DumperControldwon(held);
-    });
-    hud.pauseButton->GetComponent<engine::Button>()->onClick.AddListener([managerRef] {
-        if (game::GameMangere* m = managerRef.Get()) m->Pause_function();
     });
     Transform* pause = &hud.pausePanel->transform();
     auto bind = [managerRef](engine::Button& button, void (game::GameMangere::*action)()) {
