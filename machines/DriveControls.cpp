@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyHelp.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
@@ -44,27 +45,27 @@ bool ExcavatorControlsShown(const GameMangere& m) {
 
 }  // namespace
 
-const std::vector<std::string>& DriveControls::KeyHelp() {
-    static const std::vector<std::string> lines = {
-        "Arrows / W A S D   drive",
-        "Space   brake",
-        "M   excavator: drive / arm",
-        "I K   boom up / down,  J L   turn the arm",
-        "Keypad 8 5   stick,  keypad 4 6   bucket",
-        "R / F   blade up / down",
-        "T / G   tip / lower the dumper bed",
-    };
-    return lines;
-}
-
-const std::vector<std::string>& DriveControls::GamepadHelp() {
-    static const std::vector<std::string> lines = {
-        "Gamepad: left stick + triggers drive, A brakes",
-        "Gamepad: Y drive / arm; sticks work boom, turn, stick, bucket",
-        "Gamepad: D-pad up / down blade, LB / RB tip / lower the bed",
-        "Gamepad in menus: left stick moves the ring, A taps, Start pauses",
-    };
-    return lines;
+void DriveControls::Help(bool excavator, bool toolMode) {
+    std::vector<std::string> lines;
+    GameMangere* m = GameMangere::instance.Get();
+    bool playing = m && !m->GamePause && engine::Time::TimeScale() > 0.0f;
+    const engine::SceneObject* bed = m ? m->DumperTool.Get() : nullptr;
+    if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
+    if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
+    if (engine::Gamepad::IsConnected()) {
+        if (playing && toolMode) {
+            lines.emplace_back("Pad: left stick boom / swing, right stick stick / bucket, Y drive");
+        } else if (playing) {
+            lines.emplace_back("Pad: left stick and triggers drive, A brake");
+            if (excavator) lines.emplace_back("Pad: Y dig with the arm");
+            if (bed && bed->ActiveInHierarchy()) lines.emplace_back("Pad: LB / RB tip / lower the bed");
+            if (blade && blade->sceneObject().ActiveInHierarchy()) lines.emplace_back("Pad: D-pad up / down blade");
+        } else {
+            lines.emplace_back("Pad: left stick moves the ring, A taps");
+        }
+        lines.emplace_back("Pad: Start pause / resume");
+    }
+    engine::KeyHelp::Set(kHelpSection, std::move(lines));
 }
 
 void DriveControls::KeyboardJoysticks() {
@@ -136,6 +137,7 @@ void DriveControls::Update() {
     auto* car = player ? player->GetComponent<CarController>() : nullptr;
     bool toolMode = car && manager && !manager->InDriveMode && playing;
     GamepadJoysticks(toolMode);
+    Help(car != nullptr, toolMode);
     if (car) {
         if (!toolMode) DriveExcavator(*car);
         return;
@@ -155,6 +157,7 @@ void DriveControls::Update() {
 
 // Nothing stays deflected by keys or pad once the level's controls are gone.
 void DriveControls::OnDisable() {
+    engine::KeyHelp::Remove(kHelpSection);
     for (const ArmAxis& a : kArm) {
         Input::SetAxis(a.axis, "keys", 0.0f);
         Input::SetAxis(a.axis, "gamepad", 0.0f);

@@ -20,9 +20,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // What the keys and the gamepad do, for the help; one line each.
-    static const std::vector<std::string>& KeyHelp();
-    static const std::vector<std::string>& GamepadHelp();
+    static constexpr const char* kHelpSection = "machine tools";
 
 private:
     void KeyboardJoysticks();
@@ -30,6 +28,8 @@ private:
     void DriveExcavator(class CarController& car);
     void ModeAndPause();
     void DumperBed();
+    // The keys and pad buttons that work now, for the F1 help.
+    void Help(bool excavator, bool toolMode);
 
     // The excavator's inputs as the keys and the pad last set them, so buttons still work
     // between changes.
