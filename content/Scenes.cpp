@@ -127,6 +127,9 @@ void CreatePersistentObjects() {
 void RegisterScenes(const LevelData& data) {
     RegisterPanelTemplates();
     engine::SceneManager::Register(game::kPrivacySceneName, 0, BuildPrivacyScene);
+    // The start scene (build index 1, where the privacy screen goes on to) until its loading
+    // panel is built: straight on to the menu.
+    engine::SceneManager::Register("Start", 1, [] { engine::SceneManager::Load("Mainmenu"); });
     engine::SceneManager::Register("Mainmenu", 2, BuildMenu);
     engine::SceneManager::Register("LoadScene", 3, BuildLoadScene);
     engine::SceneManager::Register("gameplay", 4, [data] { BuildGameplayScene(data); });
