@@ -1,8 +1,10 @@
 #include "GameplayScene.h"
 
-#include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/DriveControls.h"
+#include "machines/Excavator.h"
+#include "machines/ExcavatorControls.h"
 #include "site/SiteFence.h"
 #include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
@@ -307,7 +309,8 @@ void BuildGameplayScene(const LevelData& data) {
     auto* timer = scripts.AddComponent<game::Timer>();
     // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
-    auto* controls = scripts.AddComponent<DriveControls>();
+    BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools}, *manager);
+    auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->blade = hud.blade;
     scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;
 
