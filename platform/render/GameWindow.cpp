@@ -7,6 +7,7 @@
 
 #include "Screenshots.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Gamepad.h"
@@ -42,6 +43,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
+    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
