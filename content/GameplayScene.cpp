@@ -1,9 +1,13 @@
 #include "GameplayScene.h"
 
-#include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/DriveControls.h"
+#include "machines/Excavator.h"
+#include "machines/ExcavatorControls.h"
 #include "site/SiteFence.h"
+#include "terrain/DiggingGround.h"
+#include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
@@ -54,20 +58,18 @@ SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 positio
     return o;
 }
 
-void BuildGround(const TerrainDef& def) {
-    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, 2);
+void BuildGround(const TerrainDef& def, float depthOfDigg) {
+    const int weights = kGroundWeightSamples;
+    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, weights, weights,
+                                                      kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
     data->SetHeights(0, 0, flat);
-    engine::WeightBlock sand(64, 64, 2, 0.0f);
-    for (int r = 0; r < 64; ++r) {
-        for (int c = 0; c < 64; ++c) sand.At(r, c, 0) = 1.0f;
-    }
-    data->SetAlphamaps(0, 0, sand);
     SceneObject& ground = W().CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
     ground.AddComponent<engine::TerrainCollider>();
+    AddDigging(ground, depthOfDigg);
 }
 
 // A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
@@ -201,8 +203,15 @@ Hud BuildHud() {
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
 
-    hud.rateUsPanel = &Group("RateUsPanel", root, false);
-    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.22f}, {0, 0}, {560, 90});
+    // On a canvas of its own above the panels' (it comes up with the win panel), low enough
+    // to leave the win panel's buttons free.
+    SceneObject& rateCanvas = W().CreateObject("RateUsCanvas");
+    auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
+    rateLayer->matchWidthOrHeight = 0.5f;
+    rateLayer->sortOrder = 20;
+    engine::RectTransform::Of(rateCanvas);
+    hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
+    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.1f}, {0, 0}, {560, 90});
     AddPicture(rateBox, colors::kPanel);
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
@@ -246,7 +255,7 @@ void BuildGameplayScene(const LevelData& data) {
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     workerCam.SetActive(false);
 
-    BuildGround(data.terrain);
+    BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
     Hud hud = BuildHud();
 
@@ -299,8 +308,10 @@ void BuildGameplayScene(const LevelData& data) {
     auto* timer = scripts.AddComponent<game::Timer>();
     // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
-    auto* controls = scripts.AddComponent<DriveControls>();
+    BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools}, *manager);
+    auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->blade = hud.blade;
+    scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;
 
     engine::Ref<game::GameMangere> managerRef(manager);
     hud.dumpUp->onHold.AddListener([managerRef](bool held) {
@@ -319,13 +330,14 @@ void BuildGameplayScene(const LevelData& data) {
     bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
     bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
     Transform* rate = &hud.rateUsPanel->transform();
-    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.22f}, {330, 0}, {80, 80}, "×", "×");
+    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.1f}, {330, 0}, {80, 80}, "×", "×");
     engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
     close.onClick.AddListener([rateRef] {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);
     });
 
     W().CreateObject("GameScene").AddComponent<game::GameScene>();
+    MoveSite(SiteOrigin(data.terrain));
 }
 
 }  // namespace content
