@@ -14,6 +14,7 @@
 #include "InputScript.h"
 #include "RunReport.h"
 #include "audio/LanguageManager.h"
+#include "bridge/JPrivacyPolicy.h"
 #include "content/Scenes.h"
 #include "gameplay/Timer.h"
 #include "host/DesktopHost.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
         game::SetPlayLevel(*options.level);
         engine::SceneManager::LoadNow("gameplay");
     } else {
-        engine::SceneManager::LoadNow("Mainmenu");
+        engine::SceneManager::LoadNow(game::kPrivacySceneName);
     }
 
     std::unique_ptr<app::ScriptPlayer> player;
