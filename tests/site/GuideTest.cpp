@@ -64,7 +64,7 @@ class ZoneOnTheMap : public Site, public ::testing::WithParamInterface<Heading> 
 // Level 5's zone lies ahead along +z; the map turns with the machine.
 TEST_P(ZoneOnTheMap, LiesTheWayTheZoneIsAsSeenFromTheMachine) {
     Start(5);
-    Place({0, 0.3f, 0}, GetParam().yaw);
+    Place(centre + glm::vec3(0, 0.3f, 0), GetParam().yaw);
     StepFrames(2);
     SceneObject* mark = MapMark(world(), "Zone");
     ASSERT_NE(mark, nullptr);

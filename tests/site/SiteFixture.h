@@ -21,6 +21,7 @@ protected:
         Load(level);
         StepSeconds(1.5f);
         machine = world().FindWithTag("Player");
+        centre = content::SiteOrigin(data.terrain);
         ASSERT_NE(machine, nullptr);
     }
     // Sets the machine down at a place and heading (degrees about +y), at rest.
@@ -49,6 +50,7 @@ protected:
     bool PutBack() const { return log->Contains("put back on its wheels"); }
 
     content::LevelData data;
+    glm::vec3 centre{0.0f};  // the middle of the site, where the level positions are measured from
     SceneObject* machine = nullptr;
     int finger = engine::Finger::NewId();
 };
