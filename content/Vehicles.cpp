@@ -15,6 +15,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
+#include "content/machines/CementLoading.h"
 #include "models/MachineModel.h"
 
 namespace content {
@@ -251,6 +252,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     fall->startSize = 0.18f;
     fall->endSize = 0.3f;
     pour.SetActive(false);
+    AddCementLoading(root, bed);
     auto* tool = root.AddComponent<game::DumperToolWorking>();
     tool->dumperBack = &bed;
     tool->dumperBackBar = &ram;
