@@ -17,6 +17,7 @@
 #include "BrakeLights.h"
 #include "MachineParts.h"
 #include "content/machines/CementLoading.h"
+#include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
 
 namespace content {
@@ -222,6 +223,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     tool->dumperBackBar = &ram;
     tool->dumperSand = &sand;
     tool->dumperParticles = &pour;
+    AddSandZone(model.Joint("SandHeap"));
 }
 
 void BuildCementMixer(engine::SceneObject& root) {
