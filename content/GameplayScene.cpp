@@ -234,8 +234,8 @@ SceneObject& BuildZone(const LevelDef& def) {
     marker.transform().SetLocalScale({def.zone.size.x, 0.05f, def.zone.size.z});
     marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 1));
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-    Node("Next", &zone.transform(), def.zone.advance);
-    zone.AddComponent<game::TaskComplete>();
+    SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
+    zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
     // A level whose task is its wall shows no pad that could be mistaken for its goal.
     if (!def.walls.empty()) marker.SetActive(false);
     return zone;
