@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         game::SetPlayLevel(*options.level);
         engine::SceneManager::LoadNow("gameplay");
     } else {
-        engine::SceneManager::LoadNow("Mainmenu");
+        engine::SceneManager::LoadNow(content::FirstScene());
     }
 
     std::unique_ptr<app::ScriptPlayer> player;

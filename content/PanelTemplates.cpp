@@ -1,44 +1,19 @@
 #include "PanelTemplates.h"
 
+#include "PanelFrame.h"
 #include "UiKit.h"
-#include "gameplay/LoadPanel.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
-#include "ui/shop/BrawnPanel.h"
 
 namespace content {
 
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-
-// Root (the panel, full screen) → "Content" (first child, the dimmed backdrop) → "Form" (the
-// form the animations move and the safe area insets: it spans the screen) → "Box" (what shows).
-template <class T>
-T& PanelFrame(engine::SceneObject& root, glm::vec2 boxSize, const std::string& titleZh, const std::string& titleEn,
-              engine::SceneObject*& box) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    root.AddComponent<engine::TransparencyGroup>();
-    auto* panel = root.AddComponent<T>();
-    panel->rectTransform = &rect;
-    engine::SceneObject& content = FullScreen("Content", &root.transform());
-    AddPicture(content, glm::vec4(0, 0, 0, 0.55f));
-    content.AddComponent<engine::TransparencyGroup>();
-    engine::SceneObject& form = FullScreen("Form", &content.transform());
-    panel->formTransForm = &engine::RectTransform::Of(form);
-    box = &UiObject("Box", &form.transform(), kCentre, {0, 0}, boxSize);
-    AddPicture(*box, colors::kPanel);
-    engine::SceneObject& title = UiObject("Title", &box->transform(), {0.5f, 1.0f}, {0, -70}, {boxSize.x - 40, 90});
-    AddText(title, titleZh, titleEn, 48, colors::kIron);
-    return *panel;
-}
 
 void BuildWinPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
@@ -60,36 +35,6 @@ void BuildLostPanel(engine::SceneObject& root) {
     panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "主页", "Home");
 }
 
-void BuildBrawnPanel(engine::SceneObject& root) {
-    engine::SceneObject* box = nullptr;
-    auto& panel = PanelFrame<game::BrawnPanel>(root, {620, 400}, "体力不足", "Out of Energy", box);
-    engine::SceneObject& line = UiObject("Message", &box->transform(), kCentre, {0, 20}, {560, 80});
-    AddText(line, "观看视频领取10体力", "Watch a video to get 10 energy", 30);
-    panel.freeBtn = &MakeButton("Free", &box->transform(), {0.5f, 0.0f}, {120, 80}, {220, 90}, "免费领取", "Get 10");
-    panel.noBtn = &MakeButton("No", &box->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "关闭", "Close");
-}
-
-void BuildLoadPanel(engine::SceneObject& root) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    root.AddComponent<engine::TransparencyGroup>();
-    auto* panel = root.AddComponent<game::LoadPanel>();
-    panel->rectTransform = &rect;
-    engine::SceneObject& background = FullScreen("Background", &root.transform());
-    panel->bgImg = &AddPicture(background, glm::vec4(0, 0, 0, 1));
-    background.AddComponent<engine::TransparencyGroup>();
-    engine::SceneObject& title = UiObject("Title", &background.transform(), {0.5f, 0.6f}, {0, 0}, {900, 120});
-    AddText(title, "黄铁工地", "Yellow Iron", 72, colors::kIron);
-    engine::SceneObject& caption = UiObject("LoadText", &background.transform(), {0.5f, 0.0f}, {0, 170}, {600, 60});
-    panel->loadText = &AddText(caption, "加载中...", "Loading...", 32);
-    engine::Slider& bar = MakeSlider("LoadBar", &background.transform(), {0.5f, 0.0f}, {0, 110}, {800, 26}, 0, 1, 0);
-    bar.interactable = false;
-    panel->slider = &bar;
-    panel->fillImg = bar.fillRect->sceneObject().GetComponent<engine::Picture>();
-}
-
 void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
     engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
@@ -105,8 +50,6 @@ void RegisterPanelTemplates() {
     }});
     Register(game::WinPanel::PanelName, BuildWinPanel);
     Register(game::LostPanel::PanelName, BuildLostPanel);
-    Register(game::BrawnPanel::PanelName, BuildBrawnPanel);
-    Register(game::LoadPanel::PanelName, BuildLoadPanel);
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "LevelPanels.h"
 
 #include "ui/framework/UIManager.h"
+#include "ui/level/LevelPanel.h"
+#include "ui/menu/MainPanel.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
 
@@ -10,6 +12,8 @@ void HideLevelPanels() {
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<WinPanel>();
     ui.HidePanel<LostPanel>();
+    ui.HidePanel<LevelPanel>();
+    ui.HidePanel<MainPanel>();
 }
 
 }  // namespace game
