@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -10,6 +11,11 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A count of seconds: from_chars takes "nan" and "inf", which would never end a run.
+bool ParseSeconds(const std::string& text, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;
-            if (!ParseNumber(v, s) || s < 0) {
+            if (!ParseSeconds(v, s)) {
                 r.error = "--seconds needs a number of seconds, not " + v;
                 break;
             }
@@ -97,7 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot-at") {
             ScreenshotAt shot;
             if (!value(v)) break;
-            if (!ParseNumber(v, shot.seconds) || shot.seconds < 0) {
+            if (!ParseSeconds(v, shot.seconds)) {
                 r.error = "--screenshot-at needs a number of seconds, not " + v;
                 break;
             }

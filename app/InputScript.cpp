@@ -12,6 +12,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Slider.h"
 
@@ -21,14 +23,20 @@ namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> kActions = {"press", "release", "click", "slider", "axis", "key_down", "key_up"};
+// "click" is the older name of "tap": both are a finger.
+const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up"};
 
-// The active object of that name that carries a control of type T.
-template <class T>
-T* FindControl(const std::string& name) {
+// Of the active objects of that name that carry a control, the first a finger at `at` reaches
+// (several may share a name; a hidden one never counts). Nothing, with why, when none is.
+engine::SceneObject* Reachable(const std::string& name, std::string& whyNot, glm::vec2 at = engine::Finger::kCentre) {
+    whyNot = "there is no such control";
+    bool first = true;
     for (auto& object : engine::World::Get().Objects()) {
-        if (object->name != name || object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
-        if (T* control = object->GetComponent<T>()) return control;
+        if (object->name != name || object->IsDestroyed() || !object->GetComponent<engine::Control>()) continue;
+        std::string why;
+        if (engine::Finger::Spot(*object, &why, at)) return object.get();
+        if (first) whyNot = why;
+        first = false;
     }
     return nullptr;
 }
@@ -105,29 +113,40 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         engine::Input::SetAxis(e.name, e.value);
         return true;
     }
-    bool done = false;
-    if (e.action == "press" || e.action == "release") {
-        if (auto* hold = FindControl<engine::HoldButton>(e.name)) {
-            if (e.action == "press") {
-                hold->OnPointerPress(engine::PointerEvent{});
-            } else {
-                hold->OnPointerRelease(engine::PointerEvent{});
+    if (e.action == "release") {
+        // The finger comes up where it went down, wherever the control is now.
+        auto it = fingers_.find(e.name);
+        if (it == fingers_.end()) {
+            engine::Log::Warning("input script: release of " + e.name + ", which no finger holds");
+            return false;
+        }
+        engine::Finger::Lift(it->second);
+        fingers_.erase(it);
+        return true;
+    }
+    std::string whyNot;
+    engine::SceneObject* control = nullptr;
+    if (e.action == "slider") {
+        // A tap at the place along the slider that stands for the value.
+        for (auto* slider : engine::World::Get().FindAllComponents<engine::Slider>()) {
+            if (slider->Name() != e.name || slider->maxValue == slider->minValue) continue;
+            float t = std::clamp((e.value - slider->minValue) / (slider->maxValue - slider->minValue), 0.0f, 1.0f);
+            if ((control = Reachable(e.name, whyNot, {t, 0.5f}))) {
+                engine::Finger::Tap(*control, engine::Finger::NewId(), nullptr, {t, 0.5f});
             }
-            done = true;
+            break;
         }
-    } else if (e.action == "click") {
-        if (auto* button = FindControl<engine::Button>(e.name); button && button->IsInteractable()) {
-            button->onClick.Invoke();
-            done = true;
-        }
-    } else if (e.action == "slider") {
-        if (auto* slider = FindControl<engine::Slider>(e.name)) {
-            slider->SetValue(e.value);
-            done = true;
+    } else if ((control = Reachable(e.name, whyNot))) {
+        if (e.action == "press") {
+            if (fingers_.count(e.name)) engine::Finger::Lift(fingers_[e.name]);
+            fingers_[e.name] = engine::Finger::NewId();
+            engine::Finger::Press(*control, fingers_[e.name]);
+        } else {
+            engine::Finger::Tap(*control, engine::Finger::NewId());
         }
     }
-    if (!done) engine::Log::Warning("input script: no active control " + e.name + " for " + e.action);
-    return done;
+    if (!control) engine::Log::Warning("input script: cannot " + e.action + " " + e.name + ": " + whyNot);
+    return control != nullptr;
 }
 
 void ScriptRecorder::Install() {
@@ -162,7 +181,7 @@ void ScriptRecorder::Observe() {
     for (auto* button : world.FindAllComponents<engine::Button>()) {
         if (!watched_.insert(Key(*button)).second) continue;
         std::string name = button->Name();
-        button->onClick.AddListener([this, name] { events_.push_back({engine::Time::RealTime(), "click", name, 0}); });
+        button->onClick.AddListener([this, name] { events_.push_back({engine::Time::RealTime(), "tap", name, 0}); });
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Timed input scripts: a JSON list of events, each at a time since the run began (frame time,
 // unscaled, so a paused game can still be resumed by a script):
-//   {"t": 2.0, "action": "press", "name": "GasButton"}      hold an on-screen control
-//   {"t": 6.5, "action": "release", "name": "GasButton"}
-//   {"t": 9.0, "action": "click", "name": "Next"}           click a button
-//   {"t": 3.0, "action": "slider", "name": "BladeSlider", "value": 10}
+//   {"t": 2.0, "action": "press", "name": "GasButton"}      a finger down on a control
+//   {"t": 6.5, "action": "release", "name": "GasButton"}    ... and up again
+//   {"t": 9.0, "action": "tap", "name": "Next"}             a finger down and up ("click" too)
+//   {"t": 3.0, "action": "slider", "name": "BladeSlider", "value": 10}   a tap along a slider
 //   {"t": 3.0, "action": "axis", "name": "Vertical1", "value": 1}
 //   {"t": 1.0, "action": "key_down", "name": "w"}  /  "key_up"
-// Names are scene-object names (active objects carrying the control).
+// Names are scene-object names of controls. A finger lands at the control's place on the
+// screen and goes through the same hit testing as a player's, so a control that is hidden,
+// squashed flat or covered gets nothing (the script logs why).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,12 +36,13 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<ScriptEvent> events);
     void Install();
-    // Applies one event now; false (with a warning) when its control is not there.
-    static bool Apply(const ScriptEvent& event);
+    // Applies one event now; false (with a warning) when no finger can reach its control.
+    bool Apply(const ScriptEvent& event);
 
 private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::map<std::string, int> fingers_;  // the finger holding each pressed control
 };
 
 // Writes what the player does with the controls and keys as a script.

@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
 
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
+    host->SetChinese(game::LanguageManager::mLanguage == game::Language::Chinese);
+    host->SetNativeAdverts(window != nullptr);
     if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         game::BrawnManager::Instance().tempLevelId = *options.level;

@@ -1,9 +1,8 @@
 #pragma once
-// The frame every boxed panel template shares.
+// The frame every panel template is built in.
 #include <string>
 
 #include "UiKit.h"
-#include "platform/core/World.h"
 #include "platform/ui/TransparencyGroup.h"
 
 namespace content {

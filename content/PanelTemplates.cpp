@@ -2,6 +2,7 @@
 
 #include "PanelFrame.h"
 #include "UiKit.h"
+#include "content/ui/hud/HudTemplates.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -18,9 +19,10 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 void BuildWinPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::WinPanel>(root, {720, 420}, "恭喜过关", "Level Complete", box);
-    panel.nextBtn = &MakeButton("Next", &box->transform(), {0.5f, 0.0f}, {220, 90}, {200, 90}, "下一关", "Next");
-    panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {0, 90}, {200, 90}, "重玩", "Restart");
-    panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-220, 90}, {200, 90}, "主页", "Home");
+    // Spaced so that the pulsing buttons (up to 1.15 times their size) never touch.
+    panel.nextBtn = &MakeButton("Next", &box->transform(), {0.5f, 0.0f}, {230, 90}, {180, 90}, "下一关", "Next");
+    panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {0, 90}, {180, 90}, "重玩", "Restart");
+    panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-230, 90}, {180, 90}, "主页", "Home");
     panel.OpenButtnAnime = true;
     panel.fadeTime = 0.6f;
     panel.buttons = {&panel.nextBtn->sceneObject(), &panel.restartBtn->sceneObject(), &panel.homeBtn->sceneObject()};
@@ -50,6 +52,7 @@ void RegisterPanelTemplates() {
     }});
     Register(game::WinPanel::PanelName, BuildWinPanel);
     Register(game::LostPanel::PanelName, BuildLostPanel);
+    RegisterHudTemplates();
 }
 
 }  // namespace content

@@ -6,11 +6,15 @@
 
 #include "GameplayScene.h"
 #include "PanelTemplates.h"
+#include "bridge/AdvertCanvases.h"
+#include "bridge/JPrivacyPolicy.h"
+#include "bridge/PrivacyScene.h"
 #include "ui/Backdrops.h"
 #include "ui/MenuTemplates.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
+#include "bridge/ClientIdeSystem.h"
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadScene.h"
 #include "platform/core/Resources.h"
@@ -43,11 +47,13 @@ void BuildLoadHomeScene() {
 void CreatePersistentObjects() {
     engine::World& world = engine::World::Get();
     engine::BuildBatch batch;
+    game::ClientIdeSystem::InstallSoundMirror();
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}, true),
                                  Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f}),
                                  engine::Resources::Load<engine::Sprite>("UI/MenuBackdrop")};
     world.CreateObject("LanguageManager").AddComponent<game::LanguageManager>();
+    CreateAdvertCanvases();
     engine::SceneObject& sound = world.CreateObject("BKMusic");
     auto* music = sound.AddComponent<game::BKMusic>();
     auto* bgm = sound.AddComponent<engine::AudioSource>();
@@ -67,6 +73,7 @@ struct SceneEntry {
 // the start screen goes at the top.
 std::vector<SceneEntry> SceneList(const LevelData& data) {
     return {
+        {game::kPrivacySceneName, BuildPrivacyScene},
         {"Start", BuildStartScene},
         {"Mainmenu", BuildMenuScene},
         {"LoadScene", BuildLoadScene},

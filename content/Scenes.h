@@ -8,10 +8,11 @@ namespace content {
 
 inline constexpr const char* kBridgeReceiverName = "GameBridge";
 
-// The host bridge's receiver, the sound player and the language manager, kept across scenes.
+// The host bridge's receiver, the sound player, the language manager and the advert canvases,
+// kept across scenes.
 void CreatePersistentObjects();
-// Registers every scene ("Start", "Mainmenu", "LoadScene", "gameplay", "LoadHomeScene"; the
-// start scene has build index 1) and every template.
+// Registers every scene (the privacy scene "JPrivacyPolicy" first, build index 0, then "Start"
+// at 1, "Mainmenu", "LoadScene", "gameplay", "LoadHomeScene") and every template.
 void RegisterScenes(const LevelData& data);
 // The scene a run opens on.
 std::string FirstScene();

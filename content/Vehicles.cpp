@@ -2,6 +2,8 @@
 
 #include "machines/BulldozerToolsWorking.h"
 #include "machines/DumperToolWorking.h"
+#include "machines/HydraulicRam.h"
+#include "machines/TrackDrive.h"
 #include "machines/SI_Spinner.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +15,8 @@
 #include "platform/vehicle/VehicleController.h"
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
+#include "MachineParts.h"
+#include "models/MachineModel.h"
 
 namespace content {
 
@@ -35,24 +39,11 @@ struct MachineDef {
     engine::VehicleTuning tuning;
 };
 
-engine::SceneObject& Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                          glm::vec4 color, glm::vec3 position, glm::vec3 scale, glm::vec3 euler = glm::vec3(0.0f)) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalEulerAngles(euler);
-    o.transform().SetLocalScale(scale);
-    o.AddComponent<engine::MeshRenderer>(std::move(mesh), color);
-    return o;
-}
-
-engine::SceneObject& Empty(const std::string& name, engine::Transform* parent, glm::vec3 position) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    o.transform().SetLocalPosition(position);
-    return o;
-}
-
 // Body, wheels and the vehicle service; returns the controller so a builder can tune it.
-engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& def, const char* rearLeftWheelTag) {
+// With a model, each wheel collider sits above the model's wheel node of the same name and,
+// unless the machine runs on tracks, that node is the wheel the player sees turning.
+engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& def, const char* rearLeftWheelTag,
+                                   MachineModel* model = nullptr, bool tracked = false) {
     root.tag = "Player";
     auto* body = root.AddComponent<engine::RigidBody>();
     body->SetMass(def.mass);
@@ -73,23 +64,54 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
                                   {"wheel_bL", -def.track, def.rearAxle, false},
                                   {"wheel_bR", def.track, def.rearAxle, false}};
     for (const WheelPlace& p : places) {
-        engine::SceneObject& anchor = Empty(std::string(p.name) + "Collider", &root.transform(),
-                                            {p.x, def.wheelRadius + 0.2f, p.z});
+        engine::SceneObject* shown = model ? &model->Joint(p.name) : nullptr;
+        glm::vec3 at{p.x, 0.0f, p.z};
+        if (shown) at = root.transform().InverseTransformPoint(shown->transform().Position());
+        at.y = def.wheelRadius + 0.2f;
+        engine::SceneObject& anchor = Empty(std::string(p.name) + "Collider", &root.transform(), at);
         auto* wheel = anchor.AddComponent<engine::WheelCollider>();
         wheel->radius = def.wheelRadius;
         wheel->suspensionDistance = 0.3f;
         wheel->spring = def.mass * 9.81f / 4.0f / 0.12f;  // settles about 12 cm into its travel
         wheel->damper = wheel->spring * 0.12f;
-        // The visual follows the wheel's pose; its tyre lies on its side (axle along x).
-        engine::SceneObject& visual = Empty(p.name, &root.transform(), anchor.transform().LocalPosition());
-        if (rearLeftWheelTag && std::string(p.name) == "wheel_bL") visual.tag = rearLeftWheelTag;
-        Part("Tyre", &visual.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0, 0, 0},
-             {def.wheelRadius * 2, 0.45f, def.wheelRadius * 2}, {0, 0, 90});
-        Part("Hub", &visual.transform(), engine::Mesh::Cylinder(), kYellow, {0, 0, 0},
-             {def.wheelRadius * 1.0f, 0.47f, def.wheelRadius * 1.0f}, {0, 0, 90});
-        vehicle->wheels.push_back({wheel, &visual, true, p.front});
+        engine::SceneObject* visual = shown;
+        if (!visual) {
+            // The visual follows the wheel's pose; its tyre lies on its side (axle along x).
+            visual = &Empty(p.name, &root.transform(), anchor.transform().LocalPosition());
+            Part("Tyre", &visual->transform(), engine::Mesh::Cylinder(), kDarkGrey, {0, 0, 0},
+                 {def.wheelRadius * 2, 0.45f, def.wheelRadius * 2}, {0, 0, 90});
+            Part("Hub", &visual->transform(), engine::Mesh::Cylinder(), kYellow, {0, 0, 0},
+                 {def.wheelRadius * 1.0f, 0.47f, def.wheelRadius * 1.0f}, {0, 0, 90});
+        }
+        if (rearLeftWheelTag && std::string(p.name) == "wheel_bL") visual->tag = rearLeftWheelTag;
+        // Belts carry a tracked machine's wheels round: they turn but never steer or bounce.
+        vehicle->wheels.push_back({wheel, tracked ? nullptr : visual, true, p.front});
     }
     return *vehicle;
+}
+
+// Both belts of a tracked machine, from its model's sprocket and idler nodes and tread materials.
+void Tracks(engine::SceneObject& root, MachineModel& model, engine::VehicleController& vehicle) {
+    auto* tracks = root.AddComponent<game::TrackDrive>();
+    for (const engine::VehicleWheel& w : vehicle.wheels) {
+        engine::WheelCollider* c = w.collider.Get();
+        if (!c) continue;
+        bool left = c->sceneObject().name.find('L') != std::string::npos;
+        game::TrackDrive::Side& side = left ? tracks->left : tracks->right;
+        side.wheels.emplace_back(c);
+        std::string name = c->sceneObject().name.substr(0, c->sceneObject().name.size() - std::string("Collider").size());
+        side.spinners.emplace_back(&model.Joint(name));
+    }
+    tracks->left.tread = model.MaterialNamed("TreadL");
+    tracks->right.tread = model.MaterialNamed("TreadR");
+}
+
+// A ram of the model pushing from its node `name` towards `name` + "End".
+void Ram(MachineModel& model, const std::string& name, float length) {
+    auto* ram = model.Joint(name).AddComponent<game::HydraulicRam>();
+    ram->end = &model.Joint(name + "End");
+    ram->rod = &model.Joint(name + "Rod");
+    ram->length = length;
 }
 
 void Smoke(engine::Transform* parent, glm::vec3 at) {
@@ -131,49 +153,26 @@ void BuildBulldozer(engine::SceneObject& root) {
     def.tuning.topSpeed = 6.0f;
     def.tuning.reverseTopSpeed = 3.0f;
     def.tuning.brakeTorque = 6000.0f;
-    Chassis(root, def, "wheel_bL");
-    Part("Body", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.1f, -0.3f}, {2.1f, 0.9f, 2.8f});
-    Part("Engine", &root.transform(), engine::Mesh::Box(), kYellow, {0, 1.3f, 0.8f}, {1.6f, 0.7f, 1.2f});
-    Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.5f, 2.0f, 0.9f}, {0.15f, 0.8f, 0.15f});
-    Smoke(&root.transform(), {0.5f, 2.45f, 0.9f});
-    Cab(root, {0, 2.1f, -0.7f});
-    AddBrakeLights(root, -1.75f, 1.1f);
+    MachineModel model(root, BulldozerModel());
+    engine::VehicleController& vehicle = Chassis(root, def, "wheel_bL", &model, true);
+    Tracks(root, model, vehicle);
+    Smoke(&root.transform(), {0.45f, 2.62f, 0.9f});
+    AddBrakeLights(root, -2.02f, 1.3f);
     // The blade turns about its pivot at the front; its solid shape and its strike trigger
-    // turn with it.
-    engine::SceneObject& arm = Empty("BladeArm", &root.transform(), {0, 0.9f, 2.0f});
-    Part("Blade", &arm.transform(), engine::Mesh::Box(), kSteel, {0, -0.2f, 0.5f}, {2.8f, 1.1f, 0.2f});
-    Part("ArmLeft", &arm.transform(), engine::Mesh::Box(), kYellow, {-1.0f, 0, 0.1f}, {0.15f, 0.2f, 0.9f});
-    Part("ArmRight", &arm.transform(), engine::Mesh::Box(), kYellow, {1.0f, 0, 0.1f}, {0.15f, 0.2f, 0.9f});
-    engine::SceneObject& bladeShape = Empty("BladeCollider", &root.transform(), {0, 0.9f, 2.0f});
-    bladeShape.AddComponent<engine::BoxCollider>(glm::vec3(2.8f, 1.1f, 0.25f))->SetCenter({0, -0.2f, 0.5f});
-    engine::SceneObject& strike = Empty("DWGDestroyer", &arm.transform(), {0, -0.2f, 0.75f});
-    auto* trigger = strike.AddComponent<engine::BoxCollider>(glm::vec3(2.8f, 1.1f, 0.5f));
+    // turn with it. The lift rams follow it.
+    engine::SceneObject& arm = model.Joint("Blade");
+    glm::vec3 pivot = root.transform().InverseTransformPoint(arm.transform().Position());
+    engine::SceneObject& bladeShape = Empty("BladeCollider", &root.transform(), pivot);
+    bladeShape.AddComponent<engine::BoxCollider>(glm::vec3(2.9f, 1.1f, 0.3f))->SetCenter({0, -0.2f, 0.58f});
+    engine::SceneObject& strike = Empty("DWGDestroyer", &arm.transform(), {0, -0.2f, 0.8f});
+    auto* trigger = strike.AddComponent<engine::BoxCollider>(glm::vec3(2.9f, 1.1f, 0.5f));
     trigger->SetTrigger(true);
     strike.AddComponent<game::DWGDestroyer>();
     auto* blade = root.AddComponent<game::BulldozerToolsWorking>();
     blade->bigArm = &arm;
     blade->collider = &bladeShape;
-}
-
-void BuildExcavator(engine::SceneObject& root) {
-    MachineDef def;
-    def.mass = 5000.0f;
-    def.tuning.motorTorque = 9000.0f;
-    def.tuning.topSpeed = 5.0f;
-    Chassis(root, def, nullptr);
-    Part("Tracks", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 0.6f, 0}, {2.6f, 0.6f, 3.4f});
-    engine::SceneObject& turntable = Empty("Turntable", &root.transform(), {0, 1.2f, 0});
-    Part("House", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.4f, -0.4f}, {2.2f, 0.9f, 2.2f});
-    Part("Counterweight", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.5f, -1.6f}, {2.2f, 0.8f, 0.5f});
-    Cab(turntable, {-0.5f, 1.3f, 0.3f});
-    engine::SceneObject& boom = Empty("Boom", &turntable.transform(), {0.5f, 0.8f, 0.6f});
-    boom.transform().SetLocalEulerAngles({-35, 0, 0});
-    Part("BoomBeam", &boom.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {0.4f, 0.5f, 3.0f});
-    engine::SceneObject& stick = Empty("Stick", &boom.transform(), {0, 0, 3.0f});
-    stick.transform().SetLocalEulerAngles({80, 0, 0});
-    Part("StickBeam", &stick.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.1f}, {0.3f, 0.35f, 2.2f});
-    engine::SceneObject& bucket = Empty("Bucket", &stick.transform(), {0, 0, 2.2f});
-    Part("BucketShell", &bucket.transform(), engine::Mesh::Box(), kSteel, {0, 0, 0.3f}, {1.0f, 0.6f, 0.6f});
+    Ram(model, "BladeRamL", 0.9f);
+    Ram(model, "BladeRamR", 0.9f);
 }
 
 void BuildDumperTruck(engine::SceneObject& root) {
@@ -187,29 +186,24 @@ void BuildDumperTruck(engine::SceneObject& root) {
     def.tuning.topSpeed = 10.0f;
     def.tuning.reverseTopSpeed = 4.0f;
     def.tuning.brakeTorque = 8000.0f;
-    Chassis(root, def, nullptr);
-    Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
-    Cab(root, {0, 1.9f, 1.6f});
-    Part("Exhaust", &root.transform(), engine::Mesh::Cylinder(), kDarkGrey, {0.9f, 2.4f, 0.8f}, {0.12f, 1.0f, 0.12f});
-    Smoke(&root.transform(), {0.9f, 2.95f, 0.8f});
-    AddBrakeLights(root, -2.3f, 1.0f);
-    // The bed tips about its hinge at the back: its angle is 28.65° lowered and 0° tipped, so
-    // its shapes sit on a carrier turned back by the lowered angle. The sand heap rides in it,
-    // drawn at the scale the bed's own start gives it.
-    engine::SceneObject& bed = Empty("DumperBack", &root.transform(), {0, 1.3f, -2.2f});
-    bed.transform().SetLocalEulerAngles({game::DumperToolWorking::kBedMax, 0, 0});
-    engine::SceneObject& carrier = Empty("BedCarrier", &bed.transform(), {0, 0, 0});
-    carrier.transform().SetLocalEulerAngles({-game::DumperToolWorking::kBedMax, 0, 0});
-    Part("BedFloor", &carrier.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {2.2f, 0.15f, 3.0f});
-    Part("BedLeft", &carrier.transform(), engine::Mesh::Box(), kYellow, {-1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
-    Part("BedRight", &carrier.transform(), engine::Mesh::Box(), kYellow, {1.05f, 0.45f, 1.5f}, {0.1f, 0.9f, 3.0f});
-    Part("BedFront", &carrier.transform(), engine::Mesh::Box(), kYellow, {0, 0.45f, 2.95f}, {2.2f, 0.9f, 0.1f});
-    engine::SceneObject& heapScale = Empty("SandScale", &carrier.transform(), {0, 0.1f, 1.5f});
+    MachineModel model(root, DumperTruckModel());
+    Chassis(root, def, nullptr, &model);
+    Smoke(&root.transform(), {0.95f, 2.9f, 0.75f});
+    AddBrakeLights(root, -2.36f, 1.0f);
+    // The bed's angle is 28.65° lowered and 0° tipped, the ram's 47° and 0°: the model draws
+    // both lowered at 0, so each gets that rest pose with its parts turned back onto a carrier.
+    engine::SceneObject& bed = model.Joint("DumperBack");
+    RestAt(bed, {game::DumperToolWorking::kBedMax, 0, 0});
+    engine::SceneObject& ram = model.Joint("DumperBackBar");
+    RestAt(ram, {game::DumperToolWorking::kRamMax, 0, 0});
+    Ram(model, "DumperRam", 1.2f);
+    // The sand heap rides in the bed, drawn at the scale the bed's own start gives it.
+    engine::SceneObject& heapScale = Empty("SandScale", &model.Joint("SandHeap").transform(), {0, 0, 0});
     heapScale.transform().SetLocalScale({0.0026f, 0.0006f, 0.0062f});
     engine::SceneObject& sand = Part("DumperSand", &heapScale.transform(), engine::Mesh::Sphere(), kSand, {0, 0, 0},
                                      {747, 1176, 450});
     sand.SetActive(false);
-    engine::SceneObject& pour = Empty("SandFall", &root.transform(), {0, 1.2f, -2.6f});
+    engine::SceneObject& pour = model.Joint("SandFall");
     auto* fall = pour.AddComponent<engine::ParticleEmitter>();
     fall->emissionRate = 60.0f;
     fall->lifetime = 0.9f;
@@ -221,9 +215,6 @@ void BuildDumperTruck(engine::SceneObject& root) {
     fall->startSize = 0.18f;
     fall->endSize = 0.3f;
     pour.SetActive(false);
-    engine::SceneObject& ram = Empty("DumperBackBar", &root.transform(), {0, 1.0f, 0.2f});
-    ram.transform().SetLocalEulerAngles({game::DumperToolWorking::kRamMax, 0, 0});
-    Part("Ram", &ram.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0.3f, 0}, {0.2f, 0.6f, 0.2f});
     auto* tool = root.AddComponent<game::DumperToolWorking>();
     tool->dumperBack = &bed;
     tool->dumperBackBar = &ram;
@@ -258,7 +249,6 @@ engine::Template Make(const char* name, void (*build)(engine::SceneObject&)) { r
 }  // namespace
 
 engine::Template BulldozerTemplate() { return Make("Bulldozer", BuildBulldozer); }
-engine::Template ExcavatorTemplate() { return Make("Exxcavator", BuildExcavator); }
 engine::Template DumperTruckTemplate() { return Make("DumperTruck", BuildDumperTruck); }
 engine::Template CementMixerTemplate() { return Make("CementMixture", BuildCementMixer); }
 

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -18,13 +24,14 @@ namespace {
 constexpr int kApplicationId = 0x59494B56;  // "YIKV"
 // Long enough for a second copy of the game to finish its own short write.
 constexpr int kBusyTimeoutMs = 200;
+// Opening waits longer: a second copy may be checking the whole file at the same moment.
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 // No type on the value column, so each value keeps the type it was set with.
-const std::string kCreateSchema =
-    "BEGIN;"
+const std::string kCreateTable =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-    "COMMIT;";
+    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+const std::string kCreateSchema = "BEGIN;" + kCreateTable + "COMMIT;";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -121,7 +128,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int Prepare(sqlite3* db, const char* sql, StatementPtr& statement) {
+int PrepareStatement(sqlite3* db, const char* sql, StatementPtr& statement) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
@@ -137,58 +144,211 @@ struct SqliteStore::Connection {
     StatementPtr remove;
     StatementPtr removeAll;
 
-    static OpenResult Open(const std::string& file, bool wal, std::unique_ptr<Connection>& connection);
+    // The file as our store, read and written. The file must exist (see CreateFresh).
+    static OpenResult OpenFile(const std::string& file, std::unique_ptr<Connection>& connection);
+    // The file's values copied into memory, for a file that can be read but not written.
+    static OpenResult OpenCopy(const std::string& file, std::unique_ptr<Connection>& connection);
+    static OpenResult OpenMemory(std::unique_ptr<Connection>& connection);
+
+private:
+    OpenResult Prepare();
 };
 
-// Opens the file as our store, creating the table in a new file. Leaves connection empty unless
-// the outcome is Opened.
-OpenResult SqliteStore::Connection::Open(const std::string& file, bool wal, std::unique_ptr<Connection>& connection) {
-    auto c = std::make_unique<Connection>();
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    c->db.reset(raw);
-    if (rc != SQLITE_OK) return Fail(raw, rc);
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+namespace {
 
-    // Look before changing anything, so that a file which is not ours stays as it was. The first
-    // statement reads the header: a file that is no database fails here. The store is a handful
-    // of rows, so checking every page costs nothing at start-up.
-    std::string text;
-    if ((rc = QueryText(raw, "PRAGMA quick_check", text)) != SQLITE_OK) return Fail(raw, rc);
-    if (text != "ok") return Damaged(text);
+// Our layout, or a database with nothing in it yet. Reads only, so a file that is not ours
+// stays as it was.
+OpenResult CheckLayout(sqlite3* db, bool& fresh) {
     std::string applicationId;
     std::string objectCount;
-    if ((rc = QueryText(raw, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Fail(raw, rc);
-    if ((rc = QueryText(raw, "SELECT count(*) FROM sqlite_schema", objectCount)) != SQLITE_OK) return Fail(raw, rc);
-    const bool fresh = applicationId == "0" && objectCount == "0";
+    int rc = QueryText(db, "PRAGMA application_id", applicationId);
+    if (rc == SQLITE_OK) rc = QueryText(db, "SELECT count(*) FROM sqlite_schema", objectCount);
+    if (rc != SQLITE_OK) return Fail(db, rc);
+    fresh = applicationId == "0" && objectCount == "0";
     if (!fresh && applicationId != std::to_string(kApplicationId)) return Damaged("a database of another layout");
+    return {OpenOutcome::Opened, {}};
+}
 
-    if (wal) {
-        if ((rc = QueryText(raw, "PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Fail(raw, rc);
-        if (text != "wal") return {OpenOutcome::Failed, "journal mode " + text + " instead of wal"};
-        if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-            return Fail(raw, rc);
+// The first statement reads the header: a file that is no database fails here. The store is a
+// handful of rows, so checking every page costs nothing at start-up.
+OpenResult CheckPages(sqlite3* db) {
+    std::string text;
+    if (const int rc = QueryText(db, "PRAGMA quick_check", text); rc != SQLITE_OK) return Fail(db, rc);
+    if (text != "ok") return Damaged(text);
+    return {OpenOutcome::Opened, {}};
+}
+
+// A new store is built under a name of its own and linked into place, which fails when the
+// name is taken: two games started at once on a fresh folder never see each other's half-made
+// file, and an empty file at the store's name is never one of ours being created.
+OpenResult CreateFresh(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string temp = path + ".new-" + std::to_string(::getpid());
+    std::error_code ec;
+    fs::remove(temp, ec);
+    {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) return Fail(raw, rc);
+        // WAL from the start: switching a shared file later needs it to itself.
+        std::string mode;
+        if (QueryText(raw, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK ||
+            sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            OpenResult failed = Fail(raw, sqlite3_errcode(raw));
+            failed.outcome = OpenOutcome::Failed;
+            db.reset();
+            fs::remove(temp, ec);
+            return failed;
+        }
     }
-    if (fresh && (rc = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return Fail(raw, rc);
+    OpenResult result{OpenOutcome::Opened, {}};
+    if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+        result = {OpenOutcome::Failed, std::string("cannot create the file: ") + std::strerror(errno)};
+    }
+    fs::remove(temp, ec);
+    return result;
+}
 
+// A path as the file part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+bool IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+}  // namespace
+
+OpenResult SqliteStore::Connection::Prepare() {
     const struct {
         StatementPtr& statement;
         const char* sql;
     } statements[] = {
-        {c->set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
-        {c->get, "SELECT value FROM entries WHERE key = ?1"},
-        {c->remove, "DELETE FROM entries WHERE key = ?1"},
-        {c->removeAll, "DELETE FROM entries"},
+        {set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
+        {get, "SELECT value FROM entries WHERE key = ?1"},
+        {remove, "DELETE FROM entries WHERE key = ?1"},
+        {removeAll, "DELETE FROM entries"},
     };
     for (const auto& s : statements) {
-        if ((rc = Prepare(raw, s.sql, s.statement)) != SQLITE_OK) {
+        if (const int rc = PrepareStatement(db.get(), s.sql, s.statement); rc != SQLITE_OK) {
             // Our header but not our table: the layout is wrong, the file is no use to us.
-            if ((rc & 0xff) == SQLITE_ERROR) return Damaged(std::string("wrong layout: ") + sqlite3_errmsg(raw));
-            return Fail(raw, rc);
+            if ((rc & 0xff) == SQLITE_ERROR) return Damaged(std::string("wrong layout: ") + sqlite3_errmsg(db.get()));
+            return Fail(db.get(), rc);
         }
     }
+    return {OpenOutcome::Opened, {}};
+}
+
+OpenResult SqliteStore::Connection::OpenFile(const std::string& file, std::unique_ptr<Connection>& connection) {
+    // A cut file: SQLite would take it for a new database and the player's progress would be
+    // gone without a word.
+    if (IsEmptyFile(file)) return Damaged("an empty file");
+
+    auto c = std::make_unique<Connection>();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    c->db.reset(raw);
+    if (rc != SQLITE_OK) return Fail(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
+    // Another copy starting at the same moment holds the file for its first checks.
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    if (OpenResult checked = CheckPages(raw); checked.outcome != OpenOutcome::Opened) return checked;
+    // SQLite opens a file it may not write for reading only, without a word.
+    if (sqlite3_db_readonly(raw, "main") == 1) return {OpenOutcome::Failed, "the file is read-only"};
+    // Looking and creating in one write transaction: a database that is empty when we look is
+    // still empty when we create the table.
+    if ((rc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(raw, rc);
+    bool fresh = false;
+    OpenResult layout = CheckLayout(raw, fresh);
+    if (layout.outcome == OpenOutcome::Opened && fresh) {
+        if ((rc = sqlite3_exec(raw, kCreateTable.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            layout = Fail(raw, rc);
+        }
+    }
+    if (layout.outcome != OpenOutcome::Opened) {
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+        return layout;
+    }
+    if ((rc = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Fail(raw, rc);
+    }
+
+    // Without WAL every set still commits, only slower: not worth losing the player's progress.
+    std::string mode;
+    if ((rc = QueryText(raw, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) mode = sqlite3_errmsg(raw);
+    if (mode != "wal") Log::Warning("progress store " + file + " keeps its journal mode (" + mode + ") instead of wal");
+    if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Fail(raw, rc);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    if (OpenResult prepared = c->Prepare(); prepared.outcome != OpenOutcome::Opened) return prepared;
+    connection = std::move(c);
+    return {OpenOutcome::Opened, {}};
+}
+
+OpenResult SqliteStore::Connection::OpenCopy(const std::string& file, std::unique_ptr<Connection>& connection) {
+    if (IsEmptyFile(file)) return Damaged("an empty file");
+    // Reading a WAL store needs its shared-memory file, which a read-only or full folder may not
+    // let us make; a store with nothing in its WAL reads as an unchanging file instead.
+    DbPtr source;
+    OpenResult checked;
+    for (const std::string& name : {file, "file:" + UriPath(file) + "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        source.reset(raw);
+        if (rc != SQLITE_OK) return Fail(raw, rc);
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+        checked = CheckPages(raw);
+        std::error_code ec;
+        const bool walHoldsSomething = std::filesystem::file_size(file + "-wal", ec) > 0 && !ec;
+        if (checked.outcome != OpenOutcome::Failed || walHoldsSomething) break;
+    }
+    if (checked.outcome != OpenOutcome::Opened) return checked;
+    sqlite3* raw = source.get();
+    int rc = SQLITE_OK;
+    bool fresh = false;
+    if (OpenResult layout = CheckLayout(raw, fresh); layout.outcome != OpenOutcome::Opened) return layout;
+    if (fresh) return OpenMemory(connection);
+
+    auto c = std::make_unique<Connection>();
+    sqlite3* memory = nullptr;
+    rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    c->db.reset(memory);
+    if (rc != SQLITE_OK) return Fail(memory, rc);
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", raw, "main");
+    if (!backup) return Fail(memory, sqlite3_errcode(memory));
+    sqlite3_backup_step(backup, -1);
+    if ((rc = sqlite3_backup_finish(backup)) != SQLITE_OK) return Fail(memory, rc);
+    if (OpenResult prepared = c->Prepare(); prepared.outcome != OpenOutcome::Opened) return prepared;
+    connection = std::move(c);
+    return {OpenOutcome::Opened, {}};
+}
+
+OpenResult SqliteStore::Connection::OpenMemory(std::unique_ptr<Connection>& connection) {
+    auto c = std::make_unique<Connection>();
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    c->db.reset(raw);
+    if (rc != SQLITE_OK) return Fail(raw, rc);
+    if (sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return Fail(raw, sqlite3_errcode(raw));
+    }
+    if (OpenResult prepared = c->Prepare(); prepared.outcome != OpenOutcome::Opened) return prepared;
     connection = std::move(c);
     return {OpenOutcome::Opened, {}};
 }
@@ -200,25 +360,37 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-    OpenResult result = Connection::Open(path_, true, connection_);
+    const auto openFile = [&] {
+        if (!std::filesystem::exists(path_, ec)) {
+            if (OpenResult created = CreateFresh(path_); created.outcome != OpenOutcome::Opened) return created;
+        }
+        return Connection::OpenFile(path_, connection_);
+    };
+    OpenResult result = openFile();
     if (result.outcome == OpenOutcome::Damaged) {
         std::string aside;
         std::string error;
         if (MoveAside(path_, aside, error)) {
             Log::Error("progress store " + path_ + " is not a readable store (" + result.reason + "); moved it to " +
                        aside + " and started a fresh store");
-            result = Connection::Open(path_, true, connection_);
+            result = openFile();
         } else {
             result = {OpenOutcome::Failed, "it is not a readable store (" + result.reason +
                                                ") and cannot be moved aside: " + error};
         }
     }
     persistent_ = result.outcome == OpenOutcome::Opened;
-    if (!persistent_) {
-        Log::Error("cannot open progress store " + path_ + " (" + result.reason +
-                   "); progress of this run will not be saved");
-        Connection::Open(":memory:", false, connection_);
+    if (persistent_) return;
+
+    // A folder that is read-only or full: the progress stored so far is still the player's.
+    if (std::filesystem::exists(path_, ec) && Connection::OpenCopy(path_, connection_).outcome == OpenOutcome::Opened) {
+        Log::Error("progress store " + path_ + " cannot be written (" + result.reason +
+                   "); the stored progress is shown, but progress of this run cannot be saved");
+        return;
     }
+    Log::Error("cannot open progress store " + path_ + " (" + result.reason +
+               "); progress of this run will not be saved");
+    Connection::OpenMemory(connection_);
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -269,9 +441,14 @@ void SqliteStore::Write(std::string_view key, const StoredValue& value) {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(set, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(set) != SQLITE_DONE) {
+    if (sqlite3_step(set) == SQLITE_DONE) {
+        failingWrites_ = 0;
+        return;
+    }
+    // A full disk fails every set of the frame: one line says so, not one a frame.
+    if (failingWrites_++ == 0) {
         Log::Error("cannot save \"" + std::string(key) + "\" in progress store " + path_ + ": " +
-                   sqlite3_errmsg(connection_->db.get()));
+                   sqlite3_errmsg(connection_->db.get()) + "; further failed sets are not logged until one succeeds");
     }
 }
 

@@ -6,11 +6,14 @@
 // the disk. Sync checkpoints the WAL into the main file and syncs it, which also survives a
 // power cut.
 //
-// Opening never fails. A file that is not a readable store (not a database, damaged, or a
-// database of some other layout) is renamed to "<path>.corrupt-<yyyyMMdd-HHmmss>" with an error
-// in the log, and a fresh store starts in its place. A file that cannot be opened at all (no
-// such folder, no permission) is left alone and the store keeps its values in memory for this
-// run, again with an error in the log.
+// Opening never fails. A file that is not a readable store (not a database, damaged, cut to
+// nothing, or a database of some other layout) is renamed to "<path>.corrupt-<yyyyMMdd-HHmmss>"
+// with an error in the log, and a fresh store starts in its place. A new store is built aside
+// and linked into place, so two games started at once on a fresh folder share one store. A
+// file that can be read but not written (a read-only or full folder) is copied into memory:
+// the stored progress shows, and one error says this run's progress cannot be saved. A file
+// that cannot be opened at all (no such folder) is left alone and the store keeps its values
+// in memory for this run, again with an error in the log.
 #include <memory>
 #include <string>
 
@@ -29,7 +32,7 @@ public:
     static std::string DefaultPath();
 
     const std::string& Path() const { return path_; }
-    // False when the file could not be opened and values only last until the store is destroyed.
+    // False when the file could not be written and values only last until the store is destroyed.
     bool IsPersistent() const { return persistent_; }
 
     bool HasKey(std::string_view key) const override;
@@ -48,6 +51,7 @@ private:
 
     std::string path_;
     bool persistent_ = false;
+    int failingWrites_ = 0;  // sets that failed in a row
     std::unique_ptr<Connection> connection_;
 };
 

@@ -22,7 +22,11 @@ TEST(CommandLine, FlagsAreReadAndBadValuesAreRefused) {
     EXPECT_EQ(ok.options.lang, "zh");
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--level", "0"}, {"--level", "11"}, {"--level", "x"}, {"--seconds", "-1"}, {"--lang", "fr"},
-             {"--host", "pipe"}, {"--replay"}, {"--what"}}) {
+             {"--host", "pipe"}, {"--replay"}, {"--what"},
+             // a value that is not a finite, non-negative number would make a run endless or meaningless
+             {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"}, {"--seconds", "1e999"},
+             {"--seconds", ""}, {"--seconds", "2s"}, {"--seconds", "-0.5"}, {"--screenshot-at", "nan", "a.png"},
+             {"--screenshot-at", "-1", "a.png"}, {"--seed", "-1"}, {"--seed", "1.5"}, {"--level", "3.0"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
 }
@@ -50,7 +54,8 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {
-    EXPECT_FALSE(app::ScriptPlayer::Apply({0, "press", "Nowhere", 0}));
+    app::ScriptPlayer player({});
+    EXPECT_FALSE(player.Apply({0, "press", "Nowhere", 0}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Nowhere"));
 }
 

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "AnswerRecorder.h"
+#include "host/HostOverlay.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UserInterface.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,6 +37,18 @@ protected:
         StepFrames(1);
         EXPECT_EQ(receiver->answers.size(), 1u) << method;
         return receiver->answers.empty() ? testing_support::ReceivedAnswer{} : receiver->answers.back();
+    }
+
+    game::HostOverlay& Overlay() { return game::HostOverlay::Get(); }
+    // A finger on the middle of the named control, as a player presses it.
+    void Tap(const std::string& name) {
+        engine::SceneObject* o = world().Find(name);
+        ASSERT_NE(o, nullptr) << name << " is not showing";
+        glm::vec2 at = engine::RectTransform::SpaceOf(*o).Center();
+        engine::Input::PointerDown(engine::Input::kMouseFinger, at);
+        StepFrames(1);
+        engine::Input::PointerUp(engine::Input::kMouseFinger, at);
+        StepFrames(1);
     }
 
     testing_support::TempDir dir;
@@ -90,29 +108,155 @@ TEST_F(DesktopHostTest, TheBuiltInRecordCarriesEveryChannelFieldWithItsType) {
     EXPECT_EQ(record.size(), 15u);
 }
 
-TEST_F(DesktopHostTest, EveryRewardedVideoSucceeds) {
+TEST_F(DesktopHostTest, ARewardedVideoSucceedsWhenItsCountdownRunsOutAndFailsWhenSkipped) {
     for (const char* request : {"ADShowVideo", "TestADShowVideo"}) {
+        SCOPED_TRACE(request);
         receiver->answers.clear();
-        auto answer = AnswerTo(request, "Coins");
-        EXPECT_EQ(answer.method, "callMsg") << request;
-        EXPECT_FALSE(answer.text.empty()) << request;  // an empty success text would not reach the listener
+        host.Call(request, "Coins");
+        StepSeconds(DesktopHost::kVideoSeconds - 0.5f);
+        EXPECT_TRUE(receiver->answers.empty()) << "no answer while the video runs";
+        EXPECT_TRUE(Overlay().VideoShowing());
+        StepSeconds(1.0f);
+        ASSERT_EQ(receiver->answers.size(), 1u);
+        EXPECT_EQ(receiver->answers[0].method, "callMsg");
+        EXPECT_FALSE(receiver->answers[0].text.empty());  // an empty success text would not reach the listener
+        EXPECT_FALSE(Overlay().VideoShowing());
+    }
+    receiver->answers.clear();
+    host.Call("ADShowVideo", "Energy");
+    StepFrames(1);
+    Tap("HostVideoSkip");
+    StepSeconds(DesktopHost::kVideoSeconds + 1);
+    ASSERT_EQ(receiver->answers.size(), 1u) << "a skipped video is answered once";
+    EXPECT_EQ(receiver->answers[0].method, "callFail");
+}
+
+TEST_F(DesktopHostTest, TheVideoRunsOnRealTimeWhileTheGameIsFrozen) {
+    engine::Time::SetTimeScale(0);
+    host.Call("ADShowVideo", "");
+    StepSeconds(DesktopHost::kVideoSeconds + 0.5f);
+    engine::Time::SetTimeScale(1);
+    ASSERT_EQ(receiver->answers.size(), 1u);
+    EXPECT_EQ(receiver->answers[0].method, "callMsg");
+}
+
+TEST_F(DesktopHostTest, TheVideoCoversTheGameSoNothingUnderItCanBePressed) {
+    host.Call("ADShowVideo", "");
+    StepFrames(1);
+    engine::SceneObject* hit = engine::UserInterface::Raycast(engine::UserInterface::ScreenSize() * 0.5f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "HostVideo");
+}
+
+TEST_F(DesktopHostTest, InterstitialsAndToastsAreShortOverlays) {
+    host.Call("TestADInterstitial", "");
+    host.Call("ADShowAlert", "视频未看完");
+    StepFrames(1);
+    EXPECT_TRUE(Overlay().InterstitialShowing());
+    EXPECT_EQ(Overlay().ToastText(), "视频未看完");
+    StepSeconds(DesktopHost::kToastSeconds + 0.1f);
+    EXPECT_FALSE(Overlay().InterstitialShowing());
+    EXPECT_EQ(Overlay().ToastText(), "");
+
+    host.Call("TestADInterstitial", "");
+    StepFrames(1);
+    Tap("HostInterstitialClose");
+    EXPECT_FALSE(Overlay().InterstitialShowing()) << "closed by its button before its time";
+    EXPECT_TRUE(receiver->answers.empty());
+}
+
+TEST_F(DesktopHostTest, ThePolicyIsShownInAViewerAndSentAsText) {
+    host.Call("YinSiZhengCe", "");
+    StepFrames(1);
+    EXPECT_TRUE(Overlay().PolicyShowing());
+    Tap("HostPolicyClose");
+    EXPECT_FALSE(Overlay().PolicyShowing());
+
+    auto text = AnswerTo("YinSiZhengCeVal");
+    EXPECT_EQ(text.method, "callYSVal");
+    EXPECT_EQ(text.text, DesktopHost::DefaultPolicy(false));
+    host.SetChinese(true);
+    receiver->answers.clear();
+    EXPECT_EQ(AnswerTo("YinSiZhengCeVal").text, DesktopHost::DefaultPolicy(true));
+}
+
+TEST_F(DesktopHostTest, ShortcutsAnswerAsAPhoneWithoutOneUntilItIsInstalled) {
+    struct Step {
+        const char* request;
+        const char* answer;
+    };
+    const Step steps[] = {{"onHasShortcutInstalled", "false"},
+                          {"isStartupByShortcut", "false"},
+                          {"onInstallShortcut", "true"},
+                          {"onHasShortcutInstalled", "true"}};
+    for (const Step& step : steps) {
+        receiver->answers.clear();
+        auto answer = AnswerTo(step.request);
+        EXPECT_EQ(answer.method, "callBool") << step.request;
+        EXPECT_EQ(answer.text, step.answer) << step.request;
     }
 }
 
-TEST_F(DesktopHostTest, APictureRequestIsAnsweredWithNoPictureForItsIndex) {
-    auto answer = AnswerTo("CustomizeImg", "2");
-    EXPECT_EQ(answer.method, "callImgArr");
-    EXPECT_EQ(answer.text, "2_QVD_");
+TEST_F(DesktopHostTest, QuitAndLogoutEndTheRun) {
+    for (const char* request : {"ADShowQuit", "onLogout"}) {
+        engine::Application::ResetQuit();
+        host.Call(request, "");
+        EXPECT_TRUE(engine::Application::QuitRequested()) << request;
+    }
+    engine::Application::ResetQuit();
 }
 
-TEST_F(DesktopHostTest, OtherRequestsAreLoggedAndNotAnswered) {
-    host.Call("ADShowNative", "101");
-    host.Call("onVibrateShort", "");
-    StepFrames(2);
+TEST_F(DesktopHostTest, NativeAdvertRequestsGetTheRecordUnlessSwitchedOff) {
+    auto answer = AnswerTo("ADShowNative", "101");
+    EXPECT_EQ(answer.method, "callNaviteData");
+    EXPECT_EQ(json::parse(answer.text), DesktopHost::DefaultNative());
+    receiver->answers.clear();
+    answer = AnswerTo("showIconNavtive", "0_100");
+    EXPECT_EQ(answer.method, "callIconNaviteData");
+    EXPECT_EQ(json::parse(answer.text)["icon"]["type"], 2);
 
+    receiver->answers.clear();
+    host.SetNativeAdverts(false);
+    host.Call("ADShowNative", "101");
+    StepFrames(2);
     EXPECT_TRUE(receiver->answers.empty());
-    EXPECT_TRUE(log->Contains("desktop host: ADShowNative \"101\" (no answer)"));
-    EXPECT_TRUE(log->Contains("desktop host: onVibrateShort \"\" (no answer)"));
+    EXPECT_TRUE(log->Contains("desktop host: no native advert for placement \"101\""));
+}
+
+TEST_F(DesktopHostTest, TheConfigReplacesAdvertsPolicyAndVideoLengthAndRefusesWrongValues) {
+    json icon = {{"code", 0}};
+    std::string path = WriteConfig(json{{"channel", json::object()}, {"native", nullptr}, {"iconNative", icon},
+                                        {"policy", "P"}, {"videoSeconds", 1}}
+                                       .dump());
+    ASSERT_TRUE(host.LoadConfig(path));
+    host.Call("ADShowNative", "101");
+    StepFrames(1);
+    EXPECT_TRUE(receiver->answers.empty()) << "native null: no native adverts";
+    EXPECT_EQ(json::parse(AnswerTo("showIconNavtive").text), icon);
+    receiver->answers.clear();
+    EXPECT_EQ(AnswerTo("YinSiZhengCeVal").text, "P");
+    EXPECT_FLOAT_EQ(host.VideoSeconds(), 1.0f);
+
+    for (const char* bad : {R"({"channel":{},"videoSeconds":1e300})", R"({"channel":{},"videoSeconds":-2})",
+                            R"({"channel":{},"videoSeconds":"3"})", R"({"channel":{},"native":[1]})",
+                            R"({"channel":{},"policy":7})"}) {
+        SCOPED_TRACE(bad);
+        log->Clear();
+        EXPECT_TRUE(host.LoadConfig(WriteConfig(bad)));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "using the built-in one") ||
+                    log->Contains(engine::LogLevel::Warning, "using 3"));
+        EXPECT_FLOAT_EQ(host.VideoSeconds(), DesktopHost::kVideoSeconds);
+    }
+}
+
+TEST_F(DesktopHostTest, EveryRequestIsLoggedAndVibrationIsALogLine) {
+    host.Call("onVibrateShort", "");
+    host.Call("onReqOperate", "1");
+    StepFrames(2);
+    EXPECT_TRUE(receiver->answers.empty());
+    EXPECT_TRUE(log->Contains("desktop host: onVibrateShort \"\""));
+    EXPECT_TRUE(log->Contains("desktop host: *vibrates briefly*"));
+    EXPECT_TRUE(log->Contains("desktop host: onReqOperate \"1\""));
 }
 
 }  // namespace

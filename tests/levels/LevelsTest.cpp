@@ -11,6 +11,9 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyHelp.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Finger.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "tests/support/game/TestGame.h"
@@ -36,30 +39,84 @@ protected:
         game::BrawnManager::Instance().tempLevelId = level;
         game::SetPlayLevel(level);
         engine::SceneManager::LoadNow("gameplay");
-        std::unique_ptr<app::ScriptPlayer> player;
+        player.reset();  // their frame hooks went with the old world
+        watching.reset();
         if (!script.empty()) {
             auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
             player = std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{}));
             player->Install();
         }
+        watching = std::make_unique<app::Results>();
+        watching->Install();
         Outcome outcome;
-        outcome.results.Install();
         while (engine::Time::RealTime() < limitSeconds) {
             StepFrames(1);
-            auto first = outcome.results.First();
+            auto first = watching->First();
             if (first && engine::Time::RealTime() > *first + 1.0) break;
         }
+        outcome.results = *watching;
         outcome.poseHash = app::PoseHash();
         return outcome;
     }
+
+    // Kept past the play (their frame hooks stay), so a test can go on from where it ended.
+    std::unique_ptr<app::ScriptPlayer> player;
+    std::unique_ptr<app::Results> watching;
 };
 
-TEST_F(Levels, EachScriptWinsItsLevel) {
+// Each scripted level is won, and from its win panel, with the game still frozen, a finger
+// on Next (where it is drawn) starts the following level.
+TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
     for (int level : {1, 3, 5, 6, 8, 9}) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 60.0);
-        EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
+        ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the win freezes the level";
+        game::BrawnManager::Instance().SetBrawns(3);
+
+        engine::SceneObject* next = nullptr;
+        for (auto* button : world().FindAllComponents<engine::Button>()) {
+            if (button->Name() == "Next") next = &button->sceneObject();
+        }
+        ASSERT_NE(next, nullptr) << "level " << level;
+        std::string whyNot;
+        if (engine::SceneObject* rate = world().Find("RateUsPanel"); rate && rate->ActiveInHierarchy()) {
+            engine::SceneObject* close = world().Find("RateClose");
+            ASSERT_NE(close, nullptr);
+            EXPECT_TRUE(engine::Finger::Spot(*close, &whyNot)) << "level " << level << ": the rating prompt is " << whyNot;
+        }
+        ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
+            << "level " << level << ": Next cannot be touched: " << whyNot;
+        StepFrames(3);
+        ASSERT_EQ(engine::SceneManager::Active().name, "LoadScene") << "level " << level;
+        AnswerHost("callImgArr", "2");  // no picture for the loading screen
+        StepSeconds(4.0f);
+        EXPECT_EQ(engine::SceneManager::Active().name, "gameplay") << "level " << level;
+        EXPECT_EQ(game::PlayLevel(), level + 1);
+        EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
+    }
+}
+
+struct HelpCase {
+    int level;
+    std::vector<std::string> lines;  // what the F1 help lists while the level is played
+};
+
+TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
+    const std::string drive = "Arrows / W A S D   drive";
+    const std::string brake = "Space   brake";
+    const std::string blade = "R / F   blade up / down";
+    for (const HelpCase& c : {HelpCase{1, {drive, brake, blade}}, HelpCase{3, {drive, brake, blade}},
+                              HelpCase{5, {drive, brake}}, HelpCase{8, {drive, brake}}}) {
+        Play(c.level, "", 2.0);
+        EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level;
+        engine::Time::SetTimeScale(0.0f);  // as a win or the pause leaves it: nothing drives
+        StepFrames(1);
+        EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
+        engine::Time::SetTimeScale(1.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MenuTest.h"
 #include "bridge/ClientIdeMessage.h"
 #include "content/Scenes.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
@@ -28,9 +29,11 @@ protected:
     bool Interactable(const std::string& button) { return Find(button)->GetComponent<engine::Button>()->interactable; }
 };
 
-TEST_F(Flow, ARunOpensOnTheStartScreenWhoseBarLeadsToTheMainMenu) {
-    EXPECT_EQ(content::FirstScene(), "Start");
-    Enter(content::FirstScene());
+TEST_F(Flow, TheStartScreenComesAfterThePrivacyScreenAndItsBarLeadsToTheMainMenu) {
+    EXPECT_EQ(content::FirstScene(), "JPrivacyPolicy");
+    engine::SceneManager::Load(1);  // where the privacy screen goes on to
+    StepFrames(2);
+    EXPECT_EQ(Scene(), "Start");
     StepFrames(2);  // its first start asks for the picture, which comes a frame later
     game::StartPanel* start = Open<game::StartPanel>();
     ASSERT_TRUE(start && Shown<game::StartPanel>());

@@ -1,5 +1,7 @@
 // The coin, energy and gift panels, the reward notice and the skin shop, and the paint a skin
 // puts on the machines.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "MenuTest.h"
@@ -204,44 +206,55 @@ TEST_F(Shop, UsingASkinReleasesTheOneInUse) {
     EXPECT_EQ(engine::Store::Current().GetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum)), 2);
 }
 
-// The colours of the played machine's parts.
-std::vector<glm::vec4> MachinePaint() {
-    std::vector<glm::vec4> colours;
+// The materials of the played machine's parts, by name and colour.
+std::vector<std::pair<std::string, glm::vec4>> MachinePaint() {
+    std::vector<std::pair<std::string, glm::vec4>> out;
     for (auto* renderer : engine::World::Get().FindAllComponents<engine::MeshRenderer>()) {
         engine::Transform* t = &renderer->transform();
         while (t->Parent()) t = t->Parent();
         if (t->sceneObject().tag != "Player") continue;
-        for (auto& material : renderer->materials) colours.push_back(material->color);
+        for (auto& material : renderer->materials) out.emplace_back(material->name, material->color);
     }
-    return colours;
+    return out;
 }
 
-bool Wears(const std::vector<glm::vec4>& colours, glm::vec4 paint) {
-    return std::any_of(colours.begin(), colours.end(), [&](glm::vec4 c) { return glm::all(glm::lessThan(glm::abs(c - paint), glm::vec4(0.01f))); });
-}
+bool Near(glm::vec4 a, glm::vec4 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.01f))); }
 
-TEST_F(Shop, TheSkinInUsePaintsTheMachinesOfEveryLevel) {
-    struct Case {
-        int stored;
-        glm::vec4 paint;
-    };
+TEST_F(Shop, TheSkinInUsePaintsTheBodyworkOfTheMachinesAndNothingElse) {
     const glm::vec4 red = game::kMachineSkins[2].paint;
-    for (const Case& c : {Case{2, red}, Case{0, game::kFactoryYellow}, Case{99, game::kFactoryYellow}}) {
-        for (int level : {1, 5}) {  // a bulldozer and a dumper truck
+    for (int level : {1, 5}) {  // a bulldozer and a dumper truck
+        std::map<int, std::vector<std::pair<std::string, glm::vec4>>> paint;
+        for (int stored : {0, 2, 99}) {
             TearDown();
             SetUp();
-            engine::Store::Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), c.stored);
+            engine::Store::Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), stored);
             game::SetPlayLevel(level);
             Enter("gameplay");
-            auto colours = MachinePaint();
-            ASSERT_FALSE(colours.empty()) << level;
-            EXPECT_TRUE(Wears(colours, c.paint)) << "skin " << c.stored << ", level " << level;
-            if (c.paint != game::kFactoryYellow) {
-                EXPECT_FALSE(Wears(colours, game::kFactoryYellow)) << level;
+            paint[stored] = MachinePaint();
+            if (stored == 99) {
+                EXPECT_TRUE(log->Contains("stored skin 99 names no skin"));
             }
         }
+        const auto& factory = paint[0];
+        ASSERT_FALSE(factory.empty()) << level;
+        EXPECT_EQ(paint[99], factory) << "an unknown skin keeps the factory paint";
+        ASSERT_EQ(paint[2].size(), factory.size());
+        int painted = 0;
+        for (size_t i = 0; i < factory.size(); ++i) {
+            const auto& [name, colour] = paint[2][i];
+            const bool body = name == "Yellow" || name == "DarkYellow" || Near(factory[i].second, game::kFactoryYellow);
+            if (!body) {
+                EXPECT_EQ(colour, factory[i].second) << name << " is no paint";
+                continue;
+            }
+            ++painted;
+            EXPECT_NE(colour, factory[i].second) << name;
+            if (name != "DarkYellow") {
+                EXPECT_TRUE(Near(colour, red)) << name;
+            }
+        }
+        EXPECT_GT(painted, 0) << "level " << level;
     }
-    EXPECT_TRUE(log->Contains("stored skin 99 names no skin"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +181,8 @@ TEST(SqliteStore, AnUnreadableFileIsSetAsideAndAFreshStoreStarts) {
              { SqliteStore(path).SetInt("TestCoins", 1); }
              fs::resize_file(path, 60);
          }},
+        // SQLite would take it for a new database and the progress would be gone without a word.
+        {"a store cut to nothing", [](const TempDir&, const std::string& path) { WriteBytes(path, ""); }},
         {"another program's database",
          [](const TempDir&, const std::string& path) { RunSql(path, "CREATE TABLE scores (name, points);"); }},
         {"our header without our table",
@@ -228,16 +232,108 @@ TEST(SqliteStore, ASecondSetAsideKeepsTheFirst) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
 }
 
-TEST(SqliteStore, AnEmptyFileIsAFreshStore) {
-    TempDir dir;
-    const std::string path = dir.File("progress.db");
-    WriteBytes(path, "");
-    CapturedLog log;
-    SqliteStore store(path);
-    store.SetInt("TestLevels", 1);
-    EXPECT_EQ(store.GetInt("TestLevels"), 1);
-    EXPECT_TRUE(SetAsideFiles(dir.Path()).empty());
-    EXPECT_TRUE(log->lines.empty());
+// Children started at the same moment on a fresh folder: each must keep its values in the one
+// shared file, and none may take the other's half-made file for a foreign one.
+TEST(SqliteStore, GamesStartedAtOnceOnAFreshFolderShareOneStore) {
+    constexpr int kRounds = 12;
+    constexpr int kGames = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        const std::string path = dir.File("data/progress.db");
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> children;
+        for (int game = 0; game < kGames; ++game) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(go[1]);
+                char c = 0;
+                if (read(go[0], &c, 1) < 0) _exit(3);
+                SqliteStore store(path);
+                store.SetInt("game-" + std::to_string(game), 1);
+                _exit(store.IsPersistent() ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        close(go[0]);
+        close(go[1]);  // every child's read returns at once
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": a game played unsaved";
+        }
+        EXPECT_TRUE(SetAsideFiles(dir.File("data")).empty()) << "round " << round;
+        SqliteStore store(path);
+        for (int game = 0; game < kGames; ++game) EXPECT_EQ(store.GetInt("game-" + std::to_string(game)), 1);
+    }
+}
+
+// In a child that cannot write the folder (read-only, and dropped to an unprivileged user when
+// run as root; or full: no file may grow): returns 0 when the stored value shows and one line
+// says it cannot be saved.
+int OpenWhereNothingCanBeWritten(const std::string& folder, const std::string& path, bool full) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (full) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(10);
+        } else {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            if (access(folder.c_str(), W_OK) == 0) _exit(11);  // the folder is still writable: no test
+        }
+        CapturedLog log;
+        SqliteStore store(path);
+        if (store.GetInt("TestLevels") != 6) _exit(12);
+        if (store.IsPersistent()) _exit(13);
+        store.SetInt("TestLevels", 7);  // this run still sees its own progress
+        if (store.GetInt("TestLevels") != 7) _exit(14);
+        if (log->lines.size() != 1 || !log->Contains(LogLevel::Error, "cannot be saved")) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(SqliteStore, AReadOnlyOrFullFolderShowsTheStoredProgressAndSaysItCannotBeSaved) {
+    const struct {
+        const char* name;
+        bool leaveWal;  // a game killed before its last checkpoint
+        bool full;      // a full disk rather than a read-only folder
+    } cases[] = {{"closed cleanly", false, false}, {"killed with its WAL", true, false}, {"a full disk", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir.File("data");
+        const std::string path = folder + "/progress.db";
+        fs::create_directories(folder);
+        if (c.leaveWal) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SqliteStore store(path);
+                store.SetInt("TestLevels", 6);
+                _exit(0);  // no destructor: the WAL stays
+            }
+            ASSERT_EQ(waitpid(child, nullptr, 0), child);
+            ASSERT_TRUE(fs::exists(path + "-wal"));
+        } else {
+            SqliteStore(path).SetInt("TestLevels", 6);
+        }
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dir.Path(), fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::permissions(entry.path(), fs::perms::others_read, fs::perm_options::add);
+        }
+        const int result = OpenWhereNothingCanBeWritten(folder, path, c.full);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(SqliteStore(path).GetInt("TestLevels"), 6) << "nothing in the file changed";
+    }
 }
 
 TEST(SqliteStore, AWriteThatCannotCommitLogsAnErrorAndKeepsTheOldValue) {
@@ -253,6 +349,8 @@ TEST(SqliteStore, AWriteThatCannotCommitLogsAnErrorAndKeepsTheOldValue) {
         CapturedLog log;
         store.SetInt("TestCoins", 2);
         EXPECT_TRUE(log->Contains(LogLevel::Error, "cannot save \"TestCoins\""));
+        store.SetInt("TestCoins", 2);
+        EXPECT_EQ(log->lines.size(), 1u) << "a set failing every frame is said once";
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);

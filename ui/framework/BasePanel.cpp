@@ -118,8 +118,11 @@ void BasePanel::ButtonsAnime() {
         engine::SceneObject* button = ref.Get();
         if (!button) continue;
         engine::Ref<engine::SceneObject> target(button);
+        // On real time: the result panels open over a frozen game, and buttons popping in on
+        // game time would stay at scale 0 there, out of every finger's reach.
         engine::Tweens::Scale(button->transform(), glm::vec3(1.0f), fadeTime)
             .SetEase(engine::Ease::OutBounce)
+            .SetRealTime()
             .OnComplete([target] {
                 engine::SceneObject* b = target.Get();
                 if (b && !b->GetComponent<ButtonAnime>()) b->AddComponent<ButtonAnime>();

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every panel: a safe-area inset from the host's channel record, a one-time Init
 // at the panel's first start, a fade-and-pop show, a slide-fade-shrink hide, and an optional
-// pop-in of its buttons.
+// pop-in of its buttons (on real time, so they come up over a frozen game too).
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/SettingPanel.h"
 #include "ui/level/LevelPanel.h"
 #include "ui/shop/BrawnPanel.h"
 #include "ui/shop/GetCoinsPanel.h"
@@ -74,6 +75,7 @@ void MainPanel::Init() {
     OnClick(playTwoBtn, [] { QuickPlay(); });
     OnClick(privacyBtn, [] { AdShow::AdYscl(); });
     OnClick(moveBtn, [] { AdShow::AdMore(); });
+    Opens<SettingPanel>(settingBtn);
     Opens<GetCoinsPanel>(coinsBtn);
     Opens<BrawnPanel>(brawnBtn);
     Opens<PackPanel>(packBtn);

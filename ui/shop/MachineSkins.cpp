@@ -13,20 +13,28 @@ namespace game {
 
 namespace {
 
-bool IsPaint(const engine::Material& material) {
-    std::string name = material.name.substr(0, 5);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (name == "paint") return true;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// How much of the skin's colour a material takes: 1 for the bodywork, less for its shaded
+// trim, 0 for what is not paint (steel, glass, rubber).
+float PaintShade(const engine::Material& material) {
+    const std::string name = Lower(material.name);
+    if (name == "yellow" || name.rfind("paint", 0) == 0) return 1.0f;
+    if (name == "darkyellow") return 0.73f;
     glm::vec4 d = glm::abs(material.color - kFactoryYellow);
-    return std::max({d.r, d.g, d.b}) < 0.03f;
+    return std::max({d.r, d.g, d.b}) < 0.03f ? 1.0f : 0.0f;
 }
 
 void Paint(engine::SceneObject& object, const glm::vec4& colour) {
     if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
         for (auto& material : renderer->materials) {
-            if (!material || !IsPaint(*material)) continue;
+            const float shade = material ? PaintShade(*material) : 0.0f;
+            if (shade == 0.0f) continue;
             auto painted = std::make_shared<engine::Material>(*material);
-            painted->color = glm::vec4(glm::vec3(colour), material->color.a);
+            painted->color = glm::vec4(glm::vec3(colour) * shade, material->color.a);
             material = std::move(painted);
         }
     }

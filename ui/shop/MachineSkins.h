@@ -32,9 +32,9 @@ inline constexpr std::array<MachineSkin, 4> kMachineSkins = {{
 // The skin stored as in use; a stored id that names no skin logs an error and reads as 0.
 const MachineSkin& SkinInUse();
 
-// Repaints the machine's bodywork in the skin in use: every material of the tree that is
-// named "Paint…" or carries the factory yellow gets a copy in the skin's colour, so templates
-// and other machines keep theirs.
+// Repaints the machine's bodywork in the skin in use: every material of the tree named
+// "Yellow" or "Paint…", or in the factory yellow, gets a copy in the skin's colour ("DarkYellow"
+// a darker shade of it), so templates and other machines keep theirs.
 void PaintMachine(engine::SceneObject& machine);
 
 }  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// Models from glTF 2.0 files (.glb or .gltf), read with tinygltf. A model is a tree of named
+// nodes, each with an optional mesh (one submesh per primitive) and its materials; copying it
+// into the world gives one scene object per node, under a holder object named after the file.
+//
+// glTF's axes are right-handed with +x to the model's left; ours have +x to the right, so every
+// position is mirrored in x on loading (and triangles turned over to keep their front).
+// A file that cannot be read, or parts of it that make no sense, give a log line: a missing
+// model is null, a broken primitive is left out.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "Material.h"
+#include "Mesh.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+class Model {
+public:
+    struct Node {
+        std::string name;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        std::shared_ptr<Mesh> mesh;        // null for an empty (a joint or a marker)
+        std::vector<int> materials;        // per submesh, into Model::materials
+        std::vector<int> children;
+    };
+
+    std::string path;                      // as asked for, relative to the asset folder
+    std::vector<Node> nodes;
+    std::vector<int> roots;                // the nodes of the file's scene
+    std::vector<std::shared_ptr<Material>> materials;
+
+    // The model at `path` under the asset folder ("models/bulldozer.glb"), read once and kept;
+    // null with an error line when the file is missing or not glTF.
+    static std::shared_ptr<Model> Load(const std::string& path);
+    // Reads a file by its full path, not kept.
+    static std::shared_ptr<Model> ReadFile(const std::string& file, const std::string& path);
+
+    bool HasNode(const std::string& name) const;
+
+    // Builds the node tree under `parent` inside a holder object named after the file's stem.
+    // Each copy gets materials of its own, so one machine's scrolling tracks leave another's be.
+    SceneObject& Instantiate(Transform* parent) const;
+};
+
+// The object named `node` anywhere under `holder` (a copy of `model`), or null with an error
+// line that names the model and the node.
+SceneObject* FindModelNode(SceneObject& holder, const std::string& model, const std::string& node);
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "Finger.h"
+
+#include <map>
+
+#include "RectTransform.h"
+#include "UserInterface.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+// Where each scripted finger went down, so it is lifted at the same place.
+std::map<int, glm::vec2>& Down() {
+    static std::map<int, glm::vec2> down;
+    return down;
+}
+
+bool Within(const SceneObject* hit, const SceneObject& control) {
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
+        if (&t->sceneObject() == &control) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int Finger::NewId() {
+    static int next = 1000;
+    return next++;
+}
+
+std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* whyNot, glm::vec2 at) {
+    auto fail = [&](const std::string& reason) -> std::optional<glm::vec2> {
+        if (whyNot) *whyNot = reason;
+        return std::nullopt;
+    };
+    if (control.IsDestroyed() || !control.ActiveInHierarchy()) return fail("it is not shown");
+    RectSpace space = RectTransform::SpaceOf(control);
+    glm::vec2 local;
+    glm::vec2 size = space.Size();
+    if (size.x <= 0.0f || size.y <= 0.0f || !space.ToLocal(space.ToScreen({0, 0}), local)) {
+        return fail("it has no size on the screen");
+    }
+    glm::vec2 point = space.ToScreen(space.min + at * size);
+    glm::vec2 screen = UserInterface::ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return fail("it is off the screen");
+    SceneObject* hit = UserInterface::Raycast(point);
+    if (!Within(hit, control)) {
+        return fail(hit ? "it is covered by " + hit->name : "nothing there catches a touch");
+    }
+    return point;
+}
+
+bool Finger::Tap(const SceneObject& control, int fingerId, std::string* whyNot, glm::vec2 at) {
+    auto spot = Spot(control, whyNot, at);
+    if (!spot) return false;
+    Input::PointerDown(fingerId, *spot);
+    Input::PointerUp(fingerId, *spot);
+    return true;
+}
+
+bool Finger::Press(const SceneObject& control, int fingerId, std::string* whyNot) {
+    auto spot = Spot(control, whyNot);
+    if (!spot) return false;
+    Input::PointerDown(fingerId, *spot);
+    Down()[fingerId] = *spot;
+    return true;
+}
+
+void Finger::Lift(int fingerId) {
+    auto it = Down().find(fingerId);
+    if (it == Down().end()) return;
+    Input::PointerUp(fingerId, it->second);
+    Down().erase(it);
+}
+
+}  // namespace engine

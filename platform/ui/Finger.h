@@ -1,0 +1,38 @@
+#pragma once
+// A finger put on a control where a player would touch it: the centre of the control's
+// rectangle as it is drawn. What it reaches is decided by the same hit testing as a real
+// touch, so a control that is inactive, squashed flat, off the screen or under another one
+// cannot be touched this way. Scripts and tests press controls only through here.
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class SceneObject;
+
+class Finger {
+public:
+    // A finger number no one else uses (the window counts from 0, the mouse is -1; these
+    // start far above).
+    static int NewId();
+
+    static constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+    // The screen point a finger on the control lands on (`at` is the place within its
+    // rectangle, 0..1 from the bottom-left), when a touch there reaches the control (it or
+    // one of its children is the topmost hit); otherwise nothing, and why.
+    static std::optional<glm::vec2> Spot(const SceneObject& control, std::string* whyNot = nullptr,
+                                         glm::vec2 at = kCentre);
+
+    // Down (and for a tap, up) at the control's spot, taken at the next input step (a tap's
+    // up lands a frame after its down, as a real one does). False, with nothing sent, when
+    // the control cannot be reached.
+    static bool Tap(const SceneObject& control, int fingerId, std::string* whyNot = nullptr, glm::vec2 at = kCentre);
+    static bool Press(const SceneObject& control, int fingerId, std::string* whyNot = nullptr);
+    // Lifts the finger where it went down.
+    static void Lift(int fingerId);
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// Each machine drawn from two sides on a private X server: the picture shows a machine (not
+// an empty frame) and it is not the old box art any more (kept as pictures in boxart/).
+// With YI_SAVE_LOOKS=DIR set, the pictures are also written there to be looked at.
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "../render/VirtualDisplay.h"
+#include "content/Vehicles.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/Light.h"
+#include "tests/support/TestWorld.h"
+
+// The GL driver's one-time allocations stay mapped (see tests/render).
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+const glm::vec4 kSky{0.55f, 0.7f, 0.9f, 1.0f};
+
+struct View {
+    const char* name;
+    glm::vec3 eye;  // relative to the machine, which faces +z
+};
+
+const View kViews[] = {{"front", {4.2f, 2.6f, 5.0f}}, {"back", {-4.2f, 3.0f, -5.0f}}};
+
+class MachineLookTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        std::string whyNot;
+        display_ = testing_support::VirtualDisplay::Start(whyNot, kWidth * 2, kHeight * 2);
+        if (!display_) GTEST_SKIP() << "drawing tests need an X server and none could be started: " << whyNot;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        engine::GameWindowSettings settings;
+        settings.window.width = kWidth;
+        settings.window.height = kHeight;
+        settings.window.hidden = true;
+        settings.window.vsync = false;
+        window_ = engine::GameWindow::Open(settings);
+        ASSERT_TRUE(window_);
+    }
+    void TearDown() override {
+        window_.reset();
+        display_.reset();
+        TestWorld::TearDown();
+    }
+
+    engine::Image Draw(const engine::Template& machine, const View& view) {
+        world().ClearScene();
+        engine::SceneObject& sun = world().CreateObject("Sun");
+        sun.transform().SetEulerAngles({50, 30, 0});
+        sun.AddComponent<engine::Light>();
+        engine::SceneObject& eye = world().CreateObject("Camera");
+        eye.transform().SetPosition(view.eye);
+        eye.transform().LookAt({0, 1.2f, 0});
+        eye.AddComponent<engine::Camera>()->backgroundColor = kSky;
+        engine::Instantiate(machine);
+        window_->PollEvents();
+        StepFrames(1);
+        return window_->renderer().ReadFrame();
+    }
+
+    std::unique_ptr<testing_support::VirtualDisplay> display_;
+    std::unique_ptr<engine::GameWindow> window_;
+};
+
+// Share of pixels that are not the sky.
+double Covered(const engine::Image& image) {
+    size_t n = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        int dr = image.rgba[i] - static_cast<int>(kSky.r * 255), dg = image.rgba[i + 1] - static_cast<int>(kSky.g * 255);
+        if (std::abs(dr) + std::abs(dg) > 12) ++n;
+    }
+    return static_cast<double>(n) / static_cast<double>(image.width * image.height);
+}
+
+// Mean difference per channel, 0..255.
+double Difference(const engine::Image& a, const engine::Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return 255;
+    double sum = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+    return sum / static_cast<double>(a.rgba.size());
+}
+
+TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
+    const char* save = std::getenv("YI_SAVE_LOOKS");
+    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate()}) {
+        for (const View& view : kViews) {
+            std::string name = machine.name + "-" + view.name;
+            SCOPED_TRACE(name);
+            engine::Image picture = Draw(machine, view);
+            if (save) engine::SaveImagePng(picture, std::string(save) + "/" + name + ".png");
+            double covered = Covered(picture);
+            EXPECT_GT(covered, 0.06) << "hardly anything drawn";
+            EXPECT_LT(covered, 0.8) << "the machine fills the whole frame";
+            auto old = engine::LoadImageFile(std::string(YI_BOX_ART_DIR) + "/" + name + ".png");
+            ASSERT_TRUE(old) << "no picture of the box art to compare with";
+            EXPECT_GT(Difference(picture, *old), 1.5) << "looks like the box art";
+        }
+    }
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "model"));
+}
+
+}  // namespace
