@@ -64,6 +64,8 @@ WallDef ReadWall(const json& j) {
 
 }  // namespace
 
+glm::vec3 SiteOrigin(const TerrainDef& terrain) { return {terrain.size.x * 0.5f, 0.0f, terrain.size.z * 0.5f}; }
+
 LevelData LevelData::Load(const std::string& path) {
     LevelData data;
     std::ifstream file(path);
@@ -82,6 +84,7 @@ LevelData LevelData::Load(const std::string& path) {
             if (!l.is_object()) continue;
             LevelDef& def = data.levels[i];
             def.minutes = std::max(0, Number(l, "minutes", def.minutes));
+            def.depthOfDigg = std::clamp(Number(l, "DepthofDigg", def.depthOfDigg), 0.0f, 0.05f);
             if (auto s = l.find("spawn"); s != l.end() && s->is_object()) {
                 def.spawn.position = Vec3(*s, "position", def.spawn.position);
                 def.spawn.yaw = Number(*s, "yaw", def.spawn.yaw);
