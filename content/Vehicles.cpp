@@ -16,6 +16,7 @@
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
 #include "MachineParts.h"
+#include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
 
 namespace content {
@@ -220,6 +221,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     tool->dumperBackBar = &ram;
     tool->dumperSand = &sand;
     tool->dumperParticles = &pour;
+    AddSandZone(model.Joint("SandHeap"));
 }
 
 void BuildCementMixer(engine::SceneObject& root) {

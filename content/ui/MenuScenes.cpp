@@ -2,6 +2,7 @@
 #include "MenuKit.h"
 #include "MenuTemplates.h"
 #include "audio/LanguageManager.h"
+#include "content/site/TaskTexts.h"
 #include "gameplay/MenuScene.h"
 #include "gameplay/StartScene.h"
 #include "platform/audio/AudioClip.h"
@@ -99,14 +100,8 @@ void BuildOlderMenu(engine::Transform* canvas) {
     menu->ObjectiveShow = &ValueText(objective, 36);
     MakeButton("Go", &objectiveMenu.transform(), kCentre, {0, -80}, {260, 90}, "出发", "Go")
         .onClick.AddListener([self] { if (auto* m = self.Get()) m->ObjectiveMenu_Function(); });
-    menu->ObjectiveText = chinese ? std::vector<std::string>{"推倒砖墙", "用挖掘机推倒砖墙", "开到检查点", "把三箱水泥装上卡车",
-                                                             "把满载的卡车开到检查点", "推倒砖墙", "装三斗沙子上卡车",
-                                                             "在目标区卸下沙子", "推倒砖墙", "四台机器接力"}
-                                  : std::vector<std::string>{"Knock the wall down", "Knock the wall down with the excavator",
-                                                             "Reach the checkpoint", "Load three cement boxes",
-                                                             "Drive the loaded truck to the checkpoint", "Knock the wall down",
-                                                             "Load three buckets of sand", "Tip the sand in the zone",
-                                                             "Knock the wall down", "Relay four machines"};
+    // The same task lines the levels show at their start.
+    for (const TaskText& task : TaskTexts::LoadDefault().levels) menu->ObjectiveText.push_back(chinese ? task.zh : task.en);
 }
 
 engine::SceneObject& SceneCanvas() {

@@ -2,6 +2,7 @@
 
 #include "MenuKit.h"
 #include "content/PanelFrame.h"
+#include "content/site/TaskTexts.h"
 #include "gameplay/LoadPanel.h"
 #include "gameplay/StartPanel.h"
 #include "platform/core/Resources.h"
@@ -104,6 +105,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
     engine::Transform* b = &box->transform();
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
     constexpr int kPerPage = 5;
+    const TaskTexts tasks = TaskTexts::LoadDefault();
     for (int page = 0; page * kPerPage < game::kLevelCount; ++page) {
         engine::SceneObject& pageObject = FullScreen("Page" + std::to_string(page + 1), b);
         panel.pages.push_back(&pageObject);
@@ -123,6 +125,11 @@ void BuildLevelPanel(engine::SceneObject& root) {
             Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 36}, 56, "Lock");
             engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -48}, {140, 80});
             ValueText(number, 60, colors::kTextDark).text = std::to_string(level);
+            // A level whose machines are not built yet says so under its number.
+            if (!tasks.levels[static_cast<size_t>(level - 1)].ready) {
+                Line("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 88}, {140, 30}, tasks.notReady.zh,
+                     tasks.notReady.en, 20, colors::kTextDark);
+            }
         }
         pageObject.SetActive(page == 0);
     }

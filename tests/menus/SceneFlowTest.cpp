@@ -94,7 +94,7 @@ TEST_F(Flow, TheOlderMenusObjectivePageStartsTheLevelForNoEnergy) {
     game::MainMenuMangere& menu = OlderMenu();
     menu.LevelNumber_Function(3);
     EXPECT_EQ(game::PlayLevel(), 3);
-    EXPECT_EQ(menu.ObjectiveShow->text, "Reach the checkpoint");
+    EXPECT_EQ(menu.ObjectiveShow->text, "Drive into the green zone");
     menu.ObjectiveMenu_Function();
     EXPECT_TRUE(menu.Loading_Menu->ActiveSelf());
     StepSeconds(0.5f);
