@@ -113,6 +113,7 @@ void PrepareStore(const std::string& folder) {
 TEST(PipeHostProcess, AnotherProcessDrivesTheGameAsItsHost) {
     testing_support::TempDir dir;
     PrepareStore(dir.Path());
+    // A finger on the menu's level 1 button, then on the energy panel's free-energy button.
     std::ofstream(dir.File("script.json")) << R"([{"t": 2.4, "action": "tap", "name": "Level1"},
                                                   {"t": 3.2, "action": "tap", "name": "Free"}])";
     GameProcess game({YI_GAME_EXE, "--headless", "--host", "pipe", "--lang", "en", "--data-dir", dir.Path(),
