@@ -95,7 +95,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
         EXPECT_EQ(engine::SceneManager::Active().name, "gameplay") << "level " << level;
-        EXPECT_EQ(game::PlayLevel(), level + 1);
+        EXPECT_EQ(game::PlayLevel(), level % game::kLevelCount + 1) << "after the last comes the first";
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
@@ -103,7 +103,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
 }
 
 // The levels whose machines and tools are built, each played through its script.
-INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Values(1, 3, 4, 5, 6, 8, 9),
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Values(1, 3, 4, 5, 6, 8, 9, 10),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 struct HelpCase {
