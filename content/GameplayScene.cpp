@@ -3,7 +3,9 @@
 #include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "models/MachineModel.h"
 #include "site/SiteFence.h"
+#include "site/SiteLook.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
@@ -55,19 +57,15 @@ SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 positio
 }
 
 void BuildGround(const TerrainDef& def) {
-    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, 2);
+    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
     data->SetHeights(0, 0, flat);
-    engine::WeightBlock sand(64, 64, 2, 0.0f);
-    for (int r = 0; r < 64; ++r) {
-        for (int c = 0; c < 64; ++c) sand.At(r, c, 0) = 1.0f;
-    }
-    data->SetAlphamaps(0, 0, sand);
     SceneObject& ground = W().CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
     ground.AddComponent<engine::TerrainCollider>();
+    DressGround(ground);
 }
 
 // A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
@@ -113,11 +111,7 @@ SceneObject& Worker(Transform* parent, glm::vec3 at) {
     return man;
 }
 
-void Cone(Transform* parent, glm::vec3 at) {
-    SceneObject& cone = Node("Cone", parent, at + glm::vec3(0, 0.35f, 0));
-    cone.transform().SetLocalScale({0.35f, 0.7f, 0.35f});
-    cone.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(1.0f, 0.35f, 0.05f, 1));
-}
+void Cone(Transform* parent, glm::vec3 at) { PlaceProp("models/cone.glb", parent, at); }
 
 // The level's own objects: walls, the worker of level 3, cones along the way.
 void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
@@ -268,6 +262,8 @@ void BuildGameplayScene(const LevelData& data) {
 
     BuildGround(data.terrain);
     BuildSiteFence(data.terrain);
+    BuildSky();
+    BuildSiteProps(data);
     Hud hud = BuildHud();
 
     SceneObject& setup = W().CreateObject("LevelMangere");

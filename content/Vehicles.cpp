@@ -16,6 +16,7 @@
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
 #include "models/MachineModel.h"
+#include "site/SiteLook.h"
 
 namespace content {
 
@@ -68,6 +69,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     box->SetCenter({0.0f, def.chassis.y * 0.5f + 0.25f, 0.0f});
     auto* vehicle = root.AddComponent<engine::VehicleController>();
     vehicle->tuning = def.tuning;
+    AddContactShadow(root, {def.chassis.x + 2.0f, def.chassis.z + 1.8f});
     struct WheelPlace {
         const char* name;
         float x;

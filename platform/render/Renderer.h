@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "Image.h"
+#include "SkyDrawer.h"
 #include "ShaderProgram.h"
 #include "TerrainDrawer.h"
 #include "TextureCache.h"
@@ -95,6 +96,7 @@ private:
     std::vector<Vertex2D> uiVertices_;
     GLuint uiTexture_ = 0;
     std::unique_ptr<TerrainDrawer> terrain_;
+    std::unique_ptr<SkyDrawer> sky_;
     RenderStats stats_;
 };
 

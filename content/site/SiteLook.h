@@ -1,0 +1,22 @@
+#pragma once
+// What makes the ground read as a building site: the ground's textures and where they lie,
+// the sky and its haze, soft shadows under machines, and the props standing about.
+#include "content/LevelData.h"
+#include "platform/core/SceneObject.h"
+
+namespace content {
+
+// Texture-weight layers of the site's ground: 0 trodden dirt, 1 dug sand (what digging paints
+// in), 2 gravel (the haul roads and pads), 3 dry grass (towards the fence).
+constexpr int kGroundLayers = 4;
+
+// Gives the terrain object its textures and paints the layers across its weight map.
+void DressGround(engine::SceneObject& ground);
+// The sky gradient and the haze that hides the edge of the map.
+void BuildSky();
+// A soft shadow under a machine (a child that lies on the ground); footprint in metres.
+void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint);
+// Site hut, stacked pipes, fence panels, barriers and cones, clear of every level's road.
+void BuildSiteProps(const LevelData& data);
+
+}  // namespace content
