@@ -29,6 +29,7 @@
 #include "terrain/DWGColliderEnabler.h"
 #include "terrain/DWGCreateBrick.h"
 #include "terrain/DWGPhysicsCheck.h"
+#include "terrain/DebrisEffects.h"
 
 namespace content {
 
@@ -68,12 +69,14 @@ void BuildGround(const TerrainDef& def) {
     DressGround(ground);
 }
 
-// A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
+// A wall of separate bricks held in place. Loose bricks stay solid where they land; the
+// catcher plate (layer 8) that retires bricks lies under the ground and takes only what falls
+// out of the site.
 void BuildWall(Transform* group, const WallDef& def, int index) {
     SceneObject& wall = Node("Wall" + std::to_string(index), group, def.origin);
     wall.transform().SetLocalEulerAngles({0, def.yaw, 0});
     float width = def.brick.x * static_cast<float>(def.columns);
-    Solid("BrickCatcher", &wall.transform(), {0, 0.0f, 0}, {width + 10.0f, 0.04f, 10.0f},
+    Solid("BrickCatcher", &wall.transform(), {0, -4.0f, 0}, {width + 40.0f, 0.04f, 40.0f},
           glm::vec4(0.62f, 0.55f, 0.45f, 1), game::DWGColliderEnabler::kCatcherLayer);
     const float gap = 0.01f;
     for (int row = 0; row < def.rows; ++row) {
@@ -84,6 +87,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
                          0.02f + def.brick.y * (static_cast<float>(row) + 0.5f) + gap * static_cast<float>(row), 0.0f};
             SceneObject& brick = Node("Brick", &wall.transform(), at);
             brick.tag = "Destructible";
+            brick.layer = kDebrisLayer;
             game::DWGCreateBrick::CreateBrick(brick, def.brick.x - gap, def.brick.y - gap, def.brick.z);
             float shade = 0.85f + 0.1f * static_cast<float>((row + column) % 3) / 2.0f;
             brick.GetComponent<engine::MeshRenderer>()->material().color = glm::vec4(0.70f * shade, 0.28f * shade, 0.20f * shade, 1);
@@ -92,6 +96,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
             body->SetKinematic(true);
             brick.AddComponent<game::DWGColliderEnabler>()->Rbody = body;
             brick.AddComponent<game::DWGPhysicsCheck>();
+            brick.AddComponent<game::DebrisImpact>();
         }
     }
 }
@@ -264,6 +269,8 @@ void BuildGameplayScene(const LevelData& data) {
     BuildSiteFence(data.terrain);
     BuildSky();
     BuildSiteProps(data);
+    SetUpLayers();
+    BuildDebrisEffects();
     Hud hud = BuildHud();
 
     SceneObject& setup = W().CreateObject("LevelMangere");

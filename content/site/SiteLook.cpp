@@ -7,6 +7,9 @@
 #include "content/models/MachineModel.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "terrain/DWGColliderEnabler.h"
+#include "terrain/DebrisEffects.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ContactShadow.h"
 #include "platform/render/Image.h"
@@ -128,6 +131,33 @@ void DressGround(engine::SceneObject& ground) {
         }
     }
     data.SetAlphamaps(0, 0, block);
+}
+
+void SetUpLayers() {
+    engine::Physics::SetLayersCollide(kDebrisLayer, kMachineLayer, true);
+    engine::Physics::SetLayersCollide(kDebrisLayer, kDebrisLayer, true);
+    engine::Physics::SetLayersCollide(kDebrisLayer, game::DWGColliderEnabler::kCatcherLayer, true);
+    engine::Physics::SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
+}
+
+void BuildDebrisEffects() {
+    engine::SceneObject& o = engine::World::Get().CreateObject("DebrisEffects");
+    auto* effects = o.AddComponent<game::DebrisEffects>();
+    engine::SceneObject& dust = engine::World::Get().CreateObject("Dust", &o.transform());
+    auto* emitter = dust.AddComponent<engine::ParticleEmitter>();
+    emitter->emitting = false;
+    emitter->lifetime = 1.4f;
+    emitter->startSpeed = 1.1f;
+    emitter->spreadAngle = 70.0f;
+    emitter->gravity = -0.02f;
+    emitter->startColor = {0.72f, 0.62f, 0.48f, 0.55f};
+    emitter->startSize = 0.35f;
+    emitter->endSize = 1.3f;
+    emitter->maxParticles = 160;
+    effects->dust = emitter;
+    auto* source = o.AddComponent<engine::AudioSource>();
+    effects->sound = source;
+    effects->thud = engine::AudioClip::Load("Sounds/Thud");
 }
 
 void BuildSky() {

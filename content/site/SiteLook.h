@@ -6,6 +6,15 @@
 
 namespace content {
 
+// Physics layers of the site: machines, and the bricks of a wall (held or loose). Layer 8
+// retires bricks; it lies under the ground, catching only what falls out of the site.
+constexpr int kMachineLayer = 9;
+constexpr int kDebrisLayer = 10;
+// Loose bricks strike machines, the ground and each other; machines pass the catcher below.
+void SetUpLayers();
+// The scene's dust and thud for falling bricks (one emitter and one voice for them all).
+void BuildDebrisEffects();
+
 // Texture-weight layers of the site's ground: 0 trodden dirt, 1 dug sand (what digging paints
 // in), 2 gravel (the haul roads and pads), 3 dry grass (towards the fence).
 constexpr int kGroundLayers = 4;

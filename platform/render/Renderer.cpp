@@ -331,10 +331,10 @@ void Renderer::DrawScene() {
         pointColors[i] = points[i]->color * (points[i]->intensity * 0.1f);
     }
 
-    if (const Sky* sky = Sky::Active()) {
-        sky_->Draw(*sky, viewProjection, eye, view.sunDirection);
-        view.fogColor = sky->horizon;
-        view.fogRange = {sky->fogStart, sky->fogEnd};
+    const Sky* skyLook = Sky::Active();
+    if (skyLook) {
+        view.fogColor = skyLook->horizon;
+        view.fogRange = {skyLook->fogStart, skyLook->fogEnd};
     }
 
     glEnable(GL_DEPTH_TEST);
@@ -375,6 +375,8 @@ void Renderer::DrawScene() {
     }
 
     terrain_->Draw(view, stats_);
+    // The sky fills only what nothing opaque covers (it lies on the far plane).
+    if (skyLook) sky_->Draw(*skyLook, viewProjection, eye, view.sunDirection);
     s.Use();
 
     // See-through surfaces last, farthest first.

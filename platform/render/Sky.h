@@ -14,8 +14,8 @@ public:
     glm::vec3 zenith{0.26f, 0.47f, 0.80f};
     glm::vec3 horizon{0.80f, 0.85f, 0.88f};
     glm::vec3 sunGlow{1.0f, 0.93f, 0.75f};
-    float fogStart = 40.0f;  // metres from the camera where the haze begins
-    float fogEnd = 140.0f;   // and where it hides everything
+    float fogStart = 30.0f;  // metres from the camera where the haze begins
+    float fogEnd = 105.0f;   // and where it hides everything (the site is 200 m across)
 
     // The enabled Sky on an active object, or null.
     static Sky* Active();

@@ -54,7 +54,8 @@ void SkyDrawer::Draw(const Sky& sky, const glm::mat4& viewProjection, const glm:
     shader_->Set("uHorizon", sky.horizon);
     shader_->Set("uSunGlow", sky.sunGlow);
     shader_->Set("uSunDirection", sunDirection);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -62,6 +63,7 @@ void SkyDrawer::Draw(const Sky& sky, const glm::mat4& viewProjection, const glm:
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the sky gradient over the whole frame, behind everything (depth writes off).
-// Needs a current GL context.
+// Paints the sky gradient on the far plane: drawn after the opaque scene, it shades only the
+// pixels nothing covers. Needs a current GL context.
 #include <memory>
 
 #include <epoxy/gl.h>
