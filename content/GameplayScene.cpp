@@ -1,11 +1,15 @@
 #include "GameplayScene.h"
 
-#include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/DriveControls.h"
+#include "machines/Excavator.h"
+#include "machines/ExcavatorControls.h"
 #include "models/MachineModel.h"
 #include "site/SiteFence.h"
 #include "site/SiteLook.h"
+#include "terrain/DiggingGround.h"
+#include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
@@ -57,8 +61,10 @@ SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 positio
     return o;
 }
 
-void BuildGround(const TerrainDef& def) {
-    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, kGroundLayers);
+void BuildGround(const TerrainDef& def, float depthOfDigg) {
+    const int weights = kGroundWeightSamples;
+    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, weights, weights,
+                                                      kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
     data->SetHeights(0, 0, flat);
     SceneObject& ground = W().CreateObject("Terrain");
@@ -66,6 +72,7 @@ void BuildGround(const TerrainDef& def) {
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
     ground.AddComponent<engine::TerrainCollider>();
+    AddDigging(ground, depthOfDigg);
     DressGround(ground);
 }
 
@@ -144,15 +151,8 @@ struct Hud {
     SceneObject* workerJoyStick = nullptr;
     SceneObject* pausePanel = nullptr;
     SceneObject* rateUsPanel = nullptr;
-    SceneObject* pauseButton = nullptr;
-    engine::TextLabel* timerText = nullptr;
     engine::TextLabel* levelNumber = nullptr;
     engine::TextLabel* coins = nullptr;
-    engine::HoldButton* gas = nullptr;
-    engine::HoldButton* reverse = nullptr;
-    engine::HoldButton* brake = nullptr;
-    engine::HoldButton* left = nullptr;
-    engine::HoldButton* right = nullptr;
     engine::Slider* blade = nullptr;
     engine::HoldButton* dumpUp = nullptr;
     engine::HoldButton* dumpDown = nullptr;
@@ -171,12 +171,6 @@ Hud BuildHud() {
     engine::RectTransform::Of(canvas);
     Transform* root = &canvas.transform();
 
-    SceneObject& clock = CaptionedBox("Clock", root, {0.5f, 1.0f}, {0, -45}, {260, 70}, colors::kDark, "", "", 40);
-    SceneObject& clockText = clock.transform().Find("Text")->sceneObject();
-    hud.timerText = clockText.GetComponent<engine::TextLabel>();
-    hud.timerText->color = colors::kWhite;
-    clockText.name = "TimerText";
-
     SceneObject& levelBox = UiObject("LevelNumbe", root, {0.0f, 1.0f}, {110, -45}, {180, 60});
     hud.levelNumber = &AddText(levelBox, "", "", 36, colors::kIron);
     SceneObject& coinBox = UiObject("GameCoins", root, {0.0f, 1.0f}, {110, -100}, {180, 40});
@@ -190,13 +184,8 @@ Hud BuildHud() {
     minimap.SetActive(false);
     hud.minimap = &minimap;
 
+    // The drive buttons themselves are the HUD panel's; it shows them while this set is shown.
     hud.buttonControl = &Group("ButtonControl", root, true);
-    Transform* drive = &hud.buttonControl->transform();
-    hud.left = &MakeHoldButton("LeftButton", drive, {0, 0}, {110, 110}, {150, 150}, "◀", "◀");
-    hud.right = &MakeHoldButton("RightButton", drive, {0, 0}, {280, 110}, {150, 150}, "▶", "▶");
-    hud.gas = &MakeHoldButton("GasButton", drive, {1, 0}, {-110, 130}, {150, 190}, "▲", "▲");
-    hud.reverse = &MakeHoldButton("ReverseButton", drive, {1, 0}, {-280, 110}, {150, 150}, "▼", "▼");
-    hud.brake = &MakeHoldButton("BrakeButton", drive, {1, 0}, {-195, 290}, {170, 100}, "刹车", "STOP");
 
     hud.bulldozerTool = &Group("BulldozerTool", root, false);
     SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 120}, {400, 40});
@@ -213,15 +202,20 @@ Hud BuildHud() {
     hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
 
-    hud.pauseButton = &MakeButton("PauseButton", root, {1, 1}, {-270, -45}, {120, 64}, "暂停", "Pause").sceneObject();
-
     hud.pausePanel = &Group("PausePanel", root, false);
     AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
 
-    hud.rateUsPanel = &Group("RateUsPanel", root, false);
-    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.22f}, {0, 0}, {560, 90});
+    // On a canvas of its own above the panels' (it comes up with the win panel), low enough
+    // to leave the win panel's buttons free.
+    SceneObject& rateCanvas = W().CreateObject("RateUsCanvas");
+    auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
+    rateLayer->matchWidthOrHeight = 0.5f;
+    rateLayer->sortOrder = 20;
+    engine::RectTransform::Of(rateCanvas);
+    hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
+    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.1f}, {0, 0}, {560, 90});
     AddPicture(rateBox, colors::kPanel);
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
@@ -265,7 +259,7 @@ void BuildGameplayScene(const LevelData& data) {
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     workerCam.SetActive(false);
 
-    BuildGround(data.terrain);
+    BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
     BuildSky();
     BuildSiteProps(data);
@@ -320,15 +314,12 @@ void BuildGameplayScene(const LevelData& data) {
     manager->GamePlaySoung = track;
     scripts.AddComponent<game::MachineRecovery>();
     auto* timer = scripts.AddComponent<game::Timer>();
-    timer->TimerText = &hud.timerText->sceneObject();
+    // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
-    auto* controls = scripts.AddComponent<DriveControls>();
-    controls->gas = hud.gas;
-    controls->reverse = hud.reverse;
-    controls->brake = hud.brake;
-    controls->left = hud.left;
-    controls->right = hud.right;
+    BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools}, *manager);
+    auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->blade = hud.blade;
+    scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;
 
     engine::Ref<game::GameMangere> managerRef(manager);
     hud.dumpUp->onHold.AddListener([managerRef](bool held) {
@@ -336,9 +327,6 @@ void BuildGameplayScene(const LevelData& data) {
     });
     hud.dumpDown->onHold.AddListener([managerRef](bool held) {
         if (game::GameMangere* m = managerRef.Get()) m->DumperControldwon(held);
-    });
-    hud.pauseButton->GetComponent<engine::Button>()->onClick.AddListener([managerRef] {
-        if (game::GameMangere* m = managerRef.Get()) m->Pause_function();
     });
     Transform* pause = &hud.pausePanel->transform();
     auto bind = [managerRef](engine::Button& button, void (game::GameMangere::*action)()) {
@@ -350,13 +338,14 @@ void BuildGameplayScene(const LevelData& data) {
     bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
     bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
     Transform* rate = &hud.rateUsPanel->transform();
-    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.22f}, {330, 0}, {80, 80}, "×", "×");
+    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.1f}, {330, 0}, {80, 80}, "×", "×");
     engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
     close.onClick.AddListener([rateRef] {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);
     });
 
     W().CreateObject("GameScene").AddComponent<game::GameScene>();
+    MoveSite(SiteOrigin(data.terrain));
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
+#include "ui/hud/MsgPanel.h"
+#include "audio/LanguageManager.h"
 
 namespace game {
 
@@ -142,6 +144,18 @@ void GameMangere::LevelWin() {
 }
 
 void GameMangere::TimeUp() { UIManager::Instance().ShowPanel<LostPanel>(); }
+
+void GameMangere::ShowFill_Fule() {
+    UIManager& ui = UIManager::Instance();
+    ui.ShowPanel<MsgPanel>();
+    if (MsgPanel* msg = ui.GetPanel<MsgPanel>()) {
+        msg->peopleWalkBoolChaneg();
+        if (engine::TextLabel* text = msg->message.Get()) {
+            text->text = LanguageManager::mLanguage == Language::Chinese ? "没有柴油了" : "There's no diesel left";
+        }
+    }
+    GamePause = true;
+}
 
 void GameMangere::RateUs() {
     if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) engine::SetActive(RateUsPanel, true);

@@ -42,6 +42,8 @@ public:
     void LevelComplete();
     void LevelWin();
     void TimeUp();
+    // The excavator's tank ran dry: the message whose OK sends the worker for fuel.
+    void ShowFill_Fule();
     void WorkingManOn();
     void WorkingManOff();
     void ExxcavatorControlChange();

@@ -2,6 +2,8 @@
 
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
 
 namespace game {
 
@@ -9,6 +11,9 @@ void GameScene::OnStart() {
     Invoke([this] { ShowAd(); }, 1.0f);
 }
 
-void GameScene::ShowAd() { ClientIdeSystem::Request(ClientIde::ReqOperate, "2"); }
+void GameScene::ShowAd() {
+    UIManager::Instance().ShowPanel<GamePanel>();
+    ClientIdeSystem::Request(ClientIde::ReqOperate, "2");
+}
 
 }  // namespace game

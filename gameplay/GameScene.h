@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Entry of "gameplay": one second in, the operation notice "2" to the host.
+// Entry of "gameplay": one second in, the HUD opens and the operation notice "2" goes to the host.
 class GameScene : public engine::Component {
 public:
     void OnStart() override;

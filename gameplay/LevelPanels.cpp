@@ -1,6 +1,9 @@
 #include "LevelPanels.h"
 
 #include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
+#include "ui/hud/MsgPanel.h"
+#include "ui/hud/PausePanel.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
 
@@ -10,6 +13,10 @@ void HideLevelPanels() {
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<WinPanel>();
     ui.HidePanel<LostPanel>();
+    ui.HidePanel<PausePanel>();
+    ui.HidePanel<GamePanel>();
+    // A notice of the level left behind would hand a worker that no longer exists the level.
+    ui.HidePanel<MsgPanel>();
 }
 
 }  // namespace game

@@ -20,9 +20,15 @@ void Timer::OnStart() {
     }
     one_Time = true;
     sec = 30.0f;
+    started_ = false;
 }
 
-void Timer::Update() { Step(engine::Time::DeltaTime()); }
+// The frame the clock starts in belongs to the scene's loading: it shows the full limit
+// ("03 : 30") and counts from the next frame, so the countdown keeps its length.
+void Timer::Update() {
+    Step(started_ ? engine::Time::DeltaTime() : 0.0f);
+    started_ = true;
+}
 
 void Timer::Step(float deltaTime) {
     if (tempTime <= 0 && static_cast<int>(sec) <= 0) return;

@@ -24,6 +24,9 @@ public:
 
     // One countdown step of the given scaled time.
     void Step(float deltaTime);
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace game

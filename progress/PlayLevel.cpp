@@ -1,5 +1,6 @@
 #include "PlayLevel.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -10,10 +11,16 @@ namespace game {
 
 int PlayLevel() {
     int level = engine::Store::Current().GetInt(ProgressKeys::PlayLevelNumber);
+    // Read several times a frame: a damaged value is reported once, not once a read.
+    static std::optional<int> lastReported;
     if (level < 1 || level > kLevelCount) {
-        engine::Log::Error("stored level number " + std::to_string(level) + " names no level; playing level 1");
+        if (level != lastReported) {
+            engine::Log::Error("stored level number " + std::to_string(level) + " names no level; playing level 1");
+            lastReported = level;
+        }
         return 1;
     }
+    lastReported.reset();
     return level;
 }
 

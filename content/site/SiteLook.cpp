@@ -55,7 +55,8 @@ struct GroundLook {
     float tile;     // metres per repeat
 };
 
-const GroundLook kLooks[kGroundLayers] = {
+constexpr int kLookCount = 4;
+const GroundLook kLooks[kLookCount] = {
     {"Textures/Dirt", {0.66f, 0.53f, 0.38f}, {0.47f, 0.36f, 0.25f}, 0.04f, 11, 9.0f},
     {"Textures/DugSand", {0.88f, 0.74f, 0.50f}, {0.70f, 0.55f, 0.34f}, 0.02f, 23, 5.0f},
     {"Textures/Gravel", {0.56f, 0.54f, 0.50f}, {0.34f, 0.33f, 0.32f}, 0.35f, 37, 3.0f},
@@ -101,6 +102,7 @@ void DressGround(engine::SceneObject& ground) {
     if (!terrain) return;
     auto* layers = ground.AddComponent<engine::TerrainLayers>();
     for (const GroundLook& look : kLooks) {
+        if (layers->layers.size() >= static_cast<size_t>(terrain->terrainData().AlphamapLayers())) break;
         if (!engine::Resources::Load<engine::Image>(look.path)) engine::Resources::Register<engine::Image>(look.path, GroundPicture(look));
         layers->layers.push_back({glm::vec4(1.0f), look.path, look.tile});
     }
@@ -114,7 +116,7 @@ void DressGround(engine::SceneObject& ground) {
             // The sample's place on the ground, in world x and z.
             glm::vec2 p{corner.x + (static_cast<float>(column) + 0.5f) / static_cast<float>(w) * size.x,
                         corner.z + (static_cast<float>(row) + 0.5f) / static_cast<float>(h) * size.z};
-            float weights[kGroundLayers] = {1.0f, 0.0f, 0.0f, 0.0f};
+            float weights[kLookCount] = {1.0f, 0.0f, 0.0f, 0.0f};
             float patch = Noise(p.x / 14.0f, p.y / 14.0f, 64, 5);
             weights[1] = std::clamp((patch - 0.62f) * 4.0f, 0.0f, 0.8f);  // old spoil heaps
             float road = 1e9f;
@@ -122,12 +124,12 @@ void DressGround(engine::SceneObject& ground) {
             road = std::min(road, glm::length(p) - 6.0f);  // the start pad
             weights[2] = std::clamp(1.0f - (road - 2.5f) / 3.0f, 0.0f, 1.0f);
             float edge = std::max(std::abs(p.x), std::abs(p.y)) / (0.5f * std::min(size.x, size.z));
-            weights[3] = std::clamp((edge - 0.55f) * 3.0f + (Noise(p.x / 9.0f, p.y / 9.0f, 64, 9) - 0.5f), 0.0f, 1.0f);
+            if (n > 3) weights[3] = std::clamp((edge - 0.55f) * 3.0f + (Noise(p.x / 9.0f, p.y / 9.0f, 64, 9) - 0.5f), 0.0f, 1.0f);
             // Roads lie over everything; spoil and grass over the dirt.
             weights[1] *= 1.0f - weights[2];
             weights[3] *= 1.0f - weights[2];
             weights[0] = std::max(0.0f, 1.0f - weights[1] - weights[2] - weights[3]);
-            for (int l = 0; l < n; ++l) block.At(row, column, l) = l < kGroundLayers ? weights[l] : 0.0f;
+            for (int l = 0; l < n; ++l) block.At(row, column, l) = l < kLookCount ? weights[l] : 0.0f;
         }
     }
     data.SetAlphamaps(0, 0, block);

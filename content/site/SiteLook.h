@@ -15,11 +15,9 @@ void SetUpLayers();
 // The scene's dust and thud for falling bricks (one emitter and one voice for them all).
 void BuildDebrisEffects();
 
-// Texture-weight layers of the site's ground: 0 trodden dirt, 1 dug sand (what digging paints
-// in), 2 gravel (the haul roads and pads), 3 dry grass (towards the fence).
-constexpr int kGroundLayers = 4;
-
-// Gives the terrain object its textures and paints the layers across its weight map.
+// Gives the terrain object its textures and paints its weight layers: 0 trodden dirt, 1 dug
+// sand (what digging paints in), 2 gravel (the haul roads and pads), 3 dry grass towards the
+// fence where the map has a fourth layer.
 void DressGround(engine::SceneObject& ground);
 // The sky gradient and the haze that hides the edge of the map.
 void BuildSky();

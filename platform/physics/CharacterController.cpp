@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"

@@ -1,6 +1,7 @@
 #include "Collider.h"
 
 #include "Collision.h"
+#include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 
@@ -32,6 +33,8 @@ void Collider::ShapeChanged() {
     state_->shapeDirty = true;
     PhysicsWorld::Get().MarkDirty(*this);
 }
+
+btCollisionShape* Collider::BulletShape() const { return state_ ? state_->shape.get() : nullptr; }
 
 RigidBody* Collider::AttachedRigidBody() const { return state_ ? state_->body : nullptr; }
 

@@ -43,7 +43,9 @@ protected:
     void ShapeChanged();
     // Moved by its own code rather than by a body (a character): kept as its own object.
     virtual bool MovesItself() const { return false; }
-    const State* BulletState() const { return state_.get(); }
+    // The shape built for it, null until it has been placed once.
+    btCollisionShape* BulletShape() const;
+    const State* BulletState() const { return state_.get(); }  // for this folder's own colliders
 
 private:
     friend class PhysicsWorld;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Collider.h"
+#include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 

@@ -12,21 +12,25 @@
 //   6. trigger enter/stay/exit and collision enter, gathered from Bullet's contacts, are
 //      handed to the components of both objects (and of the bodies they belong to).
 //
+// The work is split by job: PhysicsWorld.cpp (the world, the step, queries' preparation),
+// PhysicsRegistration.cpp (components coming and going, bodies and compounds built),
+// PhysicsSync.cpp (transforms in and out, queued forces, sleep), WheelModel.cpp (suspension
+// and tyres), ContactEvents.cpp (contacts into ContactCache.h, events to the components).
+// The Bullet side of each component is in PhysicsState.h, private to this folder.
+//
 // What keeps the steps cheap: a body or collider whose transform chain has not changed
 // (Transform::ChainStamp) is not read again, and the solid contacts of two sleeping sides
 // are kept as they were instead of being gathered afresh (Bullet leaves them alone too).
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "Collider.h"
 #include "Collision.h"
+#include "ContactCache.h"
 #include "Physics.h"
 #include "RigidBody.h"
 #include "WheelCollider.h"
@@ -35,63 +39,7 @@
 
 namespace engine {
 
-inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-
-// What every Bullet object we add points back to.
-struct BulletProxy {
-    enum class Kind { Static, Moving, Dynamic };  // Moving: kinematic bodies, attached triggers, characters
-    Kind kind = Kind::Static;
-    bool trigger = false;
-    int layer = 0;
-    Collider* collider = nullptr;  // set for objects of their own
-    RigidBody* body = nullptr;     // the body it belongs to, if any
-    // Asleep when contacts were last gathered, and the time before: a solid pair asleep at
-    // both has been left alone by Bullet for a whole step.
-    bool asleep = false;
-    bool asleepBefore = false;
-    uint64_t disturbedAt = 0;  // the contact round from which it was last moved, re-added or taken out
-};
-
-struct Collider::State {
-    enum class Placement { None, Compound, Separate };
-    bool registered = false;
-    bool dirty = false;
-    bool shapeDirty = true;
-    // Names the collider in contact pairs: handed out in registration order, so the order of
-    // events repeats from run to run whichever handle slots the objects got.
-    uint64_t serial = 0;
-    Placement placement = Placement::None;
-    RigidBody* body = nullptr;  // the compound's body, or the body a separate trigger rides on
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // Separate only
-    BulletProxy proxy;
-    glm::vec3 scale{1.0f};  // the Bullet scaling last applied
-    // Pose last given to Bullet (Separate: world; Compound: relative to the body's object).
-    glm::vec3 lastPosition{0.0f};
-    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    uint64_t syncedStamp = 0;  // the transform chain's stamp when last synced (0: check it)
-};
-
-struct RigidBody::State {
-    // The fields every step reads come first.
-    bool registered = false;
-    bool dirty = false;
-    bool inWorld = false;
-    bool ownParts = false;      // every part is on the body's own object
-    bool velocityHeld = false;  // velocityBeforeStep is still the velocity: slept untouched since read
-    uint64_t syncedStamp = 0;   // of the object's chain and its parts' chains up to it (0: check it)
-    std::unique_ptr<btRigidBody> body;
-    BulletProxy proxy;
-    std::unique_ptr<btCompoundShape> compound;
-    std::vector<Collider*> parts;  // parallel to the compound's children
-    // The object's pose as last synced or written back, to notice moves by the game.
-    glm::vec3 lastPosition{0.0f};
-    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 velocityBeforeStep{0.0f};
-};
+struct BulletProxy;
 
 class PhysicsWorld {
 public:
@@ -147,30 +95,17 @@ private:
     void CollectContacts();
     void DeliverEvents();
 
-    struct PairKey {
-        uint64_t a;
-        uint64_t b;
-        bool trigger;
-        auto operator<=>(const PairKey&) const = default;
-    };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<uint64_t>()(k.a * 0x9e3779b97f4a7c15ull ^ k.b) ^ static_cast<size_t>(k.trigger);
-        }
-    };
     struct Contact {
         Ref<Collider> a;
         Ref<Collider> b;
         btVector3 point;
         btVector3 normalOnB;  // points from b towards a
     };
-    struct Touch {
-        Contact contact;
-        uint64_t seen;  // the contact round that last gathered it
-    };
     static uint64_t KeyOf(const Collider& c);
-    void SendTrigger(int kind, Collider& self, Collider& other);
+    void SendTrigger(ContactEvent kind, Collider& self, Collider& other);
     void SendCollision(Collider& self, Collider& other, const Contact& contact, bool selfIsA);
+    // A side's sleep marks as they stand, or null when it is gone or out of the world.
+    static const SleepMarks* MarksOf(const Ref<Collider>& side);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -187,20 +122,8 @@ private:
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;
 
-    // As of the last step. Solid pairs of two sleeping sides stay without being gathered again.
-    bool StillResting(const PairKey& key, const Touch& touch) const;
-    std::unordered_map<PairKey, Touch, PairHash> touching_;
-    std::vector<PairKey> gathered_;      // keys gathered by the last round
-    std::vector<PairKey> gatheredNow_;
-    uint64_t contactRound_ = 0;
-    bool anyDisturbed_ = false;  // a sleeping pair may have changed: look at every kept pair
+    ContactCache<Contact> contacts_;  // as of the last step
     glm::vec3 appliedGravity_{0.0f};
-    struct Event {
-        int kind;  // 0 enter, 1 stay, 2 exit, 3 collision enter
-        PairKey key;
-        Contact contact;
-    };
-    std::vector<Event> events_;
 
     World::SystemId systemId_ = 0;
     bool locked_ = false;

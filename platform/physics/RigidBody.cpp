@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 

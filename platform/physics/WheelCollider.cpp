@@ -1,5 +1,6 @@
 #include "WheelCollider.h"
 
+#include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 

@@ -7,9 +7,12 @@
 
 #include "Screenshots.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyHelp.h"
 #include "platform/ui/UserInterface.h"
 
 namespace engine {
@@ -24,18 +27,12 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
-const std::vector<std::string>& GameWindow::HelpLines() {
-    static const std::vector<std::string> lines = {
-        "Keys (F1 closes this)",
-        "Arrows / W A S D   drive",
-        "Space   brake",
-        "R / F   blade up / down",
-        "I K J L   arm joystick 1",
-        "Keypad 8 5 4 6   arm joystick 2",
-        "Mouse   touch the buttons",
-        "F9   screenshot",
-        "F11   full screen",
-    };
+std::vector<std::string> GameWindow::HelpLines() {
+    std::vector<std::string> lines = {"Keys (F1 closes this)"};
+    for (std::string& line : KeyHelp::Lines()) lines.push_back(std::move(line));
+    for (const char* own : {"Mouse   touch the on-screen buttons", "F9   screenshot", "F11   full screen"}) {
+        lines.emplace_back(own);
+    }
     return lines;
 }
 
@@ -46,11 +43,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
+    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
     g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
     UserInterface::SetScreenSize(glm::vec2(g->window_->DrawableSize()));
+    Gamepad::Open();
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
     GameWindow* self = g.get();
     g->drawSystem_ = World::Get().AddSystem(FrameStage::Draw, [self] { self->Draw(); });
@@ -59,6 +58,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
 
 GameWindow::~GameWindow() {
     World::Get().RemoveSystem(drawSystem_);
+    Gamepad::Close();
     // GL objects go before the context that owns them.
     ui_.reset();
     text_.reset();
@@ -76,8 +76,6 @@ glm::vec2 GameWindow::ToPixels(float x, float y) const {
 void GameWindow::HandleKey(const std::string& name, bool down, bool repeat) {
     if (down && repeat) return;
     if (down) {
-        if (name == "f1") helpShown_ = !helpShown_;
-        if (name == "f9") screenshotAsked_ = true;
         if (name == "f11") window_->ToggleFullscreen();
         keysHeld_.insert(name);
         Input::KeyDown(name);
@@ -103,6 +101,7 @@ void GameWindow::PollEvents() {
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
     UserInterface::SetScreenSize(drawable);
+    Gamepad::SetScreenSize(drawable);
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -155,6 +154,7 @@ void GameWindow::PollEvents() {
                 break;
             }
             default:
+                Gamepad::HandleEvent(e);
                 break;
         }
     }
@@ -163,7 +163,7 @@ void GameWindow::PollEvents() {
 void GameWindow::DrawHelp() {
     const int size = 20;
     int line = text_->LineHeight(size);
-    const auto& lines = HelpLines();
+    const auto lines = HelpLines();
     float width = 0;
     std::vector<const GlTexture*> textures;
     for (const auto& l : lines) {
@@ -173,21 +173,35 @@ void GameWindow::DrawHelp() {
     }
     float pad = 12;
     float height = static_cast<float>(line) * static_cast<float>(lines.size());
-    renderer_->DrawRect({16, 16, width + 2 * pad, height + 2 * pad}, {0, 0, 0, 0.65f});
+    // In the middle of the screen: the HUD lives along the edges and stays readable.
+    glm::vec2 frame = glm::vec2(renderer_->FrameSize());
+    glm::vec2 box{width + 2 * pad, height + 2 * pad};
+    glm::vec2 at = glm::max(glm::floor((frame - box) * 0.5f), glm::vec2(0.0f));  // a small window shows its start
+    renderer_->DrawRect({at.x, at.y, box.x, box.y}, {0, 0, 0, 0.72f});
     for (size_t i = 0; i < textures.size(); ++i) {
         if (!textures[i]) continue;
-        renderer_->DrawRect({16 + pad, 16 + pad + static_cast<float>(line) * static_cast<float>(i), static_cast<float>(textures[i]->width),
-                             static_cast<float>(textures[i]->height)},
+        renderer_->DrawRect({at.x + pad, at.y + pad + static_cast<float>(line) * static_cast<float>(i),
+                             static_cast<float>(textures[i]->width), static_cast<float>(textures[i]->height)},
                             {1, 1, 1, 1}, textures[i]->id);
     }
 }
 
 void GameWindow::Draw() {
+    // Taken from the input layer, so a replayed key works as a pressed one does.
+    if (Input::GetKeyDown("f1")) helpShown_ = !helpShown_;
+    if (Input::GetKeyDown("f9")) screenshotAsked_ = true;
     glm::ivec2 size = window_->DrawableSize();
     renderer_->BeginFrame(size);
     renderer_->DrawScene();
     ui_->Draw();
     if (helpShown_) DrawHelp();
+    if (Gamepad::CursorShown()) {
+        // The gamepad's finger: a ring where "A" would touch.
+        glm::vec2 at = Gamepad::CursorPosition();
+        float y = static_cast<float>(size.y) - at.y;
+        renderer_->DrawRect({at.x - 11, y - 11, 22, 22}, {0, 0, 0, 0.7f});
+        renderer_->DrawRect({at.x - 7, y - 7, 14, 14}, {1.0f, 0.85f, 0.2f, 0.95f});
+    }
     renderer_->EndFrame();
     ++framesDrawn_;
 

@@ -27,7 +27,7 @@ struct GameWindowSettings {
     std::string fontPath;  // empty: TextRenderer::DefaultFontPath()
     std::vector<ScheduledScreenshot> screenshots;
     std::string screenshotFolder = ".";  // where F9 saves
-    std::vector<std::string> assetFolders{"", "assets"};
+    std::vector<std::string> assetFolders;  // where pictures are looked up; empty: Assets::Root()
 };
 
 class GameWindow {
@@ -51,7 +51,8 @@ public:
 
     bool HelpShown() const { return helpShown_; }
     void SetHelpShown(bool on) { helpShown_ = on; }
-    static const std::vector<std::string>& HelpLines();
+    // The overlay's lines: what responds now (`KeyHelp`) and the window's own keys.
+    static std::vector<std::string> HelpLines();
 
     Window& window() { return *window_; }
     Renderer& renderer() { return *renderer_; }

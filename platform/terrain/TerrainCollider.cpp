@@ -103,9 +103,7 @@ glm::vec3 TerrainCollider::ShapeOrigin() const {
 }
 
 void TerrainCollider::Refresh(int x, int z, int width, int height) {
-    const State* state = BulletState();
-    if (!state || !state->shape) return;
-    auto* shape = dynamic_cast<TerrainShape*>(state->shape.get());
+    auto* shape = dynamic_cast<TerrainShape*>(BulletShape());
     if (!shape) return;
     shape->RefreshChunks(x, z, x + width - 1, z + height - 1);
     // Wake what rests on the block, with a sample of margin all round.

@@ -35,7 +35,7 @@ TEST_F(Countdown, ALimitOfNoMinutesRunsThirtySecondsDownAndEndsOnceAfterAbout29)
     scene.levelTime[4] = 0;
     Load(5);
     auto texts = Watch(28.9f);
-    EXPECT_EQ(texts, Clock(0, 29, 1));
+    EXPECT_EQ(texts, Clock(0, 30, 1)) << "the first text a player sees is the full limit";
     EXPECT_FALSE(LoseShown());
     StepSeconds(0.2f);
     EXPECT_TRUE(LoseShown());
@@ -50,7 +50,7 @@ TEST_F(Countdown, ALimitOfNoMinutesRunsThirtySecondsDownAndEndsOnceAfterAbout29)
 TEST_F(Countdown, ALimitOfOneMinuteRollsOverAt01To0059AndEndsAfterAbout87Seconds) {
     scene.levelTime[2] = 1;
     Load(3);
-    std::vector<std::string> expected = Clock(1, 29, 1);
+    std::vector<std::string> expected = Clock(1, 30, 1);
     auto rest = Clock(0, 59, 1);
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(Watch(86.8f), expected);
@@ -93,7 +93,7 @@ TEST_F(Countdown, AWinFreezesTheClockAtItsText) {
     StepFrames(1);
     ASSERT_TRUE(WinShown());
     std::string atWin = Shown();
-    EXPECT_EQ(atWin, "03 : 24");
+    EXPECT_EQ(atWin, "03 : 25");
     StepSeconds(30.0f);
     EXPECT_EQ(Shown(), atWin);
 }

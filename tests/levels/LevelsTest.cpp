@@ -11,6 +11,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/input/KeyHelp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Finger.h"
 #include "progress/BrawnManager.h"
@@ -38,26 +39,30 @@ protected:
         game::BrawnManager::Instance().tempLevelId = level;
         game::SetPlayLevel(level);
         engine::SceneManager::LoadNow("gameplay");
-        player.reset();  // its frame hook went with the old world
+        player.reset();  // their frame hooks went with the old world
+        watching.reset();
         if (!script.empty()) {
             auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
             player = std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{}));
             player->Install();
         }
+        watching = std::make_unique<app::Results>();
+        watching->Install();
         Outcome outcome;
-        outcome.results.Install();
         while (engine::Time::RealTime() < limitSeconds) {
             StepFrames(1);
-            auto first = outcome.results.First();
+            auto first = watching->First();
             if (first && engine::Time::RealTime() > *first + 1.0) break;
         }
+        outcome.results = *watching;
         outcome.poseHash = app::PoseHash();
         return outcome;
     }
 
-    // Kept past the play, so a test can go on from where the script left the game.
+    // Kept past the play (their frame hooks stay), so a test can go on from where it ended.
     std::unique_ptr<app::ScriptPlayer> player;
+    std::unique_ptr<app::Results> watching;
 };
 
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
@@ -76,6 +81,11 @@ TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
         }
         ASSERT_NE(next, nullptr) << "level " << level;
         std::string whyNot;
+        if (engine::SceneObject* rate = world().Find("RateUsPanel"); rate && rate->ActiveInHierarchy()) {
+            engine::SceneObject* close = world().Find("RateClose");
+            ASSERT_NE(close, nullptr);
+            EXPECT_TRUE(engine::Finger::Spot(*close, &whyNot)) << "level " << level << ": the rating prompt is " << whyNot;
+        }
         ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
             << "level " << level << ": Next cannot be touched: " << whyNot;
         StepFrames(3);
@@ -87,6 +97,26 @@ TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
+    }
+}
+
+struct HelpCase {
+    int level;
+    std::vector<std::string> lines;  // what the F1 help lists while the level is played
+};
+
+TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
+    const std::string drive = "Arrows / W A S D   drive";
+    const std::string brake = "Space   brake";
+    const std::string blade = "R / F   blade up / down";
+    for (const HelpCase& c : {HelpCase{1, {drive, brake, blade}}, HelpCase{3, {drive, brake, blade}},
+                              HelpCase{5, {drive, brake}}, HelpCase{8, {drive, brake}}}) {
+        Play(c.level, "", 2.0);
+        EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level;
+        engine::Time::SetTimeScale(0.0f);  // as a win or the pause leaves it: nothing drives
+        StepFrames(1);
+        EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
+        engine::Time::SetTimeScale(1.0f);
     }
 }
 

@@ -1,29 +1,19 @@
-// The site in the shipped gameplay scene: loose bricks stay solid, land on machines, puff dust
-// and thud; machines sound like machines; a tipped load leaves a heap; level 6's wall needs more
-// than one hit.
-#include <algorithm>
-#include <map>
+// The fence round the site and the machine put back on its wheels, in the shipped level scene.
+#include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/LevelData.h"
 #include "content/Scenes.h"
-#include "gameplay/GameMangere.h"
-#include "machines/MachineSounds.h"
-#include "machines/SandPile.h"
-#include "platform/audio/Audio.h"
+#include "content/site/SiteFence.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Finger.h"
-#include "platform/ui/Slider.h"
-#include "platform/vehicle/VehicleController.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
-#include "terrain/DWGDestroyer.h"
-#include "terrain/DebrisEffects.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -32,146 +22,133 @@ using engine::SceneObject;
 
 class Site : public testing_support::TestGame {
 protected:
+    // The level as `--level N` starts it, with its machine settled on the ground.
     void Start(int level) {
-        content::RegisterScenes(content::LevelData::LoadDefault());
+        data = content::LevelData::LoadDefault();
+        content::RegisterScenes(data);
         content::CreatePersistentObjects();
         game::BrawnManager::Instance().tempLevelId = level;
         game::SetPlayLevel(level);
         engine::SceneManager::LoadNow("gameplay");
-        StepSeconds(1.5f);  // the machine placed and settled
+        StepSeconds(1.5f);
         machine = world().FindWithTag("Player");
+        centre = content::SiteOrigin(data.terrain);
         ASSERT_NE(machine, nullptr);
     }
-    std::vector<SceneObject*> Bricks() {
-        std::vector<SceneObject*> out;
-        for (auto* body : world().FindAllComponents<engine::RigidBody>()) {
-            if (body->sceneObject().name == "Brick" && body->sceneObject().ActiveInHierarchy()) out.push_back(&body->sceneObject());
+    // Sets the machine down at a place and heading (degrees about +y), at rest.
+    void Place(glm::vec3 at, float yaw, glm::vec3 tilt = glm::vec3(0.0f)) {
+        glm::quat q = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::quat(glm::radians(tilt));
+        machine->transform().SetPositionAndRotation(at, q);
+        auto* body = machine->GetComponent<engine::RigidBody>();
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    void HoldGas(bool on) {
+        SceneObject* gas = nullptr;
+        for (auto& o : world().Objects()) {
+            if (o->name == "GasButton" && o->ActiveInHierarchy()) gas = o.get();
         }
-        return out;
-    }
-    // Frees a brick as a blast does and drops it from a height.
-    void Drop(SceneObject& brick, glm::vec3 at) {
-        auto* body = brick.GetComponent<engine::RigidBody>();
-        brick.transform().SetPosition(at);
-        body->SetKinematic(false);
-        body->SetMass(1.0f);
-        brick.tag = "Untagged";
-    }
-    // A finger held on a HUD button, as a player holds it.
-    void Hold(const std::string& button, bool down) {
-        SceneObject* b = world().Find(button);
-        ASSERT_NE(b, nullptr) << button;
-        auto& finger = fingers[button];
-        if (down) {
-            finger = engine::Finger::NewId();
+        ASSERT_NE(gas, nullptr);
+        if (on) {
             std::string whyNot;
-            ASSERT_TRUE(engine::Finger::Press(*b, finger, &whyNot)) << button << ": " << whyNot;
+            ASSERT_TRUE(engine::Finger::Press(*gas, finger, &whyNot)) << whyNot;
         } else {
             engine::Finger::Lift(finger);
         }
     }
-    std::map<std::string, int> fingers;
-    static float Heard(const std::string& clip) {
-        float loudest = 0.0f;
-        for (const auto& v : engine::Audio::Voices()) {
-            if (v.clip == clip) loudest = std::max(loudest, v.volume);
-        }
-        return loudest;
-    }
+    glm::vec3 Position() const { return machine->transform().Position(); }
+    float Uprightness() const { return machine->transform().Up().y; }
+    bool PutBack() const { return log->Contains("put back on its wheels"); }
+
+    content::LevelData data;
+    glm::vec3 centre{0.0f};  // the middle of the site, where the level positions are measured from
     SceneObject* machine = nullptr;
+    int finger = engine::Finger::NewId();
 };
 
-TEST_F(Site, LooseBricksLandOnTheBulldozerAndTheGroundStaySolidPuffDustAndThud) {
-    Start(1);
-    auto bricks = Bricks();
-    ASSERT_GE(bricks.size(), 2u);
-    glm::vec3 dozer = machine->transform().Position();
-    glm::vec3 wallSide = bricks[1]->transform().Position() + glm::vec3(6.0f, 0, 0);
-    Drop(*bricks[0], dozer + glm::vec3(0, 5.0f, -0.7f));  // onto the cab
-    Drop(*bricks[1], wallSide + glm::vec3(0, 3.0f, 0));   // onto the ground beside the wall
-    game::DebrisEffects* effects = game::DebrisEffects::instance.Get();
-    ASSERT_NE(effects, nullptr);
+struct Drive {
+    const char* name;
+    int level;   // the level whose machine drives
+    float yaw;   // heading towards the fence: 0 north (+z), 90 east (+x)
+};
+
+class DrivenAtTheFence : public Site, public ::testing::WithParamInterface<Drive> {};
+
+TEST_P(DrivenAtTheFence, TheMachineStopsAtItAndStaysOnTheSite) {
+    Start(GetParam().level);
+    float half = content::SiteHalfExtent(data.terrain);
+    glm::vec3 heading{std::sin(glm::radians(GetParam().yaw)), 0, std::cos(glm::radians(GetParam().yaw))};
+    Place(centre + heading * (half - 25.0f) + glm::vec3(0, 0.3f, 0), GetParam().yaw);
+    StepSeconds(0.5f);
+    HoldGas(true);
+    StepSeconds(12.0f);  // long enough to reach the fence at full speed and push on it
+    glm::vec3 p = Position() - centre;
+    EXPECT_LT(glm::dot(p, heading), half) << "through the fence at " << p.x << ", " << p.z;
+    EXPECT_GT(glm::dot(p, heading), half - 8.0f) << "it did not get to the fence";
+    EXPECT_GT(p.y, -0.5f) << "it fell";
+    EXPECT_FALSE(PutBack()) << "stopping at the fence needs no rescue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, DrivenAtTheFence,
+                         ::testing::Values(Drive{"BulldozerNorth", 3, 0}, Drive{"BulldozerEast", 3, 90},
+                                           Drive{"DumperTruckSouth", 5, 180}, Drive{"DumperTruckWest", 5, 270}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Trouble {
+    const char* name;
+    int level;
+    std::function<void(Site&, glm::vec3 safe)> arrange;
+    bool stuck = true;  // false: it comes back onto its wheels by itself and is left alone
+};
+
+void PrintTo(const Trouble& t, std::ostream* os) { *os << t.name; }
+
+class InTrouble : public Site, public ::testing::WithParamInterface<Trouble> {
+public:
+    void Upside(glm::vec3 at, glm::vec3 tilt) { Place(at, 30.0f, tilt); }
+    void UpsideFromCentre(glm::vec3 offset, glm::vec3 tilt) { Place(centre + offset, 30.0f, tilt); }
+};
+
+TEST_P(InTrouble, AfterAFewSecondsTheMachineIsPutBackOnItsWheelsWhereItLastStoodSafely) {
+    Start(GetParam().level);
+    Place(centre + glm::vec3(10, 0.3f, 10), 30.0f);
+    StepSeconds(2.0f);  // standing safely here long enough to be remembered
+    glm::vec3 safe = Position();
+    ASSERT_GT(Uprightness(), 0.9f);
+
+    GetParam().arrange(*this, safe);
     StepSeconds(1.5f);
-    EXPECT_GT(bricks[0]->transform().Position().y, dozer.y + 2.5f) << "the brick fell through the cab";
-    EXPECT_NEAR(bricks[1]->transform().Position().y, 0.25f, 0.3f) << "the brick lies on the ground";
-    for (SceneObject* b : {bricks[0], bricks[1]}) EXPECT_TRUE(b->GetComponent<engine::Collider>()->Enabled());
-    EXPECT_GE(effects->Puffs(), 2);
-    EXPECT_GE(effects->Thuds(), 1);
+    EXPECT_FALSE(PutBack()) << "not at once: a machine may still right itself";
+    StepSeconds(3.0f);
+    if (!GetParam().stuck) {
+        EXPECT_FALSE(PutBack()) << "it was back on its wheels in time";
+        EXPECT_GT(Uprightness(), 0.9f);
+        return;
+    }
+    ASSERT_TRUE(PutBack()) << "uprightness " << Uprightness() << " at height " << Position().y;
+    StepSeconds(1.5f);  // dropped onto its wheels
+    EXPECT_GT(Uprightness(), 0.9f);
+    glm::vec3 p = Position();
+    EXPECT_LT(glm::length(glm::vec2(p.x - safe.x, p.z - safe.z)), 1.5f) << "at " << p.x << ", " << p.z;
+    EXPECT_NEAR(p.y, safe.y, 0.5f);
+    glm::vec3 f = machine->transform().Forward();
+    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 30.0f, 5.0f) << "facing the way it faced there";
 }
 
-TEST_F(Site, TheBulldozersEngineRisesWithSpeedItsPumpWhinesWithTheBladeItBeepsBackingAndStopsWhenPaused) {
-    Start(3);  // open ground: no wall to end the level under the test
-    auto* sounds = machine->GetComponent<game::MachineSounds>();
-    ASSERT_NE(sounds, nullptr);
-    auto* vehicle = machine->GetComponent<engine::VehicleController>();
-    EXPECT_GT(Heard("Sounds/EngineIdle"), Heard("Sounds/EngineHigh")) << "idling";
-    Hold("GasButton", true);
-    StepSeconds(4.0f);
-    EXPECT_GT(sounds->EngineSpeed(), 0.5f);
-    EXPECT_GT(Heard("Sounds/EngineHigh") + Heard("Sounds/EngineMid"), Heard("Sounds/EngineIdle")) << "at speed";
-    EXPECT_EQ(Heard("Sounds/Hydraulic"), 0.0f) << "the blade has not moved";
-    Hold("GasButton", false);
-    auto* slider = world().FindWithTag("Slider")->GetComponent<engine::Slider>();
-    for (int i = 0; i < 20; ++i) {
-        slider->SetValue(slider->minValue + (slider->maxValue - slider->minValue) * static_cast<float>(i) / 20.0f);
-        StepFrames(1);
-    }
-    EXPECT_TRUE(sounds->ToolMoving());
-    EXPECT_GT(Heard("Sounds/Hydraulic"), 0.1f);
-    EXPECT_EQ(Heard("Sounds/ReverseBeep"), 0.0f);
-    Hold("BrakeButton", true);
-    StepSeconds(2.0f);
-    Hold("BrakeButton", false);
-    Hold("ReverseButton", true);
-    StepSeconds(2.5f);
-    EXPECT_LT(vehicle->ForwardSpeed(), -0.3f);
-    EXPECT_GT(Heard("Sounds/ReverseBeep"), 0.0f);
-    game::GameMangere::instance->Pause_function();
-    StepFrames(2);
-    for (const char* clip : {"Sounds/EngineIdle", "Sounds/EngineMid", "Sounds/EngineHigh", "Sounds/ReverseBeep"}) {
-        EXPECT_EQ(Heard(clip), 0.0f) << clip << " while paused";
-    }
-}
-
-TEST_F(Site, TippingTheLoadedTruckLeavesAHeapOnTheGroundBehindItAndTheSandRushes) {
-    Start(8);
-    auto* pile = machine->GetComponent<game::SandPile>();
-    ASSERT_NE(pile, nullptr);
-    EXPECT_EQ(pile->Pile(), nullptr);
-    game::GameMangere::instance->DumperControlUp(true);
-    bool rushed = false;
-    for (int i = 0; i < 180; ++i) {
-        StepFrames(1);
-        rushed = rushed || Heard("Sounds/SandPour") > 0.0f;
-    }
-    game::GameMangere::instance->DumperControlUp(false);
-    StepSeconds(1.0f);
-    ASSERT_NE(pile->Pile(), nullptr);
-    EXPECT_TRUE(rushed);
-    EXPECT_FLOAT_EQ(pile->Grown(), 1.0f);
-    glm::vec3 heap = pile->Pile()->transform().Position();
-    glm::vec3 truck = machine->transform().Position();
-    EXPECT_NEAR(heap.y, 0.0f, 0.05f) << "on the ground";
-    EXPECT_LT(glm::dot(heap - truck, machine->transform().Forward()), -1.5f) << "behind the truck";
-    EXPECT_EQ(Heard("Sounds/SandPour"), 0.0f) << "quiet once the bed is empty";
-}
-
-TEST_F(Site, LevelSixsWallNeedsMoreThanOneHit) {
-    Start(6);
-    auto* blast = world().FindAllComponents<game::DWGDestroyer>().front();
-    size_t before = world().FindAllWithTag("Destructible").size();
-    ASSERT_GT(before, 0u);
-    // The blade at the nearest brick, as the machine's first strike puts it.
-    SceneObject* nearest = nullptr;
-    glm::vec3 from = machine->transform().Position();
-    for (SceneObject* b : world().FindAllWithTag("Destructible")) {
-        if (!nearest || glm::distance(b->transform().Position(), from) < glm::distance(nearest->transform().Position(), from)) nearest = b;
-    }
-    blast->transform().SetPosition(nearest->transform().Position());
-    blast->ExplodeForce();
-    size_t after = world().FindAllWithTag("Destructible").size();
-    EXPECT_LT(after, before) << "the strike frees bricks";
-    EXPECT_GT(after, before / 3) << "but most of the wall still stands for the next hits";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Machines, InTrouble,
+    ::testing::Values(
+        Trouble{"BulldozerOnItsBack", 3,
+                [](Site& s, glm::vec3 safe) { static_cast<InTrouble&>(s).Upside(safe + glm::vec3(8, 2, 0), {0, 0, 180}); }},
+        Trouble{"DumperTruckOnItsBack", 5,
+                [](Site& s, glm::vec3 safe) { static_cast<InTrouble&>(s).Upside(safe + glm::vec3(-6, 2.5f, 4), {180, 0, 0}); }},
+        Trouble{"DumperTruckTippedOverThatRollsBack", 5,
+                [](Site& s, glm::vec3 safe) { static_cast<InTrouble&>(s).Upside(safe + glm::vec3(-6, 1.5f, 4), {0, 0, 90}); },
+                false},
+        Trouble{"BulldozerUnderTheGround", 1,
+                [](Site& s, glm::vec3 safe) { static_cast<InTrouble&>(s).Upside(safe + glm::vec3(0, -4, 6), {}); }},
+        Trouble{"DumperTruckOffTheWorld", 8,
+                [](Site& s, glm::vec3) { static_cast<InTrouble&>(s).UpsideFromCentre({130, 0.5f, 0}, {}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

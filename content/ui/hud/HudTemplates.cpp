@@ -1,0 +1,142 @@
+#include "HudTemplates.h"
+
+#include "content/PanelFrame.h"
+#include "content/UiKit.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/vehicle/VehicleController.h"
+#include "ui/hud/GamePanel.h"
+#include "ui/hud/MsgPanel.h"
+#include "ui/hud/PausePanel.h"
+#include "ui/hud/SettingPanel.h"
+#include "ui/hud/TouchButton.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+
+// Captions must let hits through: a hold button is found by the name of the topmost hit.
+game::TouchButton& MakeTouchButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                                   glm::vec2 position, glm::vec2 size, const std::string& chinese,
+                                   const std::string& english) {
+    SceneObject& box = UiObject(name, parent, anchor, position, size);
+    AddPicture(box, glm::vec4(1, 1, 1, 0.55f));
+    SceneObject& caption = FullScreen("Text", &box.transform());
+    AddText(caption, chinese, english, 34, colors::kTextDark).raycastTarget = false;
+    return *box.AddComponent<game::TouchButton>();
+}
+
+// A label whose text the panel writes (no language pair to overwrite it).
+engine::TextLabel& PlainText(SceneObject& object, int fontSize) {
+    auto* label = object.AddComponent<engine::TextLabel>();
+    label->fontSize = fontSize;
+    label->color = colors::kWhite;
+    label->raycastTarget = false;
+    return *label;
+}
+
+// A drive button works whichever machine is tagged "Player" now, so a relay's next machine
+// takes over a button that is still held.
+void WireDrive(game::TouchButton& button, void (engine::VehicleController::*press)(bool)) {
+    auto apply = [press](bool held) {
+        SceneObject* player = engine::World::Get().FindWithTag("Player");
+        if (auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr) (vehicle->*press)(held);
+    };
+    button.onTouchDown.AddListener([apply] { apply(true); });
+    button.onTouchDrag.AddListener([apply] { apply(true); });
+    button.onTouchUp.AddListener([apply] { apply(false); });
+}
+
+void BuildGamePanel(SceneObject& root) {
+    engine::RectTransform& rect = engine::RectTransform::Of(root);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    root.AddComponent<engine::TransparencyGroup>();
+    auto* panel = root.AddComponent<game::GamePanel>();
+    panel->rectTransform = &rect;
+    // No backdrop: the level's own controls under the HUD must stay reachable.
+    SceneObject& content = FullScreen("Content", &root.transform());
+    content.AddComponent<engine::TransparencyGroup>();
+    engine::Transform* hud = &content.transform();
+
+    SceneObject& clock = UiObject("Clock", hud, {0.5f, 1.0f}, {0, -45}, {300, 70});
+    AddPicture(clock, colors::kDark).raycastTarget = false;
+    SceneObject& clockText = FullScreen("TimeText", &clock.transform());
+    panel->timetext = &PlainText(clockText, 36);
+
+    panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-290, -45}, {120, 64}, "暂停", "Pause");
+    panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-420, -45}, {120, 64}, "设置", "Settings");
+    panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0.5f, 1.0f}, {0, -125}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
+    panel->modeSwitchBtn->sceneObject().SetActive(false);
+
+    SceneObject& drive = FullScreen("DriveButtons", hud);
+    panel->driveButtons = &drive;
+    engine::Transform* d = &drive.transform();
+    panel->leftBtn = &MakeTouchButton("LeftButton", d, {0, 0}, {110, 110}, {150, 150}, "◀", "◀");
+    panel->rightBtn = &MakeTouchButton("RightButton", d, {0, 0}, {280, 110}, {150, 150}, "▶", "▶");
+    panel->moveBtn = &MakeTouchButton("GasButton", d, {1, 0}, {-110, 130}, {150, 190}, "▲", "▲");
+    panel->backBtn = &MakeTouchButton("ReverseButton", d, {1, 0}, {-280, 110}, {150, 150}, "▼", "▼");
+    panel->brakeBtn = &MakeTouchButton("BrakeButton", d, {1, 0}, {-195, 290}, {170, 100}, "刹车", "STOP");
+    WireDrive(*panel->leftBtn, &engine::VehicleController::PressLeft);
+    WireDrive(*panel->rightBtn, &engine::VehicleController::PressRight);
+    WireDrive(*panel->moveBtn, &engine::VehicleController::PressGas);
+    WireDrive(*panel->backBtn, &engine::VehicleController::PressReverse);
+    WireDrive(*panel->brakeBtn, &engine::VehicleController::PressBrake);
+}
+
+void BuildPausePanel(SceneObject& root) {
+    SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::PausePanel>(root, {760, 360}, "暂停", "Paused", box);
+    engine::Transform* b = &box->transform();
+    panel.resumeBtn = &MakeButton("Resume", b, {0.5f, 0.0f}, {230, 90}, {200, 90}, "继续", "Resume");
+    panel.restartBtn = &MakeButton("Restart", b, {0.5f, 0.0f}, {0, 90}, {200, 90}, "重玩", "Restart");
+    panel.homeBtn = &MakeButton("Home", b, {0.5f, 0.0f}, {-230, 90}, {200, 90}, "主页", "Home");
+}
+
+void BuildSettingPanel(SceneObject& root) {
+    SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::SettingPanel>(root, {700, 480}, "设置", "Settings", box);
+    engine::Transform* b = &box->transform();
+    panel.closeBtn = &MakeButton("Close", b, {1.0f, 1.0f}, {-50, -50}, {70, 70}, "×", "×");
+    SceneObject& musicLabel = UiObject("MusicLabel", b, {0.5f, 0.5f}, {-150, 70}, {220, 60});
+    AddText(musicLabel, "音乐", "Music", 34);
+    SceneObject& soundLabel = UiObject("SoundLabel", b, {0.5f, 0.5f}, {-150, -10}, {220, 60});
+    AddText(soundLabel, "音效", "Sound", 34);
+    // Each pair shares one place: the one shown says what pressing it does.
+    panel.musicOpenBtn = &MakeButton("MusicOpen", b, {0.5f, 0.5f}, {110, 70}, {200, 64}, "开启", "Turn on");
+    panel.musicCloseBtn = &MakeButton("MusicClose", b, {0.5f, 0.5f}, {110, 70}, {200, 64}, "关闭", "Turn off");
+    panel.soundOpenBtn = &MakeButton("SoundOpen", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已关闭", "Off");
+    panel.soundCloseBtn = &MakeButton("SoundClose", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已开启", "On");
+    SceneObject& mail = UiObject("Email", b, {0.5f, 0.0f}, {0, 150}, {640, 44});
+    panel.email = &PlainText(mail, 26);
+    mail.SetActive(false);
+    panel.exitBtn = &MakeButton("Exit", b, {0.5f, 0.0f}, {-130, 70}, {220, 80}, "退出游戏", "Quit");
+    panel.logoutBtn = &MakeButton("Logout", b, {0.5f, 0.0f}, {130, 70}, {220, 80}, "注销账号", "Log out");
+    panel.logoutBtn->sceneObject().SetActive(false);
+}
+
+void BuildMsgPanel(SceneObject& root) {
+    SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::MsgPanel>(root, {620, 360}, "提示", "Notice", box);
+    SceneObject& line = UiObject("Message", &box->transform(), {0.5f, 0.5f}, {0, 20}, {560, 80});
+    panel.message = &PlainText(line, 34);
+    panel.okBtm = &MakeButton("Ok", &box->transform(), {0.5f, 0.0f}, {0, 80}, {220, 90}, "确定", "OK");
+}
+
+void Register(const std::string& name, void (*build)(SceneObject&)) {
+    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
+}
+
+}  // namespace
+
+void RegisterHudTemplates() {
+    Register(game::GamePanel::PanelName, BuildGamePanel);
+    Register(game::PausePanel::PanelName, BuildPausePanel);
+    Register(game::SettingPanel::PanelName, BuildSettingPanel);
+    Register(game::MsgPanel::PanelName, BuildMsgPanel);
+}
+
+}  // namespace content

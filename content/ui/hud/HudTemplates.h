@@ -1,0 +1,7 @@
+#pragma once
+namespace content {
+
+// "UI/GamePanel", "UI/PausePanel", "UI/SettingPanel" and "UI/MsgPanel".
+void RegisterHudTemplates();
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// Keeps the F1 help's lines to what the level responds to at the moment: the drive keys while
+// a machine can be driven, the blade keys while the blade slider is shown, the arm keys while
+// an arm joystick is, nothing while the game stands still.
+#include "platform/core/Component.h"
+#include "platform/ui/Slider.h"
+
+namespace game {
+
+class ControlsHelp : public engine::Component {
+public:
+    static constexpr const char* kSection = "level";
+
+    engine::Ref<engine::Slider> blade;
+
+    void Update() override;
+    void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,305 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsState.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+// Below these (m/s, rad/s) for two seconds a body falls asleep.
+constexpr float kSleepSpeed = 0.5f;
+constexpr float kSleepSpin = 0.5f;
+
+// Drag as speed × (1 − drag × dt) per step, in Bullet's per-second damping.
+float DampingFor(float drag) {
+    float perStep = std::max(0.0f, 1.0f - drag * kPhysicsStep);
+    return std::clamp(1.0f - std::pow(perStep, 1.0f / kPhysicsStep), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void PhysicsWorld::EnsureSystem() {
+    if (systemId_ != 0) return;
+    if (used_ && colliders_.empty() && bodies_.empty() && wheels_.empty()) CreateBulletWorld();
+    used_ = true;
+    systemId_ = World::Get().AddSystem(FrameStage::PhysicsStep, [] { PhysicsWorld::Get().Step(); });
+}
+
+// The system goes when the last physics component does, so a reset world (which drops
+// every system) gets it back with its first new component. Components destroyed without
+// their hooks (a world reset, the process ending) leave the world's list alone: it is
+// being cleared or torn down.
+void PhysicsWorld::ReleaseSystemIfEmpty(bool quiet) {
+    if (systemId_ == 0 || !colliders_.empty() || !bodies_.empty() || !wheels_.empty()) return;
+    if (!quiet) World::Get().RemoveSystem(systemId_);
+    systemId_ = 0;
+    contacts_.Clear();
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    if (!c.state_) c.state_ = std::make_unique<Collider::State>();
+    if (c.state_->registered) return;
+    EnsureSystem();
+    c.state_->registered = true;
+    c.state_->serial = ++nextSerial_;
+    colliders_.push_back(&c);
+    MarkDirty(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c, bool quiet) {
+    if (!c.state_ || !c.state_->registered) return;
+    if (!quiet) ForgetContacts(c);
+    Unplace(c);
+    c.state_->registered = false;
+    c.state_->dirty = false;
+    std::erase(colliders_, &c);
+    std::erase(dirtyColliders_, &c);
+    ReleaseSystemIfEmpty(quiet);
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+    if (!c.state_ || !c.state_->registered || c.state_->dirty) return;
+    c.state_->dirty = true;
+    dirtyColliders_.push_back(&c);
+}
+
+void PhysicsWorld::Register(RigidBody& b) {
+    if (!b.state_->registered) {
+        EnsureSystem();
+        b.state_->registered = true;
+        bodies_.push_back(&b);
+    }
+    MarkDirty(b);
+    // Colliders below may now belong to this body.
+    for (Collider* c : b.sceneObject().GetComponentsInChildren<Collider>(true)) MarkDirty(*c);
+}
+
+void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
+    RigidBody::State& s = *b.state_;
+    if (!s.registered) return;
+    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    s.inWorld = false;
+    Disturb(b);
+    // Its parts fall back to their own objects (or to a body further up).
+    auto parts = s.parts;
+    for (Collider* c : parts) {
+        if (!quiet) ForgetContacts(*c);
+        c->state_->placement = Collider::State::Placement::None;
+        c->state_->body = nullptr;
+        MarkDirty(*c);
+    }
+    // Triggers riding on it are re-placed too.
+    for (Collider* c : colliders_) {
+        if (c->state_->body != &b) continue;
+        c->state_->body = nullptr;
+        c->state_->proxy.body = nullptr;
+        MarkDirty(*c);
+    }
+    s.parts.clear();
+    if (s.compound) {
+        while (s.compound->getNumChildShapes() > 0) s.compound->removeChildShapeByIndex(0);
+    }
+    s.registered = false;
+    s.dirty = false;
+    std::erase(bodies_, &b);
+    std::erase(dirtyBodies_, &b);
+    ReleaseSystemIfEmpty(quiet);
+}
+
+void PhysicsWorld::MarkDirty(RigidBody& b) {
+    if (!b.state_->registered || b.state_->dirty) return;
+    b.state_->dirty = true;
+    dirtyBodies_.push_back(&b);
+}
+
+void PhysicsWorld::Register(WheelCollider& w) {
+    if (std::find(wheels_.begin(), wheels_.end(), &w) != wheels_.end()) return;
+    EnsureSystem();
+    wheels_.push_back(&w);
+}
+
+void PhysicsWorld::Unregister(WheelCollider& w, bool quiet) {
+    std::erase(wheels_, &w);
+    w.grounded_ = false;
+    ReleaseSystemIfEmpty(quiet);
+}
+
+void PhysicsWorld::Unplace(Collider& c) {
+    Collider::State& s = *c.state_;
+    if (s.placement == Collider::State::Placement::Compound) {
+        RemoveFromCompound(c);
+    } else if (s.placement == Collider::State::Placement::Separate) {
+        world_->removeCollisionObject(s.object.get());
+        std::erase(separate_, &c);
+    }
+    if (s.placement != Collider::State::Placement::None) Disturb(c);
+    s.placement = Collider::State::Placement::None;
+    s.body = nullptr;
+}
+
+void PhysicsWorld::RemoveFromCompound(Collider& c) {
+    RigidBody* b = c.state_->body;
+    if (!b || !b->state_->compound) return;
+    RigidBody::State& bs = *b->state_;
+    auto it = std::find(bs.parts.begin(), bs.parts.end(), &c);
+    if (it == bs.parts.end()) return;
+    // Bullet moves the last child into the freed index; the part list does the same.
+    int index = static_cast<int>(it - bs.parts.begin());
+    bs.compound->removeChildShapeByIndex(index);
+    *it = bs.parts.back();
+    bs.parts.pop_back();
+    MarkDirty(*b);
+}
+
+void PhysicsWorld::Flush() {
+    if (locked_) return;
+    auto colliders = std::move(dirtyColliders_);
+    dirtyColliders_.clear();
+    for (Collider* c : colliders) {
+        c->state_->dirty = false;
+        Place(*c);
+    }
+    auto bodies = std::move(dirtyBodies_);
+    dirtyBodies_.clear();
+    for (RigidBody* b : bodies) {
+        b->state_->dirty = false;
+        RebuildBody(*b);
+    }
+}
+
+void PhysicsWorld::Place(Collider& c) {
+    Collider::State& s = *c.state_;
+    Unplace(c);
+    if (!s.registered) return;
+    const Transform& t = c.transform();
+    if (s.shapeDirty || !s.shape) {
+        s.shape = c.CreateShape();
+        s.shapeDirty = false;
+    }
+    s.scale = c.ShapeScale(t.LossyScale());
+    s.shape->setLocalScaling(ToBt(s.scale));
+
+    RigidBody* body = LiveBodyFor(c.sceneObject());
+    if (body && !c.trigger_ && !c.MovesItself()) {
+        // Joins the body's compound when the body is rebuilt.
+        s.placement = Collider::State::Placement::Compound;
+        s.body = body;
+        MarkDirty(*body);
+        return;
+    }
+    s.placement = Collider::State::Placement::Separate;
+    s.body = body;
+    if (!s.object) s.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *s.object;
+    o.setCollisionShape(s.shape.get());
+    using Kind = BulletProxy::Kind;
+    s.proxy = BulletProxy{(body || c.MovesItself()) ? Kind::Moving : Kind::Static, c.trigger_, c.sceneObject().layer,
+                          &c, body, {}};
+    o.setUserPointer(&s.proxy);
+    int flags = s.proxy.kind == Kind::Moving ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                             : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    glm::quat q = t.Rotation();
+    glm::vec3 p = t.Position() + q * (t.LossyScale() * c.ShapeOrigin());
+    o.setWorldTransform(MakeTransform(p, q));
+    o.setInterpolationWorldTransform(o.getWorldTransform());
+    s.lastPosition = t.Position();
+    s.lastRotation = q;
+    s.syncedStamp = 0;
+    world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Static things sleep so resting bodies next to them cost nothing; movers stay awake.
+    o.forceActivationState(s.proxy.kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    s.proxy.sleep.asleep = s.proxy.sleep.asleepBefore = s.proxy.kind == Kind::Static;
+    // Kept in registration order, the order the colliders are synced in.
+    auto bySerial = [](const Collider* x, const Collider* y) { return x->state_->serial < y->state_->serial; };
+    auto at = std::upper_bound(separate_.begin(), separate_.end(), &c, bySerial);
+    separate_.insert(at, &c);
+    Disturb(c);
+}
+
+void PhysicsWorld::RebuildBody(RigidBody& b) {
+    RigidBody::State& s = *b.state_;
+    glm::vec3 velocity = b.Velocity();
+    glm::vec3 angular = b.AngularVelocity();
+    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    s.inWorld = false;
+    Disturb(b);
+    if (!s.registered) return;
+
+    // Gather the parts afresh: every solid collider placed on this body.
+    s.parts.clear();
+    auto compound = std::make_unique<btCompoundShape>(true, 0);
+    const Transform& bt = b.transform();
+    for (Collider* c : b.sceneObject().GetComponentsInChildren<Collider>(false)) {
+        Collider::State* cs = c->state_.get();
+        if (!cs || cs->placement != Collider::State::Placement::Compound || cs->body != &b) continue;
+        glm::vec3 p;
+        glm::quat q;
+        if (!PoseInAncestor(c->transform(), bt, p, q)) continue;
+        cs->lastPosition = p;
+        cs->lastRotation = q;
+        glm::vec3 origin = p + q * (cs->scale * c->ShapeOrigin()) - b.centerOfMass_;
+        compound->addChildShape(MakeTransform(origin, q), cs->shape.get());
+        s.parts.push_back(c);
+    }
+    s.ownParts = std::all_of(s.parts.begin(), s.parts.end(),
+                             [&b](const Collider* c) { return &c->sceneObject() == &b.sceneObject(); });
+    if (!s.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape_);
+        s.body = std::make_unique<btRigidBody>(info);
+    }
+    btRigidBody& body = *s.body;
+    body.setCollisionShape(s.parts.empty() ? static_cast<btCollisionShape*>(&emptyShape_) : compound.get());
+    s.compound = std::move(compound);
+
+    using Kind = BulletProxy::Kind;
+    s.proxy = BulletProxy{b.kinematic_ ? Kind::Moving : Kind::Dynamic, false, b.sceneObject().layer, nullptr, &b, {}};
+    Disturb(b);
+    body.setUserPointer(&s.proxy);
+    // Flags after the mass: a zero mass marks a Bullet body static, which a kinematic
+    // body must not be (it would get no velocity from its moves and never sleep).
+    if (b.kinematic_) {
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else {
+        body.setCollisionFlags(0);
+        float mass = std::max(b.mass_, 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        if (!s.parts.empty()) s.compound->calculateLocalInertia(mass, inertia);
+        // A body with no solid parts still turns, like a small ball.
+        if (inertia.isZero()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        body.setMassProps(mass, inertia);
+    }
+    body.updateInertiaTensor();
+    body.setDamping(DampingFor(b.drag_), DampingFor(b.angularDrag_));
+    body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
+    glm::quat q = bt.Rotation();
+    glm::vec3 p = bt.Position();
+    body.setWorldTransform(MakeTransform(p + q * b.centerOfMass_, q));
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    s.lastPosition = p;
+    s.lastRotation = q;
+    s.syncedStamp = 0;
+    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+    body.setFlags(b.useGravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(b.useGravity_ && !b.kinematic_ ? ToBt(gravity) : btVector3(0, 0, 0));
+    if (b.kinematic_) {
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        body.setLinearVelocity(ToBt(velocity));
+        body.setAngularVelocity(ToBt(angular));
+    }
+    body.setInterpolationLinearVelocity(body.getLinearVelocity());
+    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    body.activate(true);
+}
+
+}  // namespace engine

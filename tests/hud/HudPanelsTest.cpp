@@ -1,0 +1,216 @@
+// The HUD, pause, settings and message panels over the shipped gameplay scene.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "audio/LanguageManager.h"
+#include "gameplay/GameMangere.h"
+#include "gameplay/Timer.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
+#include "ui/hud/MsgPanel.h"
+#include "ui/hud/PausePanel.h"
+#include "ui/hud/SettingPanel.h"
+
+using game::UIManager;
+
+namespace hud_test {
+namespace {
+
+bool Open(const char* panel) {
+    auto& panels = UIManager::Instance().panelDic;
+    auto it = panels.find(panel);
+    return it != panels.end() && it->second && it->second->sceneObject().ActiveSelf();
+}
+
+using HudPanels = HudFixture;
+
+TEST_F(HudPanels, TheHudOpensOneSecondIntoTheLevel) {
+    Play(5);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(Open("GamePanel"));
+    EXPECT_EQ(Shown("GasButton"), nullptr) << "no drive buttons before the HUD";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Open("GamePanel"));
+    EXPECT_NE(Shown("GasButton"), nullptr);
+}
+
+struct ClockCase {
+    game::Language language;
+    const char* prefix;
+};
+
+class HudClock : public HudFixture, public ::testing::WithParamInterface<ClockCase> {};
+
+// The minutes Init writes never reach the screen: the refresh of the same frame replaces them.
+TEST_P(HudClock, TheClockLineIsReplacedInTheFrameTheHudStarts) {
+    Play(4);
+    game::LanguageManager::mLanguage = GetParam().language;
+    while (!UIManager::Instance().panelDic.contains("GamePanel")) StepFrames(1);
+    StepFrames(1);  // the panel's first frame: Init, then the refresh
+    auto* panel = UIManager::Instance().GetPanel<game::GamePanel>();
+    ASSERT_TRUE(panel && panel->timetext);
+    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
+    EXPECT_TRUE(game::Timer::instance->TimeNum.starts_with("03 : 2")) << game::Timer::instance->TimeNum;
+    StepSeconds(2.0f);
+    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudClock,
+                         ::testing::Values(ClockCase{game::Language::English, "Time: "},
+                                           ClockCase{game::Language::Chinese, "时间: "}));
+
+TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
+    Play(5);
+    UntilHud();
+    host->ClearCalls();
+    Tap("PauseBtn");
+    EXPECT_TRUE(Open("PausePanel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    std::string clock = game::Timer::instance->TimeNum;
+    StepSeconds(3.0f);
+    EXPECT_EQ(game::Timer::instance->TimeNum, clock) << "the countdown stands while paused";
+    Tap("Resume");
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    std::vector<std::string> adverts;
+    for (auto& call : host->Calls()) {
+        if (call.method == "ADShowNative") adverts.push_back(call.argument);
+        if (call.method == "TestADInterstitial") adverts.push_back(call.method);
+    }
+    EXPECT_EQ(adverts, (std::vector<std::string>{"101", "TestADInterstitial", "108"}));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(UIManager::Instance().panelDic.contains("PausePanel")) << "gone after its fade";
+    EXPECT_FALSE(game::GameMangere::instance->GamePause) << "the pause panel leaves the manager's flag alone";
+}
+
+TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAgain) {
+    Play(5);
+    game::BrawnManager::Instance().SetBrawns(0);
+    UntilHud();
+    Tap("PauseBtn");
+    Tap("Restart");
+    EXPECT_TRUE(Open("BrawnPanel"));
+    EXPECT_TRUE(Open("PausePanel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndTheMusicPairSwitchesAll) {
+    Play(5);
+    UntilHud();
+    auto& progress = game::BrawnManager::Instance();
+    progress.SetMusicValue(0.0f);
+    progress.SetSoundValue(0.0f);
+    host->ClearCalls();
+    Tap("SettingBtn");
+    ASSERT_TRUE(Open("SettingPanel"));
+    EXPECT_EQ(Requests("TestADShowNative"), std::vector<std::string>{"101"});
+    EXPECT_NE(Shown("MusicOpen"), nullptr);
+    EXPECT_NE(Shown("SoundOpen"), nullptr);
+    EXPECT_EQ(Shown("MusicClose"), nullptr);
+    EXPECT_EQ(Shown("SoundClose"), nullptr);
+    StepSeconds(0.5f);  // the pop-in settles
+    Tap("MusicOpen");
+    EXPECT_EQ(progress.MusicValue(), 1.0f);
+    EXPECT_EQ(progress.SoundValue(), 1.0f);
+    EXPECT_NE(Shown("MusicClose"), nullptr);
+    EXPECT_EQ(Shown("MusicOpen"), nullptr);
+    EXPECT_NE(Shown("SoundOpen"), nullptr) << "only the music pair flips";
+    Tap("Close");
+    EXPECT_EQ(Requests("ADShowNative").back(), "106");
+    StepSeconds(1.0f);
+    Tap("SettingBtn");
+    EXPECT_NE(Shown("MusicClose"), nullptr);
+    EXPECT_NE(Shown("SoundClose"), nullptr);
+    EXPECT_EQ(Shown("MusicOpen"), nullptr);
+    EXPECT_EQ(Shown("SoundOpen"), nullptr);
+}
+
+struct ChannelCase {
+    const char* record;
+    bool soundButtons;
+    bool logout;
+    bool mail;
+};
+
+class SettingsChannel : public HudFixture, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(SettingsChannel, TheChannelAnswerDecidesSoundButtonsLogoutAndMail) {
+    Play(5);
+    UntilHud();
+    Tap("SettingBtn");
+    // One answer per request, oldest first: every panel so far asked for the record.
+    for (size_t i = 0; i < host->CallsOf("onChannelInfo").size(); ++i) AnswerHost("callChannel", GetParam().record);
+    int soundButtons = 0;
+    for (const char* name : {"MusicOpen", "MusicClose", "SoundOpen", "SoundClose"}) soundButtons += Shown(name) != nullptr;
+    EXPECT_EQ(soundButtons, GetParam().soundButtons ? 2 : 0);
+    EXPECT_EQ(Shown("Logout") != nullptr, GetParam().logout);
+    EXPECT_EQ(Shown("Email") != nullptr, GetParam().mail);
+    if (GetParam().mail) {
+        EXPECT_EQ(UIManager::Instance().GetPanel<game::SettingPanel>()->email->text, "Email:help@site.example");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SettingsChannel,
+    ::testing::Values(ChannelCase{R"({"channelName":"oppo_rpk"})", false, false, false},
+                      ChannelCase{R"({"channelName":"oppo"})", false, false, false},
+                      ChannelCase{R"({"channelName":"oppo_o_rpk","showLogout":true})", false, true, false},
+                      ChannelCase{R"({"channelName":"vivo","showMail":true,"mail":"help@site.example"})", true, false,
+                                  true}));
+
+TEST_F(HudPanels, OutOfFuelOkStartsWorkerModeOnceAndCloses) {
+    Play(2);
+    UntilHud();
+    game::GameMangere& manager = *game::GameMangere::instance;
+    host->ClearCalls();
+    manager.ShowFill_Fule();
+    StepFrames(1);
+    ASSERT_TRUE(Open("MsgPanel"));
+    EXPECT_TRUE(manager.GamePause);
+    EXPECT_EQ(UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
+    EXPECT_EQ(Requests("ADShowNative"), std::vector<std::string>{"108"});
+    StepSeconds(0.5f);
+    Tap("Ok");
+    EXPECT_NE(Shown("WorkerJoyStick"), nullptr) << "worker mode is on";
+    EXPECT_EQ(Shown("RccCam"), nullptr);
+    auto* msg = UIManager::Instance().panelDic["MsgPanel"].Get();
+    ASSERT_NE(msg, nullptr);
+    EXPECT_FALSE(static_cast<game::MsgPanel*>(msg)->peopleWalkBool) << "consumed once";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(UIManager::Instance().panelDic.contains("MsgPanel"));
+}
+
+TEST_F(HudPanels, TheOutOfFuelMessageSpeaksChinese) {
+    Play(2);
+    game::LanguageManager::mLanguage = game::Language::Chinese;
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    EXPECT_EQ(UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "没有柴油了");
+}
+
+class HudButtons : public HudFixture, public ::testing::WithParamInterface<int> {};
+
+// Levels 2 and 7 drive the excavator with its own controls; the others with the HUD's buttons.
+TEST_P(HudButtons, TheModeSwitchAndTheDriveButtonsFollowTheLevelsControlSets) {
+    int level = GetParam();
+    bool excavator = level == 2 || level == 7;
+    Play(level);
+    UntilHud();
+    EXPECT_EQ(Shown("ModeSwitchBtn") != nullptr, excavator);
+    EXPECT_EQ(Shown("GasButton") != nullptr, !excavator);
+    if (!excavator) return;
+    game::GameMangere& manager = *game::GameMangere::instance;
+    Tap("ModeSwitchBtn");
+    EXPECT_FALSE(manager.InDriveMode);
+    EXPECT_NE(Shown("ExxcavatorTools"), nullptr);
+    EXPECT_EQ(Shown("ExcavatorInDriveMode"), nullptr);
+    Tap("ModeSwitchBtn");
+    EXPECT_TRUE(manager.InDriveMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudButtons, ::testing::Range(1, 11));
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,67 @@
+#include "GamePanel.h"
+
+#include "PausePanel.h"
+#include "SettingPanel.h"
+#include "audio/BKMusic.h"
+#include "audio/LanguageManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "progress/PlayLevel.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void GamePanel::Init() {
+    engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
+    timer = scripts ? scripts->GetComponent<Timer>() : nullptr;
+    gameMangere = scripts ? scripts->GetComponent<GameMangere>() : nullptr;
+    if (!scripts) engine::Log::Error("GamePanel: no scriptsMangere in this scene");
+
+    if (pauseBtn) pauseBtn->onClick.AddListener([] {
+        UIManager::Instance().ShowPanel<PausePanel>();
+        BKMusic::Click();
+    });
+    if (settingBtn) settingBtn->onClick.AddListener([] {
+        UIManager::Instance().ShowPanel<SettingPanel>();
+        BKMusic::Click();
+    });
+    engine::Ref<GamePanel> self(this);
+    if (modeSwitchBtn) modeSwitchBtn->onClick.AddListener([self] {
+        GamePanel* panel = self.Get();
+        if (GameMangere* manager = panel ? panel->gameMangere.Get() : nullptr) manager->ExxcavatorControlChange();
+    });
+
+    Timer* clock = timer.Get();
+    engine::TextLabel* line = timetext.Get();
+    int level = PlayLevel();
+    if (clock && line && level <= static_cast<int>(clock->LevelTime.size())) {
+        line->text = std::to_string(clock->LevelTime[static_cast<size_t>(level - 1)]);
+    }
+}
+
+void GamePanel::ShowPanel() { sceneObject().SetActive(true); }
+
+void GamePanel::HidePanel(std::function<void()> cellBack) {
+    sceneObject().SetActive(false);
+    BasePanel::HidePanel(std::move(cellBack));
+}
+
+void GamePanel::Update() {
+    if (engine::TextLabel* line = timetext.Get(); line && timer) {
+        line->text = (LanguageManager::mLanguage == Language::Chinese ? "时间: " : "Time: ") + timer->TimeNum;
+    }
+    FollowControlSets();
+}
+
+void GamePanel::FollowControlSets() {
+    GameMangere* manager = gameMangere.Get();
+    if (!manager) return;
+    auto shown = [](const engine::Ref<engine::SceneObject>& set) {
+        engine::SceneObject* o = set.Get();
+        return o && o->ActiveInHierarchy();
+    };
+    engine::SetActive(driveButtons, shown(manager->ButtonControl));
+    if (engine::Button* mode = modeSwitchBtn.Get()) mode->sceneObject().SetActive(shown(manager->ExxcavatorAllTools));
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The HUD over a played level: the countdown line, the excavator's fuel bar, pause and
+// settings, the excavator's drive/tool switch and the five drive hold buttons. It binds to
+// the gameplay scene it is opened in (a second after the scene starts).
+#include "TouchButton.h"
+#include "gameplay/GameMangere.h"
+#include "gameplay/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/framework/BasePanel.h"
+
+namespace game {
+
+class GamePanel : public BasePanel {
+public:
+    static constexpr const char* PanelName = "GamePanel";
+
+    engine::Ref<engine::Button> pauseBtn;
+    engine::Ref<engine::Button> settingBtn;
+    engine::Ref<engine::Button> modeSwitchBtn;
+    // Wired in the template; the panel itself never uses them.
+    engine::Ref<TouchButton> backBtn, brakeBtn, moveBtn, leftBtn, rightBtn;
+    engine::Ref<engine::TextLabel> timetext;
+    engine::Ref<engine::Slider> healthSlider;
+    engine::Ref<Timer> timer;
+    engine::Ref<GameMangere> gameMangere;
+
+    // The group the drive buttons sit in, shown while the scene shows its drive set.
+    engine::Ref<engine::SceneObject> driveButtons;
+
+    void Init() override;
+    void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
+    void Update() override;
+
+private:
+    // The buttons only make sense while the scene shows the controls they belong with.
+    void FollowControlSets();
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "MsgPanel.h"
+
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "platform/core/World.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void MsgPanel::Init() {
+    engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
+    gameMangere = scripts ? scripts->GetComponent<GameMangere>() : nullptr;
+    if (okBtm) okBtm->onClick.AddListener([this] { Ok(); });
+}
+
+void MsgPanel::Ok() {
+    if (peopleWalkBool) {
+        if (GameMangere* manager = gameMangere.Get()) manager->WorkingManOn();
+        peopleWalkBool = false;
+    }
+    UIManager::Instance().HidePanel<MsgPanel>();
+    BKMusic::Click();
+}
+
+void MsgPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    AdShow::AdInGame();
+}
+
+void MsgPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// A one-button notice. After the out-of-fuel message its OK hands the level to the worker.
+#include "gameplay/GameMangere.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/framework/BasePanel.h"
+
+namespace game {
+
+class MsgPanel : public BasePanel {
+public:
+    static constexpr const char* PanelName = "MsgPanel";
+
+    engine::Ref<engine::TextLabel> message;
+    engine::Ref<engine::Button> okBtm;
+    engine::Ref<GameMangere> gameMangere;
+    bool peopleWalkBool = false;
+
+    void Init() override;
+    void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
+
+    void peopleWalkBoolChaneg() { peopleWalkBool = true; }
+    void Ok();
+};
+
+}  // namespace game

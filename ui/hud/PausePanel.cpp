@@ -1,0 +1,36 @@
+#include "PausePanel.h"
+
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "platform/core/Time.h"
+#include "ui/framework/UIManager.h"
+#include "ui/result/LevelTravel.h"
+
+namespace game {
+
+void PausePanel::Init() {
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
+    if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); BKMusic::Click(); });
+}
+
+void PausePanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    engine::Time::SetTimeScale(0.0f);
+    AdShow::AdPause();
+}
+
+// The fade-out starts before time runs again, so its game-time part proceeds at once.
+void PausePanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    engine::Time::SetTimeScale(1.0f);
+    AdShow::AdInGame();
+}
+
+void PausePanel::Resume() { UIManager::Instance().HidePanel<PausePanel>(); }
+
+void PausePanel::Restart() { RestartLevel(); }
+
+void PausePanel::GoHome() { GoHomeFromLevel(); }
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The settings, opened from the HUD and from the main menu: the sound switch, the
+// customer-service mail line and the exit and logout entries the channel provides.
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/framework/BasePanel.h"
+
+namespace game {
+
+struct ChannelObj;
+
+class SettingPanel : public BasePanel {
+public:
+    static constexpr const char* PanelName = "SettingPanel";
+
+    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> musicOpenBtn;
+    engine::Ref<engine::Button> musicCloseBtn;
+    engine::Ref<engine::Button> soundOpenBtn;
+    engine::Ref<engine::Button> soundCloseBtn;
+    engine::Ref<engine::Button> exitBtn;
+    engine::Ref<engine::Button> logoutBtn;
+    engine::Ref<engine::TextLabel> email;
+
+    void Init() override;
+    void ShowPanel() override;
+    void HidePanel(std::function<void()> cellBack) override;
+
+    // What the channel record decides: the logout entry, the mail line, the sound buttons.
+    void ApplyChannel(const ChannelObj& channel);
+};
+
+}  // namespace game
