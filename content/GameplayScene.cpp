@@ -8,6 +8,7 @@
 #include "models/MachineModel.h"
 #include "site/SiteFence.h"
 #include "site/SiteLook.h"
+#include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
 #include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
@@ -140,6 +141,7 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
 }
 
 struct Hud {
+    SceneObject* root = nullptr;
     SceneObject* minimap = nullptr;
     SceneObject* buttonControl = nullptr;
     SceneObject* bulldozerTool = nullptr;
@@ -167,6 +169,7 @@ SceneObject& Group(const std::string& name, Transform* parent, bool active) {
 Hud BuildHud() {
     Hud hud;
     SceneObject& canvas = W().CreateObject("HudCanvas");
+    hud.root = &canvas;
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::RectTransform::Of(canvas);
     Transform* root = &canvas.transform();
@@ -179,8 +182,6 @@ Hud BuildHud() {
     SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-110, -110}, {180, 180});
     minimap.tag = "minimap";
     AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
-    SceneObject& dot = UiObject("You", &minimap.transform(), {0.5f, 0.5f}, {0, 0}, {16, 16});
-    AddPicture(dot, colors::kIron).raycastTarget = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
 
@@ -226,7 +227,7 @@ Hud BuildHud() {
     return hud;
 }
 
-void BuildZone(const LevelDef& def) {
+SceneObject& BuildZone(const LevelDef& def) {
     SceneObject& zone = Node("TaskZone", nullptr, def.zone.position);
     auto* trigger = zone.AddComponent<engine::BoxCollider>(def.zone.size);
     trigger->SetCenter({0, def.zone.size.y * 0.5f, 0});
@@ -237,8 +238,11 @@ void BuildZone(const LevelDef& def) {
     marker.transform().SetLocalScale({def.zone.size.x, 0.05f, def.zone.size.z});
     marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 1));
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-    Node("Next", &zone.transform(), def.zone.advance);
-    zone.AddComponent<game::TaskComplete>();
+    SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
+    zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
+    // A level whose task is its wall shows no pad that could be mistaken for its goal.
+    if (!def.walls.empty()) marker.SetActive(false);
+    return zone;
 }
 
 }  // namespace
@@ -286,7 +290,10 @@ void BuildGameplayScene(const LevelData& data) {
     levels->MiniMap = hud.minimap;
     levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
 
-    BuildZone(current);
+    SceneObject& zone = BuildZone(current);
+    Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));
+    BuildTaskGuide({hud.root, hud.minimap, &zone, levelGroup ? &levelGroup->sceneObject() : nullptr}, current,
+                   TaskTexts::LoadDefault().levels[static_cast<size_t>(level - 1)]);
 
     SceneObject& scripts = W().CreateObject("scriptsMangere");
     auto* click = scripts.AddComponent<engine::AudioSource>();

@@ -20,6 +20,7 @@
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
 #include "MachineParts.h"
+#include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
 #include "site/SiteLook.h"
 
@@ -265,6 +266,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     rushing->clip = engine::AudioClip::Load("Sounds/SandPour");
     rushing->volume = 0.5f;
     pile->pour = rushing;
+    AddSandZone(model.Joint("SandHeap"));
 }
 
 void BuildCementMixer(engine::SceneObject& root) {
