@@ -1,5 +1,6 @@
 #include "GameplayScene.h"
 
+#include "content/machines/Forklift.h"
 #include "UiKit.h"
 #include "Vehicles.h"
 #include "machines/DriveControls.h"
@@ -131,6 +132,7 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     SceneObject& group = Node("Level" + std::to_string(level), groups);
     for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
     if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
+    if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
     glm::vec3 path = def.zone.position - def.spawn.position;
     for (int i = 1; i <= 4; ++i) {
         glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
@@ -198,6 +200,7 @@ Hud BuildHud() {
     hud.excavatorDrive = &Group("ExcavatorInDriveMode", &hud.excavatorAll->transform(), true);
     hud.excavatorTools = &Group("ExxcavatorTools", &hud.excavatorAll->transform(), false);
     hud.forkLifterTool = &Group("ForkLifterTool", root, false);
+    BuildForkButtons(&hud.forkLifterTool->transform());
     hud.dumperTool = &Group("DumperTool", root, false);
     hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
     hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");

@@ -20,6 +20,7 @@
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
 #include "MachineParts.h"
+#include "content/machines/CementLoading.h"
 #include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
 #include "site/SiteLook.h"
@@ -252,6 +253,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     fall->startSize = 0.18f;
     fall->endSize = 0.3f;
     pour.SetActive(false);
+    AddCementLoading(root, bed);
     auto* tool = root.AddComponent<game::DumperToolWorking>();
     tool->dumperBack = &bed;
     tool->dumperBackBar = &ram;
