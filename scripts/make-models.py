@@ -104,6 +104,8 @@ def tread_image():
 # draw in one go, each face's texture coordinates pointing at its colour's cell. The cells are
 # 8 pixels wide so the smaller mipmaps of a far machine do not bleed one colour into the next.
 PALETTE = list(COLORS)
+# Materials that stay materials of their own, by name: the bodywork the shop's skins repaint.
+PAINTWORK = ("Yellow", "DarkYellow")
 CELL, CELLS = 8, 8
 _palette = None
 
@@ -334,8 +336,8 @@ def join_parts():
         uv = me.uv_layers.active.data
         for poly in me.polygons:
             name = names[poly.material_index]
-            if name.startswith("Tread"):
-                continue  # the belts keep their own picture, which scrolls
+            if name.startswith("Tread") or name in PAINTWORK:
+                continue  # the belts keep their own picture, which scrolls; the paint a skin changes
             for li in poly.loop_indices:
                 uv[li].uv = palette_uv(name)
             poly.material_index = palette
