@@ -291,7 +291,11 @@ void BuildGameplayScene(const LevelData& data) {
     levels->PlayerPostion = &spawns;
     levels->LevelNumber = &groups;
     levels->MiniMap = hud.minimap;
-    levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
+    if (current.relayPoints.empty()) {
+        levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
+    } else {
+        levels->vehiclPostion = current.relayPoints;
+    }
 
     SceneObject& zone = BuildZone(current);
     Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));
