@@ -9,6 +9,7 @@
 #include "models/MachineModel.h"
 #include "site/SiteFence.h"
 #include "site/SiteLook.h"
+#include "site/SpeedGaugeView.h"
 #include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
 #include "gameplay/ControlsHelp.h"
@@ -186,6 +187,8 @@ Hud BuildHud() {
     AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
+    // Just above the brake button, where the driving thumb is.
+    BuildSpeedGauge(root, {1.0f, 0.0f}, {-195, 385});
 
     // The drive buttons themselves are the HUD panel's; it shows them while this set is shown.
     hud.buttonControl = &Group("ButtonControl", root, true);

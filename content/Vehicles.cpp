@@ -62,6 +62,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     auto* vehicle = root.AddComponent<engine::VehicleController>();
     vehicle->tuning = def.tuning;
     AddContactShadow(root, {def.chassis.x + 2.0f, def.chassis.z + 1.8f});
+    vehicle->tuning.tracked = tracked;
     struct WheelPlace {
         const char* name;
         float x;
