@@ -94,6 +94,8 @@ void ClientIdeMessage::Receive(const std::string& method, const std::string& tex
         callBool(text);
     } else if (method == "callYSVal") {
         callYSVal(text);
+    } else if (method == "callAcceptOperate") {
+        callAcceptOperate(text);
     } else {
         engine::Log::Warning("host answer " + method + " is not handled");
     }

@@ -52,6 +52,7 @@ public:
     void callImgArr(const std::string& imgStr);
     void callBool(const std::string& info);
     void callYSVal(const std::string& text);
+    void callAcceptOperate(const std::string& type);  // JOperateFunction.cpp
 
     ChannelObj CurrentChannel() const;
     // Routes a host message to its answer method; unknown methods log a warning.
