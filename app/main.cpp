@@ -17,6 +17,7 @@
 #include "content/Scenes.h"
 #include "gameplay/Timer.h"
 #include "host/DesktopHost.h"
+#include "host/OperatePush.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Host.h"
 #include "progress/PlayLevel.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     auto host = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
     if (options.hostConfig) host->LoadConfig(*options.hostConfig);
     engine::Host::Install(host);
+    game::InstallOperateKeys(content::kBridgeReceiverName);
 
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
