@@ -4,6 +4,7 @@
 #include "MenuStandIn.h"
 #include "PanelTemplates.h"
 #include "UiKit.h"
+#include "content/rewards/RewardTemplates.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
@@ -116,10 +117,12 @@ void CreatePersistentObjects() {
     bgm->loop = true;
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
+    CreateOperateFunction();
 }
 
 void RegisterScenes(const LevelData& data) {
     RegisterPanelTemplates();
+    RegisterRewardTemplates();
     engine::SceneManager::Register("Mainmenu", 2, BuildMenu);
     engine::SceneManager::Register("LoadScene", 3, BuildLoadScene);
     engine::SceneManager::Register("gameplay", 4, [data] { BuildGameplayScene(data); });
