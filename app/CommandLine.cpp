@@ -22,7 +22,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 std::string Usage() {
     return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
-           "                   [--lang zh|en] [--host desktop] [--host-config FILE] [--seed N]\n"
+           "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
            "                   [--font FILE] [--screenshot-at S FILE]...\n"
            "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n";
 }
@@ -83,8 +83,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.lang = v;
         } else if (a == "--host") {
             if (!value(v)) break;
-            if (v != "desktop") {
-                r.error = "--host takes desktop (the only host built so far), not " + v;
+            if (v != "desktop" && v != "pipe") {
+                r.error = "--host takes desktop or pipe, not " + v;
                 break;
             }
             o.host = v;

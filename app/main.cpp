@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -14,10 +15,13 @@
 #include "InputScript.h"
 #include "RunReport.h"
 #include "audio/LanguageManager.h"
+#include "bridge/JPrivacyPolicy.h"
 #include "content/Scenes.h"
 #include "gameplay/Timer.h"
+#include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
 #include "host/OperatePush.h"
+#include "host/PipeHost.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Host.h"
 #include "progress/PlayLevel.h"
@@ -52,7 +56,9 @@ bool ShouldStop(const app::Options& options, const RunStats& stats, const app::R
     return stopOnResult && first && engine::Time::RealTime() >= *first + kStopAfterResult - 1e-9;
 }
 
-RunStats RunHeadless(const app::Options& options, const app::Results& results) {
+// A host in another process answers in its own time, so with one the frames keep pace with
+// the clock instead of running as fast as they can.
+RunStats RunHeadless(const app::Options& options, const app::Results& results, bool paced) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     engine::World& world = engine::World::Get();
@@ -61,6 +67,7 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results) {
         world.Frame(kHeadlessFrame);
         ++stats.frames;
         stats.realSeconds += kHeadlessFrame;
+        if (paced) std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds));
     }
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return stats;
@@ -149,22 +156,35 @@ int main(int argc, char** argv) {
     if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
     engine::Audio::Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
-    auto host = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
-    if (options.hostConfig) host->LoadConfig(*options.hostConfig);
-    engine::Host::Install(host);
+    std::shared_ptr<game::DesktopHost> desktop;
+    std::shared_ptr<game::PipeHost> pipe;
+    if (options.host == "pipe") {
+        // The protocol owns standard output; the log stays on standard error and in its file.
+        pipe = std::make_shared<game::PipeHost>(content::kBridgeReceiverName, game::ClientIdeMessage::AnswerMethods(),
+                                                std::cout);
+        engine::Host::Install(pipe);
+        if (options.hostConfig) engine::Log::Warning("--host-config is for the desktop host: ignored with --host pipe");
+    } else {
+        desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
+        if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
+        engine::Host::Install(desktop);
+    }
     game::InstallOperateKeys(content::kBridgeReceiverName);
 
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
-    host->SetChinese(game::LanguageManager::mLanguage == game::Language::Chinese);
-    host->SetNativeAdverts(window != nullptr);
+    if (desktop) {
+        desktop->SetChinese(game::LanguageManager::mLanguage == game::Language::Chinese);
+        desktop->SetNativeAdverts(window != nullptr);
+    }
+    if (pipe) pipe->StartReading(0);
     if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         game::BrawnManager::Instance().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);
         engine::SceneManager::LoadNow("gameplay");
     } else {
-        engine::SceneManager::LoadNow("Mainmenu");
+        engine::SceneManager::LoadNow(game::kPrivacySceneName);
     }
 
     std::unique_ptr<app::ScriptPlayer> player;
@@ -180,7 +200,7 @@ int main(int argc, char** argv) {
     results.headless = !window;
     results.Install();
 
-    RunStats stats = window ? RunWindowed(options, results, *window) : RunHeadless(options, results);
+    RunStats stats = window ? RunWindowed(options, results, *window) : RunHeadless(options, results, pipe != nullptr);
     if (options.summary) PrintSummary(stats, results, options);
     if (options.record) app::SaveScript(*options.record, recorder.Events());
 
@@ -188,6 +208,8 @@ int main(int argc, char** argv) {
     window.reset();
     engine::Audio::Close();
     engine::Host::Install(nullptr);
+    pipe.reset();
+    desktop.reset();
     engine::Store::Current().Sync();
     engine::Store::Install(nullptr);
     engine::Log::CloseFile();

@@ -1,7 +1,6 @@
 #include "BKMusic.h"
 
-#include "bridge/ClientIde.h"
-#include "bridge/ClientIdeSystem.h"
+#include "SoundMirror.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -63,10 +62,10 @@ void BKMusic::PlaySound1(const std::string& res) {
     engine::AudioSource& source = MakeCarrier(res);
     source.loop = true;
     source.Play();
-    ClientIdeSystem::Audio(ClientIde::PlaySound, res, true, 0, 0);
+    SoundMirror::Send(SoundMirror::PlaySound, res, true, 0, 0);
 }
 
-void BKMusic::stopSound1(const std::string& res) { ClientIdeSystem::Audio(ClientIde::StopSound, res, true, 0, 0); }
+void BKMusic::stopSound1(const std::string& res) { SoundMirror::Send(SoundMirror::StopSound, res, true, 0, 0); }
 
 void BKMusic::PlayMusic(const std::string& res) {
     engine::AudioSource* source = bgmSource.Get();

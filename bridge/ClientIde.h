@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "audio/SoundMirror.h"
+
 namespace game::ClientIde {
 
 inline constexpr std::string_view Img = "CustomizeImg";
@@ -30,14 +32,14 @@ inline constexpr std::string_view installShortcut = "onInstallShortcut";
 inline constexpr std::string_view isShortcut = "isStartupByShortcut";
 
 // Audio commands: the index is what the sound player passes, the name what the host receives.
-inline constexpr int PlayMusic = 1;
-inline constexpr int PlaySound = 2;
-inline constexpr int SetMusic = 3;
-inline constexpr int SetSound = 4;
-inline constexpr int StopMusic = 5;
-inline constexpr int StopSound = 6;
-inline constexpr int PauseMusic = 7;
-inline constexpr int PauseSound = 8;
+inline constexpr int PlayMusic = SoundMirror::PlayMusic;
+inline constexpr int PlaySound = SoundMirror::PlaySound;
+inline constexpr int SetMusic = SoundMirror::SetMusic;
+inline constexpr int SetSound = SoundMirror::SetSound;
+inline constexpr int StopMusic = SoundMirror::StopMusic;
+inline constexpr int StopSound = SoundMirror::StopSound;
+inline constexpr int PauseMusic = SoundMirror::PauseMusic;
+inline constexpr int PauseSound = SoundMirror::PauseSound;
 inline constexpr std::array<std::string_view, 9> AudioNames = {
     "", "PlayMusic", "PlaySound", "OpenMusic", "OpenSound", "StopMusic", "StopSound", "PauseMusic", "PauseSound"};
 

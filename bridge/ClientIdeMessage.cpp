@@ -1,14 +1,25 @@
 #include "ClientIdeMessage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "ADCanvasIconInfo.h"
+#include "ADCanvasInfo.h"
 #include "ClientIde.h"
+#include "JADMask.h"
+#include "JPrivacyPolicy.h"
+#include "QVDNaviteAdData.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
+#include "platform/json/JsonNumbers.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteDecode.h"
+#include "platform/ui/UserInterface.h"
 
 namespace game {
 
@@ -37,17 +48,18 @@ std::string ReadString(const json& record, const char* key) {
 int ReadInt(const json& record, const char* key) {
     auto it = record.find(key);
     if (it == record.end()) return 0;
-    if (it->is_number_integer()) {
-        return static_cast<int>(std::clamp<long long>(it->get<long long>(), INT32_MIN, INT32_MAX));
+    if (it->is_number()) {
+        if (auto v = engine::JsonInt(*it)) return *v;
+        engine::Log::Error(std::string("channel record: ") + key + " = " + it->dump() + " is out of range, using 0");
+        return 0;
     }
-    if (it->is_number()) return static_cast<int>(it->get<double>());
     if (it->is_string()) {
         std::string s = it->get<std::string>();
         int v = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         if (ec == std::errc() && end == s.data() + s.size()) return v;
     }
-    engine::Log::Error(std::string("channel record: ") + key + " is not a whole number");
+    engine::Log::Error(std::string("channel record: ") + key + " is not a whole number, using 0");
     return 0;
 }
 
@@ -64,7 +76,12 @@ void ClientIdeMessage::OnCreate() {
     ClientIdeSystem::Request(ClientIde::Ready);
 }
 
+void ClientIdeMessage::OnStart() {
+    sceneListener_ = engine::SceneManager::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+}
+
 void ClientIdeMessage::OnDestroy() {
+    engine::SceneManager::RemoveLoadedListener(sceneListener_);
     engine::HostMessages::RemoveReceiver(*this);
     if (Instance.Get() == this) Instance.Reset();
 }
@@ -81,24 +98,50 @@ void ClientIdeMessage::ResetChannel() {
     safeSize = 0;
 }
 
+namespace {
+
+using Answer = void (ClientIdeMessage::*)(const std::string&);
+
+const std::vector<std::pair<std::string, Answer>>& AnswerTable() {
+    static const std::vector<std::pair<std::string, Answer>> table = {
+        {"callMsg", &ClientIdeMessage::callMsg},
+        {"callFail", &ClientIdeMessage::callFail},
+        {"callChannel", &ClientIdeMessage::callChannel},
+        {"callImgArr", &ClientIdeMessage::callImgArr},
+        {"callBool", &ClientIdeMessage::callBool},
+        {"callYSVal", &ClientIdeMessage::callYSVal},
+        {"callAcceptOperate", &ClientIdeMessage::callAcceptOperate},
+        {"abMask", &ClientIdeMessage::abMask},
+        {"callNaviteData", &ClientIdeMessage::callNaviteData},
+        {"hideNavite", &ClientIdeMessage::hideNavite},
+        {"callIconNaviteData", &ClientIdeMessage::callIconNaviteData},
+        {"hideIconNavite", &ClientIdeMessage::hideIconNavite},
+        {"IconSetActive", &ClientIdeMessage::IconSetActive},
+        {"callSHowPP", &ClientIdeMessage::callSHowPP},
+        {"OpenPrivacyPolicy", &ClientIdeMessage::OpenPrivacyPolicy},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ClientIdeMessage::AnswerMethods() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& entry : AnswerTable()) out.push_back(entry.first);
+        return out;
+    }();
+    return names;
+}
+
 void ClientIdeMessage::Receive(const std::string& method, const std::string& text) {
-    if (method == "callMsg") {
-        callMsg(text);
-    } else if (method == "callFail") {
-        callFail(text);
-    } else if (method == "callChannel") {
-        callChannel(text);
-    } else if (method == "callImgArr") {
-        callImgArr(text);
-    } else if (method == "callBool") {
-        callBool(text);
-    } else if (method == "callYSVal") {
-        callYSVal(text);
-    } else if (method == "callAcceptOperate") {
-        callAcceptOperate(text);
-    } else {
-        engine::Log::Warning("host answer " + method + " is not handled");
+    for (const auto& [name, answer] : AnswerTable()) {
+        if (name == method) {
+            (this->*answer)(text);
+            return;
+        }
     }
+    engine::Log::Warning("host answer " + method + " is not handled");
 }
 
 void ClientIdeMessage::callMsg(const std::string& info) {
@@ -174,7 +217,7 @@ ChannelObj ClientIdeMessage::CurrentChannel() const {
 void ClientIdeMessage::callImgArr(const std::string& imgStr) {
     const std::string separator = "_QVD_";
     size_t at = imgStr.find(separator);
-    std::string indexText = imgStr.substr(0, at);
+    std::string indexText = imgStr.substr(0, std::min<size_t>(at, 40));
     std::string data = at == std::string::npos ? "" : imgStr.substr(at + separator.size());
     if (ActionIMG.empty()) {
         engine::Log::Error("picture answer with no picture request waiting: " + indexText);
@@ -184,9 +227,14 @@ void ClientIdeMessage::callImgArr(const std::string& imgStr) {
     ActionIMG.pop_front();
 
     std::shared_ptr<engine::Sprite> picture;
-    if (!data.empty()) {
-        picture = engine::SpriteFromBase64(data);
-        if (!picture) engine::Log::Error("picture answer " + indexText + " does not decode");
+    if (at == std::string::npos) {
+        // Not the answer format at all: the waiting listener gets no picture, not a default one.
+        std::string shown = imgStr.substr(0, 40);
+        engine::Log::Error("picture answer without \"" + separator + "\": " + shown + (imgStr.size() > 40 ? "..." : ""));
+    } else if (!data.empty()) {
+        std::string why;
+        picture = engine::SpriteFromBase64(data, &why);
+        if (!picture) engine::Log::Error("picture answer " + indexText + " does not decode: " + why);
     } else {
         engine::Log::Info("没有自定义图片使用默认参数");
         int index = 0;
@@ -217,6 +265,141 @@ void ClientIdeMessage::callYSVal(const std::string& text) {
     TextListener listener = std::move(ActionString);
     ActionString = nullptr;
     listener(text);
+}
+
+void ClientIdeMessage::abMask(const std::string&) {
+    for (JADMask* mask : engine::World::Get().FindAllComponents<JADMask>(true)) mask->Hide();
+}
+
+namespace {
+
+template <class View>
+View* FindView() {
+    return engine::World::Get().FindComponent<View>(true);
+}
+
+}  // namespace
+
+void ClientIdeMessage::callNaviteData(const std::string& json) {
+    engine::Log::Info("接受到调用命令================>");
+    auto record = ParseNaviteAdData(json);
+    if (!record) {
+        engine::Log::Info("原生加载失败");
+        return;
+    }
+    ADCanvasInfo* view = FindView<ADCanvasInfo>();
+    if (!view) {
+        engine::Log::Info("请添加广告预制体");
+        return;
+    }
+    view->showNativeAD(*record);
+}
+
+void ClientIdeMessage::callIconNaviteData(const std::string& json) {
+    engine::Log::Info("接受到调用命令================>");
+    auto record = ParseNaviteAdData(json);
+    if (!record) {
+        engine::Log::Info("原生ICON加载失败");
+        return;
+    }
+    ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>();
+    if (!view) {
+        engine::Log::Info("请添加ICON广告预制体");
+        return;
+    }
+    view->showNativeAD(*record);
+}
+
+void ClientIdeMessage::hideNavite(const std::string&) {
+    if (ADCanvasInfo* view = FindView<ADCanvasInfo>()) {
+        view->onCallNativeClose();
+    } else {
+        engine::Log::Info("请添加广告预制体");
+    }
+}
+
+void ClientIdeMessage::hideIconNavite(const std::string&) {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>()) {
+        view->onCallNativeClose();
+    } else {
+        engine::Log::Info("请添加ICON广告预制体");
+    }
+}
+
+void ClientIdeMessage::IconSetActive(const std::string& type) {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>()) {
+        view->setIconShow(type == "true");
+    } else {
+        engine::Log::Info("请添加ICON广告预制体");
+    }
+}
+
+void ClientIdeMessage::callSHowPP(const std::string& j) {
+    JPrivacyPolicy* scene = engine::World::Get().FindComponent<JPrivacyPolicy>(true);
+    if (!scene) {
+        // Outside the privacy scene the same loads still make sense.
+        engine::Log::Warning("callSHowPP outside the privacy scene");
+        if (j == "jump") {
+            JPrivacyPolicy::LoadStartScene();
+        } else {
+            JPrivacyPolicy::LoadPrivacyScene();
+        }
+        return;
+    }
+    if (j == "jump") {
+        scene->openGame();
+    } else {
+        scene->showPPScene();
+    }
+}
+
+void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { JPrivacyPolicy::LoadPrivacyScene(); }
+
+void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
+    engine::Camera* camera = engine::Camera::Active();
+    if (camera && camera->orthographic) OldorthographicSize = camera->orthographicSize;
+    AdjustCanvasScalers("");
+}
+
+void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
+    glm::vec2 screen = engine::UserInterface::ScreenSize();
+    float w = screen.x, h = screen.y;
+    if (!info.empty()) {
+        size_t cut = info.find('_');
+        int iw = 0, ih = 0;
+        bool parsed = cut != std::string::npos;
+        if (parsed) {
+            auto a = std::from_chars(info.data(), info.data() + cut, iw);
+            auto b = std::from_chars(info.data() + cut + 1, info.data() + info.size(), ih);
+            parsed = a.ec == std::errc() && a.ptr == info.data() + cut && b.ec == std::errc() &&
+                     b.ptr == info.data() + info.size();
+        }
+        if (parsed) {
+            w = static_cast<float>(iw);
+            h = static_cast<float>(ih);
+        } else {
+            engine::Log::Error("screen size \"" + info + "\" is not WIDTH_HEIGHT, using the screen's");
+        }
+    }
+    if (w <= 0 || h <= 0 || height <= 0 || width <= 0) {
+        engine::Log::Error("no canvas adaptation for an empty screen or reference size");
+        return;
+    }
+    float a = w / h;
+    float r = static_cast<float>(width) / static_cast<float>(height);
+    float m = a < r ? 0.0f : 1.0f;
+    engine::Camera* camera = engine::Camera::Active();
+    if (camera && camera->orthographic) {
+        float s = r * OldorthographicSize / a;
+        camera->orthographicSize = s > OldorthographicSize ? s : OldorthographicSize;
+    }
+    for (engine::Canvas* canvas : engine::World::Get().FindAllComponents<engine::Canvas>(true)) {
+        canvas->matchWidthOrHeight = m;
+        char line[96];
+        std::snprintf(line, sizeof line, "Canvas ReferenceResolution:(%.1f, %.1f)", canvas->referenceResolution.x,
+                      canvas->referenceResolution.y);
+        engine::Log::Info(line);
+    }
 }
 
 }  // namespace game

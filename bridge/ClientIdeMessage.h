@@ -9,6 +9,7 @@
 #include "ChannelObj.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Component.h"
+#include "platform/core/Scenes.h"
 
 namespace game {
 
@@ -41,8 +42,10 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> customizeImgArr;  // defaults by index − 1
     int width = 1280;
     int height = 720;
+    static inline float OldorthographicSize = 0;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     // Answer methods, called by the host by name.
@@ -53,13 +56,29 @@ public:
     void callBool(const std::string& info);
     void callYSVal(const std::string& text);
     void callAcceptOperate(const std::string& type);  // JOperateFunction.cpp
+    void abMask(const std::string& val);
+    void callNaviteData(const std::string& json);
+    void callIconNaviteData(const std::string& json);
+    void hideNavite(const std::string& val);
+    void hideIconNavite(const std::string& val);
+    void IconSetActive(const std::string& type);
+    void callSHowPP(const std::string& j);
+    void OpenPrivacyPolicy(const std::string& j);
+
+    // Remembers the main camera's orthographic size, then adapts the canvases to the screen.
+    void loadedEve(const engine::SceneInfo& scene);
+    // info: "" for the screen's own size, or "WIDTH_HEIGHT" in decimal.
+    void AdjustCanvasScalers(const std::string& info);
 
     ChannelObj CurrentChannel() const;
     // Routes a host message to its answer method; unknown methods log a warning.
     void Receive(const std::string& method, const std::string& text);
+    // The names the host may call, in the order of the answer table.
+    static const std::vector<std::string>& AnswerMethods();
 
 private:
     void ResetChannel();
+    engine::SceneManager::ListenerId sceneListener_ = 0;
 };
 
 }  // namespace game

@@ -109,6 +109,12 @@ void ClientIdeSystem::Audio(int command, const std::string& path, bool open, flo
     Send(kPlainHead, ClientIde::AudioNames[static_cast<size_t>(command)], AudioParameter(path, open, openTime, duration));
 }
 
+void ClientIdeSystem::InstallSoundMirror() {
+    SoundMirror::Install([](int command, const std::string& path, bool open, float openTime, float duration) {
+        Audio(command, path, open, openTime, duration);
+    });
+}
+
 void ClientIdeSystem::Audio(int command) { Audio(command, "", true, 0, 0); }
 
 void ClientIdeSystem::Audio(int command, bool open) { Audio(command, "", open, 0, 0); }

@@ -43,6 +43,9 @@ public:
     static void Audio(int command);
     static void Audio(int command, bool open);
 
+    // Makes the sound player's mirror go to the host as audio requests.
+    static void InstallSoundMirror();
+
     // The parameter text of an audio request, numbers in their shortest form ("0", "1.5").
     static std::string AudioParameter(const std::string& path, bool open, float openTime, float duration);
 };

@@ -1,9 +1,12 @@
 #include "GameplayScene.h"
 
-#include "DriveControls.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/DriveControls.h"
+#include "machines/Excavator.h"
+#include "machines/ExcavatorControls.h"
 #include "site/SiteFence.h"
+#include "terrain/DiggingGround.h"
 #include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
@@ -55,20 +58,18 @@ SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 positio
     return o;
 }
 
-void BuildGround(const TerrainDef& def) {
-    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, 64, 64, 2);
+void BuildGround(const TerrainDef& def, float depthOfDigg) {
+    const int weights = kGroundWeightSamples;
+    auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, weights, weights,
+                                                      kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
     data->SetHeights(0, 0, flat);
-    engine::WeightBlock sand(64, 64, 2, 0.0f);
-    for (int r = 0; r < 64; ++r) {
-        for (int c = 0; c < 64; ++c) sand.At(r, c, 0) = 1.0f;
-    }
-    data->SetAlphamaps(0, 0, sand);
     SceneObject& ground = W().CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
     ground.AddComponent<engine::TerrainCollider>();
+    AddDigging(ground, depthOfDigg);
 }
 
 // A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
@@ -254,7 +255,7 @@ void BuildGameplayScene(const LevelData& data) {
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     workerCam.SetActive(false);
 
-    BuildGround(data.terrain);
+    BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
     Hud hud = BuildHud();
 
@@ -307,7 +308,8 @@ void BuildGameplayScene(const LevelData& data) {
     auto* timer = scripts.AddComponent<game::Timer>();
     // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
-    auto* controls = scripts.AddComponent<DriveControls>();
+    BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools}, *manager);
+    auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->blade = hud.blade;
     scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;
 
@@ -335,6 +337,7 @@ void BuildGameplayScene(const LevelData& data) {
     });
 
     W().CreateObject("GameScene").AddComponent<game::GameScene>();
+    MoveSite(SiteOrigin(data.terrain));
 }
 
 }  // namespace content

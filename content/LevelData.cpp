@@ -1,11 +1,14 @@
 #include "LevelData.h"
 
 #include <fstream>
+#include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonNumbers.h"
 
 namespace content {
 
@@ -15,7 +18,9 @@ using nlohmann::json;
 
 bool ToVec3(const json& v, glm::vec3& out) {
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    auto x = engine::JsonFloat(v[0]), y = engine::JsonFloat(v[1]), z = engine::JsonFloat(v[2]);
+    if (!x || !y || !z) return false;
+    out = {*x, *y, *z};
     return true;
 }
 
@@ -34,11 +39,17 @@ template <class T>
 T Number(const json& j, const char* key, T fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_number()) {
-        engine::Log::Error(std::string("levels: ") + key + " is not a number");
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, int>) {
+        value = engine::JsonInt(*it);
+    } else {
+        value = engine::JsonFloat(*it);
+    }
+    if (!value) {
+        engine::Log::Error(std::string("levels: ") + key + " is not a number that fits, using " + std::to_string(fallback));
         return fallback;
     }
-    return it->get<T>();
+    return *value;
 }
 
 WallDef ReadWall(const json& j) {
@@ -52,6 +63,8 @@ WallDef ReadWall(const json& j) {
 }
 
 }  // namespace
+
+glm::vec3 SiteOrigin(const TerrainDef& terrain) { return {terrain.size.x * 0.5f, 0.0f, terrain.size.z * 0.5f}; }
 
 LevelData LevelData::Load(const std::string& path) {
     LevelData data;
@@ -71,6 +84,7 @@ LevelData LevelData::Load(const std::string& path) {
             if (!l.is_object()) continue;
             LevelDef& def = data.levels[i];
             def.minutes = std::max(0, Number(l, "minutes", def.minutes));
+            def.depthOfDigg = std::clamp(Number(l, "DepthofDigg", def.depthOfDigg), 0.0f, 0.05f);
             if (auto s = l.find("spawn"); s != l.end() && s->is_object()) {
                 def.spawn.position = Vec3(*s, "position", def.spawn.position);
                 def.spawn.yaw = Number(*s, "yaw", def.spawn.yaw);

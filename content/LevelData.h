@@ -31,10 +31,19 @@ struct WallDef {
 
 struct LevelDef {
     int minutes = 2;
+    // How far one frame (at 60 a second) of digging lowers the ground under a fully opaque
+    // crater-brush pixel, in fractions of the terrain's height range.
+    float depthOfDigg = 0.0008f;
     SpawnDef spawn;
     ZoneDef zone;
     std::vector<WallDef> walls;
 };
+
+// The level positions in the file are measured from the middle of the site; the terrain's
+// corner sits at the world origin (digging reads world x and z as terrain coordinates), so the
+// scene places everything this much further on.
+struct TerrainDef;
+glm::vec3 SiteOrigin(const TerrainDef& terrain);
 
 struct TerrainDef {
     glm::vec3 size{200.0f, 10.0f, 200.0f};

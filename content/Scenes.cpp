@@ -5,9 +5,13 @@
 #include "PanelTemplates.h"
 #include "UiKit.h"
 #include "content/rewards/RewardTemplates.h"
+#include "bridge/AdvertCanvases.h"
+#include "bridge/PrivacyScene.h"
+#include "bridge/JPrivacyPolicy.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
+#include "bridge/ClientIdeSystem.h"
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadScene.h"
 #include "platform/core/Scenes.h"
@@ -107,10 +111,12 @@ std::shared_ptr<engine::Sprite> Backdrop(const std::string& path, glm::vec3 sky)
 void CreatePersistentObjects() {
     engine::World& world = engine::World::Get();
     engine::BuildBatch batch;
+    game::ClientIdeSystem::InstallSoundMirror();
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}),
                                  Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f})};
     world.CreateObject("LanguageManager").AddComponent<game::LanguageManager>();
+    CreateAdvertCanvases();
     engine::SceneObject& sound = world.CreateObject("BKMusic");
     auto* music = sound.AddComponent<game::BKMusic>();
     auto* bgm = sound.AddComponent<engine::AudioSource>();
@@ -123,6 +129,10 @@ void CreatePersistentObjects() {
 void RegisterScenes(const LevelData& data) {
     RegisterPanelTemplates();
     RegisterRewardTemplates();
+    engine::SceneManager::Register(game::kPrivacySceneName, 0, BuildPrivacyScene);
+    // The start scene (build index 1, where the privacy screen goes on to) until its loading
+    // panel is built: straight on to the menu.
+    engine::SceneManager::Register("Start", 1, [] { engine::SceneManager::Load("Mainmenu"); });
     engine::SceneManager::Register("Mainmenu", 2, BuildMenu);
     engine::SceneManager::Register("LoadScene", 3, BuildLoadScene);
     engine::SceneManager::Register("gameplay", 4, [data] { BuildGameplayScene(data); });

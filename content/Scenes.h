@@ -6,9 +6,11 @@ namespace content {
 
 inline constexpr const char* kBridgeReceiverName = "GameBridge";
 
-// The host bridge's receiver, the sound player and the language manager, kept across scenes.
+// The host bridge's receiver, the sound player, the language manager and the advert canvases,
+// kept across scenes.
 void CreatePersistentObjects();
-// Registers "Mainmenu", "LoadScene", "gameplay" and "LoadHomeScene" and every template.
+// Registers the privacy scene "JPrivacyPolicy" (the first, build index 0), "Mainmenu",
+// "LoadScene", "gameplay" and "LoadHomeScene" and every template.
 void RegisterScenes(const LevelData& data);
 
 }  // namespace content

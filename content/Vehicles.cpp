@@ -15,6 +15,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
+#include "MachineParts.h"
 #include "models/MachineModel.h"
 
 namespace content {
@@ -37,22 +38,6 @@ struct MachineDef {
     float rearAxle = -1.2f;
     engine::VehicleTuning tuning;
 };
-
-engine::SceneObject& Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                          glm::vec4 color, glm::vec3 position, glm::vec3 scale, glm::vec3 euler = glm::vec3(0.0f)) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalEulerAngles(euler);
-    o.transform().SetLocalScale(scale);
-    o.AddComponent<engine::MeshRenderer>(std::move(mesh), color);
-    return o;
-}
-
-engine::SceneObject& Empty(const std::string& name, engine::Transform* parent, glm::vec3 position) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    o.transform().SetLocalPosition(position);
-    return o;
-}
 
 // Body, wheels and the vehicle service; returns the controller so a builder can tune it.
 // With a model, each wheel collider sits above the model's wheel node of the same name and,
@@ -190,27 +175,6 @@ void BuildBulldozer(engine::SceneObject& root) {
     Ram(model, "BladeRamR", 0.9f);
 }
 
-void BuildExcavator(engine::SceneObject& root) {
-    MachineDef def;
-    def.mass = 5000.0f;
-    def.tuning.motorTorque = 9000.0f;
-    def.tuning.topSpeed = 5.0f;
-    Chassis(root, def, nullptr);
-    Part("Tracks", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 0.6f, 0}, {2.6f, 0.6f, 3.4f});
-    engine::SceneObject& turntable = Empty("Turntable", &root.transform(), {0, 1.2f, 0});
-    Part("House", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.4f, -0.4f}, {2.2f, 0.9f, 2.2f});
-    Part("Counterweight", &turntable.transform(), engine::Mesh::Box(), kYellow, {0, 0.5f, -1.6f}, {2.2f, 0.8f, 0.5f});
-    Cab(turntable, {-0.5f, 1.3f, 0.3f});
-    engine::SceneObject& boom = Empty("Boom", &turntable.transform(), {0.5f, 0.8f, 0.6f});
-    boom.transform().SetLocalEulerAngles({-35, 0, 0});
-    Part("BoomBeam", &boom.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.5f}, {0.4f, 0.5f, 3.0f});
-    engine::SceneObject& stick = Empty("Stick", &boom.transform(), {0, 0, 3.0f});
-    stick.transform().SetLocalEulerAngles({80, 0, 0});
-    Part("StickBeam", &stick.transform(), engine::Mesh::Box(), kYellow, {0, 0, 1.1f}, {0.3f, 0.35f, 2.2f});
-    engine::SceneObject& bucket = Empty("Bucket", &stick.transform(), {0, 0, 2.2f});
-    Part("BucketShell", &bucket.transform(), engine::Mesh::Box(), kSteel, {0, 0, 0.3f}, {1.0f, 0.6f, 0.6f});
-}
-
 void BuildDumperTruck(engine::SceneObject& root) {
     MachineDef def;
     def.chassis = {2.2f, 1.0f, 4.6f};
@@ -285,7 +249,6 @@ engine::Template Make(const char* name, void (*build)(engine::SceneObject&)) { r
 }  // namespace
 
 engine::Template BulldozerTemplate() { return Make("Bulldozer", BuildBulldozer); }
-engine::Template ExcavatorTemplate() { return Make("Exxcavator", BuildExcavator); }
 engine::Template DumperTruckTemplate() { return Make("DumperTruck", BuildDumperTruck); }
 engine::Template CementMixerTemplate() { return Make("CementMixture", BuildCementMixer); }
 

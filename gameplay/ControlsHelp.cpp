@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "machines/CarController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -18,7 +19,8 @@ void ControlsHelp::Update() {
     if (engine::Time::TimeScale() > 0.0f) {
         engine::SceneObject* player = world.FindWithTag("Player");
         auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
-        if (vehicle && vehicle->IsActiveAndEnabled()) {
+        auto* excavator = player ? player->GetComponent<CarController>() : nullptr;
+        if ((vehicle && vehicle->IsActiveAndEnabled()) || (excavator && excavator->IsActiveAndEnabled())) {
             lines.emplace_back("Arrows / W A S D   drive");
             lines.emplace_back("Space   brake");
         }

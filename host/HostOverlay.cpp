@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextLayout.h"
 
 namespace game {
 
@@ -62,29 +63,6 @@ engine::TextLabel& Key(const std::string& name, engine::SceneObject& parent, glm
     Paint(o, kKey);
     o.AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     return Write(Fill("Text", o), 30, kWhite);
-}
-
-// Lines the policy text takes at a width, for the height of the scrolled content: CJK
-// characters are about one font size wide, the rest about half.
-float TextHeight(const std::string& text, float width, int fontSize) {
-    float lines = 0;
-    float line = 0;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        i += static_cast<size_t>(bytes);
-        if (c == '\n') {
-            lines += 1;
-            line = 0;
-            continue;
-        }
-        line += static_cast<float>(fontSize) * (bytes >= 3 ? 1.0f : 0.55f);
-        if (line > width) {
-            lines += 1;
-            line = static_cast<float>(fontSize);
-        }
-    }
-    return (lines + 2) * static_cast<float>(fontSize) * 1.3f;
 }
 
 }  // namespace
@@ -185,7 +163,7 @@ void HostOverlay::ShowPolicy(const std::string& text, bool chinese) {
     policyClose_.Get()->text = chinese ? "我知道了" : "Close";
     policyText_.Get()->text = text;
     engine::RectTransform& content = *policyScroll_.Get()->content.Get();
-    content.sizeDelta.y = std::max(460.0f, TextHeight(text, 900, policyText_.Get()->fontSize));
+    content.sizeDelta.y = std::max(460.0f, engine::EstimateTextHeight(text, 900, policyText_.Get()->fontSize));
     policy_.Get()->SetActive(true);
     policyScroll_.Get()->SetVerticalNormalizedPosition(1.0f);
 }

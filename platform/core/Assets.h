@@ -1,19 +1,27 @@
 #pragma once
-// The folder the game's files live in (Sounds/, UI/ pictures, levels.json).
+// The folder the game's files live in (Sounds/, UI/ pictures, models/, levels.json). Found from
+// where the executable is, never from the working folder, so the game plays the same started
+// from anywhere.
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Assets {
 public:
-    // The set root, else the first "assets" folder beside the executable or in a folder above
-    // it (so build trees inside the repository find the repository's assets), else "assets"
-    // in the working folder.
+    // The set root, else the first of Candidates() that is a folder holding "levels.json";
+    // when none is, the first candidate (with an error line: built-in levels, no sounds).
     static std::string Root();
     // A phone host or a test points it elsewhere; "" goes back to the search.
     static void SetRoot(const std::string& path);
     // Root() + "/" + relative.
     static std::string Path(const std::string& relative);
+
+    // Where the data may be for an executable in that folder, in the order searched: beside it
+    // ("assets"), the install layout (bin/ beside share/yellow-iron/assets), then "assets" in
+    // each folder above it (a build tree inside the source tree).
+    static std::vector<std::string> Candidates(const std::string& executableFolder);
+    static constexpr const char* kInstallFolder = "share/yellow-iron/assets";
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,7 +24,8 @@ struct State {
     std::set<std::string, std::less<>> held;
     std::set<std::string, std::less<>> down;
     std::set<std::string, std::less<>> up;
-    std::map<std::string, float, std::less<>> axes;
+    // axis name → source → value
+    std::map<std::string, std::map<std::string, float>, std::less<>> axes;
     std::vector<Touch> touches;
     std::vector<PointerChange> changes;
     std::vector<Event> queue;
@@ -154,14 +156,26 @@ bool Input::GetKeyUp(std::string_view name) {
 
 float Input::GetAxis(std::string_view name) {
     EnsureInstalled();
-    auto it = S().axes.find(name);
-    float set = it == S().axes.end() ? 0.0f : it->second;
-    return std::clamp(set + KeyAxis(name), -1.0f, 1.0f);
+    float sum = KeyAxis(name);
+    if (auto it = S().axes.find(name); it != S().axes.end()) {
+        for (const auto& [source, value] : it->second) sum += value;
+    }
+    return std::clamp(sum, -1.0f, 1.0f);
 }
 
-void Input::SetAxis(const std::string& name, float value) {
+void Input::SetAxis(const std::string& name, float value) { SetAxis(name, "script", value); }
+
+void Input::SetAxis(const std::string& name, const std::string& source, float value) {
     EnsureInstalled();
-    S().axes[name] = std::clamp(value, -1.0f, 1.0f);
+    // A NaN from a broken feed would stick the axis; it reads as centred.
+    S().axes[name][source] = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+}
+
+std::vector<std::string> Input::AxisNames() {
+    EnsureInstalled();
+    std::vector<std::string> names;
+    for (const auto& [name, sources] : S().axes) names.push_back(name);
+    return names;
 }
 
 const std::vector<Touch>& Input::Touches() {

@@ -36,9 +36,14 @@ public:
     static bool GetKeyUp(std::string_view name);    // went up this frame
 
     // "Horizontal" (left/a −1, right/d +1) and "Vertical" (down/s −1, up/w +1) come from the
-    // keys; every axis also adds the value last set for it. Clamped to −1..1.
+    // keys. Every axis is the sum of what its sources last set (an on-screen stick, the
+    // keyboard, a gamepad, a script), clamped to −1..1, so one source letting go leaves the
+    // others' values standing.
     static float GetAxis(std::string_view name);
-    static void SetAxis(const std::string& name, float value);
+    static void SetAxis(const std::string& name, float value);  // the source "script"
+    static void SetAxis(const std::string& name, const std::string& source, float value);
+    // The axes any source has set, by name (for the help and the gamepad's feed).
+    static std::vector<std::string> AxisNames();
 
     // Fingers that are down, or went up this frame (phase Ended), in the order they went down.
     static const std::vector<Touch>& Touches();

@@ -7,8 +7,10 @@
 
 #include "Screenshots.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/ui/UserInterface.h"
@@ -41,11 +43,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
+    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
     g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
     UserInterface::SetScreenSize(glm::vec2(g->window_->DrawableSize()));
+    Gamepad::Open();
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
     GameWindow* self = g.get();
     g->drawSystem_ = World::Get().AddSystem(FrameStage::Draw, [self] { self->Draw(); });
@@ -54,6 +58,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
 
 GameWindow::~GameWindow() {
     World::Get().RemoveSystem(drawSystem_);
+    Gamepad::Close();
     // GL objects go before the context that owns them.
     ui_.reset();
     text_.reset();
@@ -96,6 +101,7 @@ void GameWindow::PollEvents() {
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
     UserInterface::SetScreenSize(drawable);
+    Gamepad::SetScreenSize(drawable);
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -148,6 +154,7 @@ void GameWindow::PollEvents() {
                 break;
             }
             default:
+                Gamepad::HandleEvent(e);
                 break;
         }
     }
@@ -188,6 +195,13 @@ void GameWindow::Draw() {
     renderer_->DrawScene();
     ui_->Draw();
     if (helpShown_) DrawHelp();
+    if (Gamepad::CursorShown()) {
+        // The gamepad's finger: a ring where "A" would touch.
+        glm::vec2 at = Gamepad::CursorPosition();
+        float y = static_cast<float>(size.y) - at.y;
+        renderer_->DrawRect({at.x - 11, y - 11, 22, 22}, {0, 0, 0, 0.7f});
+        renderer_->DrawRect({at.x - 7, y - 7, 14, 14}, {1.0f, 0.85f, 0.2f, 0.95f});
+    }
     renderer_->EndFrame();
     ++framesDrawn_;
 

@@ -27,7 +27,7 @@ struct GameWindowSettings {
     std::string fontPath;  // empty: TextRenderer::DefaultFontPath()
     std::vector<ScheduledScreenshot> screenshots;
     std::string screenshotFolder = ".";  // where F9 saves
-    std::vector<std::string> assetFolders{"", "assets"};
+    std::vector<std::string> assetFolders;  // where pictures are looked up; empty: Assets::Root()
 };
 
 class GameWindow {

@@ -28,8 +28,11 @@ void OnScreenJoystick::OnDisable() {
 
 void OnScreenJoystick::Publish(glm::vec2 value) {
     value_ = value;
-    Input::SetAxis(horizontalAxis, value.x);
-    Input::SetAxis(verticalAxis, value.y);
+    // Each stick is a source of its own, so two sticks (or a stick and the keys) on one
+    // axis add up instead of overwriting each other.
+    std::string source = "stick" + std::to_string(HandleIndex());
+    Input::SetAxis(horizontalAxis, source, value.x);
+    Input::SetAxis(verticalAxis, source, value.y);
     if (RectTransform* knob = handle.Get()) {
         RectSpace space = RectTransform::SpaceOf(sceneObject());
         knob->anchoredPosition = value * space.Size() * 0.5f * handleRange;

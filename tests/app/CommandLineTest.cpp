@@ -22,7 +22,7 @@ TEST(CommandLine, FlagsAreReadAndBadValuesAreRefused) {
     EXPECT_EQ(ok.options.lang, "zh");
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--level", "0"}, {"--level", "11"}, {"--level", "x"}, {"--seconds", "-1"}, {"--lang", "fr"},
-             {"--host", "pipe"}, {"--replay"}, {"--what"},
+             {"--host", "phone"}, {"--replay"}, {"--what"},
              // a value that is not a finite, non-negative number would make a run endless or meaningless
              {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"}, {"--seconds", "1e999"},
              {"--seconds", ""}, {"--seconds", "2s"}, {"--seconds", "-0.5"}, {"--screenshot-at", "nan", "a.png"},

@@ -149,3 +149,22 @@ TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, AnAxisAddsItsSourcesAndOneLettingGoLeavesTheOthers) {
+    struct Case {
+        float stick, keys, pad, expected;
+    };
+    for (Case c : {Case{0.6f, 0, 0, 0.6f}, Case{0.6f, 1, 0, 1.0f}, Case{0.6f, -1, 0, -0.4f}, Case{0, 0, -0.3f, -0.3f},
+                   Case{-1, -1, -1, -1.0f}}) {
+        Input::SetAxis("Vertical1", "stick7", c.stick);
+        Input::SetAxis("Vertical1", "keys", c.keys);
+        Input::SetAxis("Vertical1", "gamepad", c.pad);
+        EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
+    }
+    Input::SetAxis("Vertical1", "stick7", 0.8f);
+    Input::SetAxis("Vertical1", "keys", 0.0f);
+    Input::SetAxis("Vertical1", "gamepad", 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
+    Input::SetAxis("Vertical1", "gamepad", std::nanf(""));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.8f) << "a broken feed reads as centred";
+}

@@ -32,6 +32,7 @@ protected:
         engine::SceneManager::LoadNow("gameplay");
         StepSeconds(1.5f);
         machine = world().FindWithTag("Player");
+        centre = content::SiteOrigin(data.terrain);
         ASSERT_NE(machine, nullptr);
     }
     // Sets the machine down at a place and heading (degrees about +y), at rest.
@@ -60,6 +61,7 @@ protected:
     bool PutBack() const { return log->Contains("put back on its wheels"); }
 
     content::LevelData data;
+    glm::vec3 centre{0.0f};  // the middle of the site, where the level positions are measured from
     SceneObject* machine = nullptr;
     int finger = engine::Finger::NewId();
 };
@@ -76,11 +78,11 @@ TEST_P(DrivenAtTheFence, TheMachineStopsAtItAndStaysOnTheSite) {
     Start(GetParam().level);
     float half = content::SiteHalfExtent(data.terrain);
     glm::vec3 heading{std::sin(glm::radians(GetParam().yaw)), 0, std::cos(glm::radians(GetParam().yaw))};
-    Place(heading * (half - 25.0f) + glm::vec3(0, 0.3f, 0), GetParam().yaw);
+    Place(centre + heading * (half - 25.0f) + glm::vec3(0, 0.3f, 0), GetParam().yaw);
     StepSeconds(0.5f);
     HoldGas(true);
     StepSeconds(12.0f);  // long enough to reach the fence at full speed and push on it
-    glm::vec3 p = Position();
+    glm::vec3 p = Position() - centre;
     EXPECT_LT(glm::dot(p, heading), half) << "through the fence at " << p.x << ", " << p.z;
     EXPECT_GT(glm::dot(p, heading), half - 8.0f) << "it did not get to the fence";
     EXPECT_GT(p.y, -0.5f) << "it fell";
@@ -104,11 +106,12 @@ void PrintTo(const Trouble& t, std::ostream* os) { *os << t.name; }
 class InTrouble : public Site, public ::testing::WithParamInterface<Trouble> {
 public:
     void Upside(glm::vec3 at, glm::vec3 tilt) { Place(at, 30.0f, tilt); }
+    void UpsideFromCentre(glm::vec3 offset, glm::vec3 tilt) { Place(centre + offset, 30.0f, tilt); }
 };
 
 TEST_P(InTrouble, AfterAFewSecondsTheMachineIsPutBackOnItsWheelsWhereItLastStoodSafely) {
     Start(GetParam().level);
-    Place({10, 0.3f, 10}, 30.0f);
+    Place(centre + glm::vec3(10, 0.3f, 10), 30.0f);
     StepSeconds(2.0f);  // standing safely here long enough to be remembered
     glm::vec3 safe = Position();
     ASSERT_GT(Uprightness(), 0.9f);
@@ -145,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trouble{"BulldozerUnderTheGround", 1,
                 [](Site& s, glm::vec3 safe) { static_cast<InTrouble&>(s).Upside(safe + glm::vec3(0, -4, 6), {}); }},
         Trouble{"DumperTruckOffTheWorld", 8,
-                [](Site& s, glm::vec3) { static_cast<InTrouble&>(s).Upside({130, 0.5f, 0}, {}); }}),
+                [](Site& s, glm::vec3) { static_cast<InTrouble&>(s).UpsideFromCentre({130, 0.5f, 0}, {}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

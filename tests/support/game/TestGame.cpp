@@ -2,6 +2,7 @@
 
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
+#include "bridge/ClientIdeSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/HostMessages.h"
 #include "platform/store/Store.h"
@@ -33,6 +34,7 @@ void TestGame::SetUp() {
     engine::Audio::Open(engine::AudioOutput::Silent);
     host = std::make_shared<engine::RecordingHost>();
     engine::Host::Install(host);
+    game::ClientIdeSystem::InstallSoundMirror();
 }
 
 void TestGame::TearDown() {

@@ -1,0 +1,10 @@
+#include "AdShowNotBtnView.h"
+
+#include "ClientIde.h"
+#include "ClientIdeSystem.h"
+
+namespace game {
+
+void AdShowNotBtnView::OnStart() { ClientIdeSystem::Request(ClientIde::iconNative, "0_100"); }
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "AdShowView.h"
+
+#include "AdShow.h"
+#include "ClientIde.h"
+#include "ClientIdeSystem.h"
+#include "audio/Language.h"
+#include "audio/LanguageManager.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+namespace {
+void OnClick(engine::SceneObject* o, void (*action)()) {
+    if (!o) return;
+    if (auto* button = o->GetComponent<engine::Button>()) button->onClick.AddListener(action);
+}
+}  // namespace
+
+void AdShowView::OnStart() {
+    OnClick(policyButton.Get(), &AdShow::AdYscl);
+    OnClick(moreButton.Get(), &AdShow::AdMore);
+    engine::Ref<AdShowView> self(this);
+    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+        if (AdShowView* view = self.Get()) view->Apply(channel);
+    }));
+}
+
+void AdShowView::Apply(const ChannelObj& channel) {
+    engine::SetActive(policyButton, channel.ysclBtn);
+    engine::SetActive(moreButton, channel.moreGames);
+    engine::SetActive(resButton, channel.showLogout);
+    if (engine::TextLabel* mail = emailText.Get()) {
+        mail->sceneObject().SetActive(channel.showMail);
+        if (channel.showMail) {
+            mail->text = (LanguageManager::mLanguage == Language::Chinese ? "客服邮箱:" : "Email:") + channel.mail;
+        }
+    }
+}
+
+}  // namespace game

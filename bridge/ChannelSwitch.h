@@ -1,0 +1,22 @@
+#pragma once
+// Asks for the channel record and, when it arrives, shows or hides every component of a kind
+// in the scene (inactive ones too) by its Shown rule.
+#include "ChannelObj.h"
+#include "ClientIde.h"
+#include "ClientIdeSystem.h"
+#include "platform/core/World.h"
+
+namespace game::ChannelSwitch {
+
+template <class T>
+void ShowAll(const ChannelObj& channel) {
+    bool shown = T::Shown(channel);
+    for (T* entry : engine::World::Get().FindAllComponents<T>(true)) entry->sceneObject().SetActive(shown);
+}
+
+template <class T>
+void ShowAllWhenChannelArrives() {
+    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([](const ChannelObj& channel) { ShowAll<T>(channel); }));
+}
+
+}  // namespace game::ChannelSwitch

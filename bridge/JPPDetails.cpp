@@ -1,0 +1,32 @@
+#include "JPPDetails.h"
+
+#include <algorithm>
+
+#include "ClientIde.h"
+#include "ClientIdeSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
+
+namespace game {
+
+void JPPDetails::show() {
+    engine::Ref<JPPDetails> self(this);
+    ClientIdeSystem::Request(ClientIde::YsclVal, TextListener([self](const std::string& text) {
+        JPPDetails* viewer = self.Get();
+        if (!viewer) return;
+        engine::TextLabel* label = viewer->contetText.Get();
+        if (text != "-1" && label) label->text = text;
+        engine::SetActive(viewer->View, true);
+        engine::ScrollArea* scroll = viewer->scrollView.Get();
+        if (!scroll) return;
+        if (engine::RectTransform* content = scroll->content.Get(); content && label) {
+            float view = engine::RectTransform::SpaceOf(scroll->sceneObject()).Size().y;
+            content->sizeDelta.y = std::max(view, engine::EstimateTextHeight(label->text, engine::RectTransform::SpaceOf(content->sceneObject()).Size().x, label->fontSize));
+        }
+        scroll->SetVerticalNormalizedPosition(1.0f);
+    }));
+}
+
+void JPPDetails::hide() { engine::SetActive(View, false); }
+
+}  // namespace game

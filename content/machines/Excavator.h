@@ -1,0 +1,12 @@
+#pragma once
+// The excavator template "Exxcavator": a tracked body on four wheel colliders driven by its own
+// controller, a turntable, boom, stick and bucket as separate objects turning about real
+// pivots, the bucket's trigger volume and its three children (sand fall, solid boxes, the
+// heap it carries), and the track material that scrolls with the speed.
+#include "platform/core/Resources.h"
+
+namespace content {
+
+engine::Template ExcavatorTemplate();
+
+}  // namespace content

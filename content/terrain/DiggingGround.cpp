@@ -1,0 +1,32 @@
+#include "DiggingGround.h"
+
+#include "gameplay/LevelMangere.h"
+#include "platform/core/Assets.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "terrain/Digg.h"
+#include "terrain/TextureChanger.h"
+
+namespace content {
+
+void AddDigging(engine::SceneObject& terrain, float depthOfDigg) {
+    auto* digg = terrain.AddComponent<game::Digg>();
+    digg->DepthofDigg = depthOfDigg;
+    digg->DiggTexture = engine::LoadImageFile(engine::Assets::Path("Brushes/Crater.png"));
+    terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(engine::Assets::Path("Brushes/Paint.png"));
+}
+
+void MoveSite(const glm::vec3& offset) {
+    engine::World& world = engine::World::Get();
+    for (const auto& object : world.Objects()) {
+        engine::SceneObject& o = *object;
+        if (o.IsDestroyed() || o.transform().Parent() || world.IsKeptAcrossScenes(o)) continue;
+        if (o.GetComponent<engine::RectTransform>()) continue;
+        o.transform().SetPosition(o.transform().Position() + offset);
+        if (auto* setup = o.GetComponent<game::LevelMangere>()) {
+            for (glm::vec3& p : setup->vehiclPostion) p += offset;
+        }
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+// The bucket: finds out when it is under the ground (an upward probe meets the terrain),
+// fills with sand while curled there, and pours it out for 2 s when tipped. Its trigger volume
+// turns the bucket's solid boxes into triggers while it touches the terrain, so it can pass in.
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Physics.h"
+
+namespace game {
+
+class ExcavatorDiging : public engine::Component {
+public:
+    static constexpr float kPourSeconds = 2.0f;
+
+    static inline engine::Ref<ExcavatorDiging> insance;
+    engine::RaycastHit hit;
+    bool sandfill = false;
+    static inline glm::vec3 hitPoint{0.0f};
+    static inline bool isGrounded = false;
+    static inline bool isdigg = false;
+    engine::Ref<engine::SceneObject> particles;      // child 0
+    engine::Ref<engine::SceneObject> toolColliders;  // child 1
+    engine::Ref<engine::SceneObject> sand;           // child 2
+
+    void OnStart() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    void StopParticles();
+
+private:
+    void SetToolCollidersTrigger(bool trigger);
+};
+
+}  // namespace game

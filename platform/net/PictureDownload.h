@@ -1,0 +1,38 @@
+#pragma once
+// Pictures fetched over HTTP for adverts, off the frame: the transfer and the decoding run on
+// a worker thread, and the result is handed to the main thread at the start of a later frame.
+// Only http and https (redirects included), a time limit and a size limit; the body is decoded
+// only as PNG or JPEG within the picture cap of SpriteDecode.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+struct DownloadLimits {
+    long seconds = 10;                    // the whole transfer, connection included
+    long long maxBytes = 4 * 1024 * 1024;  // the body
+};
+
+struct PictureResult {
+    std::shared_ptr<Sprite> picture;  // null on failure
+    std::string error;                // why, when it failed: "HTTP 404", a network error, "not a PNG or JPEG"
+};
+
+class PictureDownload {
+public:
+    using Done = std::function<void(const PictureResult&)>;
+
+    // done runs once on the main thread (the host-answer step of a frame), also when the
+    // transfer failed.
+    static void Start(const std::string& url, Done done, DownloadLimits limits = {});
+    // Transfers still running or waiting for their frame.
+    static int Pending();
+    // Waits until every transfer has finished (tests, and the end of the run); their results
+    // are still delivered at a frame.
+    static void WaitAll();
+};
+
+}  // namespace engine
