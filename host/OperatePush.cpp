@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyHelp.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void PushOperate(const std::string& receiver, const std::string& type) {
 }
 
 void InstallOperateKeys(const std::string& receiver) {
+    engine::KeyHelp::Set("host pushes", {"F7   the host pushes a lucky-bag rain", "F8   the host pushes random props"});
     engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [receiver] {
         if (engine::Input::GetKeyDown("f7")) PushOperate(receiver, "Lucky bag rain");
         if (engine::Input::GetKeyDown("f8")) PushOperate(receiver, "Random props");
