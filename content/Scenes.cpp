@@ -128,7 +128,7 @@ void CreatePersistentObjects() {
 
 void RegisterScenes(const LevelData& data) {
     RegisterPanelTemplates();
-    RegisterRewardTemplates();
+    RegisterRewardGameTemplates();
     engine::SceneManager::Register(game::kPrivacySceneName, 0, BuildPrivacyScene);
     // The start scene (build index 1, where the privacy screen goes on to) until its loading
     // panel is built: straight on to the menu.

@@ -32,7 +32,7 @@ engine::Template RewardScene(const char* name, const char* tag) {
 
 }  // namespace
 
-void RegisterRewardTemplates() {
+void RegisterRewardGameTemplates() {
     Register(game::SignPanel::PanelName, BuildSignPanel);
     Register(game::TurnPanel::PanelName, BuildTurnPanel);
     Register(game::GirdPanel::PanelName, BuildGirdPanel);

@@ -7,7 +7,7 @@ class SceneObject;
 
 namespace content {
 
-void RegisterRewardTemplates();
+void RegisterRewardGameTemplates();
 // The handler of the host's pushed operations: one object that lives across scenes, so a push
 // reaches the menu and the levels alike.
 void CreateOperateFunction();

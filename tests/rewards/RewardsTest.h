@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         TestGame::SetUp();
         content::RegisterPanelTemplates();
-        content::RegisterRewardTemplates();
+        content::RegisterRewardGameTemplates();
         content::RegisterHudTemplates();
         MakeBridgeReceiver();
         testing_support::MakeSoundPlayer();
