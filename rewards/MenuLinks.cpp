@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MsgPanel.h"
-#include "ui/shop/BrawnPanel.h"
 #include "bridge/AdShow.h"
 
 namespace game::MenuLinks {
@@ -17,7 +16,6 @@ void ShowTips(int type, int count, std::function<void()> cellBack) {
     interimPending = std::move(cellBack);
 }
 void ShowCoinsPanel() { engine::Log::Info("COINSPANEL"); }
-void ShowBrawnPanel() { UIManager::Instance().ShowPanel<BrawnPanel>(); }
 void ShowMessage(const std::string& chinese, const std::string& english) {
     UIManager::Instance().ShowPanel<MsgPanel>();
     if (auto* p = UIManager::Instance().GetPanel<MsgPanel>(); p && p->message) p->message->text = AdShow::AdFanYi(chinese, english);

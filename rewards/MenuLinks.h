@@ -1,6 +1,6 @@
 #pragma once
 // Where the reward games reach the menu's panels: the counters of the main menu, the reward
-// notice, the coin and energy panels and the message panel. One place, so each game reads as
+// notice, the coin panel and the message panel. One place, so each game reads as
 // its rules and the panel classes it touches are listed once.
 #include <functional>
 #include <string>
@@ -13,7 +13,6 @@ void ChangeCoins();
 // The reward notice with the icon of the type and the count; cellBack runs when it is closed.
 void ShowTips(int type, int count, std::function<void()> cellBack);
 void ShowCoinsPanel();
-void ShowBrawnPanel();
 // The message panel with the text of the current language.
 void ShowMessage(const std::string& chinese, const std::string& english);
 
