@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -53,7 +54,12 @@ std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path) {
         engine::Log::Error("cannot read input script " + path);
         return std::nullopt;
     }
-    json root = json::parse(file, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return ParseScript(text, path);
+}
+
+std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, const std::string& path) {
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_array()) {
         engine::Log::Error("input script " + path + " is not a JSON list");
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -30,6 +31,8 @@ struct ScriptEvent {
 // The events in time order; nothing (with an error line) when the file cannot be read or an
 // event is malformed.
 std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path);
+// The same from the file's text; path only names it in the log lines.
+std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, const std::string& path);
 bool SaveScript(const std::string& path, const std::vector<ScriptEvent>& events);
 
 // Plays a script at the start of every frame, before input is taken.

@@ -12,8 +12,11 @@ void Hide(engine::SceneObject* o) {
     if (o) o->SetActive(false);
 }
 
+// An empty picture control is see-through: the slot under it shows until the picture arrives.
 void Clear(engine::Picture* p) {
-    if (p) p->sprite = nullptr;
+    if (!p) return;
+    p->sprite = nullptr;
+    p->color.a = 0;
 }
 
 void Clear(engine::TextLabel* t) {
@@ -95,7 +98,10 @@ void LoadPicture(const std::string& url, engine::Ref<engine::Picture> target) {
             engine::Log::Error(result.error);
             return;
         }
-        if (engine::Picture* picture = target.Get()) picture->sprite = result.picture;
+        if (engine::Picture* picture = target.Get()) {
+            picture->sprite = result.picture;
+            picture->color.a = 1;
+        }
         engine::Log::Info("图片加载完成");
     });
 }

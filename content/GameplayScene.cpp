@@ -1,11 +1,13 @@
 #include "GameplayScene.h"
 
+#include "content/machines/Forklift.h"
 #include "UiKit.h"
 #include "Vehicles.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
 #include "site/SiteFence.h"
+#include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
 #include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
@@ -126,6 +128,7 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     SceneObject& group = Node("Level" + std::to_string(level), groups);
     for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
     if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
+    if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
     glm::vec3 path = def.zone.position - def.spawn.position;
     for (int i = 1; i <= 4; ++i) {
         glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
@@ -136,6 +139,7 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
 }
 
 struct Hud {
+    SceneObject* root = nullptr;
     SceneObject* minimap = nullptr;
     SceneObject* buttonControl = nullptr;
     SceneObject* bulldozerTool = nullptr;
@@ -163,6 +167,7 @@ SceneObject& Group(const std::string& name, Transform* parent, bool active) {
 Hud BuildHud() {
     Hud hud;
     SceneObject& canvas = W().CreateObject("HudCanvas");
+    hud.root = &canvas;
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::RectTransform::Of(canvas);
     Transform* root = &canvas.transform();
@@ -175,8 +180,6 @@ Hud BuildHud() {
     SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-110, -110}, {180, 180});
     minimap.tag = "minimap";
     AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
-    SceneObject& dot = UiObject("You", &minimap.transform(), {0.5f, 0.5f}, {0, 0}, {16, 16});
-    AddPicture(dot, colors::kIron).raycastTarget = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
 
@@ -193,6 +196,7 @@ Hud BuildHud() {
     hud.excavatorDrive = &Group("ExcavatorInDriveMode", &hud.excavatorAll->transform(), true);
     hud.excavatorTools = &Group("ExxcavatorTools", &hud.excavatorAll->transform(), false);
     hud.forkLifterTool = &Group("ForkLifterTool", root, false);
+    BuildForkButtons(&hud.forkLifterTool->transform());
     hud.dumperTool = &Group("DumperTool", root, false);
     hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
     hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
@@ -222,7 +226,7 @@ Hud BuildHud() {
     return hud;
 }
 
-void BuildZone(const LevelDef& def) {
+SceneObject& BuildZone(const LevelDef& def) {
     SceneObject& zone = Node("TaskZone", nullptr, def.zone.position);
     auto* trigger = zone.AddComponent<engine::BoxCollider>(def.zone.size);
     trigger->SetCenter({0, def.zone.size.y * 0.5f, 0});
@@ -233,8 +237,11 @@ void BuildZone(const LevelDef& def) {
     marker.transform().SetLocalScale({def.zone.size.x, 0.05f, def.zone.size.z});
     marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 1));
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-    Node("Next", &zone.transform(), def.zone.advance);
-    zone.AddComponent<game::TaskComplete>();
+    SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
+    zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
+    // A level whose task is its wall shows no pad that could be mistaken for its goal.
+    if (!def.walls.empty()) marker.SetActive(false);
+    return zone;
 }
 
 }  // namespace
@@ -278,7 +285,10 @@ void BuildGameplayScene(const LevelData& data) {
     levels->MiniMap = hud.minimap;
     levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
 
-    BuildZone(current);
+    SceneObject& zone = BuildZone(current);
+    Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));
+    BuildTaskGuide({hud.root, hud.minimap, &zone, levelGroup ? &levelGroup->sceneObject() : nullptr}, current,
+                   TaskTexts::LoadDefault().levels[static_cast<size_t>(level - 1)]);
 
     SceneObject& scripts = W().CreateObject("scriptsMangere");
     auto* click = scripts.AddComponent<engine::AudioSource>();

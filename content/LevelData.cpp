@@ -1,6 +1,7 @@
 #include "LevelData.h"
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -67,13 +68,18 @@ WallDef ReadWall(const json& j) {
 glm::vec3 SiteOrigin(const TerrainDef& terrain) { return {terrain.size.x * 0.5f, 0.0f, terrain.size.z * 0.5f}; }
 
 LevelData LevelData::Load(const std::string& path) {
-    LevelData data;
     std::ifstream file(path);
     if (!file) {
         engine::Log::Error("cannot read level data " + path + ": using the built-in levels");
-        return data;
+        return LevelData{};
     }
-    json root = json::parse(file, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Parse(text, path);
+}
+
+LevelData LevelData::Parse(std::string_view text, const std::string& path) {
+    LevelData data;
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("level data " + path + " is not a JSON object: using the built-in levels");
         return data;

@@ -4,6 +4,7 @@
 // missing or broken file still gives playable levels (with an error line).
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +59,8 @@ struct LevelData {
 
     // The file, or the defaults (with an error line) when it cannot be read.
     static LevelData Load(const std::string& path);
+    // The same from the file's text; path only names it in the log lines.
+    static LevelData Parse(std::string_view text, const std::string& path);
     static LevelData LoadDefault();  // assets/levels.json
 };
 

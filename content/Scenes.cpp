@@ -2,6 +2,7 @@
 
 #include "GameplayScene.h"
 #include "MenuStandIn.h"
+#include "site/TaskTexts.h"
 #include "PanelTemplates.h"
 #include "UiKit.h"
 #include "content/rewards/RewardTemplates.h"
@@ -58,12 +59,17 @@ void BuildMenu() {
     standIn->coinText = &AddText(coinValue, "", "", 30, colors::kIron);
     engine::SceneObject& hint = UiObject("Hint", &canvas.transform(), {0.5f, 0.6f}, {0, 0}, {1000, 60});
     AddText(hint, "选择关卡", "Choose a level", 36);
+    TaskTexts tasks = TaskTexts::LoadDefault();
     for (int level = 1; level <= game::kLevelCount; ++level) {
         int column = (level - 1) % 5;
         int row = (level - 1) / 5;
         glm::vec2 at{-360.0f + 180.0f * static_cast<float>(column), 40.0f - 130.0f * static_cast<float>(row)};
         std::string label = std::to_string(level);
         engine::Button& button = MakeButton("Level" + label, &canvas.transform(), {0.5f, 0.4f}, at, {140, 100}, label, label);
+        if (const TaskText& soon = tasks.notReady; !tasks.levels[static_cast<size_t>(level - 1)].ready) {
+            engine::SceneObject& note = UiObject("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 18}, {140, 30});
+            AddText(note, soon.zh, soon.en, 20, colors::kTextDark);
+        }
         button.onClick.AddListener([level] {
             if (game::SpendEnergyForLevel()) {
                 game::BrawnManager::Instance().tempLevelId = level;

@@ -16,6 +16,8 @@
 #include "terrain/DWGDestroyer.h"
 #include "BrakeLights.h"
 #include "MachineParts.h"
+#include "content/machines/CementLoading.h"
+#include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
 
 namespace content {
@@ -215,11 +217,13 @@ void BuildDumperTruck(engine::SceneObject& root) {
     fall->startSize = 0.18f;
     fall->endSize = 0.3f;
     pour.SetActive(false);
+    AddCementLoading(root, bed);
     auto* tool = root.AddComponent<game::DumperToolWorking>();
     tool->dumperBack = &bed;
     tool->dumperBackBar = &ram;
     tool->dumperSand = &sand;
     tool->dumperParticles = &pour;
+    AddSandZone(model.Joint("SandHeap"));
 }
 
 void BuildCementMixer(engine::SceneObject& root) {

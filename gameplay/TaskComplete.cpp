@@ -3,6 +3,7 @@
 #include "GameMangere.h"
 #include "LevelMangere.h"
 #include "machines/DumperToolWorking.h"
+#include "machines/GameController.h"
 #include "machines/LoadingCement.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -111,6 +112,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     if (level == 7) {
         if (body.CompareTag("Player") && !CheckLevel) {
             Loop = true;
+            if (GameController* drive = GameController::instance.Get()) drive->BreakPressed();
             if (manager) engine::SetActive(manager->ExxcavatorAllTools, false);
             body.tag = "Untagged";
             TempExxcavator = &body;
@@ -160,7 +162,12 @@ void TaskComplete::OnTriggerStay(engine::Collider& other) {
 }
 
 void TaskComplete::Advance() {
-    if (engine::Transform* child = transform().GetChild(0)) transform().SetPosition(child->Position());
+    engine::SceneObject* next = NextPosition.Get();
+    if (!next) {
+        engine::Log::Error("the checkpoint zone has no next position: it stays where it is");
+        return;
+    }
+    transform().SetPosition(next->transform().Position());
 }
 
 engine::Task TaskComplete::Some_Wait() {

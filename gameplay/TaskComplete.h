@@ -23,6 +23,9 @@ public:
     engine::Ref<engine::Picture> BlackScreen;
     glm::vec4 tempColor{0.0f, 0.0f, 0.0f, 0.0f};
     float num = 0.0f;
+    // Where the zone moves on a hand-over. The zone's first child is not it (the marker may be),
+    // so the scene names it.
+    engine::Ref<engine::SceneObject> NextPosition;
 
     void OnStart() override;
     void Update() override;
@@ -33,10 +36,13 @@ public:
     engine::Task Some_WaitForSpwn();
     engine::Task ForSpwn();
 
+    // Moves the zone onto its next position; that position moves with it, so every advance
+    // goes the same way again.
+    void Advance();
+
 private:
     void StartFade(engine::SceneObject& body);
     void FadeStep();
-    void Advance();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "DesktopHost.h"
 
 #include <fstream>
+#include <tuple>
+#include <iterator>
 
 #include "HostOverlay.h"
 #include "platform/core/Application.h"
@@ -42,6 +44,7 @@ DesktopHost::DesktopHost(std::string receiver)
     : receiver_(std::move(receiver)), channel_(DefaultChannel()), native_(DefaultNative()),
       iconNative_(DefaultIconNative()) {}
 
+
 nlohmann::json DesktopHost::DefaultChannel() {
     return {
         {"channelName", "other"},
@@ -64,20 +67,20 @@ nlohmann::json DesktopHost::DefaultChannel() {
 
 // A card with a title, a line of source and a button; no picture URL, since the desktop has
 // no advert server (a config can name one).
-nlohmann::json DesktopHost::DefaultNative() {
+nlohmann::json DesktopHost::DefaultNative(bool chinese) {
     return {
         {"code", 200},
         {"adList",
          {{{"adId", "desktop-sample"},
-           {"title", "Yellow Iron: new machines on site"},
+           {"title", chinese ? "黄铁工地：新机器进场" : "Yellow Iron: new machines on site"},
            {"desc", "A sample advert of the desktop host"},
-           {"source", "Desktop host"},
+           {"source", chinese ? "桌面主机" : "Desktop host"},
            {"icon", ""},
            {"imgUrlList", {""}},
            {"videoUrlList", nlohmann::json::array()},
            {"videoRatio", nlohmann::json::array()},
            {"logoUrl", ""},
-           {"clickBtnTxt", "Open"},
+           {"clickBtnTxt", chinese ? "查看" : "Open"},
            {"creativeType", 7},
            {"interactionType", 1}}}},
         {"config",
@@ -92,10 +95,10 @@ nlohmann::json DesktopHost::DefaultNative() {
     };
 }
 
-nlohmann::json DesktopHost::DefaultIconNative() {
-    nlohmann::json record = DefaultNative();
+nlohmann::json DesktopHost::DefaultIconNative(bool chinese) {
+    nlohmann::json record = DefaultNative(chinese);
     record["adList"][0]["adId"] = "desktop-icon";
-    record["adList"][0]["title"] = "Yellow Iron";
+    record["adList"][0]["title"] = chinese ? "黄铁工地" : "Yellow Iron";
     record["icon"] = {{"type", 2}, {"horizontal", "right"}, {"vertical", "top"}, {"horizontal_num", 20}, {"vertical_num", 120}};
     return record;
 }
@@ -107,17 +110,28 @@ const std::string& DesktopHost::DefaultPolicy(bool chinese) {
 }
 
 bool DesktopHost::LoadConfig(const std::string& path) {
-    channel_ = DefaultChannel();
-    native_ = DefaultNative();
-    iconNative_ = DefaultIconNative();
-    policy_.clear();
-    videoSeconds_ = kVideoSeconds;
     std::ifstream in(path);
     if (!in) {
+        ResetConfig();
         engine::Log::Warning("desktop host: cannot open host config " + path + ", using the built-in channel record");
         return false;
     }
-    nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadConfigText(text, path);
+}
+
+void DesktopHost::ResetConfig() {
+    channel_ = DefaultChannel();
+    native_ = DefaultNative();
+    iconNative_ = DefaultIconNative();
+    nativeBuiltIn_ = iconBuiltIn_ = true;
+    policy_.clear();
+    videoSeconds_ = kVideoSeconds;
+}
+
+bool DesktopHost::LoadConfigText(std::string_view text, const std::string& path) {
+    ResetConfig();
+    nlohmann::json config = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (config.is_discarded()) {
         engine::Log::Warning("desktop host: host config " + path + " is not JSON, using the built-in channel record");
         return false;
@@ -130,11 +144,13 @@ bool DesktopHost::LoadConfig(const std::string& path) {
     // Taken as written, so a config can also try out records a real host gets wrong.
     channel_ = config["channel"];
     engine::Log::Info("desktop host: channel record from " + path);
-    for (auto [key, record] : {std::pair{"native", &native_}, std::pair{"iconNative", &iconNative_}}) {
+    for (auto [key, record, builtIn] : {std::tuple{"native", &native_, &nativeBuiltIn_},
+                                        std::tuple{"iconNative", &iconNative_, &iconBuiltIn_}}) {
         auto it = config.find(key);
         if (it == config.end()) continue;
         if (it->is_object() || it->is_null()) {
             *record = *it;
+            *builtIn = false;
         } else {
             engine::Log::Warning(std::string("desktop host: \"") + key + "\" in " + path +
                                  " is neither a record nor null, using the built-in one");
@@ -180,9 +196,9 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
     } else if (method == "TestADInterstitial") {
         HostOverlay::Get().ShowInterstitial(kInterstitialSeconds, chinese_);
     } else if (method == "ADShowNative" || method == "TestADShowNative") {
-        Native("callNaviteData", native_, argument);
+        Native("callNaviteData", nativeBuiltIn_ ? DefaultNative(chinese_) : native_, argument);
     } else if (method == "showIconNavtive") {
-        Native("callIconNaviteData", iconNative_, argument);
+        Native("callIconNaviteData", iconBuiltIn_ ? DefaultIconNative(chinese_) : iconNative_, argument);
     } else if (method == "CustomizeImg") {
         // No pictures of its own: the game shows its default picture for that index.
         Answer("callImgArr", argument + "_QVD_");

@@ -5,6 +5,7 @@
 // honoured, and every request written to the log. The config file can change the channel
 // record, the advert records, the policy text and the video's length.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,8 @@ public:
     // line; a wrong value of the other keys logs and keeps that key's built-in value. True when
     // the file's channel record was taken.
     bool LoadConfig(const std::string& path);
+    // The same from the file's text; path only names it in the log lines.
+    bool LoadConfigText(std::string_view text, const std::string& path);
 
     void Call(const std::string& method, const std::string& argument) override;
 
@@ -36,8 +39,9 @@ public:
 
     // The records a desktop run gets without a config file.
     static nlohmann::json DefaultChannel();
-    static nlohmann::json DefaultNative();
-    static nlohmann::json DefaultIconNative();
+    // The built-in samples speak the host's language.
+    static nlohmann::json DefaultNative(bool chinese = false);
+    static nlohmann::json DefaultIconNative(bool chinese = false);
     static const std::string& DefaultPolicy(bool chinese);
 
     const nlohmann::json& Channel() const { return channel_; }
@@ -47,6 +51,7 @@ public:
     static constexpr float kToastSeconds = 2.0f;
 
 private:
+    void ResetConfig();
     void Answer(const std::string& method, const std::string& text) const;
     std::string Policy() const;
     void Native(const std::string& answerMethod, const nlohmann::json& record, const std::string& placement);
@@ -55,6 +60,8 @@ private:
     nlohmann::json channel_;
     nlohmann::json native_;
     nlohmann::json iconNative_;
+    bool nativeBuiltIn_ = true;
+    bool iconBuiltIn_ = true;
     std::string policy_;  // "" = the built-in text in the current language
     float videoSeconds_ = kVideoSeconds;
     bool chinese_ = false;

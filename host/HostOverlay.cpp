@@ -128,7 +128,7 @@ void HostOverlay::Build() {
     policy_ = &policy;
 
     // Toasts never catch a finger: the game under them stays usable.
-    engine::SceneObject& toast = Rect("HostToast", root, {0.5f, 0.18f}, {0, 0}, {900, 80});
+    engine::SceneObject& toast = Rect("HostToast", root, {0.5f, 0.32f}, {0, 0}, {900, 80});
     Paint(toast, glm::vec4(0, 0, 0, 0.8f)).raycastTarget = false;
     toastText_ = &Write(Fill("Text", toast), 30, kWhite);
     toast.SetActive(false);

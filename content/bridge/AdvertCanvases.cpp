@@ -78,33 +78,34 @@ Groups PictureGroups(engine::SceneObject& card, const std::string& prefix, glm::
 
 void BuildAdvertCard(engine::SceneObject& canvas) {
     auto* view = canvas.AddComponent<game::ADCanvasInfo>();
-    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 95}, {640, 160});
+    // A low banner along the bottom edge, clear of the panels' buttons above it.
+    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 60}, {560, 110});
     AddPicture(card, kCard);
-    Groups g = PictureGroups(card, "", {85, 0}, {150, 136});
+    Groups g = PictureGroups(card, "", {60, 0}, {104, 96});
     for (engine::SceneObject* group : {g.image, g.small, g.video, g.three}) Bind(*group, *view, &game::ADCanvasInfo::clickNativeBtn);
 
-    engine::SceneObject& texts = UiObject("AdTextGroup", &card.transform(), {0.5f, 0.5f}, {10, 12}, {300, 120});
+    engine::SceneObject& texts = UiObject("AdTextGroup", &card.transform(), {0.5f, 0.5f}, {-10, 4}, {280, 90});
     AddPicture(texts, colors::kBlackClear);
     Bind(texts, *view, &game::ADCanvasInfo::clickNativeTextGroup);
-    engine::TextLabel& title = HostText(UiObject("AdTitle", &texts.transform(), {0.5f, 1}, {0, -30}, {300, 60}), 24,
+    engine::TextLabel& title = HostText(UiObject("AdTitle", &texts.transform(), {0.5f, 1}, {0, -25}, {280, 50}), 20,
                                         colors::kTextDark, engine::TextAlignment::UpperLeft);
-    engine::TextLabel& source = HostText(UiObject("AdSourceText", &texts.transform(), {0.5f, 0}, {0, 18}, {300, 30}), 18,
+    engine::TextLabel& source = HostText(UiObject("AdSourceText", &texts.transform(), {0.5f, 0}, {0, 14}, {280, 26}), 16,
                                          glm::vec4(0.4f, 0.4f, 0.45f, 1), engine::TextAlignment::MiddleLeft);
     engine::SceneObject& tag = UiObject("AdTag", &card.transform(), {0, 0}, {22, 12}, {40, 20});
     AddPicture(tag, glm::vec4(0, 0, 0, 0.45f));
     AddText(tag, "广告", "Ad", 14);
 
-    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-80, -30}, {130, 54});
+    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-75, -18}, {120, 46});
     AddPicture(cta, kBlue);
     Bind(cta, *view, &game::ADCanvasInfo::onNativeDownload);
-    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 24, colors::kWhite,
+    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 22, colors::kWhite,
                                           engine::TextAlignment::MiddleCenter);
 
     // The close area comes before the close button, so the visible button stays on top of it.
     engine::SceneObject& closeArea = UiObject("AdCloseBtn", &card.transform(), {1, 1}, {0, 0}, {60, 60});
     AddPicture(closeArea, colors::kBlackClear);
     Bind(closeArea, *view, &game::ADCanvasInfo::clickNativeCloseBg);
-    engine::SceneObject& close = UiObject("AdCloseIcon", &card.transform(), {1, 1}, {-20, -20}, {32, 32});
+    engine::SceneObject& close = UiObject("AdCloseIcon", &card.transform(), {1, 1}, {-18, -18}, {28, 28});
     AddPicture(close, glm::vec4(0, 0, 0, 0.5f));
     AddText(close, "×", "×", 26);
     Bind(close, *view, &game::ADCanvasInfo::onNativeClose);

@@ -97,7 +97,7 @@ engine::SceneObject& Card(const std::string& name, engine::Transform* parent, gl
 void BuildPrompt(engine::SceneObject& canvas, game::JPP& jpp, game::JPPDetails& details) {
     engine::SceneObject& prompt = FullScreen("PrivacyPrompt", &canvas.transform());
     AddPicture(prompt, glm::vec4(0, 0, 0, 0.55f));
-    engine::SceneObject& card = Card("PromptCard", &prompt.transform(), {940, 560});
+    engine::SceneObject& card = Card("PromptCard", &prompt.transform(), {940, 520});
     AddText(UiObject("Title", &card.transform(), {0.5f, 1}, {0, -55}, {860, 70}), "用户协议与隐私政策", "Privacy policy", 44,
             colors::kIron);
     engine::TextLabel& body =
@@ -179,7 +179,7 @@ void BuildPrivacyScene() {
     engine::RectTransform::Of(canvas);
     engine::SceneObject& backdrop = FullScreen("Backdrop", &canvas.transform());
     AddPicture(backdrop, glm::vec4(0.09f, 0.10f, 0.13f, 1));
-    AddText(UiObject("Name", &backdrop.transform(), {0.5f, 0.9f}, {0, 0}, {800, 80}), "黄铁工地", "Yellow Iron", 48,
+    AddText(UiObject("Name", &backdrop.transform(), {0.5f, 0.95f}, {0, 0}, {800, 60}), "黄铁工地", "Yellow Iron", 48,
             colors::kIron);
 
     engine::SceneObject& privacy = world.CreateObject("JPrivacyPolicy", &canvas.transform());

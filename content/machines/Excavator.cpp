@@ -157,14 +157,6 @@ void BuildExcavator(SceneObject& root) {
     auto* scoop = bucket.AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.9f, 1.1f));
     scoop->SetCenter({0.05f, -0.45f, 0});
     scoop->SetTrigger(true);
-    Part("BucketBack", &bucket.transform(), Mesh::Box(), kSteel, {-0.32f, -0.45f, 0}, {0.08f, 0.9f, 1.0f});
-    Part("BucketFloor", &bucket.transform(), Mesh::Box(), kSteel, {0.05f, -0.88f, 0}, {0.8f, 0.08f, 1.0f});
-    Part("BucketSideLeft", &bucket.transform(), Mesh::Box(), kSteel, {0.05f, -0.45f, 0.5f}, {0.8f, 0.9f, 0.06f});
-    Part("BucketSideRight", &bucket.transform(), Mesh::Box(), kSteel, {0.05f, -0.45f, -0.5f}, {0.8f, 0.9f, 0.06f});
-    for (float z : {-0.35f, 0.0f, 0.35f}) {
-        Part("Tooth", &bucket.transform(), Mesh::Box(), kDark, {0.5f, -0.88f, z}, {0.2f, 0.06f, 0.12f});
-    }
-
     // Child 0: the sand falling out of a tipped bucket.
     SceneObject& fall = Empty("SandFall", &bucket.transform(), {0.3f, -0.45f, 0});
     auto* pour = fall.AddComponent<engine::ParticleEmitter>();
@@ -185,9 +177,21 @@ void BuildExcavator(SceneObject& root) {
     // Child 2: the sand it carries; the truck bed's zone sees it by its tag.
     SceneObject& heap = Part("BucketSand", &bucket.transform(), Mesh::Sphere(), kSand, {0.05f, -0.5f, 0}, {0.75f, 0.6f, 0.95f});
     heap.tag = "toolsand";
-    heap.AddComponent<engine::BoxCollider>(glm::vec3(1.0f))->SetTrigger(true);
+    // A trigger of its own, not a part of the machine's shape: the zone tells it apart
+    // however many of the bucket's parts it touches as well.
+    heap.AddComponent<engine::BoxCollider>(glm::vec3(0.8f))->SetTrigger(true);
     heap.SetActive(false);
     bucket.AddComponent<game::ExcavatorDiging>();
+    // What the bucket looks like comes after the three children the bucket logic reads.
+    SceneObject& look = Empty("BucketShell", &bucket.transform(), {0, 0, 0});
+    Part("BucketBack", &look.transform(), Mesh::Box(), kSteel, {-0.32f, -0.45f, 0}, {0.08f, 0.9f, 1.0f});
+    Part("BucketFloor", &look.transform(), Mesh::Box(), kSteel, {0.05f, -0.88f, 0}, {0.8f, 0.08f, 1.0f});
+    Part("BucketSideLeft", &look.transform(), Mesh::Box(), kSteel, {0.05f, -0.45f, 0.5f}, {0.8f, 0.9f, 0.06f});
+    Part("BucketSideRight", &look.transform(), Mesh::Box(), kSteel, {0.05f, -0.45f, -0.5f}, {0.8f, 0.9f, 0.06f});
+    for (float z : {-0.35f, 0.0f, 0.35f}) {
+        Part("Tooth", &look.transform(), Mesh::Box(), kDark, {0.5f, -0.88f, z}, {0.2f, 0.06f, 0.12f});
+    }
+
     // The bucket knocks bricks loose the way the bulldozer's blade does.
     SceneObject& strike = Empty("DWGDestroyer", &bucket.transform(), {0.1f, -0.45f, 0});
     strike.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.0f, 1.2f))->SetTrigger(true);

@@ -46,6 +46,8 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnQuit() {}
+    // The object's layer was set to a new value.
+    virtual void OnLayerChanged() {}
 
     // Runs the task at once up to its first wait, then once a frame until it ends.
     // It stops when the object is deactivated or destroyed.

@@ -4,6 +4,18 @@
 
 namespace engine {
 
+ObjectLayer& ObjectLayer::operator=(int value) {
+    if (value == value_) return *this;
+    value_ = value;
+    // A hook may add or remove components: walk what was there, by reference.
+    std::vector<Ref<Component>> components;
+    for (auto& c : owner_->Components()) components.emplace_back(c.get());
+    for (Ref<Component>& c : components) {
+        if (Component* live = c.Get()) live->OnLayerChanged();
+    }
+    return *this;
+}
+
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
 
 SceneObject::~SceneObject() {

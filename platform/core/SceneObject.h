@@ -11,6 +11,22 @@
 namespace engine {
 
 class Component;
+class SceneObject;
+
+// An object's layer: an int to read and write, and a write that changes it tells the
+// object's components (OnLayerChanged), so that nobody has to read it again every step.
+class ObjectLayer {
+public:
+    explicit ObjectLayer(SceneObject& owner) : owner_(&owner) {}
+    ObjectLayer(const ObjectLayer&) = delete;
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = static_cast<int>(other); }
+    ObjectLayer& operator=(int value);
+    operator int() const { return value_; }
+
+private:
+    SceneObject* owner_;
+    int value_ = 0;
+};
 
 class SceneObject final : public Object {
 public:
@@ -19,7 +35,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer{*this};
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -33,6 +33,7 @@ struct State {
     std::list<Worker> workers;
     std::vector<Finished> finished;
     int running = 0;
+    bool offline = false;
     World::SystemId system = 0;
 
     ~State() {
@@ -151,6 +152,10 @@ void PictureDownload::Start(const std::string& url, Done done, DownloadLimits li
     State& s = Get();
     EnsureDelivery();
     std::lock_guard lock(s.mutex);
+    if (s.offline) {
+        s.finished.push_back({std::move(done), PictureResult{nullptr, "offline"}});
+        return;
+    }
     ++s.running;
     Worker& worker = s.workers.emplace_back();
     worker.thread = std::thread([&s, &worker, url, limits, done = std::move(done)]() mutable {
@@ -161,6 +166,12 @@ void PictureDownload::Start(const std::string& url, Done done, DownloadLimits li
         --s.running;
         s.changed.notify_all();
     });
+}
+
+void PictureDownload::SetOffline(bool offline) {
+    State& s = Get();
+    std::lock_guard lock(s.mutex);
+    s.offline = offline;
 }
 
 int PictureDownload::Pending() {

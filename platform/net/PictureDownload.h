@@ -28,6 +28,9 @@ public:
     // done runs once on the main thread (the host-answer step of a frame), also when the
     // transfer failed.
     static void Start(const std::string& url, Done done, DownloadLimits limits = {});
+    // Offline (fuzzing, a run that must not touch the network): every download fails at
+    // its frame with the error "offline", without a transfer.
+    static void SetOffline(bool offline);
     // Transfers still running or waiting for their frame.
     static int Pending();
     // Waits until every transfer has finished (tests, and the end of the run); their results

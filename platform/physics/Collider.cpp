@@ -38,6 +38,11 @@ btCollisionShape* Collider::BulletShape() const { return state_ ? state_->shape.
 
 RigidBody* Collider::AttachedRigidBody() const { return state_ ? state_->body : nullptr; }
 
+// A part of a body goes by the body's layer; an object of its own is re-filtered.
+void Collider::OnLayerChanged() {
+    if (state_ && state_->placement == State::Placement::Separate) PhysicsWorld::Get().MarkDirty(*this);
+}
+
 void Collider::OnEnable() { PhysicsWorld::Get().Register(*this); }
 void Collider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
 

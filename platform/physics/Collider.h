@@ -29,6 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     struct State;  // the collider's Bullet side, owned by the physics world
 

@@ -112,6 +112,11 @@ void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
 }
 
 void PhysicsWorld::MarkDirty(RigidBody& b) {
+    b.state_->partsDirty = true;
+    MarkSettingsDirty(b);
+}
+
+void PhysicsWorld::MarkSettingsDirty(RigidBody& b) {
     if (!b.state_->registered || b.state_->dirty) return;
     b.state_->dirty = true;
     dirtyBodies_.push_back(&b);
@@ -153,6 +158,8 @@ void PhysicsWorld::RemoveFromCompound(Collider& c) {
     bs.compound->removeChildShapeByIndex(index);
     *it = bs.parts.back();
     bs.parts.pop_back();
+    // A body that wore the part's own shape must not keep it: the collider may go at once.
+    if (bs.body && bs.body->getCollisionShape() == c.state_->shape.get()) bs.body->setCollisionShape(&emptyShape_);
     MarkDirty(*b);
 }
 
@@ -167,8 +174,15 @@ void PhysicsWorld::Flush() {
     auto bodies = std::move(dirtyBodies_);
     dirtyBodies_.clear();
     for (RigidBody* b : bodies) {
-        b->state_->dirty = false;
-        RebuildBody(*b);
+        RigidBody::State& bs = *b->state_;
+        bs.dirty = false;
+        // Only its settings changed (the blast freeing a held brick): switched where it is,
+        // since taking a body out makes Bullet scan every pair it has.
+        if (bs.inWorld && !bs.partsDirty && bs.proxy.layer == b->sceneObject().layer) {
+            ApplySettings(*b, b->Velocity(), b->AngularVelocity());
+        } else {
+            RebuildBody(*b);
+        }
     }
 }
 
@@ -231,11 +245,13 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     s.inWorld = false;
     Disturb(b);
     if (!s.registered) return;
+    s.partsDirty = false;
 
     // Gather the parts afresh: every solid collider placed on this body.
     s.parts.clear();
     auto compound = std::make_unique<btCompoundShape>(true, 0);
     const Transform& bt = b.transform();
+    bool plain = true;  // one part, its shape's origin on the centre of mass, not turned
     for (Collider* c : b.sceneObject().GetComponentsInChildren<Collider>(false)) {
         Collider::State* cs = c->state_.get();
         if (!cs || cs->placement != Collider::State::Placement::Compound || cs->body != &b) continue;
@@ -246,6 +262,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
         cs->lastRotation = q;
         glm::vec3 origin = p + q * (cs->scale * c->ShapeOrigin()) - b.centerOfMass_;
         compound->addChildShape(MakeTransform(origin, q), cs->shape.get());
+        plain = plain && origin == glm::vec3(0.0f) && q == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         s.parts.push_back(c);
     }
     s.ownParts = std::all_of(s.parts.begin(), s.parts.end(),
@@ -255,13 +272,40 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
         s.body = std::make_unique<btRigidBody>(info);
     }
     btRigidBody& body = *s.body;
-    body.setCollisionShape(s.parts.empty() ? static_cast<btCollisionShape*>(&emptyShape_) : compound.get());
+    // A lone part at the centre is the body's shape itself: no compound to walk in every
+    // collision test.
+    s.plainShape = plain && s.parts.size() == 1;
+    btCollisionShape* shape = s.parts.empty() ? static_cast<btCollisionShape*>(&emptyShape_)
+                              : s.plainShape  ? s.parts.front()->state_->shape.get()
+                                              : compound.get();
+    body.setCollisionShape(shape);
     s.compound = std::move(compound);
 
     using Kind = BulletProxy::Kind;
     s.proxy = BulletProxy{b.kinematic_ ? Kind::Moving : Kind::Dynamic, false, b.sceneObject().layer, nullptr, &b, {}};
-    Disturb(b);
     body.setUserPointer(&s.proxy);
+    glm::quat q = bt.Rotation();
+    glm::vec3 p = bt.Position();
+    body.setWorldTransform(MakeTransform(p + q * b.centerOfMass_, q));
+    s.lastPosition = p;
+    s.lastRotation = q;
+    s.syncedStamp = 0;
+    // Settings first: Bullet sorts a body by its flags as it is added.
+    ApplySettings(b, velocity, angular);
+    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+    body.setGravity(b.useGravity_ && !b.kinematic_ ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+// Mass, kind, drag and gravity onto the body in the world, which keeps its place and pairs.
+void PhysicsWorld::ApplySettings(RigidBody& b, const glm::vec3& velocity, const glm::vec3& angular) {
+    RigidBody::State& s = *b.state_;
+    btRigidBody& body = *s.body;
+    using Kind = BulletProxy::Kind;
+    const Kind kind = b.kinematic_ ? Kind::Moving : Kind::Dynamic;
+    const bool kindChanged = s.proxy.kind != kind;
+    s.proxy.kind = kind;
+    Disturb(b);
     // Flags after the mass: a zero mass marks a Bullet body static, which a kinematic
     // body must not be (it would get no velocity from its moves and never sleep).
     if (b.kinematic_) {
@@ -271,7 +315,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
         body.setCollisionFlags(0);
         float mass = std::max(b.mass_, 1e-4f);
         btVector3 inertia(0, 0, 0);
-        if (!s.parts.empty()) s.compound->calculateLocalInertia(mass, inertia);
+        if (!s.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         // A body with no solid parts still turns, like a small ball.
         if (inertia.isZero()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
         body.setMassProps(mass, inertia);
@@ -279,15 +323,8 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     body.updateInertiaTensor();
     body.setDamping(DampingFor(b.drag_), DampingFor(b.angularDrag_));
     body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
-    glm::quat q = bt.Rotation();
-    glm::vec3 p = bt.Position();
-    body.setWorldTransform(MakeTransform(p + q * b.centerOfMass_, q));
+    // Where it stands now, so that no stale pose from its held time turns into a velocity.
     body.setInterpolationWorldTransform(body.getWorldTransform());
-    s.lastPosition = p;
-    s.lastRotation = q;
-    s.syncedStamp = 0;
-    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    s.inWorld = true;
     body.setFlags(b.useGravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(b.useGravity_ && !b.kinematic_ ? ToBt(gravity) : btVector3(0, 0, 0));
     if (b.kinematic_) {
@@ -300,6 +337,13 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     body.setInterpolationLinearVelocity(body.getLinearVelocity());
     body.setInterpolationAngularVelocity(body.getAngularVelocity());
     body.activate(true);
+    // The pair filter judged its pairs by its old kind: let the broadphase look again.
+    if (kindChanged && s.inWorld && body.getBroadphaseHandle()) {
+        world_->updateSingleAabb(&body);
+        btBroadphaseProxy* handle = body.getBroadphaseHandle();
+        static_cast<btDbvtBroadphase*>(broadphase_.get())
+            ->setAabbForceUpdate(handle, handle->m_aabbMin, handle->m_aabbMax, dispatcher_.get());
+    }
 }
 
 }  // namespace engine

@@ -67,6 +67,8 @@ struct RigidBody::State {
     bool dirty = false;
     bool inWorld = false;
     bool ownParts = false;      // every part is on the body's own object
+    bool partsDirty = true;     // its compound must be gathered again (not only its settings)
+    bool plainShape = false;    // the body wears its one part's own shape, not the compound
     bool velocityHeld = false;  // velocityBeforeStep is still the velocity: slept untouched since read
     uint64_t syncedStamp = 0;   // of the object's chain and its parts' chains up to it (0: check it)
     std::unique_ptr<btRigidBody> body;

@@ -41,10 +41,6 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
     RigidBody::State& s = *b.state_;
     if (!s.inWorld) return;
     btRigidBody& body = *s.body;
-    if (s.proxy.layer != b.sceneObject().layer) {
-        MarkDirty(b);  // re-filtered at the next flush
-        return;
-    }
     const Transform& t = b.sceneObject().transform();
     uint64_t stamp = BodyStamp(s, t);
     if (stamp != 0 && stamp == s.syncedStamp) return;
@@ -84,11 +80,16 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         cs.lastPosition = cp;
         cs.lastRotation = cq;
         glm::vec3 origin = cp + cq * (cs.scale * c.ShapeOrigin()) - b.centerOfMass_;
+        if (s.plainShape && (origin != glm::vec3(0.0f) || cq != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+            MarkDirty(b);  // no longer at the centre: back into a compound
+            s.syncedStamp = 0;
+            continue;
+        }
         s.compound->updateChildTransform(static_cast<int>(i), MakeTransform(origin, cq), false);
         changed = true;
     }
     if (changed) {
-        s.compound->recalculateLocalAabb();
+        if (!s.plainShape) s.compound->recalculateLocalAabb();
         body.activate(true);
         Disturb(b);
     }
@@ -96,10 +97,6 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
 
 void PhysicsWorld::SyncSeparate(Collider& c) {
     Collider::State& s = *c.state_;
-    if (s.proxy.layer != c.sceneObject().layer) {
-        MarkDirty(c);
-        return;
-    }
     const Transform& t = c.transform();
     uint64_t stamp = t.ChainStamp();
     if (stamp == s.syncedStamp) return;

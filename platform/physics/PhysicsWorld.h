@@ -50,7 +50,10 @@ public:
     void MarkDirty(Collider& c);
     void Register(RigidBody& b);
     void Unregister(RigidBody& b, bool quiet = false);
+    // Its parts or place changed: the body is built again at the next flush.
     void MarkDirty(RigidBody& b);
+    // Only its mass, kind, drag or gravity changed: switched in place at the next flush.
+    void MarkSettingsDirty(RigidBody& b);
     void Register(WheelCollider& w);
     void Unregister(WheelCollider& w, bool quiet = false);
     // Ends every contact of the collider now (trigger exit to both sides).
@@ -84,6 +87,7 @@ private:
     void Unplace(Collider& c);
     void RemoveFromCompound(Collider& c);
     void RebuildBody(RigidBody& b);
+    void ApplySettings(RigidBody& b, const glm::vec3& velocity, const glm::vec3& angular);
     void SyncBody(RigidBody& b);
     void SyncSeparate(Collider& c);
     void ApplyQueuedForces(RigidBody& b);

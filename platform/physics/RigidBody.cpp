@@ -21,13 +21,18 @@ void RigidBody::OnDisable() {
     PhysicsWorld::Get().Unregister(*this);
 }
 
+// Re-filtered at the next flush (its pairs are found afresh).
+void RigidBody::OnLayerChanged() {
+    if (state_->registered) PhysicsWorld::Get().MarkDirty(*this);
+}
+
 namespace {
 btRigidBody* Live(const RigidBody::State& s) { return s.inWorld ? s.body.get() : nullptr; }
 }  // namespace
 
 void RigidBody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-4f);
-    PhysicsWorld::Get().MarkDirty(*this);
+    PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetKinematic(bool on) {
@@ -40,22 +45,22 @@ void RigidBody::SetKinematic(bool on) {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
     }
-    PhysicsWorld::Get().MarkDirty(*this);
+    PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetUseGravity(bool on) {
     useGravity_ = on;
-    PhysicsWorld::Get().MarkDirty(*this);
+    PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    PhysicsWorld::Get().MarkDirty(*this);
+    PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetAngularDrag(float drag) {
     angularDrag_ = std::max(0.0f, drag);
-    PhysicsWorld::Get().MarkDirty(*this);
+    PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetCenterOfMass(const glm::vec3& local) {

@@ -60,6 +60,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     struct State;  // the body's Bullet side, owned by the physics world
 

@@ -10,6 +10,7 @@
 #include "Light.h"
 #include "Material.h"
 #include "Mesh.h"
+#include "MeshBatches.h"
 #include "MeshRenderer.h"
 #include "ParticleEmitter.h"
 #include "platform/core/Log.h"
@@ -22,22 +23,31 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 
+// A batch (MeshBatches) gives each instance its model and normal matrices and colour.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aInstanceModel;
+layout(location = 7) in mat3 aInstanceNormal;
+layout(location = 10) in vec4 aInstanceColor;
+uniform int uInstanced;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
 uniform vec2 uUvOffset;
 uniform vec2 uUvScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    bool instanced = uInstanced == 1;
+    vec4 world = (instanced ? aInstanceModel : uModel) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = (instanced ? aInstanceNormal : uNormalMatrix) * aNormal;
+    vColor = instanced ? aInstanceColor : uColor;
     vUv = aUv * uUvScale + uUvOffset;
     gl_Position = uViewProjection * world;
 }
@@ -47,7 +57,8 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
+in vec4 vColor;
+#define uColor vColor
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
 uniform int uUnlit;
@@ -184,11 +195,21 @@ GpuMesh* Upload(Mesh& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    BindInstanceStream();
     glBindVertexArray(0);
     gpu->indexCount = static_cast<GLsizei>(indices.size());
     mesh.gpuVersion = mesh.Version();
     return gpu;
 }
+
+}  // namespace
+
+MeshOnGpu UploadMesh(Mesh& mesh) {
+    GpuMesh* gpu = Upload(mesh);
+    return {gpu->vao, gpu->indexCount};
+}
+
+namespace {
 
 // Vertex layout shared by particles and 2D quads: position, uv, colour.
 template <class V, int PositionSize>
@@ -346,12 +367,14 @@ void Renderer::DrawScene() {
     for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->mesh) continue;
         glm::mat4 model = r->transform().LocalToWorld();
-        DrawMesh(*r->mesh, model, r->materials, false);
+        if (!batches_.Add(*r, model)) DrawMesh(*r->mesh, model, r->materials, false);
         bool anyTransparent = r->materials.empty() ? false : std::any_of(r->materials.begin(), r->materials.end(), [](auto& m) {
             return m && IsTransparent(*m);
         });
         if (anyTransparent) transparent.push_back({r, glm::distance(glm::vec3(model[3]), eye)});
     }
+
+    batches_.Draw(s, textures_, stats_);
 
     terrain_->Draw(view, stats_);
     s.Use();

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "Image.h"
+#include "MeshBatches.h"
 #include "ShaderProgram.h"
 #include "TerrainDrawer.h"
 #include "TextureCache.h"
@@ -81,6 +82,7 @@ private:
 
     TextureCache textures_;
     std::unique_ptr<ShaderProgram> meshShader_;
+    MeshBatches batches_;
     std::unique_ptr<ShaderProgram> particleShader_;
     std::unique_ptr<ShaderProgram> uiShader_;
     GLuint fbo_ = 0;

@@ -69,6 +69,7 @@ GLint ShaderProgram::Location(const char* name) {
 void ShaderProgram::Set(const char* name, int v) { glUniform1i(Location(name), v); }
 void ShaderProgram::Set(const char* name, float v) { glUniform1f(Location(name), v); }
 void ShaderProgram::Set(const char* name, const glm::vec2& v) { glUniform2fv(Location(name), 1, glm::value_ptr(v)); }
+void ShaderProgram::Set(const char* name, const glm::ivec2& v) { glUniform2i(Location(name), v.x, v.y); }
 void ShaderProgram::Set(const char* name, const glm::vec3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
 void ShaderProgram::Set(const char* name, const glm::vec4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
 void ShaderProgram::Set(const char* name, const glm::mat3& v) {

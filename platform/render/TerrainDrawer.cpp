@@ -1,6 +1,7 @@
 #include "TerrainDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Renderer.h"
@@ -12,28 +13,41 @@ namespace engine {
 
 namespace {
 
+// One patch of the quadtree (TerrainTiles): a 33 × 33 grid of vertices uStep samples apart
+// from uPatch, plus a skirt round its edge (aGrid.z = 1) hanging uSkirt metres down. Near
+// patches (step 1) take their normal from the normal texture; coarser ones from the heights
+// a step away, so that their light follows the surface they draw.
 const char* kTerrainVertex = R"(#version 330 core
-layout(location = 0) in vec2 aGrid;
+layout(location = 0) in vec3 aGrid;
 uniform sampler2D uHeights;
+uniform sampler2D uNormals;
 uniform vec3 uSize;
 uniform vec2 uCells;
 uniform vec3 uOrigin;
 uniform mat4 uViewProjection;
+uniform ivec2 uPatch;
+uniform int uStep;
+uniform float uSkirt;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vMapUv;
+ivec2 last;
 float H(ivec2 p) {
-    ivec2 last = textureSize(uHeights, 0) - 1;
     return texelFetch(uHeights, clamp(p, ivec2(0), last), 0).r * uSize.y;
 }
 void main() {
-    ivec2 p = ivec2(aGrid);
+    last = textureSize(uHeights, 0) - 1;
+    ivec2 p = min(uPatch + ivec2(aGrid.xy) * uStep, last);
     vec2 cell = uSize.xz / uCells;
-    float dx = (H(p + ivec2(1, 0)) - H(p - ivec2(1, 0))) / (2.0 * cell.x);
-    float dz = (H(p + ivec2(0, 1)) - H(p - ivec2(0, 1))) / (2.0 * cell.y);
-    vNormal = normalize(vec3(-dx, 1.0, -dz));
-    vWorld = uOrigin + vec3(aGrid.x * cell.x, H(p), aGrid.y * cell.y);
-    vMapUv = aGrid / uCells;
+    if (uStep == 1) {
+        vNormal = texelFetch(uNormals, p, 0).xyz * 2.0 - 1.0;
+    } else {
+        float dx = (H(p + ivec2(uStep, 0)) - H(p - ivec2(uStep, 0))) / (2.0 * float(uStep) * cell.x);
+        float dz = (H(p + ivec2(0, uStep)) - H(p - ivec2(0, uStep))) / (2.0 * float(uStep) * cell.y);
+        vNormal = normalize(vec3(-dx, 1.0, -dz));
+    }
+    vWorld = uOrigin + vec3(float(p.x) * cell.x, H(p) - aGrid.z * uSkirt, float(p.y) * cell.y);
+    vMapUv = vec2(p) / uCells;
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -74,19 +88,65 @@ void main() {
 
 TerrainDrawer::TerrainDrawer(TextureCache& textures) : textures_(textures) {
     shader_ = std::make_unique<ShaderProgram>(kTerrainVertex, kTerrainFragment, "terrain");
+    BuildPatch();
 }
 
 TerrainDrawer::~TerrainDrawer() {
     for (auto& [key, gpu] : terrains_) Free(gpu);
+    glDeleteVertexArrays(1, &patchVao_);
+    glDeleteBuffers(1, &patchVbo_);
+    glDeleteBuffers(1, &patchEbo_);
 }
 
 void TerrainDrawer::Free(Gpu& gpu) {
-    glDeleteVertexArrays(1, &gpu.vao);
-    glDeleteBuffers(1, &gpu.vbo);
-    glDeleteBuffers(1, &gpu.ebo);
     glDeleteTextures(1, &gpu.heights);
+    glDeleteTextures(1, &gpu.normals);
     glDeleteTextures(1, &gpu.weights);
     gpu = Gpu{};
+}
+
+// The grid every patch is drawn with, and its skirt: the edge ring again, marked to hang down.
+void TerrainDrawer::BuildPatch() {
+    constexpr int n = TerrainTiles::kPatchCells + 1;
+    std::vector<glm::vec3> vertices;
+    for (int z = 0; z < n; ++z) {
+        for (int x = 0; x < n; ++x) vertices.emplace_back(static_cast<float>(x), static_cast<float>(z), 0.0f);
+    }
+    auto at = [](int x, int z) { return static_cast<uint32_t>(z * n + x); };
+    std::vector<uint32_t> indices;
+    for (int z = 0; z + 1 < n; ++z) {
+        for (int x = 0; x + 1 < n; ++x) {
+            indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+        }
+    }
+    // The edge walked once round, each vertex with its hanging twin.
+    std::vector<glm::ivec2> ring;
+    for (int i = 0; i < n - 1; ++i) ring.emplace_back(i, 0);
+    for (int i = 0; i < n - 1; ++i) ring.emplace_back(n - 1, i);
+    for (int i = n - 1; i > 0; --i) ring.emplace_back(i, n - 1);
+    for (int i = n - 1; i > 0; --i) ring.emplace_back(0, i);
+    const uint32_t firstHanging = static_cast<uint32_t>(vertices.size());
+    for (const glm::ivec2& e : ring) vertices.emplace_back(static_cast<float>(e.x), static_cast<float>(e.y), 1.0f);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const size_t j = (i + 1) % ring.size();
+        const uint32_t a = at(ring[i].x, ring[i].y), b = at(ring[j].x, ring[j].y);
+        const uint32_t ha = firstHanging + static_cast<uint32_t>(i), hb = firstHanging + static_cast<uint32_t>(j);
+        indices.insert(indices.end(), {a, b, hb, a, hb, ha});
+    }
+    glGenVertexArrays(1, &patchVao_);
+    glGenBuffers(1, &patchVbo_);
+    glGenBuffers(1, &patchEbo_);
+    glBindVertexArray(patchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, patchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(glm::vec3)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, patchEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glBindVertexArray(0);
+    patchIndexCount_ = static_cast<GLsizei>(indices.size());
 }
 
 void TerrainDrawer::UploadHeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height) {
@@ -107,6 +167,38 @@ void TerrainDrawer::UploadHeights(Gpu& gpu, const TerrainData& data, int x, int 
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     uploadedSamples_ += static_cast<long>(width) * height;
+}
+
+// Normals of the samples of a block and of those round it (their slopes read the block),
+// as the old per-vertex sum had them: central differences, clamped at the map's edge.
+void TerrainDrawer::UploadNormals(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height) {
+    const int w = data.HeightmapWidth();
+    const int h = data.HeightmapHeight();
+    const int x0 = std::clamp(x - 1, 0, w), z0 = std::clamp(z - 1, 0, h);
+    const int x1 = std::clamp(x + width + 1, 0, w), z1 = std::clamp(z + height + 1, 0, h);
+    if (x1 <= x0 || z1 <= z0) return;
+    const float* heights = data.HeightSamples();
+    const glm::vec3 size = data.Size();
+    const float cellX = size.x / static_cast<float>(w - 1), cellZ = size.z / static_cast<float>(h - 1);
+    auto at = [&](int sx, int sz) {
+        return heights[static_cast<size_t>(std::clamp(sz, 0, h - 1)) * static_cast<size_t>(w) +
+                       static_cast<size_t>(std::clamp(sx, 0, w - 1))] * size.y;
+    };
+    std::vector<uint8_t> rgba(static_cast<size_t>(x1 - x0) * static_cast<size_t>(z1 - z0) * 4);
+    uint8_t* out = rgba.data();
+    for (int sz = z0; sz < z1; ++sz) {
+        for (int sx = x0; sx < x1; ++sx) {
+            const float dx = (at(sx + 1, sz) - at(sx - 1, sz)) / (2.0f * cellX);
+            const float dz = (at(sx, sz + 1) - at(sx, sz - 1)) / (2.0f * cellZ);
+            const glm::vec3 n = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
+            for (int k = 0; k < 3; ++k) *out++ = static_cast<uint8_t>(std::lround((n[k] * 0.5f + 0.5f) * 255.0f));
+            *out++ = 255;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.normals);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, z0, x1 - x0, z1 - z0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void TerrainDrawer::UploadWeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height) {
@@ -136,9 +228,14 @@ void TerrainDrawer::UploadWeights(Gpu& gpu, const TerrainData& data, int x, int 
 TerrainDrawer::Gpu& TerrainDrawer::Prepare(const std::shared_ptr<TerrainData>& data) {
     auto it = terrains_.find(data.get());
     if (it != terrains_.end() && it->second.source.lock() == data) {
-        for (const TerrainBlock& b : data->TakeDirtyHeights()) UploadHeights(it->second, *data, b.x, b.z, b.width, b.height);
-        for (const TerrainBlock& b : data->TakeDirtyWeights()) UploadWeights(it->second, *data, b.x, b.z, b.width, b.height);
-        return it->second;
+        Gpu& gpu = it->second;
+        for (const TerrainBlock& b : data->TakeDirtyHeights()) {
+            UploadHeights(gpu, *data, b.x, b.z, b.width, b.height);
+            UploadNormals(gpu, *data, b.x, b.z, b.width, b.height);
+            gpu.tiles.Refresh(data->HeightSamples(), b.x, b.z, b.width, b.height);
+        }
+        for (const TerrainBlock& b : data->TakeDirtyWeights()) UploadWeights(gpu, *data, b.x, b.z, b.width, b.height);
+        return gpu;
     }
     if (it != terrains_.end()) {
         Free(it->second);
@@ -148,35 +245,14 @@ TerrainDrawer::Gpu& TerrainDrawer::Prepare(const std::shared_ptr<TerrainData>& d
     gpu.source = data;
     int w = data->HeightmapWidth();
     int h = data->HeightmapHeight();
-    std::vector<glm::vec2> grid;
-    grid.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int z = 0; z < h; ++z) {
-        for (int x = 0; x < w; ++x) grid.emplace_back(static_cast<float>(x), static_cast<float>(z));
-    }
-    std::vector<uint32_t> indices;
-    indices.reserve(static_cast<size_t>(w - 1) * static_cast<size_t>(h - 1) * 6);
-    for (int z = 0; z + 1 < h; ++z) {
-        for (int x = 0; x + 1 < w; ++x) {
-            auto at = [w](int cx, int cz) { return static_cast<uint32_t>(cz * w + cx); };
-            indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
-        }
-    }
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glGenBuffers(1, &gpu.ebo);
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(glm::vec2)), grid.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
-    glBindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(indices.size());
-
     glGenTextures(1, &gpu.heights);
     glBindTexture(GL_TEXTURE_2D, gpu.heights);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, w, h, 0, GL_RED, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenTextures(1, &gpu.normals);
+    glBindTexture(GL_TEXTURE_2D, gpu.normals);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenTextures(1, &gpu.weights);
@@ -190,7 +266,10 @@ TerrainDrawer::Gpu& TerrainDrawer::Prepare(const std::shared_ptr<TerrainData>& d
     data->TakeDirtyHeights();
     data->TakeDirtyWeights();
     UploadHeights(gpu, *data, 0, 0, w, h);
+    UploadNormals(gpu, *data, 0, 0, w, h);
     UploadWeights(gpu, *data, 0, 0, data->AlphamapWidth(), data->AlphamapHeight());
+    gpu.tiles.Reset(w, h);
+    gpu.tiles.Refresh(data->HeightSamples(), 0, 0, w, h);
     return gpu;
 }
 
@@ -216,6 +295,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
     s.Set("uAmbient", view.ambient);
     s.Set("uHeights", 0);
     s.Set("uWeights", 1);
+    s.Set("uNormals", 6);
     const char* layerNames[] = {"uLayer0", "uLayer1", "uLayer2", "uLayer3"};
     for (int i = 0; i < TerrainLayers::kMaxLayers; ++i) s.Set(layerNames[i], 2 + i);
     glDisable(GL_CULL_FACE);
@@ -240,18 +320,26 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         s.Set("uLayerTiles", tiles);
         s.Set("uLayerMask", mask);
         glm::vec3 size = data->Size();
+        glm::vec3 origin = t->transform().Position();
         s.Set("uSize", size);
         s.Set("uCells", glm::vec2(data->HeightmapWidth() - 1, data->HeightmapHeight() - 1));
-        s.Set("uOrigin", t->transform().Position());
+        s.Set("uOrigin", origin);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpu.heights);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, gpu.weights);
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        glActiveTexture(GL_TEXTURE6);
+        glBindTexture(GL_TEXTURE_2D, gpu.normals);
+        glBindVertexArray(patchVao_);
+        for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size)) {
+            s.Set("uPatch", glm::ivec2(patch.x, patch.z));
+            s.Set("uStep", patch.step);
+            s.Set("uSkirt", patch.skirt);
+            glDrawElements(GL_TRIANGLES, patchIndexCount_, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+            stats.triangles += patchIndexCount_ / 3;
+        }
         glBindVertexArray(0);
-        ++stats.drawCalls;
-        stats.triangles += gpu.indexCount / 3;
     }
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_CULL_FACE);

@@ -1,7 +1,8 @@
 #pragma once
-// Draws every enabled terrain: a grid whose heights and layer weights live in textures, so a
-// written block is re-uploaded on its own (the data's dirty lists) and nothing else is.
-// Needs a current GL context.
+// Draws every enabled terrain from textures of its heights, normals and layer weights, so a
+// written block is re-uploaded on its own (the data's dirty lists) and nothing else is. The
+// geometry is one small patch grid drawn over and over where TerrainTiles says: culled to the
+// camera and coarser with distance. Needs a current GL context.
 #include <map>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "ShaderProgram.h"
+#include "TerrainTiles.h"
 #include "TextureCache.h"
 
 namespace engine {
@@ -38,18 +40,22 @@ public:
 private:
     struct Gpu {
         std::weak_ptr<TerrainData> source;
-        GLuint vao = 0;
-        GLuint vbo = 0;
-        GLuint ebo = 0;
-        GLsizei indexCount = 0;
         GLuint heights = 0;
+        GLuint normals = 0;
         GLuint weights = 0;
+        TerrainTiles tiles;
     };
     Gpu& Prepare(const std::shared_ptr<TerrainData>& data);
+    void BuildPatch();
     void UploadHeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
+    void UploadNormals(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
     void UploadWeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
     static void Free(Gpu& gpu);
 
+    GLuint patchVao_ = 0;
+    GLuint patchVbo_ = 0;
+    GLuint patchEbo_ = 0;
+    GLsizei patchIndexCount_ = 0;
     TextureCache& textures_;
     std::unique_ptr<ShaderProgram> shader_;
     std::map<const TerrainData*, Gpu> terrains_;

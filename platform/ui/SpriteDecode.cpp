@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -53,6 +54,21 @@ std::shared_ptr<Sprite> Refuse(std::string* why, std::string reason) {
 }
 
 }  // namespace
+
+// Every chunk of a PNG must lie inside the data, up to its end chunk. The decoder reads a
+// chunk's declared length even past the end of the data (a short read is not an error to it),
+// so a few bytes declaring a 4 GB chunk kept it busy for minutes.
+bool PngChunksFit(const std::vector<unsigned char>& b) {
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        long long length = Be32(b, at);
+        if (length > 0x7FFFFFFF || static_cast<unsigned long long>(length) > b.size() - at - 12) return false;
+        bool end = std::memcmp(b.data() + at + 4, "IEND", 4) == 0;
+        at += 12 + static_cast<size_t>(length);
+        if (end) return true;
+    }
+    return false;
+}
 
 PictureFormat SniffPicture(const std::vector<unsigned char>& bytes) {
     static const unsigned char png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -113,6 +129,10 @@ std::shared_ptr<Sprite> DecodeSprite(const std::vector<unsigned char>& bytes, st
                                " pixels, above the cap of " + std::to_string(kMaxPictureSide) + " a side and " +
                                std::to_string(kMaxPicturePixels) + " in all");
     }
+    if (format == PictureFormat::Png && !PngChunksFit(bytes)) {
+        return Refuse(why, "a chunk of the picture runs past its end, or the end is missing");
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return Refuse(why, "the picture is too long");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Refuse(why, "the picture cannot be read");
     // The decoder of the sniffed format only: no other format of the library is ever tried.

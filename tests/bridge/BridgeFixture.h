@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UserInterface.h"
+#include "platform/ui/Finger.h"
 #include "tests/support/game/TestGame.h"
 
 namespace bridge_test {
@@ -22,20 +20,18 @@ protected:
         host->ClearCalls();
     }
 
-    // True when the tap landed on the named control (it was the topmost thing there).
+    // True when a finger reached the named control (it was showing and on top) and tapped it.
     bool Tap(const std::string& name) {
         engine::SceneObject* o = world().Find(name);
         if (!o) {
             ADD_FAILURE() << name << " is not showing";
             return false;
         }
-        glm::vec2 at = engine::RectTransform::SpaceOf(*o).Center();
-        engine::SceneObject* top = engine::UserInterface::Raycast(at);
-        engine::Input::PointerDown(engine::Input::kMouseFinger, at);
-        StepFrames(1);
-        engine::Input::PointerUp(engine::Input::kMouseFinger, at);
-        StepFrames(1);
-        return top == o;
+        std::string whyNot;
+        bool reached = engine::Finger::Tap(*o, engine::Finger::NewId(), &whyNot);
+        StepFrames(2);
+        if (!reached) ADD_FAILURE() << name << ": " << whyNot;
+        return reached;
     }
 
     std::vector<std::string> Requests(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "bridge/ADCanvasInfo.h"
 #include "content/bridge/AdvertCanvases.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/ui/Sprite.h"
 #include "tests/ui/PictureBytes.h"
 

@@ -133,7 +133,9 @@ void GameplayScene::Register() {
         zone->AddComponent<engine::BoxCollider>(glm::vec3(6.0f, 4.0f, 6.0f))->SetTrigger(true);
         zone->AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(1.0f));
         checkpoint = zone->AddComponent<game::TaskComplete>();
-        Make("Next", zone.Get()).transform().SetLocalPosition(kZoneStep);
+        engine::SceneObject& next = Make("Next", zone.Get());
+        next.transform().SetLocalPosition(kZoneStep);
+        checkpoint->NextPosition = &next;
 
         engine::SceneObject& loader = Make("CementLoader");
         upperCollider = &Make("UpperCollider", &loader, false);

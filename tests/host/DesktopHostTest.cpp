@@ -8,7 +8,7 @@
 #include "host/HostOverlay.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UserInterface.h"
 #include "tests/support/TempDir.h"
@@ -40,15 +40,13 @@ protected:
     }
 
     game::HostOverlay& Overlay() { return game::HostOverlay::Get(); }
-    // A finger on the middle of the named control, as a player presses it.
+    // A finger on the named control, as a player presses it.
     void Tap(const std::string& name) {
         engine::SceneObject* o = world().Find(name);
         ASSERT_NE(o, nullptr) << name << " is not showing";
-        glm::vec2 at = engine::RectTransform::SpaceOf(*o).Center();
-        engine::Input::PointerDown(engine::Input::kMouseFinger, at);
-        StepFrames(1);
-        engine::Input::PointerUp(engine::Input::kMouseFinger, at);
-        StepFrames(1);
+        std::string whyNot;
+        EXPECT_TRUE(engine::Finger::Tap(*o, engine::Finger::NewId(), &whyNot)) << whyNot;
+        StepFrames(2);
     }
 
     testing_support::TempDir dir;

@@ -67,9 +67,11 @@ protected:
 
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
 // on Next (where it is drawn) starts the following level.
-TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
-    for (int level : {1, 3, 5, 6, 8, 9}) {
-        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 60.0);
+class EveryLevel : public Levels, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
+    for (int level : {GetParam()}) {
+        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 90.0);
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
         EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the win freezes the level";
@@ -93,12 +95,16 @@ TEST_F(Levels, EachScriptWinsItsLevelAndATapOnNextStartsTheFollowingOne) {
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
         EXPECT_EQ(engine::SceneManager::Active().name, "gameplay") << "level " << level;
-        EXPECT_EQ(game::PlayLevel(), level + 1);
+        EXPECT_EQ(game::PlayLevel(), level % game::kLevelCount + 1) << "after the last comes the first";
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
     }
 }
+
+// The levels whose machines and tools are built, each played through its script.
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Values(1, 3, 4, 5, 6, 8, 9, 10),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 struct HelpCase {
     int level;

@@ -143,6 +143,47 @@ TEST_F(BodyTest, LayerChangedAtRunTimeIsFilteredFromTheNextStep) {
     EXPECT_LT(box.transform().Position().y, -1.0f);
 }
 
+// A held stack moved by the game and then freed all at once: the freed bricks must find the
+// ground and each other (their pairs were refused while they were held) and must not leave
+// with a speed from their held moves.
+TEST_F(BodyTest, HeldBricksFreedTogetherStackUpAndAreNotLaunched) {
+    for (int heldFramesAfterTheMove : {0, 1, 150}) {
+        SCOPED_TRACE(heldFramesAfterTheMove);
+        engine::World::Get().Reset();
+        StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        std::vector<engine::SceneObject*> bricks;
+        for (int i = 0; i < 3; ++i) bricks.push_back(&BodyBox("Brick", {-1, 0.25f + 0.5f * i, 0}, glm::vec3(0.5f), true));
+        StepFrames(2);
+        for (int f = 0; f < 10; ++f) {
+            for (auto* b : bricks) b->transform().Translate({0.1f, 0, 0}, engine::Space::World);
+            StepFrames(1);
+        }
+        StepFrames(heldFramesAfterTheMove);
+        for (auto* b : bricks) b->GetComponent<RigidBody>()->SetKinematic(false);
+        StepFrames(1);
+        for (auto* b : bricks) EXPECT_LT(glm::length(b->GetComponent<RigidBody>()->Velocity()), 0.5f);
+        StepSeconds(1.0f);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(bricks[i]->transform().Position().y, 0.25f + 0.5f * i, 0.05f) << "brick " << i;
+            EXPECT_NEAR(bricks[i]->transform().Position().x, 0.0f, 0.05f) << "brick " << i;
+        }
+    }
+}
+
+TEST_F(BodyTest, AFloorsLayerChangedAtRunTimeLetsWhatRestsOnItFallThrough) {
+    engine::Physics::SetLayersCollide(9, 0, false);
+    auto& ground = StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& box = BodyBox("Box", {0, 0.5f, 0});
+    StepSeconds(0.5f);
+    ASSERT_NEAR(box.transform().Position().y, 0.5f, 0.05f);
+
+    ground.layer = 9;
+    box.GetComponent<RigidBody>()->WakeUp();
+    StepSeconds(1.0f);
+
+    EXPECT_LT(box.transform().Position().y, -1.0f);
+}
+
 TEST_F(BodyTest, DragSlowsAsSpeedTimesOneMinusDragTimesStep) {
     engine::Physics::SetGravity(glm::vec3(0.0f));
     auto* body = BodyBox("Box", {0, 0, 0}).GetComponent<RigidBody>();

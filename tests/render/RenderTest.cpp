@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshBatches.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Canvas.h"
@@ -320,6 +321,80 @@ TEST_F(RenderTest, TheTerrainShowsItsSecondLayerWhereItWasDugAndUploadsOnlyThatB
     EXPECT_GT(sand[0], 60) << "the first layer is drawn";
     EXPECT_LT(hole[0], sand[0] * 0.7f) << "the dug spot shows the darker second layer";
     EXPECT_NEAR(mirrored[0], sand[0], 4) << "only the dug spot changed";
+}
+
+// A lit wall of boxes sharing one mesh, each with a colour of its own, some turned, one mirrored
+// and one see-through: drawn in a handful of instanced draws, it must look as drawn one by one.
+TEST_F(RenderTest, AWallDrawnInstancedLooksTheSameAsDrawnBoxByBox) {
+    SceneObject& sun = world().CreateObject("Sun");
+    sun.transform().SetEulerAngles({40, 30, 0});
+    sun.AddComponent<Light>();
+    Camera& camera = MakeCamera({0, 3, -9}, {12, 0, 0});
+    camera.fieldOfView = 60;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            float shade = 0.6f + 0.04f * static_cast<float>((r * 7 + c * 3) % 10);
+            MeshRenderer& box = MakeBox({c * 0.8f - 3.6f, r * 0.8f, 0}, {0.7f * shade, 0.3f * shade, 0.2f, 1}, false);
+            box.transform().SetLocalScale(glm::vec3(0.7f));
+            if ((r + c) % 4 == 0) box.transform().SetEulerAngles({0, 20.0f * static_cast<float>(c), 0});
+            if (r == 2 && c == 3) box.transform().SetLocalScale({-0.7f, 0.7f, 0.7f});
+            if (r == 4 && c == 6) box.material().color.a = 0.5f;
+        }
+    }
+    engine::MeshBatches::enabled = false;
+    Image single = DrawFrame();
+    const int singleDraws = window_->renderer().Stats().drawCalls;
+    engine::MeshBatches::enabled = true;
+    Image batched = DrawFrame();
+    const int batchedDraws = window_->renderer().Stats().drawCalls;
+
+    EXPECT_GE(singleDraws, 60);
+    EXPECT_LE(batchedDraws, 4) << "one draw for the wall, one for the mirrored box, one for the see-through one";
+    ASSERT_EQ(single.rgba.size(), batched.rgba.size());
+    size_t differing = 0;
+    int worst = 0;
+    for (size_t i = 0; i < single.rgba.size(); ++i) {
+        int d = std::abs(static_cast<int>(single.rgba[i]) - static_cast<int>(batched.rgba[i]));
+        worst = std::max(worst, d);
+        differing += d > 2;
+    }
+    EXPECT_LE(differing, single.rgba.size() / 1000) << "worst channel difference " << worst;
+    EXPECT_GT(Find(batched, [](const uint8_t* p) { return p[0] > 100 && p[0] > p[2] + 40; }).count, 2000)
+        << "the wall is in the picture";
+}
+
+// Digging turns the light on the pit's slopes (the normals are refreshed with the block) and
+// nowhere else.
+TEST_F(RenderTest, ADugPitIsLitByItsOwnSlopes) {
+    auto data = std::make_shared<engine::TerrainData>(65, 65, glm::vec3(32, 4, 32), 8, 8, 1);
+    engine::HeightBlock level(65, 65, 0.5f);
+    data->SetHeights(0, 0, level);
+    SceneObject& ground = world().CreateObject("Terrain");
+    ground.transform().SetPosition({-16, 0, -16});
+    ground.AddComponent<engine::Terrain>(data);
+    SceneObject& sun = world().CreateObject("Sun");
+    sun.transform().SetEulerAngles({35, 90, 0});  // low, from the west: west-facing slopes stay dark
+    sun.AddComponent<Light>();
+    Camera& camera = MakeCamera({0, 30, 0}, {90, 0, 0});
+    camera.fieldOfView = 70;
+    Image before = DrawFrame();
+
+    engine::HeightBlock pit(9, 9);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) pit.At(r, c) = 0.5f - 0.3f * std::max(0.0f, 1.0f - std::hypot(r - 4.0f, c - 4.0f) / 4.5f);
+    }
+    data->SetHeights(40, 28, pit);  // world x 4 to 8, z -2 to 2
+    Image after = DrawFrame();
+
+    auto pixel = [&](const Image& image, glm::vec3 world) {
+        glm::vec3 v = camera.WorldToViewportPoint(world, static_cast<float>(kWidth) / kHeight);
+        int x = static_cast<int>(v.x * kWidth), y = static_cast<int>((1 - v.y) * kHeight);
+        return static_cast<int>(image.rgba[static_cast<size_t>(y * kWidth + x) * 4]);
+    };
+    const int flat = pixel(before, {5, 0, 0});
+    EXPECT_NE(pixel(after, {5, 0, 0}), flat) << "the pit's west slope faces away from the sun";
+    EXPECT_NE(pixel(after, {7, 0, 0}), pixel(after, {5, 0, 0})) << "its two sides are lit differently";
+    EXPECT_NEAR(pixel(after, {-8, 0, 0}), pixel(before, {-8, 0, 0}), 1) << "away from the pit nothing changed";
 }
 
 SceneObject& UiObject(SceneObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax) {

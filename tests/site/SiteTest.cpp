@@ -6,65 +6,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/LevelData.h"
-#include "content/Scenes.h"
+#include "SiteFixture.h"
 #include "content/site/SiteFence.h"
-#include "platform/core/Scenes.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/ui/Finger.h"
-#include "progress/BrawnManager.h"
-#include "progress/PlayLevel.h"
-#include "tests/support/game/TestGame.h"
 
 namespace {
 
-using engine::SceneObject;
-
-class Site : public testing_support::TestGame {
-protected:
-    // The level as `--level N` starts it, with its machine settled on the ground.
-    void Start(int level) {
-        data = content::LevelData::LoadDefault();
-        content::RegisterScenes(data);
-        content::CreatePersistentObjects();
-        game::BrawnManager::Instance().tempLevelId = level;
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
-        StepSeconds(1.5f);
-        machine = world().FindWithTag("Player");
-        centre = content::SiteOrigin(data.terrain);
-        ASSERT_NE(machine, nullptr);
-    }
-    // Sets the machine down at a place and heading (degrees about +y), at rest.
-    void Place(glm::vec3 at, float yaw, glm::vec3 tilt = glm::vec3(0.0f)) {
-        glm::quat q = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::quat(glm::radians(tilt));
-        machine->transform().SetPositionAndRotation(at, q);
-        auto* body = machine->GetComponent<engine::RigidBody>();
-        body->SetVelocity(glm::vec3(0.0f));
-        body->SetAngularVelocity(glm::vec3(0.0f));
-    }
-    void HoldGas(bool on) {
-        SceneObject* gas = nullptr;
-        for (auto& o : world().Objects()) {
-            if (o->name == "GasButton" && o->ActiveInHierarchy()) gas = o.get();
-        }
-        ASSERT_NE(gas, nullptr);
-        if (on) {
-            std::string whyNot;
-            ASSERT_TRUE(engine::Finger::Press(*gas, finger, &whyNot)) << whyNot;
-        } else {
-            engine::Finger::Lift(finger);
-        }
-    }
-    glm::vec3 Position() const { return machine->transform().Position(); }
-    float Uprightness() const { return machine->transform().Up().y; }
-    bool PutBack() const { return log->Contains("put back on its wheels"); }
-
-    content::LevelData data;
-    glm::vec3 centre{0.0f};  // the middle of the site, where the level positions are measured from
-    SceneObject* machine = nullptr;
-    int finger = engine::Finger::NewId();
-};
+using site_test::Site;
 
 struct Drive {
     const char* name;

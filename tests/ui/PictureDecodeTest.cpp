@@ -33,6 +33,18 @@ std::vector<unsigned char> WithJpegSize(std::vector<unsigned char> jpeg, unsigne
     return jpeg;
 }
 
+std::vector<unsigned char> FuzzTimeoutPng() {
+    std::vector<unsigned char> b = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                                    0x44, 0x52, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00,
+                                    0x00, 0xad, 0x04, 0x4e, 0x43, 0x00, 0x00, 0x00, 0x15};
+    b.insert(b.end(), 88, 0x74);  // "tttt..."
+    const unsigned char rest[] = {0x49, 0x44, 0x41, 0x54, 0x08, 0x99, 0x63, 0xfc, 0xb0, 0x45, 0xee, 0x3f, 0x03, 0x16,
+                                    0xc0, 0x84, 0x4d, 0x90, 0x3c, 0x09, 0x00, 0x0e, 0xb9, 0x02, 0xc9, 0xb9, 0x76, 0x35,
+                                    0xda, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    b.insert(b.end(), std::begin(rest), std::end(rest));
+    return b;
+}
+
 TEST(PictureDecode, PngAndJpegDecodeAtTheirOwnSize) {
     struct Case {
         const char* what;
@@ -76,7 +88,11 @@ TEST(PictureDecode, OtherFormatsAndOversizedOrBrokenHeadersAreRefusedBeforeDecod
         {"png cut after the signature", {png.begin(), png.begin() + 12}, "header is broken"},
         {"jpeg 65535 x 65535", WithJpegSize(jpeg, 65535, 65535), "above the cap"},
         {"jpeg without a frame", {0xFF, 0xD8, 0xFF, 0xD9}, "header is broken"},
-        {"png body cut short", {png.begin(), png.begin() + 40}, "does not decode"},
+        {"png body cut short", {png.begin(), png.begin() + 40}, "runs past its end"},
+        {"png without its end chunk", {png.begin(), png.end() - 12}, "the end is missing"},
+        // Found by fuzz_picture: an ancillary chunk declaring 0x15 bytes where its data runs on
+        // into the next chunks; the decoder then read a 4 GB length past the end for minutes.
+        {"png chunk running past the end (fuzz)", FuzzTimeoutPng(), "runs past its end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,134 @@
+// Frame time of every level that has a replay script, at 1280 × 720 under its own Xvfb with
+// Mesa's software renderer: each level is played from its script (tests/levels/levelN.json) as
+// `--replay` plays it, from the start until a second after its result panel (or a minute), and
+// every frame is timed to the end of its drawing. Prints one table row a level: median, 90th
+// percentile and worst frame, the frames played and the draw calls of the last frame.
+//   level_frames [levels...]   (default: every level with a script)
+// Each level is played by a fresh copy of this program (its own display, window and game), so
+// no level starts with what the one before left behind.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "bench/support/BenchWindow.h"
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/GameWindow.h"
+#include "progress/BrawnManager.h"
+#include "progress/PlayLevel.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLimitSeconds = 60.0;
+
+struct Row {
+    int level = 0;
+    int frames = 0;
+    double median = 0, p90 = 0, worst = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    bool won = false;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
+    Row row;
+    row.level = level;
+    game::BrawnManager::Instance().tempLevelId = level;
+    game::SetPlayLevel(level);
+    engine::SceneManager::LoadNow("gameplay");
+    auto events = app::LoadScript(scriptPath);
+    // Kept to the end: their frame hooks live until the next level's world replaces them.
+    static std::vector<std::unique_ptr<app::ScriptPlayer>> players;
+    static std::vector<std::unique_ptr<app::Results>> watchers;
+    players.push_back(std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{})));
+    players.back()->Install();
+    watchers.push_back(std::make_unique<app::Results>());
+    app::Results& results = *watchers.back();
+    results.Install();
+    std::vector<double> times;
+    const double start = engine::Time::RealTime();
+    while (engine::Time::RealTime() - start < kLimitSeconds) {
+        const auto t0 = std::chrono::steady_clock::now();
+        window.PollEvents();
+        engine::World::Get().Frame(static_cast<float>(kFrame));
+        glFinish();  // count the drawing, not just handing it over
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        auto first = results.First();
+        if (first && engine::Time::RealTime() > *first + 1.0) break;
+    }
+    row.frames = static_cast<int>(times.size());
+    row.median = Percentile(times, 0.5);
+    row.p90 = Percentile(times, 0.9);
+    row.worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    row.drawCalls = window.renderer().Stats().drawCalls;
+    row.triangles = window.renderer().Stats().triangles;
+    row.won = results.winAt.has_value();
+    return row;
+}
+
+}  // namespace
+
+// The child: plays one level and prints its row.
+int PlayOne(int level, const std::string& script) {
+    std::string whyNot;
+    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    if (!window) {
+        std::fprintf(stderr, "level_frames: %s\n", whyNot.c_str());
+        return 1;
+    }
+    engine::Log::EnableConsole(false);
+    engine::Audio::Open(engine::AudioOutput::Silent);
+    content::RegisterScenes(content::LevelData::LoadDefault());
+    content::CreatePersistentObjects();
+    const Row r = Play(*window, level, script);
+    std::printf("| %d | %.1f ms | %.1f ms | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p90, r.worst,
+                r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
+    std::fflush(stdout);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--one") {
+        const int level = std::atoi(argv[2]);
+        return PlayOne(level, engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json"));
+    }
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
+    if (levels.empty()) {
+        for (int level = 1; level <= 10; ++level) levels.push_back(level);
+    }
+    std::printf("| level | median | 90th percentile | worst | frames | draw calls | triangles | won |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (int level : levels) {
+        const std::string script = engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json");
+        if (!std::filesystem::exists(script)) continue;
+        const std::string command = "'" + self + "' --one " + std::to_string(level);
+        if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | |\n", level);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "TaskGuide.h"
+
+#include "content/UiKit.h"
+#include "gameplay/MiniMapView.h"
+#include "gameplay/SiteTarget.h"
+#include "gameplay/TargetMarker.h"
+#include "gameplay/TaskBanner.h"
+#include "platform/core/World.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/TransparencyGroup.h"
+
+namespace content {
+
+namespace {
+
+const glm::vec4 kZoneGreen{0.2f, 0.85f, 0.3f, 1.0f};
+const glm::vec4 kWallRed{0.85f, 0.35f, 0.25f, 1.0f};
+const glm::vec4 kMarker{1.0f, 0.85f, 0.15f, 1.0f};
+
+// An arrow pointing down: a square shaft over a four-sided point, flat-shaded.
+std::shared_ptr<engine::Mesh> ArrowMesh() {
+    std::vector<glm::vec3> p;
+    std::vector<uint32_t> i;
+    auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        uint32_t n = static_cast<uint32_t>(p.size());
+        p.insert(p.end(), {a, b, c});
+        i.insert(i.end(), {n, n + 1, n + 2});
+    };
+    auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+        tri(a, b, c);
+        tri(a, c, d);
+    };
+    const float w = 0.9f, s = 0.35f, tipTop = 1.4f, shaftTop = 3.0f;
+    const glm::vec3 tip{0, 0, 0};
+    glm::vec3 head[4] = {{-w, tipTop, -w}, {w, tipTop, -w}, {w, tipTop, w}, {-w, tipTop, w}};
+    for (int k = 0; k < 4; ++k) tri(tip, head[(k + 1) % 4], head[k]);
+    quad(head[0], head[1], head[2], head[3]);
+    glm::vec3 lo[4] = {{-s, tipTop, -s}, {s, tipTop, -s}, {s, tipTop, s}, {-s, tipTop, s}};
+    glm::vec3 hi[4] = {{-s, shaftTop, -s}, {s, shaftTop, -s}, {s, shaftTop, s}, {-s, shaftTop, s}};
+    for (int k = 0; k < 4; ++k) quad(lo[k], lo[(k + 1) % 4], hi[(k + 1) % 4], hi[k]);
+    quad(hi[3], hi[2], hi[1], hi[0]);
+    return engine::Mesh::Build(std::move(p), std::move(i));
+}
+
+void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
+    engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -125}, {760, 70});
+    auto* group = banner.AddComponent<engine::TransparencyGroup>();
+    group->blocksRaycasts = false;
+    group->alpha = 0.0f;
+    AddPicture(banner, colors::kDark).raycastTarget = false;
+    engine::SceneObject& text = FullScreen("Text", &banner.transform());
+    AddText(text, task.zh, task.en, 34, colors::kIron);
+    banner.AddComponent<game::TaskBanner>()->group = group;
+}
+
+void BuildMarker() {
+    engine::SceneObject& marker = engine::World::Get().CreateObject("TargetMarker");
+    engine::SceneObject& look = engine::World::Get().CreateObject("Arrow", &marker.transform());
+    look.AddComponent<engine::MeshRenderer>(ArrowMesh(), kMarker);
+    auto* m = marker.AddComponent<game::TargetMarker>();
+    m->look = &look;
+}
+
+engine::RectTransform& Mark(const char* name, engine::SceneObject& map, glm::vec2 size, glm::vec4 color) {
+    engine::SceneObject& o = UiObject(name, &map.transform(), {0.5f, 0.5f}, {0, 0}, size);
+    AddPicture(o, color).raycastTarget = false;
+    return engine::RectTransform::Of(o);
+}
+
+void BuildMinimapMarks(const TaskGuideParts& parts, const LevelDef& level, game::SiteTarget& site) {
+    engine::SceneObject& map = *parts.minimap;
+    auto* view = map.AddComponent<game::MiniMapView>();
+    view->frame = &engine::RectTransform::Of(map);
+    float scale = engine::RectTransform::Of(map).sizeDelta.x / view->metresAcross;
+    glm::vec2 zoneSize = glm::max(glm::vec2(level.zone.size.x, level.zone.size.z) * scale, glm::vec2(12.0f));
+    view->zone = &Mark("Zone", map, zoneSize, kZoneGreen);
+    view->zoneObject = parts.zone;
+    for (size_t i = 0; i < level.walls.size() && i < site.walls.size(); ++i) {
+        const WallDef& def = level.walls[i];
+        float length = def.brick.x * static_cast<float>(def.columns);
+        engine::RectTransform& bar = Mark("Wall", map, {length * scale, 5}, kWallRed);
+        view->walls.push_back({site.walls[i], &bar, length});
+    }
+    // The machine last, on top: a body with its nose pointing up the map, the way it heads.
+    engine::RectTransform& you = Mark("You", map, {12, 16}, colors::kIron);
+    engine::SceneObject& nose = UiObject("Nose", &you.sceneObject().transform(), {0.5f, 1.0f}, {0, 4}, {6, 8});
+    AddPicture(nose, colors::kWhite).raycastTarget = false;
+    view->machine = &you;
+}
+
+}  // namespace
+
+void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const TaskText& task) {
+    engine::SceneObject& holder = engine::World::Get().CreateObject("SiteTarget");
+    auto* site = holder.AddComponent<game::SiteTarget>();
+    site->zone = parts.zone;
+    for (size_t i = 0; i < level.walls.size() && parts.levelGroup; ++i) {
+        if (engine::Transform* wall = parts.levelGroup->transform().Find("Wall" + std::to_string(i))) {
+            site->walls.emplace_back(&wall->sceneObject());
+        }
+    }
+    if (parts.minimap) BuildMinimapMarks(parts, level, *site);
+    if (parts.hudRoot) BuildBanner(*parts.hudRoot, task);
+    BuildMarker();
+}
+
+}  // namespace content

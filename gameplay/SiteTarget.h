@@ -1,0 +1,28 @@
+#pragma once
+// Where the player's task lies: the level's zone, or while a wall still stands, the wall.
+// The task line, the marker over the target and the minimap all read it.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+// True while some brick of the wall (an object whose children are the bricks) is still there.
+bool WallStanding(const engine::SceneObject& wall);
+
+class SiteTarget : public engine::Component {
+public:
+    static inline engine::Ref<SiteTarget> instance;
+
+    engine::Ref<engine::SceneObject> zone;                 // the level's task zone
+    std::vector<engine::Ref<engine::SceneObject>> walls;   // the level's walls, if its task is a wall
+
+    void OnCreate() override { instance = this; }
+
+    // The wall still standing nearest to `from`, else the zone; nothing when neither is there.
+    engine::SceneObject* Target(const glm::vec3& from) const;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "TaskBanner.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+void TaskBanner::Update() {
+    elapsed_ += engine::Time::DeltaTime();
+    float in = fadeIn > 0.0f ? elapsed_ / fadeIn : 1.0f;
+    float out = fadeOut > 0.0f ? (fadeIn + showSeconds + fadeOut - elapsed_) / fadeOut : 1.0f;
+    if (engine::TransparencyGroup* g = group.Get()) g->alpha = std::clamp(std::min(in, out), 0.0f, 1.0f);
+    if (elapsed_ >= fadeIn + showSeconds + fadeOut) sceneObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "CementBoxMove.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+void CementBoxMove::OnStart() {
+    instance = this;
+    firstpoint = transform().Position();
+}
+
+void CementBoxMove::Update() {
+    glm::vec3 at = transform().Position();
+    glm::vec3 to = firstpoint - at;
+    float distance = glm::length(to);
+    float step = speed * engine::Time::DeltaTime();
+    transform().SetPosition(distance <= step ? firstpoint : at + to * (step / distance));
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// What every fuzz target shares: a quiet log (the inputs are meant to be wrong), a fresh
+// world with the host bridge's receiver, and frames that deliver the host's answers.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bridge/ClientIdeMessage.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/host/HostMessages.h"
+#include "platform/host/RecordingHost.h"
+#include "platform/net/PictureDownload.h"
+
+namespace fuzz {
+
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// The log keeps nothing and prints nothing while fuzzing.
+inline void QuietLog() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Log::EnableConsole(false);
+    engine::PictureDownload::SetOffline(true);
+}
+
+// A fresh world with a recording host and the receiver "GameBridge".
+inline game::ClientIdeMessage& FreshBridge() {
+    QuietLog();
+    engine::World::Get().Reset();
+    engine::HostMessages::Clear();
+    static auto host = std::make_shared<engine::RecordingHost>();
+    host->ClearCalls();
+    engine::Host::Install(host);
+    auto* receiver = engine::World::Get().CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
+    engine::World::Get().Frame(1.0f / 60.0f);
+    return *receiver;
+}
+
+inline void Answer(const std::string& method, std::string_view text) {
+    engine::HostMessages::Post({"GameBridge", method, std::string(text)});
+    engine::World::Get().Frame(1.0f / 60.0f);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,240 @@
+// The forklift's mast and the truck's loading zone, on the shipped forklift and truck of level 4.
+#include <gtest/gtest.h>
+
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "content/machines/Forklift.h"
+#include "gameplay/GameMangere.h"
+#include "machines/CementBoxMove.h"
+#include "machines/Demo.h"
+#include "machines/DoorAnimator.h"
+#include "machines/Forklift.h"
+#include "machines/LoadingCement.h"
+#include "platform/core/Scenes.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/vehicle/VehicleController.h"
+#include "progress/PlayLevel.h"
+#include "tests/support/game/TestGame.h"
+
+namespace {
+
+using engine::SceneObject;
+using game::Forklift;
+using game::LoadingCement;
+
+class Level4 : public testing_support::TestGame {
+protected:
+    void Play(int level) {
+        content::RegisterScenes(content::LevelData::LoadDefault());
+        content::CreatePersistentObjects();
+        game::SetPlayLevel(level);
+        engine::SceneManager::LoadNow("gameplay");
+        StepFrames(2);
+    }
+    Forklift& Lift() { return *world().FindComponent<Forklift>(); }
+    float ForkZ() { return Lift().fork->transform().LocalPosition().z; }
+    glm::quat Rollers() { return Lift().chainRollers->transform().LocalRotation(); }
+    void Steps(int n) { StepFrames(n, 0.02f); }
+};
+
+TEST_F(Level4, TheForkliftFindsItsNamedParts) {
+    Play(4);
+    Forklift& lift = Lift();
+    ASSERT_TRUE(lift.fork && lift.forkMechanism && lift.chainRollers && lift.chainMat && lift.fork2);
+    EXPECT_NE(lift.chainMat->name.find("Chain"), std::string::npos);
+    EXPECT_FLOAT_EQ(lift.forkMaxDown, ForkZ()) << "the lowest place is where the fork starts";
+    EXPECT_EQ(lift.fork2->tag, "fork");
+}
+
+TEST_F(Level4, RaisingAndLoweringTogetherCancelWhileTheRollersTurnBothWays) {
+    Play(4);
+    Forklift& lift = Lift();
+    lift.FokrUP(true);
+    Steps(10);
+    float z = ForkZ();
+    glm::quat rollers = Rollers();
+    float offset = lift.chainMat->textureOffset.x;
+    lift.FokrDown(true);
+    Steps(5);
+    EXPECT_NEAR(ForkZ(), z, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(Rollers(), rollers)), 1.0f, 1e-5f);
+    EXPECT_NEAR(lift.chainMat->textureOffset.x, offset, 1e-5f);
+}
+
+TEST_F(Level4, TheForkRisesOneUnitASecondToTwoAndTheLoadCarrierFollows) {
+    Play(4);
+    Forklift& lift = Lift();
+    float start = ForkZ();
+    float offset = lift.chainMat->textureOffset.x;
+    lift.FokrUP(true);
+    Steps(25);
+    EXPECT_NEAR(ForkZ() - start, 0.5f, 1e-3f);
+    EXPECT_NEAR(lift.chainMat->textureOffset.x - offset, -0.5f, 1e-3f) << "the chain runs with it";
+    glm::vec3 fork = lift.fork->transform().Position();
+    glm::vec3 carrier = lift.fork2->transform().Position();
+    EXPECT_NEAR(glm::distance(fork, carrier), 0.0f, 1e-3f);
+    Steps(200);
+    EXPECT_GT(ForkZ(), Forklift::forkMaxUp);
+    EXPECT_LE(ForkZ(), Forklift::forkMaxUp + 0.021f) << "at most one step past the top";
+    lift.FokrUP(false);
+    lift.FokrDown(true);
+    Steps(300);
+    EXPECT_LT(ForkZ(), start);
+    EXPECT_GE(ForkZ(), start - 0.021f) << "at most one step below where it started";
+}
+
+TEST_F(Level4, TheCarriageTiltsOnItsKeysBetween270And275) {
+    Play(4);
+    Forklift& lift = Lift();
+    engine::Input::KeyDown(lift.bendMechanismIn);
+    Steps(50);
+    EXPECT_NEAR(lift.MechanismAngle(), 272.0f, 0.05f);
+    Steps(200);
+    EXPECT_GE(lift.MechanismAngle(), 275.0f);
+    EXPECT_LT(lift.MechanismAngle(), 275.05f);
+    engine::Input::KeyUp(lift.bendMechanismIn);
+    engine::Input::KeyDown(lift.bendMechanismOut);
+    Steps(400);
+    EXPECT_LE(lift.MechanismAngle(), 270.0f);
+    EXPECT_GT(lift.MechanismAngle(), 269.95f);
+}
+
+// A solid probe tagged "fork" that the test moves into and out of the zone.
+class LoadingZone : public Level4 {
+protected:
+    void SetUp() override {
+        Level4::SetUp();
+        Play(4);
+        zone = LoadingCement::instance.Get();
+        ASSERT_NE(zone, nullptr);
+        inside = zone->transform().Position();
+        fork = &world().CreateObject("Probe");
+        fork->tag = "fork";
+        fork->AddComponent<engine::BoxCollider>(glm::vec3(0.4f, 0.06f, 0.8f));
+        fork->AddComponent<engine::RigidBody>()->SetKinematic(true);
+        fork->transform().SetPosition(Outside());
+        Steps(2);
+    }
+    glm::vec3 Outside() const { return inside + glm::vec3(0, 0, -8); }
+    SceneObject& BoxInZone(float x) {
+        SceneObject& box = content::BuildCementBox(nullptr, inside + glm::vec3(x, 0.0f, 0.5f), 0.0f);
+        Steps(3);
+        return box;
+    }
+    void ForkInAndOut() {
+        fork->transform().SetPosition(inside);
+        Steps(3);
+        fork->transform().SetPosition(Outside());
+        Steps(3);
+    }
+    int Shown() const {
+        int n = 0;
+        for (auto& load : zone->BarrelsBoxPostion) n += load->ActiveSelf();
+        return n;
+    }
+    LoadingCement* zone = nullptr;
+    glm::vec3 inside{0.0f};
+    SceneObject* fork = nullptr;
+};
+
+TEST_F(LoadingZone, TheTruckStandsParkedWithItsDoorOpen) {
+    SceneObject* truck = zone->Dumper.Get();
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->tag, "Untagged");
+    EXPECT_FALSE(truck->GetComponent<engine::VehicleController>()->Enabled());
+    EXPECT_TRUE(truck->GetComponent<engine::RigidBody>()->IsKinematic());
+    StepSeconds(2.0f);
+    EXPECT_NEAR(zone->MyAnimator->Angle(), zone->MyAnimator->openAngle, 1e-3f);
+}
+
+TEST_F(LoadingZone, AForkLeavingWithoutABoxCountsNothing) {
+    ForkInAndOut();
+    EXPECT_EQ(zone->counter, 0);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(LoadingZone, ABoxCountsOnlyOnceTheForkLeaves) {
+    engine::Ref<SceneObject> box(&BoxInZone(0.0f));
+    EXPECT_TRUE(zone->changePostion);
+    EXPECT_EQ(zone->counter, 0) << "set down, not yet counted";
+    ForkInAndOut();
+    EXPECT_EQ(zone->counter, 1);
+    EXPECT_FALSE(zone->changePostion);
+    EXPECT_EQ(Shown(), 1) << "shown stacked in the truck";
+    EXPECT_FALSE(box) << "the carried box is gone";
+}
+
+TEST_F(LoadingZone, TwoBoxesBeforeTheForkLeavesCountOnceForTheLast) {
+    engine::Ref<SceneObject> first(&BoxInZone(-0.55f));
+    engine::Ref<SceneObject> second(&BoxInZone(0.55f));
+    ForkInAndOut();
+    EXPECT_EQ(zone->counter, 1);
+    EXPECT_TRUE(first) << "the first stays in the zone, uncounted";
+    EXPECT_FALSE(second);
+}
+
+TEST_F(LoadingZone, TheThirdBoxClosesTheDoorAndFinishesTheTask) {
+    for (int i = 0; i < 3; ++i) {
+        BoxInZone(0.0f);
+        ForkInAndOut();
+    }
+    EXPECT_EQ(zone->counter, 3);
+    EXPECT_EQ(Shown(), 3);
+    EXPECT_TRUE(game::GameMangere::instance->TaskComplete);
+    EXPECT_TRUE(zone->MyAnimator->Close);
+    EXPECT_FALSE(zone->MyAnimator->Open);
+    BoxInZone(0.0f);
+    ForkInAndOut();
+    EXPECT_EQ(zone->counter, 3) << "no count past three";
+}
+
+struct LevelLoads {
+    int level;
+    int loadsShown;
+    bool standingHidden;
+};
+
+class TruckLoads : public Level4, public ::testing::WithParamInterface<LevelLoads> {};
+
+// Level 5's truck starts loaded; where the zone has no job its loads and boxes are hidden.
+TEST_P(TruckLoads, TheLoadsShownAtStartFollowTheLevel) {
+    Play(GetParam().level);
+    LoadingCement* zone = LoadingCement::instance.Get();
+    ASSERT_NE(zone, nullptr);
+    int shown = 0;
+    for (auto& load : zone->BarrelsBoxPostion) shown += load->ActiveSelf();
+    EXPECT_EQ(shown, GetParam().loadsShown);
+    if (GetParam().standingHidden) {
+        for (auto& box : zone->CementBoxPostion) EXPECT_FALSE(box->ActiveSelf());
+    }
+    EXPECT_EQ(zone->MyAnimator->Enabled(), GetParam().level == 4) << "the door moves only in level 4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TruckLoads,
+                         ::testing::Values(LevelLoads{4, 0, false}, LevelLoads{5, 3, false}, LevelLoads{8, 0, false}));
+
+TEST_F(Level4, TheKeyHintReadsTheForkKeys) {
+    Play(4);
+    SceneObject* hint = world().Find("DemoHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponent<engine::TextLabel>()->text,
+              "Press I to raise, K to lower the fork, L and J to bend the mechanism! See Forklift for details!");
+}
+
+TEST_F(Level4, APropGoesBackToWhereItStartedWithoutOvershooting) {
+    SceneObject& prop = world().CreateObject("Prop");
+    prop.transform().SetPosition({1, 0, 0});
+    auto* mover = prop.AddComponent<game::CementBoxMove>();
+    mover->speed = 2.0f;
+    StepFrames(1);
+    prop.transform().SetPosition({1, 0, 3});
+    StepSeconds(1.0f);
+    EXPECT_NEAR(prop.transform().Position().z, 1.0f, 0.05f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(prop.transform().Position(), glm::vec3(1, 0, 0));
+}
+
+}  // namespace
