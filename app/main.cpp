@@ -15,7 +15,6 @@
 #include "InputScript.h"
 #include "RunReport.h"
 #include "audio/LanguageManager.h"
-#include "bridge/JPrivacyPolicy.h"
 #include "content/Scenes.h"
 #include "gameplay/Timer.h"
 #include "bridge/ClientIdeMessage.h"
@@ -184,7 +183,7 @@ int main(int argc, char** argv) {
         game::SetPlayLevel(*options.level);
         engine::SceneManager::LoadNow("gameplay");
     } else {
-        engine::SceneManager::LoadNow(game::kPrivacySceneName);
+        engine::SceneManager::LoadNow(content::FirstScene());
     }
 
     std::unique_ptr<app::ScriptPlayer> player;

@@ -1,5 +1,7 @@
 #pragma once
 // The game's scenes and the objects that live for the whole run.
+#include <string>
+
 #include "LevelData.h"
 
 namespace content {
@@ -9,8 +11,10 @@ inline constexpr const char* kBridgeReceiverName = "GameBridge";
 // The host bridge's receiver, the sound player, the language manager and the advert canvases,
 // kept across scenes.
 void CreatePersistentObjects();
-// Registers the privacy scene "JPrivacyPolicy" (the first, build index 0), "Mainmenu",
-// "LoadScene", "gameplay" and "LoadHomeScene" and every template.
+// Registers every scene (the privacy scene "JPrivacyPolicy" first, build index 0, then "Start"
+// at 1, "Mainmenu", "LoadScene", "gameplay", "LoadHomeScene") and every template.
 void RegisterScenes(const LevelData& data);
+// The scene a run opens on.
+std::string FirstScene();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "progress/PlayLevel.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "ui/shop/MachineSkins.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void LevelMangere::OnStart() {
 engine::SceneObject* LevelMangere::Place(const engine::Template& vehicle, const glm::vec3& position) {
     engine::SceneObject& copy = engine::Instantiate(vehicle);
     copy.transform().SetPositionAndRotation(position, TempPlayerRotation);
+    PaintMachine(copy);
     return &copy;
 }
 

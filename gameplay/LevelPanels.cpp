@@ -4,6 +4,8 @@
 #include "ui/hud/GamePanel.h"
 #include "ui/hud/MsgPanel.h"
 #include "ui/hud/PausePanel.h"
+#include "ui/level/LevelPanel.h"
+#include "ui/menu/MainPanel.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
 
@@ -14,6 +16,8 @@ void HideLevelPanels() {
     ui.HidePanel<WinPanel>();
     ui.HidePanel<LostPanel>();
     ui.HidePanel<PausePanel>();
+    ui.HidePanel<LevelPanel>();
+    ui.HidePanel<MainPanel>();
     ui.HidePanel<GamePanel>();
     // A notice of the level left behind would hand a worker that no longer exists the level.
     ui.HidePanel<MsgPanel>();

@@ -1,7 +1,8 @@
 #pragma once
 namespace game {
 
-// Hides the panels of a played level, which must not carry over into a loading scene.
+// Hides the panels of a played level and of the menu, which must not carry over into a loading
+// scene (the panel canvas survives scene loads).
 void HideLevelPanels();
 
 }  // namespace game

@@ -1,74 +1,23 @@
 #include "LoadPanel.h"
 
 #include "bridge/AdShow.h"
-#include "bridge/ClientIde.h"
-#include "bridge/ClientIdeSystem.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiTweens.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
 
-namespace {
-const glm::vec4 kBlack{0, 0, 0, 1};
-const glm::vec4 kWhite{1, 1, 1, 1};
-const glm::vec4 kClearWhite{1, 1, 1, 0};
-}  // namespace
-
 void LoadPanel::ShowPanel() {
     sceneObject().SetActive(true);
-    if (engine::Slider* s = slider.Get()) {
-        s->SetValue(0.0f);
-        s->sceneObject().SetActive(false);
-    }
-    if (bgImg) bgImg->color = kBlack;
-    if (fillImg) fillImg->color = kClearWhite;
-    if (loadText) loadText->color = kClearWhite;
+    ResetBar();
 }
 
 void LoadPanel::GoMain(std::function<void()> action) {
     AdShow::AdLoad();
-    engine::Ref<LoadPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Img, 2, PictureListener([self, action](std::shared_ptr<engine::Sprite> picture) {
-        LoadPanel* panel = self.Get();
-        if (!panel) return;
-        if (engine::Picture* bg = panel->bgImg.Get()) {
-            if (picture) {
-                bg->sprite = picture;
-                bg->color = kWhite;
-            } else {
-                engine::Log::Info("未获得加载页面图片");
-                bg->color = kBlack;
-            }
-        }
-        if (panel->sceneObject().ActiveInHierarchy()) panel->StartSequence(panel->SliderUpdate(action));
-    }));
-}
-
-engine::Task LoadPanel::SliderUpdate(std::function<void()> action) {
-    if (bgImg) bgImg->color = kWhite;
-    co_await engine::WaitRealSeconds(0.2f);
-    if (engine::Slider* s = slider.Get()) s->sceneObject().SetActive(true);
-    if (engine::TextLabel* text = loadText.Get()) engine::UiTweens::Fade(*text, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc);
-    // Shared: the chain may outlive this sequence when the panel is switched off.
-    auto finished = std::make_shared<bool>(false);
-    auto chain = engine::Tweens::CreateSequence();
-    if (engine::Picture* fill = fillImg.Get()) {
-        chain.Append(engine::UiTweens::Fade(*fill, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc));
-    }
-    if (engine::Slider* s = slider.Get()) {
-        chain.Append(engine::UiTweens::Value(*s, 0.6f, loadSpeed));
-        chain.Append(engine::UiTweens::Value(*s, 1.0f, loadSpeed));
-    }
-    chain.OnComplete([finished] { *finished = true; });
-    // A named awaiter: GCC 12 destroys a capturing lambda written inside co_await twice.
-    auto chainDone = engine::WaitUntil([finished] { return *finished; });
-    co_await chainDone;
-    if (action) action();
-    UIManager::Instance().HidePanel<LoadPanel>();
-    AdShow::AdLoadEnd();
+    AskPictureThenRun(2, "未获得加载页面图片", true, [action] {
+        if (action) action();
+        UIManager::Instance().HidePanel<LoadPanel>();
+        AdShow::AdLoadEnd();
+    });
 }
 
 }  // namespace game

@@ -127,13 +127,13 @@ void BrawnManager::SetLevels(int value) {
 
 void BrawnManager::NextLevel() { SetLevels(ClampedSum(Levels(), 1)); }
 
-void BrawnManager::InitFirstRun() {
+void BrawnManager::InitFirstRun(const std::string& markerKey) {
     KeyValueStore& store = Store::Current();
-    if (store.GetInt(ProgressKeys::FirstRun) != 0) return;
+    if (store.GetInt(markerKey) != 0) return;
     SetBrawns(BrawnsMax);
     SetGetBrawnsTime(FormatStamp(engine::Clock::Now()));
     SetLevels(1);
-    store.SetInt(ProgressKeys::FirstRun, 1);
+    store.SetInt(markerKey, 1);
     store.Flush();
 }
 
@@ -151,6 +151,14 @@ RefillResult BrawnManager::CheckRefill() {
         return result;
     }
     const auto elapsed = now - *stamp;
+    if (elapsed < engine::Clock::TimePoint::duration::zero()) {
+        // Waiting for the clock to catch up could hold the refill for hours; the span before
+        // now grants nothing.
+        engine::Log::Warning("energy refill stamp " + text + " lies in the future; the refill clock starts again now");
+        SetGetBrawnsTime(FormatStamp(now));
+        result.stampReset = true;
+        return result;
+    }
     const long long wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
     result.minutes = wholeSeconds / 60;
     result.seconds = static_cast<int>(wholeSeconds % 60);

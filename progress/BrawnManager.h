@@ -73,11 +73,13 @@ public:
     void SetLevels(int value);
     void NextLevel();
 
-    // Energy BrawnsMax, refill stamp now, one unlocked level; does nothing once it has run.
-    void InitFirstRun();
+    // Energy BrawnsMax, refill stamp now, one unlocked level, then 1 under the marker key;
+    // does nothing once the marker is set.
+    void InitFirstRun(const std::string& markerKey = std::string(ProgressKeys::FirstRun));
     // Every whole BrawnsTime since the stamp grants one point once more than BrawnsTime has
-    // passed; the stamp then restarts from now and the remainder is dropped. An unreadable stamp
-    // grants nothing, logs a warning and restarts from now.
+    // passed; the stamp then restarts from now and the remainder is dropped. An unreadable stamp,
+    // or one in the future (the clock was set back), grants nothing, logs a line and restarts
+    // from now: the clock shows 0:0 instead of a negative time.
     RefillResult CheckRefill();
 
 private:

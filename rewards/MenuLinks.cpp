@@ -1,24 +1,33 @@
-// INTERIM (not to be committed): until the menu panels land.
 #include "MenuLinks.h"
 
-#include "platform/core/Log.h"
+#include "bridge/AdShow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MsgPanel.h"
-#include "bridge/AdShow.h"
+#include "ui/menu/MainPanel.h"
+#include "ui/shop/GetCoinsPanel.h"
+#include "ui/shop/TipsPanel.h"
 
 namespace game::MenuLinks {
 
-std::function<void()> interimPending;
-void ChangeBrawn() {}
-void ChangeCoins() {}
-void ShowTips(int type, int count, std::function<void()> cellBack) {
-    engine::Log::Info("TIPS " + std::to_string(type) + " " + std::to_string(count));
-    interimPending = std::move(cellBack);
+void ChangeBrawn() {
+    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
 }
-void ShowCoinsPanel() { engine::Log::Info("COINSPANEL"); }
+
+void ChangeCoins() {
+    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
+}
+
+void ShowTips(int type, int count, std::function<void()> cellBack) {
+    UIManager::Instance().ShowPanel<TipsPanel>();
+    if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext(type, count, std::move(cellBack));
+}
+
+void ShowCoinsPanel() { UIManager::Instance().ShowPanel<GetCoinsPanel>(); }
+
 void ShowMessage(const std::string& chinese, const std::string& english) {
     UIManager::Instance().ShowPanel<MsgPanel>();
-    if (auto* p = UIManager::Instance().GetPanel<MsgPanel>(); p && p->message) p->message->text = AdShow::AdFanYi(chinese, english);
+    MsgPanel* panel = UIManager::Instance().GetPanel<MsgPanel>();
+    if (panel && panel->message) panel->message->text = AdShow::AdFanYi(chinese, english);
 }
 
 }  // namespace game::MenuLinks

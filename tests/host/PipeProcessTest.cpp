@@ -113,10 +113,12 @@ void PrepareStore(const std::string& folder) {
 TEST(PipeHostProcess, AnotherProcessDrivesTheGameAsItsHost) {
     testing_support::TempDir dir;
     PrepareStore(dir.Path());
-    std::ofstream(dir.File("script.json")) << R"([{"t": 2.4, "action": "tap", "name": "Level1"},
-                                                  {"t": 3.2, "action": "tap", "name": "Free"}])";
+    // The health advice, the start screen's bar, then level select and a level with no energy.
+    std::ofstream(dir.File("script.json")) << R"([{"t": 6.0, "action": "tap", "name": "PlayOneBtn"},
+                                                  {"t": 6.8, "action": "tap", "name": "Level1"},
+                                                  {"t": 7.6, "action": "tap", "name": "FreeBtn"}])";
     GameProcess game({YI_GAME_EXE, "--headless", "--host", "pipe", "--lang", "en", "--data-dir", dir.Path(),
-                      "--replay", dir.File("script.json"), "--seconds", "4.5", "--summary"});
+                      "--replay", dir.File("script.json"), "--seconds", "8.5", "--summary"});
 
     std::map<std::string, std::vector<std::string>> requests;
     std::vector<std::string> errors;
@@ -145,6 +147,8 @@ TEST(PipeHostProcess, AnotherProcessDrivesTheGameAsItsHost) {
             game.Answer("callChannel", R"({"channelName": "vivo", "AGE": 2, "safeSize": 1e10})");
         } else if (name == "TestADShowVideo") {
             game.Answer("callMsg", "success");
+        } else if (name == "CustomizeImg") {
+            game.Answer("callImgArr", arg + "_QVD_");  // no picture of its own: the game's default
         }
     }
     EXPECT_EQ(game.Exit(), 0);

@@ -7,6 +7,8 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
+#include "rewards/ExitPanel.h"
+#include "rewards/LogoutPanel.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -48,6 +50,15 @@ void SettingPanel::Init() {
         }
         if (BKMusic* music = BKMusic::Instance()) music->StopSounds();
         BKMusic::Click();  // plays at volume 0 now
+    });
+    // The exit panel shows itself only if the channel wants the quit confirmed.
+    if (exitBtn) exitBtn->onClick.AddListener([] {
+        if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
+        BKMusic::Click();
+    });
+    if (logoutBtn) logoutBtn->onClick.AddListener([] {
+        UIManager::Instance().ShowPanel<LogoutPanel>();
+        BKMusic::Click();
     });
 }
 

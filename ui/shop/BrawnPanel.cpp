@@ -6,6 +6,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/menu/MainPanel.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ void BrawnPanel::GetBrawn() {
     ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [](bool success) {
         if (success) {
             BrawnManager::Instance().AddBrawns(10);
+            // In a level the main menu is not open: it is made hidden, to be refreshed.
+            if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
             UIManager::Instance().HidePanel<BrawnPanel>();
             AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
         } else {

@@ -1,0 +1,15 @@
+#pragma once
+// The menu's icons, painted when first asked for (no picture files to ship): each is a 64 × 64
+// picture registered in the resources under "UI/Icons/<Name>".
+#include <memory>
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace content::icons {
+
+// Coin, Energy, Lock, Gift, Gear, Play, Video, ArrowLeft, ArrowRight, Close, Star, Wheel, Grid,
+// Shop, Skin, Shield, More, Bag, Exit; null for any other name.
+std::shared_ptr<const engine::Sprite> Get(const std::string& name);
+
+}  // namespace content::icons

@@ -1,0 +1,18 @@
+#pragma once
+// The menu layer's templates and scenes: the start and loading screens, the main menu, level
+// select, the shop, coin, energy and gift panels, the lucky bag, the exit and logout
+// confirmations.
+namespace content {
+
+// "UI/StartPanel", "UI/LoadPanel", "UI/MainPanel", "UI/LevelPanel", "UI/UnlockPanel", the shop
+// panels, "UI/ApologizeFDPanel", "UI/ExitPanel", "UI/LogoutPanel" and the lucky-bag starter
+// "Operate/RP".
+void RegisterMenuTemplates();
+void RegisterShopTemplates();
+void RegisterRewardTemplates();
+
+// The start scene and "Mainmenu" (with the older menu under the main menu panel).
+void BuildStartScene();
+void BuildMenuScene();
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#include "ApologizeFDScene.h"
+
+#include "ui/framework/UIManager.h"
+#include "ui/luckybag/ApologizeFDPanel.h"
+
+namespace game {
+
+void ApologizeFDScene::OnStart() { UIManager::Instance().ShowPanel<ApologizeFDPanel>(); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "StartPanel.h"
+
+#include "bridge/AdShow.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void StartPanel::ShowPanel() {
+    sceneObject().SetActive(true);
+    AdShow::AdHome();
+}
+
+void StartPanel::Init() {
+    AdShow::AdLoad();
+    ResetBar();
+    AskPictureThenRun(1, "未获得开始页面图片", false, [this] { GoMain(); });
+}
+
+void StartPanel::GoMain() {
+    engine::SceneManager::Load("Mainmenu");
+    UIManager::Instance().HidePanel<StartPanel>();
+    AdShow::AdLoadEnd();
+}
+
+}  // namespace game

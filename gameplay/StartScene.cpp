@@ -1,0 +1,14 @@
+#include "StartScene.h"
+
+#include "StartPanel.h"
+#include "platform/core/Time.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void StartScene::OnStart() {
+    engine::Time::SetTimeScale(1.0f);
+    UIManager::Instance().ShowPanel<StartPanel>();
+}
+
+}  // namespace game

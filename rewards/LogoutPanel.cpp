@@ -1,0 +1,26 @@
+#include "LogoutPanel.h"
+
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void LogoutPanel::Init() {
+    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<LogoutPanel>(); BKMusic::Click(); });
+    if (yesBtn) yesBtn->onClick.AddListener([this] { LogoutGame(); BKMusic::Click(); });
+}
+
+void LogoutPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    AdShow::AdCom();
+}
+
+void LogoutPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void LogoutPanel::LogoutGame() { AdShow::AdLogout(); }
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// The exit and logout confirmations.
+#include <gtest/gtest.h>
+
+#include "MenuTest.h"
+#include "rewards/ExitPanel.h"
+#include "rewards/LogoutPanel.h"
+
+namespace menus_test {
+namespace {
+
+class Confirmations : public MenuTest {
+protected:
+    // As the settings panel asks: the panel made hidden, then its own show.
+    game::ExitPanel& AskToExit() {
+        game::ExitPanel* exit = game::UIManager::Instance().GetPanel<game::ExitPanel>();
+        exit->ShowPanel();
+        StepSeconds(0.5f);
+        return *exit;
+    }
+};
+
+TEST_F(Confirmations, AChannelWithoutTheExitConfirmationQuitsAtOnce) {
+    menuHost->channel["showExit"] = false;
+    OpenMainMenu();
+    AskToExit();
+    EXPECT_TRUE(menuHost->Called("ADShowQuit", ""));
+    EXPECT_FALSE(Shown<game::ExitPanel>());
+}
+
+TEST_F(Confirmations, ConfirmingTheExitAsksTheHostToQuitAndRefusingOnlyClosesThePanel) {
+    struct Case {
+        bool confirm;
+    };
+    for (const Case& c : {Case{true}, Case{false}}) {
+        TearDown();
+        SetUp();
+        OpenMainMenu();
+        game::ExitPanel& exit = AskToExit();
+        ASSERT_TRUE(Shown<game::ExitPanel>());
+        EXPECT_TRUE(menuHost->Called("ADShowNative", "101"));
+        EXPECT_FALSE(menuHost->Called("ADShowQuit", ""));
+        Tap((c.confirm ? exit.yesBtn : exit.noBtn)->sceneObject());
+        EXPECT_EQ(menuHost->Called("ADShowQuit", ""), c.confirm);
+        StepSeconds(0.6f);
+        EXPECT_FALSE(Open<game::ExitPanel>());
+    }
+}
+
+TEST_F(Confirmations, TheChannelNeverAnsweringLeavesTheExitPanelHidden) {
+    OpenMainMenu();
+    menuHost->answerChannel = false;
+    AskToExit();
+    EXPECT_FALSE(Shown<game::ExitPanel>());
+    EXPECT_TRUE(Open<game::ExitPanel>()) << "still registered";
+    EXPECT_FALSE(menuHost->Called("ADShowQuit", ""));
+}
+
+TEST_F(Confirmations, LoggingOutAsksTheHostAndKeepsThePanelUntilNo) {
+    OpenMainMenu();
+    game::UIManager::Instance().ShowPanel<game::LogoutPanel>();
+    StepSeconds(0.5f);
+    game::LogoutPanel& logout = *Open<game::LogoutPanel>();
+    Tap(logout.yesBtn->sceneObject());
+    EXPECT_TRUE(menuHost->Called("onLogout", ""));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Shown<game::LogoutPanel>());
+    const int homeAdverts = menuHost->Count("ADShowNative", "106");
+    Tap(logout.noBtn->sceneObject());
+    EXPECT_EQ(menuHost->Count("ADShowNative", "106"), homeAdverts + 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Open<game::LogoutPanel>());
+}
+
+}  // namespace
+}  // namespace menus_test

@@ -1,0 +1,109 @@
+#include "MenuTest.h"
+
+#include "audio/LanguageManager.h"
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "host/DesktopHost.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/World.h"
+#include "platform/host/HostMessages.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UserInterface.h"
+
+namespace menus_test {
+
+void MenuHost::Call(const std::string& method, const std::string& argument) {
+    calls.emplace_back(method, argument);
+    const std::string receiver = "GameBridge";
+    if (method == "onChannelInfo" && answerChannel) {
+        engine::HostMessages::Post({receiver, "callChannel", channel.dump()});
+    } else if (method == "CustomizeImg") {
+        engine::HostMessages::Post({receiver, "callImgArr", argument + "_QVD_"});
+    }
+}
+
+int MenuHost::Count(const std::string& method, const std::string& argument) const {
+    int n = 0;
+    for (auto& call : calls) n += call.first == method && call.second == argument;
+    return n;
+}
+
+size_t MenuHost::IndexOf(const std::string& method, const std::string& argument, size_t from) const {
+    for (size_t i = from; i < calls.size(); ++i) {
+        if (calls[i].first == method && calls[i].second == argument) return i;
+    }
+    return calls.size();
+}
+
+void MenuTest::SetUp() {
+    TestGame::SetUp();
+    menuHost = std::make_shared<MenuHost>();
+    menuHost->channel = game::DesktopHost::DefaultChannel();
+    engine::Host::Install(menuHost);
+    // English unless a test says otherwise; ResetGame drops the choice again.
+    game::LanguageManager::Override(game::Language::English);
+    content::RegisterScenes(content::LevelData::LoadDefault());
+    content::CreatePersistentObjects();
+}
+
+engine::SceneObject* MenuTest::Find(const std::string& name) const {
+    for (auto& object : engine::World::Get().Objects()) {
+        if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+bool MenuTest::Reachable(engine::SceneObject& control) const {
+    glm::vec2 at = engine::RectTransform::Of(control).Space().Center();
+    engine::SceneObject* hit = engine::UserInterface::Raycast(at);
+    for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
+        if (&t->sceneObject() == &control) return true;
+    }
+    return false;
+}
+
+bool MenuTest::Tap(engine::SceneObject& control) {
+    glm::vec2 at = engine::RectTransform::Of(control).Space().Center();
+    engine::Input::PointerDown(0, at);
+    StepFrames(1);
+    engine::Input::PointerUp(0, at);
+    StepFrames(1);
+    return true;
+}
+
+bool MenuTest::Tap(const std::string& name) {
+    engine::SceneObject* control = Find(name);
+    if (!control) {
+        ADD_FAILURE() << "no active control " << name;
+        return false;
+    }
+    return Tap(*control);
+}
+
+void MenuTest::AnswerVideo(bool watched) {
+    engine::HostMessages::Post({"GameBridge", watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
+    StepFrames(1);
+}
+
+void MenuTest::Enter(const std::string& scene) {
+    engine::SceneManager::LoadNow(scene);
+    StepFrames(2);
+}
+
+void MenuTest::OpenMainMenu() {
+    Enter("Mainmenu");
+    StepSeconds(1.2f);
+}
+
+const std::string& MenuTest::Scene() const { return engine::SceneManager::Active().name; }
+
+std::string MenuTest::Text(const std::string& name) const {
+    engine::SceneObject* object = Find(name);
+    if (!object) return "<no " + name + ">";
+    auto* label = object->GetComponent<engine::TextLabel>();
+    return label ? label->text : "<no text on " + name + ">";
+}
+
+}  // namespace menus_test

@@ -1,0 +1,47 @@
+#include "GetCoinsPanel.h"
+
+#include "SkinShopPanel.h"
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "bridge/ClientIde.h"
+#include "bridge/ClientIdeSystem.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/menu/MainPanel.h"
+
+namespace game {
+
+void GetCoinsPanel::Init() {
+    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<GetCoinsPanel>(); BKMusic::Click(); });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { GetCoins(); BKMusic::Click(); });
+}
+
+void GetCoinsPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    AdShow::AdCom();
+}
+
+void GetCoinsPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void GetCoinsPanel::GetCoins() {
+    ClientIdeSystem::Request(ClientIde::Video, "Coins", true, [](bool success) {
+        if (success) {
+            BrawnManager::Instance().AddCoins(2000);
+            UIManager& ui = UIManager::Instance();
+            if (MainPanel* menu = ui.GetPanel<MainPanel>()) menu->ChangeCoins();
+            // The skin shop opens this panel when coins run short: its balance must follow.
+            if (ui.panelDic.count(SkinShopPanel::PanelName)) {
+                if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();
+            }
+            ui.HidePanel<GetCoinsPanel>();
+            AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
+        } else {
+            AdShow::AdAlert("领取金币失败!", "Failed to collect coins!");
+        }
+    });
+}
+
+}  // namespace game

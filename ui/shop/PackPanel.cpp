@@ -1,0 +1,76 @@
+#include "PackPanel.h"
+
+#include "TipsPanel.h"
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "bridge/ClientIde.h"
+#include "bridge/ClientIdeSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/Store.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+namespace {
+
+void GrantPack(const std::string& stateKey) {
+    BrawnManager::Instance().AddBrawns(15);
+    engine::KeyValueStore& store = engine::Store::Current();
+    store.SetInt(stateKey, 1);
+    store.Flush();
+}
+
+}  // namespace
+
+void PackPanel::Init() {
+    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<PackPanel>(); BKMusic::Click(); });
+    if (getPackBtn) getPackBtn->onClick.AddListener([this] { GetPackReward(); BKMusic::Click(); });
+    ShowClaimButton();
+}
+
+void PackPanel::ShowClaimButton() {
+    if (engine::Button* button = getPackBtn.Get()) {
+        button->sceneObject().SetActive(engine::Store::Current().GetInt(SavePackGetState) <= 0);
+    }
+}
+
+void PackPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    ShowClaimButton();
+    AdShow::AdCom();
+}
+
+void PackPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void PackPanel::GetPackReward() {
+    engine::Log::Info("获得礼包");
+    engine::Ref<PackPanel> self(this);
+    ClientIdeSystem::Request(ClientIde::Video, "GetPackItem", true, [self](bool success) {
+        PackPanel* panel = self.Get();
+        if (!success) {
+            AdShow::AdAlert("获得礼包奖励失败!", "Failed to obtain Package!");
+            return;
+        }
+        // The pack is granted even when its panel went meanwhile: the video was watched.
+        if (!panel) {
+            engine::Log::Warning("gift pack video answered after its panel closed; granting it");
+            GrantPack(std::string(ProgressKeys::HaulvanePackGetState));
+            return;
+        }
+        panel->GetAllReward();
+        panel->ShowClaimButton();
+    });
+}
+
+void PackPanel::GetAllReward() {
+    GrantPack(SavePackGetState);
+    UIManager::Instance().ShowPanel<TipsPanel>();
+    if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
+}
+
+}  // namespace game

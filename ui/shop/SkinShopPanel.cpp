@@ -1,0 +1,96 @@
+#include "SkinShopPanel.h"
+
+#include "GetCoinsPanel.h"
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/menu/MainPanel.h"
+
+namespace game {
+
+int SkinShopPanel::StoredState(int id) const { return engine::Store::Current().GetInt(SaveSkinName + std::to_string(id)); }
+
+void SkinShopPanel::StoreState(int id, int state) const {
+    engine::Store::Current().SetInt(SaveSkinName + std::to_string(id), state);
+}
+
+SkinItem* SkinShopPanel::Item(int id) const {
+    if (id < 0 || id >= static_cast<int>(skinItems.size())) {
+        engine::Log::Error("the skin shop has no skin " + std::to_string(id));
+        return nullptr;
+    }
+    return skinItems[static_cast<size_t>(id)].Get();
+}
+
+void SkinShopPanel::Init() {
+    ChangeCoins();
+    if (CloseBtn) CloseBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<SkinShopPanel>(); BKMusic::Click(); });
+    if (GetCoinsBtn) GetCoinsBtn->onClick.AddListener([] { UIManager::Instance().ShowPanel<GetCoinsPanel>(); BKMusic::Click(); });
+    engine::KeyValueStore& store = engine::Store::Current();
+    for (auto& ref : skinItems) {
+        SkinItem* item = ref.Get();
+        if (!item) continue;
+        // The default skin is owned and in use from the first opening.
+        if (item->id == 0 && StoredState(0) == 0) {
+            StoreState(0, 2);
+            store.SetInt(SaveCurrentSkinName, 0);
+            store.Flush();
+        }
+        item->UpdateState(StoredState(item->id));
+    }
+}
+
+void SkinShopPanel::ChangeCoins() {
+    if (coins) coins->text = std::to_string(BrawnManager::Instance().Coins());
+}
+
+void SkinShopPanel::Buy(int id) {
+    BKMusic::Click();
+    SkinItem* item = Item(id);
+    if (!item) return;
+    BrawnManager& progress = BrawnManager::Instance();
+    if (progress.Coins() < item->price) {
+        UIManager::Instance().ShowPanel<GetCoinsPanel>();
+        return;
+    }
+    progress.DelCoins(item->price);
+    StoreState(id, 1);
+    engine::Store::Current().Flush();
+    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
+    ChangeCoins();
+    RefItem();
+}
+
+void SkinShopPanel::Use(int id) {
+    BKMusic::Click();
+    if (!Item(id)) return;
+    for (auto& ref : skinItems) {
+        if (SkinItem* item = ref.Get(); item && StoredState(item->id) == 2) StoreState(item->id, 1);
+    }
+    StoreState(id, 2);
+    engine::KeyValueStore& store = engine::Store::Current();
+    store.SetInt(SaveCurrentSkinName, id);
+    store.Flush();
+    RefItem();
+}
+
+void SkinShopPanel::RefItem() {
+    for (auto& ref : skinItems) {
+        if (SkinItem* item = ref.Get()) item->UpdateState(StoredState(item->id));
+    }
+}
+
+void SkinShopPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    AdShow::AdCom();
+}
+
+void SkinShopPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+}  // namespace game
