@@ -61,7 +61,7 @@ TEST_F(GunShop, OneCoinShortOpensTheCoinPanelAndChangesNothing) {
     GunShopPanel& panel = Open<GunShopPanel>();
     Tap(Pick(panel, 2));
     Tap(panel.buyBtn);
-    EXPECT_TRUE(log->Contains("COINSPANEL"));  // INTERIM
+    EXPECT_TRUE(CoinPanelShown());
     EXPECT_EQ(progress().Coins(), 1199);
     EXPECT_FALSE(Owned(2));
     EXPECT_TRUE(BuyShown(panel));

@@ -12,7 +12,10 @@
 #include "audio/LanguageManager.h"
 #include "content/PanelTemplates.h"
 #include "content/rewards/RewardTemplates.h"
+#include "content/ui/MenuTemplates.h"
 #include "content/ui/hud/HudTemplates.h"
+#include "ui/shop/GetCoinsPanel.h"
+#include "ui/shop/TipsPanel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -27,10 +30,6 @@
 #include "tests/support/game/TestGame.h"
 #include "tests/support/game/TestPanels.h"
 #include "ui/framework/UIManager.h"
-
-namespace game::MenuLinks {
-extern std::function<void()> interimPending;  // INTERIM
-}
 
 namespace rewards_test {
 
@@ -53,6 +52,8 @@ protected:
         content::RegisterPanelTemplates();
         content::RegisterRewardGameTemplates();
         content::RegisterHudTemplates();
+        content::RegisterMenuTemplates();
+        content::RegisterShopTemplates();
         MakeBridgeReceiver();
         testing_support::MakeSoundPlayer();
         auto clip = std::make_shared<engine::AudioClip>();
@@ -118,16 +119,30 @@ protected:
         return out;
     }
     std::vector<std::string> Alerts() const { return Arguments("ADShowAlert"); }
-    // The player closes the reward notice with its button.
-    void CloseNotice() {  // INTERIM
-        auto pending = std::move(game::MenuLinks::interimPending);
-        game::MenuLinks::interimPending = nullptr;
-        ASSERT_TRUE(pending);
-        pending();
-        StepFrames(1);
+    game::TipsPanel* Notice() {
+        auto it = ui().panelDic.find(game::TipsPanel::PanelName);
+        if (it == ui().panelDic.end() || !it->second || !it->second->sceneObject().ActiveInHierarchy()) return nullptr;
+        return static_cast<game::TipsPanel*>(it->second.Get());
     }
-    bool NoticeSays(int type, int count) { return log->Contains("TIPS " + std::to_string(type) + " " + std::to_string(count)); }  // INTERIM
-    bool NoticeShown() { return static_cast<bool>(game::MenuLinks::interimPending); }  // INTERIM
+    bool NoticeShown() { return Notice() != nullptr; }
+    // The notice shows the count and the icon of the reward type.
+    bool NoticeSays(int type, int count) {
+        game::TipsPanel* tips = Notice();
+        if (!tips) return false;
+        size_t icon = type == 2 ? 1 : 0;
+        return tips->countText->text == std::to_string(count) && icon < tips->sprites.size() &&
+               tips->image->sprite == tips->sprites[icon];
+    }
+    // The player closes the reward notice with its button, and it fades away.
+    void CloseNotice() {
+        game::TipsPanel* tips = Notice();
+        ASSERT_TRUE(tips);
+        StepSeconds(0.4f);
+        ASSERT_TRUE(Tap(tips->getBtn));
+        StepSeconds(0.6f);
+        EXPECT_FALSE(NoticeShown());
+    }
+    bool CoinPanelShown() { return IsOpen<game::GetCoinsPanel>(); }
     void VideoSucceeds() { AnswerHost("callMsg", "success"); }
     void VideoFails() { AnswerHost("callFail", "closed"); }
 };

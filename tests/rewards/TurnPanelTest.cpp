@@ -80,7 +80,7 @@ TEST_F(PrizeWheel, TooFewCoinsOpenTheCoinPanelAndSpinNothingHoweverMuchEnergy) {
     TurnPanel& panel = Open<TurnPanel>();
     float before = WheelAngle(panel);
     Tap(panel.coinDrawBtn);
-    EXPECT_TRUE(log->Contains("COINSPANEL"));  // INTERIM
+    EXPECT_TRUE(CoinPanelShown());
     EXPECT_EQ(progress().Coins(), 499);
     EXPECT_FALSE(Locked(panel));
     StepSeconds(4.5f);
