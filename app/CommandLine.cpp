@@ -23,7 +23,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::string Usage() {
     return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
            "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
-           "                   [--font FILE] [--screenshot-at S FILE]...\n"
+           "                   [--font FILE] [--screenshot-at S FILE]... [--window WxH]\n"
            "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n";
 }
 
@@ -109,6 +109,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             if (!value(shot.path)) break;
             o.screenshotsAt.push_back(shot);
+        } else if (a == "--window") {
+            if (!value(v)) break;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            // 160 × 120 is the least that still shows a panel; 8192 the most a GPU draws.
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 160 || h < 120 || w > 8192 || h > 8192) {
+                r.error = "--window takes WIDTHxHEIGHT (160x120 to 8192x8192), not " + v;
+                break;
+            }
+            o.window = std::make_pair(w, h);
         } else {
             r.error = "unknown flag " + a;
             break;

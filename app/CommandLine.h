@@ -2,6 +2,7 @@
 // The executable's flags.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -22,6 +23,7 @@ struct Options {
     unsigned long long seed = 1;
     std::optional<std::string> font;         // overrides the system's CJK font
     std::vector<ScreenshotAt> screenshotsAt;  // window only
+    std::optional<std::pair<int, int>> window;  // its size in points, to try other screen shapes
     std::optional<int> level;                 // straight into this level (1..10)
     std::optional<std::string> replay;        // play this input script
     std::optional<std::string> record;        // write the player's input as a script

@@ -95,6 +95,10 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
 std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
     engine::GameWindowSettings settings;
     if (options.font) settings.fontPath = *options.font;
+    if (options.window) {
+        settings.window.width = options.window->first;
+        settings.window.height = options.window->second;
+    }
     for (const auto& shot : options.screenshotsAt) settings.screenshots.push_back({shot.seconds, shot.path});
     return engine::GameWindow::Open(settings);
 }

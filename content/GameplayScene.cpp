@@ -7,6 +7,7 @@
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
 #include "site/SiteFence.h"
+#include "site/SpeedGaugeView.h"
 #include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
 #include "gameplay/ControlsHelp.h"
@@ -182,6 +183,8 @@ Hud BuildHud() {
     AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
+    // Just above the brake button, where the driving thumb is.
+    BuildSpeedGauge(root, {1.0f, 0.0f}, {-195, 385});
 
     // The drive buttons themselves are the HUD panel's; it shows them while this set is shown.
     hud.buttonControl = &Group("ButtonControl", root, true);
@@ -283,7 +286,11 @@ void BuildGameplayScene(const LevelData& data) {
     levels->PlayerPostion = &spawns;
     levels->LevelNumber = &groups;
     levels->MiniMap = hud.minimap;
-    levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
+    if (current.relayPoints.empty()) {
+        levels->vehiclPostion.assign(data.relayPoints.begin(), data.relayPoints.end());
+    } else {
+        levels->vehiclPostion = current.relayPoints;
+    }
 
     SceneObject& zone = BuildZone(current);
     Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));

@@ -100,6 +100,16 @@ LevelData LevelData::Parse(std::string_view text, const std::string& path) {
                 def.zone.size = Vec3(*z, "size", def.zone.size);
                 def.zone.advance = Vec3(*z, "advance", def.zone.advance);
             }
+            if (auto relay = l.find("relayPoints"); relay != l.end() && relay->is_array()) {
+                for (const json& p : *relay) {
+                    glm::vec3 v;
+                    if (ToVec3(p, v)) {
+                        def.relayPoints.push_back(v);
+                    } else {
+                        engine::Log::Error("levels: a relay point is not three numbers");
+                    }
+                }
+            }
             if (auto walls = l.find("walls"); walls != l.end() && walls->is_array()) {
                 for (const json& w : *walls) {
                     if (w.is_object()) def.walls.push_back(ReadWall(w));

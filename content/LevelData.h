@@ -38,6 +38,8 @@ struct LevelDef {
     SpawnDef spawn;
     ZoneDef zone;
     std::vector<WallDef> walls;
+    // Where this level's relay machines appear, when not at the site's shared relay points.
+    std::vector<glm::vec3> relayPoints;
 };
 
 // The level positions in the file are measured from the middle of the site; the terrain's

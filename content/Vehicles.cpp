@@ -55,6 +55,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     box->SetCenter({0.0f, def.chassis.y * 0.5f + 0.25f, 0.0f});
     auto* vehicle = root.AddComponent<engine::VehicleController>();
     vehicle->tuning = def.tuning;
+    vehicle->tuning.tracked = tracked;
     struct WheelPlace {
         const char* name;
         float x;

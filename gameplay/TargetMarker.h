@@ -8,7 +8,7 @@ namespace game {
 class TargetMarker : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> look;  // the drawn marker, a child of this object
-    float height = 6.0f;      // above the target's foot
+    float height = 4.5f;      // above the target's foot
     float bob = 0.6f;         // metres up and down
     float bobRate = 2.0f;     // radians per second
     float turnRate = 90.0f;   // degrees per second

@@ -100,7 +100,9 @@ void BuildMainPanel(engine::SceneObject& root) {
 
 void BuildLevelPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
-    auto& panel = PanelFrame<game::LevelPanel>(root, {1000, 520}, "选择关卡", "Select a Level", box);
+    auto& panel = PanelFrame<game::LevelPanel>(root, {1000, 500}, "选择关卡", "Select a Level", box);
+    // Raised a little, clear of a native advert along the bottom of the screen.
+    engine::RectTransform::Of(*box).anchoredPosition = {0, 24};
     engine::Ref<game::LevelPanel> self(&panel);
     engine::Transform* b = &box->transform();
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
@@ -112,7 +114,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
         for (int i = 0; i < kPerPage && page * kPerPage + i < game::kLevelCount; ++i) {
             const int level = page * kPerPage + i + 1;
             engine::SceneObject& button = UiObject("Level" + std::to_string(level), &pageObject.transform(), kCentre,
-                                                   {-320.0f + 160.0f * static_cast<float>(i), 10}, {140, 150});
+                                                   {-320.0f + 160.0f * static_cast<float>(i), 24}, {140, 150});
             AddPicture(button, colors::kButton);
             panel.levelButtons.push_back(&button);
             auto* control = button.AddComponent<engine::Button>();
@@ -122,24 +124,24 @@ void BuildLevelPanel(engine::SceneObject& root) {
             // Child 0: the lock mark, a shade with a padlock; child 1: the number.
             engine::SceneObject& lock = FullScreen("Lock", &button.transform());
             AddPicture(lock, glm::vec4(0.05f, 0.05f, 0.07f, 0.62f)).raycastTarget = false;
-            Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 36}, 56, "Lock");
-            engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -48}, {140, 80});
-            ValueText(number, 60, colors::kTextDark).text = std::to_string(level);
+            Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 28}, 44, "Lock");
+            engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -40}, {140, 70});
+            ValueText(number, 56, colors::kTextDark).text = std::to_string(level);
             // A level whose machines are not built yet says so under its number.
             if (!tasks.levels[static_cast<size_t>(level - 1)].ready) {
-                Line("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 88}, {140, 30}, tasks.notReady.zh,
+                Line("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 66}, {140, 24}, tasks.notReady.zh,
                      tasks.notReady.en, 20, colors::kTextDark);
             }
         }
         pageObject.SetActive(page == 0);
     }
-    auto& prev = SymbolButton("PrevBtn", b, {0, 0.5f}, {46, 10}, 72, "ArrowLeft", glm::vec4(0.1f, 0.11f, 0.14f, 0.9f));
+    auto& prev = SymbolButton("PrevBtn", b, {0, 0.5f}, {46, 24}, 72, "ArrowLeft", glm::vec4(0.1f, 0.11f, 0.14f, 0.9f));
     prev.onClick.AddListener([self] { if (auto* p = self.Get()) p->PagePrev(); });
-    auto& next = SymbolButton("NextBtn", b, {1, 0.5f}, {-46, 10}, 72, "ArrowRight", glm::vec4(0.1f, 0.11f, 0.14f, 0.9f));
+    auto& next = SymbolButton("NextBtn", b, {1, 0.5f}, {-46, 24}, 72, "ArrowRight", glm::vec4(0.1f, 0.11f, 0.14f, 0.9f));
     next.onClick.AddListener([self] { if (auto* p = self.Get()) p->PageNext(); });
-    auto& unlock = IconButton("UnlockBtn", b, {0.5f, 0.0f}, {-150, 66}, {320, 76}, "Video", "解锁下一关", "Unlock Next");
+    auto& unlock = IconButton("UnlockBtn", b, {0.5f, 0.0f}, {-150, 84}, {320, 76}, "Video", "解锁下一关", "Unlock Next");
     unlock.onClick.AddListener([self] { if (auto* p = self.Get()) p->UnLocked(); });
-    Line("Cost", b, {0.5f, 0.0f}, {220, 66}, {360, 50}, "每关消耗1点体力", "Each level costs 1 energy", 26);
+    Line("Cost", b, {0.5f, 0.0f}, {220, 84}, {360, 50}, "每关消耗1点体力", "Each level costs 1 energy", 26);
 }
 
 void BuildUnlockPanel(engine::SceneObject& root) {

@@ -31,6 +31,51 @@ void VehicleController::Apply(float motorPerWheel, float brakePerWheel) {
     }
 }
 
+float VehicleController::CoastBrake(float speed) const {
+    RigidBody* body = Body();
+    if (!body || wheels.empty()) return tuning.idleBrakeTorque;
+    float fraction = tuning.topSpeed > 0.0f ? std::clamp(std::abs(speed) / tuning.topSpeed, 0.0f, 1.0f) : 1.0f;
+    float deceleration = tuning.rollingResistance * 9.81f + tuning.engineBraking * (0.4f + 0.6f * fraction);
+    float radius = 0.0f;
+    int count = 0;
+    for (const VehicleWheel& w : wheels) {
+        if (const WheelCollider* c = w.collider.Get()) {
+            radius += c->radius;
+            ++count;
+        }
+    }
+    if (count == 0) return tuning.idleBrakeTorque;
+    radius /= static_cast<float>(count);
+    return std::max(tuning.idleBrakeTorque, body->Mass() * deceleration / static_cast<float>(count) * radius);
+}
+
+void VehicleController::ApplyTracks(float drive, float steer, float brakePerWheel, int driven) {
+    if (sideGrip_.size() != wheels.size()) {
+        sideGrip_.clear();
+        for (const VehicleWheel& w : wheels) sideGrip_.push_back(w.collider ? w.collider->sidewaysGrip : 1.0f);
+    }
+    float perWheel = driven > 0 ? tuning.motorTorque / static_cast<float>(driven) : 0.0f;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider* c = wheels[i].collider.Get();
+        if (!c) continue;
+        // Which belt: the side of the body the wheel sits on (+x is the right).
+        float side = transform().InverseTransformPoint(c->transform().Position()).x >= 0.0f ? 1.0f : -1.0f;
+        float belt = std::clamp(drive - side * steer * tuning.spinTorqueShare, -1.0f, 1.0f);
+        c->motorTorque = wheels[i].motor ? belt * perWheel : 0.0f;
+        c->brakeTorque = steer != 0.0f ? 0.0f : brakePerWheel;
+        c->steerAngle = 0.0f;
+        c->sidewaysGrip = sideGrip_[i] * (steer != 0.0f ? tuning.turnSideGrip : 1.0f);
+    }
+    // The belts' pull against each other, as a turn of the whole body towards the wanted rate
+    // (the tyre model alone would hold a four-wheeled body straight).
+    RigidBody* body = Body();
+    if (!body || steer == 0.0f) return;
+    glm::vec3 up = transform().Up();
+    float rate = glm::dot(body->AngularVelocity(), up);
+    float wanted = glm::radians(tuning.turnRate) * steer;
+    body->AddTorque(up * ((wanted - rate) * tuning.turnResponse), ForceMode::Acceleration);
+}
+
 void VehicleController::PhysicsUpdate() {
     float dt = Time::PhysicsStep();
     float throttle = std::clamp(static_cast<float>(gas_) - static_cast<float>(reverse_) + throttleAxis_ +
@@ -54,7 +99,7 @@ void VehicleController::PhysicsUpdate() {
         return w.motor && w.collider;
     }));
     float motor = 0.0f;
-    float brake = tuning.idleBrakeTorque;
+    float brake = CoastBrake(speed);
     if (braking) {
         brake = tuning.brakeTorque;
     } else if (throttle > 0.0f && speed < -kDirectionChangeSpeed) {
@@ -69,6 +114,13 @@ void VehicleController::PhysicsUpdate() {
         brake = 0.0f;
     }
     braking_ = brake >= tuning.brakeTorque * 0.5f;
+    if (tuning.tracked) {
+        steerAngle_ = 0.0f;
+        // The throttle as the car path left it: limited near top speed, none while stopping.
+        float drive = driven > 0 && tuning.motorTorque > 0.0f ? motor * static_cast<float>(driven) / tuning.motorTorque : 0.0f;
+        ApplyTracks(drive, braking ? 0.0f : steer, brake, driven);
+        return;
+    }
     Apply(motor, brake);
 }
 

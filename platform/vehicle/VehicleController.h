@@ -29,6 +29,17 @@ struct VehicleTuning {
     float maxSteerAngle = 35.0f;      // degrees at standstill
     float steerAngleAtTopSpeed = 15.0f;
     float steerRate = 120.0f;         // degrees per second the wheels turn towards the input
+    // Let go of the throttle and the machine slows by itself: the ground's rolling resistance
+    // (a share of its weight) and the engine holding back, strongest at top speed.
+    float rollingResistance = 0.05f;  // of g
+    float engineBraking = 2.5f;       // m/s² at top speed, 40 % of it near standstill
+    // A tracked machine steers by running its belts at different speeds, and turns on the spot
+    // when only steered; its belts slide sideways as they do.
+    bool tracked = false;
+    float spinTorqueShare = 0.6f;     // of the motor torque each side takes to turn
+    float turnSideGrip = 0.3f;        // the sideways grip left to its wheels while turning
+    float turnRate = 45.0f;           // degrees per second at full steer
+    float turnResponse = 8.0f;        // per second: how fast the turning follows the steer
 };
 
 // The keyboard's drive keys (arrows or WASD, space to brake), as the input wiring reads them.
@@ -71,6 +82,10 @@ public:
 private:
     RigidBody* Body() const;
     void Apply(float motorPerWheel, float brakePerWheel);
+    // The brake torque per wheel that gives the coasting deceleration.
+    float CoastBrake(float speed) const;
+    // Belts: each side's own motor torque; the wheels lose most of their sideways grip while turning.
+    void ApplyTracks(float drive, float steer, float brakePerWheel, int driven);
 
     bool gas_ = false;
     bool reverse_ = false;
@@ -82,6 +97,7 @@ private:
     DriveKeys keys_;
     float steerAngle_ = 0.0f;
     bool braking_ = false;
+    std::vector<float> sideGrip_;  // each wheel's own sideways grip, taken at the first step
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace {
 
 TEST(CommandLine, FlagsAreReadAndBadValuesAreRefused) {
     auto ok = app::ParseCommandLine({"--headless", "--level", "7", "--replay", "a.json", "--record", "b.json",
-                                     "--stop-on-result", "--seconds", "2.5", "--lang", "zh", "--summary"});
+                                     "--stop-on-result", "--seconds", "2.5", "--lang", "zh", "--summary", "--window",
+                                     "960x720"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.level, 7);
@@ -20,13 +21,16 @@ TEST(CommandLine, FlagsAreReadAndBadValuesAreRefused) {
     EXPECT_TRUE(ok.options.stopOnResult);
     EXPECT_EQ(ok.options.seconds, 2.5);
     EXPECT_EQ(ok.options.lang, "zh");
+    EXPECT_EQ(ok.options.window, std::make_pair(960, 720));
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--level", "0"}, {"--level", "11"}, {"--level", "x"}, {"--seconds", "-1"}, {"--lang", "fr"},
              {"--host", "phone"}, {"--replay"}, {"--what"},
              // a value that is not a finite, non-negative number would make a run endless or meaningless
              {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"}, {"--seconds", "1e999"},
              {"--seconds", ""}, {"--seconds", "2s"}, {"--seconds", "-0.5"}, {"--screenshot-at", "nan", "a.png"},
-             {"--screenshot-at", "-1", "a.png"}, {"--seed", "-1"}, {"--seed", "1.5"}, {"--level", "3.0"}}) {
+             {"--screenshot-at", "-1", "a.png"}, {"--seed", "-1"}, {"--seed", "1.5"}, {"--level", "3.0"},
+             {"--window", "960"}, {"--window", "960x"}, {"--window", "0x0"}, {"--window", "-960x720"},
+             {"--window", "99999x720"}}) {
         EXPECT_NE(app::ParseCommandLine(bad).error, "") << bad[0];
     }
 }

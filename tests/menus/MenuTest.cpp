@@ -7,10 +7,8 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UserInterface.h"
 
 namespace menus_test {
 
@@ -55,22 +53,14 @@ engine::SceneObject* MenuTest::Find(const std::string& name) const {
     return nullptr;
 }
 
-bool MenuTest::Reachable(engine::SceneObject& control) const {
-    glm::vec2 at = engine::RectTransform::Of(control).Space().Center();
-    engine::SceneObject* hit = engine::UserInterface::Raycast(at);
-    for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
-        if (&t->sceneObject() == &control) return true;
-    }
-    return false;
-}
+bool MenuTest::Reachable(engine::SceneObject& control) const { return engine::Finger::Spot(control).has_value(); }
 
 bool MenuTest::Tap(engine::SceneObject& control) {
-    glm::vec2 at = engine::RectTransform::Of(control).Space().Center();
-    engine::Input::PointerDown(0, at);
-    StepFrames(1);
-    engine::Input::PointerUp(0, at);
-    StepFrames(1);
-    return true;
+    std::string whyNot;
+    const bool reached = engine::Finger::Tap(control, engine::Finger::NewId(), &whyNot);
+    StepFrames(2);
+    if (!reached) ADD_FAILURE() << control.name << ": " << whyNot;
+    return reached;
 }
 
 bool MenuTest::Tap(const std::string& name) {

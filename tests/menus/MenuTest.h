@@ -35,10 +35,10 @@ protected:
     // The object of that name that is active in the world, or null.
     engine::SceneObject* Find(const std::string& name) const;
     // A finger down and up at the middle of the named control (or the object given): only what
-    // is visible and on top there receives it. False when there is no such active object.
+    // is visible and on top there receives it; a miss fails the test.
     bool Tap(const std::string& name);
     bool Tap(engine::SceneObject& control);
-    // Whatever catches a finger at the object's middle is the object or one of its children.
+    // A finger at the object's middle would reach it.
     bool Reachable(engine::SceneObject& control) const;
 
     // The rewarded video the host is holding ends watched (true) or skipped (false).

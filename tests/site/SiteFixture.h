@@ -1,5 +1,6 @@
 #pragma once
 // A level of the shipped gameplay scene with its machine settled, and hands to move it about.
+#include <cmath>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,18 +33,25 @@ protected:
         body->SetVelocity(glm::vec3(0.0f));
         body->SetAngularVelocity(glm::vec3(0.0f));
     }
-    void HoldGas(bool on) {
-        SceneObject* gas = nullptr;
+    void HoldGas(bool on) { Hold("GasButton", on, finger); }
+    // A finger on (or off) the drive button of that name, as a player holds it.
+    void Hold(const std::string& name, bool on, int fingerId) {
+        SceneObject* button = nullptr;
         for (auto& o : world().Objects()) {
-            if (o->name == "GasButton" && o->ActiveInHierarchy()) gas = o.get();
+            if (o->name == name && o->ActiveInHierarchy()) button = o.get();
         }
-        ASSERT_NE(gas, nullptr);
+        ASSERT_NE(button, nullptr) << name;
         if (on) {
             std::string whyNot;
-            ASSERT_TRUE(engine::Finger::Press(*gas, finger, &whyNot)) << whyNot;
+            ASSERT_TRUE(engine::Finger::Press(*button, fingerId, &whyNot)) << name << ": " << whyNot;
         } else {
-            engine::Finger::Lift(finger);
+            engine::Finger::Lift(fingerId);
         }
+    }
+    float Speed() const { return glm::length(machine->GetComponent<engine::RigidBody>()->Velocity()); }
+    float Heading() const {
+        glm::vec3 f = machine->transform().Forward();
+        return glm::degrees(std::atan2(f.x, f.z));
     }
     glm::vec3 Position() const { return machine->transform().Position(); }
     float Uprightness() const { return machine->transform().Up().y; }

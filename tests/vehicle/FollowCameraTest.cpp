@@ -1,6 +1,13 @@
 // The follow camera behind the machine tagged "Player", and its re-target.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "tests/support/TestWorld.h"
 
@@ -34,8 +41,68 @@ TEST_F(FollowCameraTest, StartsBehindAndAboveThePlayerLookingAtIt) {
     EXPECT_NEAR(p.x, 2.0f, 1e-3f);
     EXPECT_NEAR(p.y, 3.0f, 1e-3f);
     EXPECT_NEAR(p.z, 10.0f, 1e-3f);
-    glm::vec3 toTarget = glm::normalize(truck.transform().Position() + glm::vec3(0, 1, 0) - p);
-    EXPECT_GT(glm::dot(cam->transform().Forward(), toTarget), 0.999f);
+    // It looks past the truck at the ground ahead of it, so where the truck goes is in view.
+    glm::vec3 ahead = truck.transform().Position() + glm::vec3(cam->lookAhead, cam->lookHeight, 0);
+    EXPECT_GT(glm::dot(cam->transform().Forward(), glm::normalize(ahead - p)), 0.999f);
+}
+
+TEST_F(FollowCameraTest, AWallBetweenItAndTheMachinePullsItInFrontOfTheWall) {
+    Machine("Truck", {0, 0, 0}, 0.0f, "Player");  // facing +z: the camera wants z = -8
+    auto& wall = world().CreateObject("Wall");
+    wall.transform().SetPosition({0, 2, -4});
+    wall.AddComponent<engine::BoxCollider>(glm::vec3(10, 6, 0.5f));
+    auto* cam = MakeCamera();
+    StepSeconds(1.0f);
+    EXPECT_GT(cam->transform().Position().z, -3.75f) << "not in or behind the wall";
+    EXPECT_LT(cam->transform().Position().z, 0.0f) << "still behind the machine";
+}
+
+TEST_F(FollowCameraTest, ADragAcrossTheOpenScreenOrbitsItButADragOnAControlDoesNot) {
+    auto& truck = Machine("Truck", {0, 0, 0}, 0.0f, "Player");
+    auto& canvas = world().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& button = world().CreateObject("Button", &canvas.transform());
+    auto& rect = engine::RectTransform::Of(button);
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.anchoredPosition = {100, 100};
+    rect.sizeDelta = {150, 150};
+    button.AddComponent<engine::Picture>();
+    auto* cam = MakeCamera();
+    StepFrames(1);
+
+    auto drag = [this](glm::vec2 from, float dx) {
+        engine::Input::PointerDown(0, from);
+        StepFrames(1);
+        for (int i = 1; i <= 10; ++i) {
+            engine::Input::PointerMove(0, from + glm::vec2(dx * static_cast<float>(i) / 10.0f, 0));
+            StepFrames(1);
+        }
+        engine::Input::PointerUp(0, from + glm::vec2(dx, 0));
+        StepFrames(1);
+    };
+    drag({100, 100}, 300.0f);  // starts on the button
+    EXPECT_FLOAT_EQ(cam->OrbitYaw(), 0.0f);
+    drag({640, 400}, 300.0f);
+    EXPECT_NEAR(cam->OrbitYaw(), 300.0f * cam->orbitPerPixel, 1.0f);
+    StepSeconds(2.0f);
+    EXPECT_GT(cam->transform().Position().x, 3.0f) << "swung round to the machine's right";
+
+    // Driving on, the camera swings back behind once the player leaves it alone.
+    for (int i = 0; i < 240; ++i) {
+        truck.transform().SetPosition(truck.transform().Position() + glm::vec3(0, 0, 0.1f));
+        StepFrames(1);
+    }
+    EXPECT_LT(std::abs(cam->OrbitYaw()), 10.0f);
+}
+
+TEST_F(FollowCameraTest, TheOrbitAxisTurnsItRoundTheMachine) {
+    Machine("Truck", {0, 0, 0}, 0.0f, "Player");
+    auto* cam = MakeCamera();
+    StepFrames(1);
+    engine::Input::SetAxis(cam->orbitAxis, -1.0f);
+    StepSeconds(0.5f);
+    engine::Input::SetAxis(cam->orbitAxis, 0.0f);
+    EXPECT_NEAR(cam->OrbitYaw(), -0.5f * cam->orbitAxisRate, 3.0f);
 }
 
 TEST_F(FollowCameraTest, CatchesUpSmoothlyWhenThePlayerMoves) {
