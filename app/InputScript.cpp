@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/json/JsonNumbers.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
@@ -76,7 +77,13 @@ std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, const
             engine::Log::Error("input script " + path + ": unknown action " + event.action);
             return std::nullopt;
         }
-        if (auto v = e.find("value"); v != e.end() && v->is_number()) event.value = v->get<float>();
+        if (auto v = e.find("value"); v != e.end() && v->is_number()) {
+            if (auto value = engine::JsonFloat(*v)) {
+                event.value = *value;
+            } else {
+                engine::Log::Error("input script " + path + ": value " + v->dump() + " does not fit, using 0");
+            }
+        }
         events.push_back(event);
     }
     std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });

@@ -1,6 +1,7 @@
 #include "GameplayScene.h"
 
 #include "content/machines/Forklift.h"
+#include "content/machines/Worker.h"
 #include "UiKit.h"
 #include "Vehicles.h"
 #include "machines/DriveControls.h"
@@ -130,6 +131,7 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
     if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
     if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
+    if (level == 2) BuildFuelRun(&group.transform(), def.spawn.position);
     glm::vec3 path = def.zone.position - def.spawn.position;
     for (int i = 1; i <= 4; ++i) {
         glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
@@ -204,6 +206,7 @@ Hud BuildHud() {
     hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
     hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
+    BuildWorkerJoystick(&hud.workerJoyStick->transform());
 
     hud.pausePanel = &Group("PausePanel", root, false);
     AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
@@ -263,6 +266,7 @@ void BuildGameplayScene(const LevelData& data) {
     camera.AddComponent<engine::FollowCamera>();
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
+    FollowWorker(workerCam);
     workerCam.SetActive(false);
 
     BuildGround(data.terrain, current.depthOfDigg);
@@ -316,6 +320,10 @@ void BuildGameplayScene(const LevelData& data) {
     manager->WorkerJoyStick = hud.workerJoyStick;
     manager->RccCam = &camera;
     manager->WorkerCam = &workerCam;
+    if (Transform* worker = groups.transform().Find("Level2/FuelWorker")) {
+        manager->Worker = &worker->sceneObject();
+        WireWorker(worker->sceneObject(), *hud.workerJoyStick, workerCam);
+    }
     manager->PausePanel = hud.pausePanel;
     manager->RateUsPanel = hud.rateUsPanel;
     manager->LevelNumbe = hud.levelNumber;

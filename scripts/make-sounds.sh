@@ -64,6 +64,11 @@ sox "$work"/m??.wav "$work/melody.wav" gain -6
 sox -m "$work/bass.wav" "$work/melody.wav" "$work/loop.wav"
 sox "$work/loop.wav" -r 16000 -c 1 -C -1 "$out/Music.ogg" norm -6 repeat 1
 
+# Footsteps: two soft thuds on gravel a step apart, looped while the worker walks.
+sox -n -r "$RATE" -c 1 "$work/step.wav" synth 0.09 brownnoise lowpass 500 fade 0 0.09 0.07
+sox -n -r "$RATE" -c 1 "$work/gap.wav" trim 0 0.26
+join "$out/Footsteps.ogg" "$work/step.wav" "$work/gap.wav" "$work/step.wav" "$work/gap.wav"
+
 # Spoken lines, played in a random chain while working.
 say() {
     espeak-ng -v en-gb -s 150 -w "$work/say.wav" "$2"

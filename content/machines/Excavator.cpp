@@ -1,4 +1,5 @@
 #include "Excavator.h"
+#include "Worker.h"
 
 #include "content/MachineParts.h"
 #include "machines/CarController.h"
@@ -64,6 +65,7 @@ void BuildExcavator(SceneObject& root) {
     body->SetAngularDrag(0.5f);
     root.AddComponent<engine::BoxCollider>(glm::vec3(2.6f, 1.0f, 3.4f))->SetCenter({0.0f, 0.9f, 0.0f});
     auto* car = root.AddComponent<game::CarController>();
+    AddFuelRunParts(root, *car);
 
     // Tracks: one shared material whose offset the chain component sets.
     RegisterTrackPicture();

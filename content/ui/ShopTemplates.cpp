@@ -25,22 +25,27 @@ void RewardLine(engine::Transform* box, const std::string& icon, const std::stri
     Line("Message", box, kCentre, {0, -50}, {580, 50}, lineZh, lineEn, 28);
 }
 
-void BuildGetCoinsPanel(engine::SceneObject& root) {
+// A panel whose one offer is a rewarded video: the reward, a close button and the video's.
+template <class T>
+void BuildVideoOffer(engine::SceneObject& root, const std::string& titleZh, const std::string& titleEn,
+                     const std::string& icon, const std::string& amount, const std::string& lineZh,
+                     const std::string& lineEn, const std::string& offerEn) {
     engine::SceneObject* box = nullptr;
-    auto& panel = PanelFrame<game::GetCoinsPanel>(root, {640, 420}, "免费金币", "Free Coins", box);
+    auto& panel = PanelFrame<T>(root, {640, 420}, titleZh, titleEn, box);
     engine::Transform* b = &box->transform();
-    RewardLine(b, "Coin", "2000", "观看视频领取2000金币", "Watch a video to get 2000 coins");
-    panel.freeBtn = &IconButton("FreeBtn", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "Video", "免费领取", "Get Coins");
+    RewardLine(b, icon, amount, lineZh, lineEn);
+    panel.freeBtn = &IconButton("FreeBtn", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "Video", "免费领取", offerEn);
     panel.noBtn = &MakeButton("NoBtn", b, {0.5f, 0.0f}, {-140, 70}, {200, 84}, "关闭", "Close");
 }
 
+void BuildGetCoinsPanel(engine::SceneObject& root) {
+    BuildVideoOffer<game::GetCoinsPanel>(root, "免费金币", "Free Coins", "Coin", "2000", "观看视频领取2000金币",
+                                         "Watch a video to get 2000 coins", "Get Coins");
+}
+
 void BuildBrawnPanel(engine::SceneObject& root) {
-    engine::SceneObject* box = nullptr;
-    auto& panel = PanelFrame<game::BrawnPanel>(root, {640, 420}, "补充体力", "Get Energy", box);
-    engine::Transform* b = &box->transform();
-    RewardLine(b, "Energy", "10", "观看视频领取10体力", "Watch a video to get 10 energy");
-    panel.freeBtn = &IconButton("FreeBtn", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "Video", "免费领取", "Get 10");
-    panel.noBtn = &MakeButton("NoBtn", b, {0.5f, 0.0f}, {-140, 70}, {200, 84}, "关闭", "Close");
+    BuildVideoOffer<game::BrawnPanel>(root, "补充体力", "Get Energy", "Energy", "10", "观看视频领取10体力",
+                                      "Watch a video to get 10 energy", "Get 10");
 }
 
 void BuildPackPanel(engine::SceneObject& root) {

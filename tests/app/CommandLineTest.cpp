@@ -55,6 +55,12 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
         EXPECT_FALSE(app::LoadScript(dir.File("bad.json")).has_value()) << text;
     }
     EXPECT_FALSE(app::LoadScript(dir.File("missing.json")).has_value());
+
+    // A value beyond a float is an error and reads 0, never an out-of-range conversion.
+    auto big = app::ParseScript(R"([{"t": 1, "action": "axis", "name": "Vertical1", "value": 1e300}])", "big.json");
+    ASSERT_TRUE(big.has_value());
+    EXPECT_EQ((*big)[0].value, 0.0f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not fit"));
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {

@@ -16,6 +16,13 @@ void GamePanel::Init() {
     timer = scripts ? scripts->GetComponent<Timer>() : nullptr;
     gameMangere = scripts ? scripts->GetComponent<GameMangere>() : nullptr;
     if (!scripts) engine::Log::Error("GamePanel: no scriptsMangere in this scene");
+    int level = PlayLevel();
+    if (level == 2 || level == 7) {
+        engine::SceneObject* excavator = engine::World::Get().Find("Exxcavator(Clone)");
+        carController = excavator ? excavator->GetComponent<CarController>() : nullptr;
+    }
+    if (CarController* car = carController.Get(); car && healthSlider) healthSlider->maxValue = car->Health;
+    engine::SetActive(fuelGauge, static_cast<bool>(carController));
 
     if (pauseBtn) pauseBtn->onClick.AddListener([] {
         UIManager::Instance().ShowPanel<PausePanel>();
@@ -33,7 +40,6 @@ void GamePanel::Init() {
 
     Timer* clock = timer.Get();
     engine::TextLabel* line = timetext.Get();
-    int level = PlayLevel();
     if (clock && line && level <= static_cast<int>(clock->LevelTime.size())) {
         line->text = std::to_string(clock->LevelTime[static_cast<size_t>(level - 1)]);
     }
@@ -49,6 +55,12 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
 void GamePanel::Update() {
     if (engine::TextLabel* line = timetext.Get(); line && timer) {
         line->text = (LanguageManager::mLanguage == Language::Chinese ? "时间: " : "Time: ") + timer->TimeNum;
+    }
+    // At an empty tank the bar keeps its last value.
+    if (CarController* car = carController.Get(); car && car->Health > 0.0f && healthSlider) {
+        // A refilled tank holds more than the bar was made for: the bar grows with it.
+        if (car->Health > healthSlider->maxValue) healthSlider->maxValue = car->Health;
+        healthSlider->SetValueWithoutNotify(car->Health);
     }
     FollowControlSets();
 }

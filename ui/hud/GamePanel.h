@@ -5,6 +5,7 @@
 #include "TouchButton.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/Timer.h"
+#include "machines/CarController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -25,9 +26,12 @@ public:
     engine::Ref<engine::Slider> healthSlider;
     engine::Ref<Timer> timer;
     engine::Ref<GameMangere> gameMangere;
+    engine::Ref<CarController> carController;
 
-    // The group the drive buttons sit in, shown while the scene shows its drive set.
+    // The group the drive buttons sit in, shown while the scene shows its drive set, and the
+    // fuel bar's frame, shown while there is a tank to show.
     engine::Ref<engine::SceneObject> driveButtons;
+    engine::Ref<engine::SceneObject> fuelGauge;
 
     void Init() override;
     void ShowPanel() override;

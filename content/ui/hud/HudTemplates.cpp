@@ -67,9 +67,17 @@ void BuildGamePanel(SceneObject& root) {
     SceneObject& clockText = FullScreen("TimeText", &clock.transform());
     panel->timetext = &PlainText(clockText, 36);
 
+    SceneObject& fuel = UiObject("FuelGauge", hud, {0.5f, 1.0f}, {0, -105}, {340, 40});
+    SceneObject& fuelLabel = UiObject("FuelLabel", &fuel.transform(), {0.0f, 0.5f}, {40, 0}, {80, 36});
+    AddText(fuelLabel, "柴油", "Fuel", 24).raycastTarget = false;
+    panel->healthSlider = &MakeSlider("FuelBar", &fuel.transform(), {0.0f, 0.5f}, {210, 0}, {240, 26}, 0, 50, 50);
+    panel->healthSlider->interactable = false;
+    panel->fuelGauge = &fuel;
+    fuel.SetActive(false);
+
     panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-290, -45}, {120, 64}, "暂停", "Pause");
     panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-420, -45}, {120, 64}, "设置", "Settings");
-    panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0.5f, 1.0f}, {0, -125}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
+    panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0.5f, 1.0f}, {0, -165}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
     panel->modeSwitchBtn->sceneObject().SetActive(false);
 
     SceneObject& drive = FullScreen("DriveButtons", hud);

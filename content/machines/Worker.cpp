@@ -1,0 +1,130 @@
+#include "Worker.h"
+
+#include "MachineKit.h"
+#include "content/UiKit.h"
+#include "content/models/MachineModel.h"
+#include "machines/CarController.h"
+#include "machines/LeftJoystick.h"
+#include "machines/LeftJoystickPlayerController.h"
+#include "machines/PlayerControl.h"
+#include "machines/WalkAnimator.h"
+#include "machines/WorkerAI.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/OnScreenJoystick.h"
+#include "platform/vehicle/FollowCamera.h"
+
+namespace content {
+
+namespace {
+
+using engine::Mesh;
+using engine::SceneObject;
+
+const glm::vec4 kFuelRed{0.78f, 0.12f, 0.08f, 1.0f};
+const glm::vec4 kMarker{0.2f, 0.85f, 0.3f, 0.6f};
+
+// Where things stand from the excavator's start (it faces +z).
+constexpr glm::vec3 kWorkerStart{-2.6f, 0.0f, 0.0f};
+constexpr glm::vec3 kFuelPoint{-14.0f, 0.0f, -6.0f};
+
+SceneObject& Can(const std::string& name, engine::Transform* parent, glm::vec3 at) {
+    SceneObject& can = DrawnPart(name, parent, Mesh::Box(), kFuelRed, at, {0.3f, 0.4f, 0.18f});
+    DrawnPart("Spout", &can.transform(), Mesh::Cylinder(), glm::vec4(0.2f, 0.2f, 0.2f, 1), {0.3f, 0.6f, 0}, {0.2f, 0.3f, 0.2f},
+              {0, 0, -30});
+    return can;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excavatorAt) {
+    Pivot("WorkerStart", levelGroup, excavatorAt + kWorkerStart).tag = "workerjoy";
+
+    // The fuel point: a drum with a can beside it; walking into it picks the can up.
+    SceneObject& fuel = Pivot("FuelPoint", levelGroup, excavatorAt + kFuelPoint);
+    fuel.tag = "destination";
+    fuel.AddComponent<engine::BoxCollider>(glm::vec3(2.0f, 2.0f, 2.0f))->SetTrigger(true);
+    DrawnPart("Drum", &fuel.transform(), Mesh::Cylinder(), kFuelRed, {0.6f, 0.5f, 0}, {0.8f, 1.0f, 0.8f});
+    Can("Can", &fuel.transform(), {-0.4f, 0.2f, 0.3f});
+    DrawnPart("Pad", &fuel.transform(), Mesh::Box(), kMarker, {0, 0.02f, 0}, {2.0f, 0.04f, 2.0f});
+
+    SceneObject& worker = Pivot("FuelWorker", levelGroup, excavatorAt + kWorkerStart);
+    worker.tag = "walkingman";
+    auto* body = worker.AddComponent<engine::RigidBody>();
+    body->SetKinematic(true);  // walked by its controllers, not pushed about
+    worker.AddComponent<engine::CapsuleCollider>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
+    SceneObject& look = Pivot("WorkerLook", &worker.transform(), glm::vec3(0.0f));
+    MachineModel model(look, WorkerModel());
+    auto* walk = worker.AddComponent<game::WalkAnimator>();
+    walk->legL = &model.Joint("LegL");
+    walk->legR = &model.Joint("LegR");
+    walk->armL = &model.Joint("ArmL");
+    walk->armR = &model.Joint("ArmR");
+    auto* steps = worker.AddComponent<engine::AudioSource>();
+    steps->clip = engine::AudioClip::Load("Sounds/Footsteps");
+    steps->loop = true;
+    steps->SetEnabled(false);
+    auto* walker = worker.AddComponent<game::LeftJoystickPlayerController>();
+    walker->rotationTarget = &look;
+    walker->animator = walk;
+    worker.AddComponent<game::PlayerControl>();
+    auto* run = worker.AddComponent<game::WorkerAI>();
+    run->OilCan = &Can("OilCan", &model.Joint("ArmR").transform(), {0, -0.6f, 0.1f});
+    run->OilCan->SetActive(false);
+    worker.SetActive(false);
+    return worker;
+}
+
+void AddFuelRunParts(engine::SceneObject& excavator, game::CarController& car) {
+    // The marker the worker walks back to: a post and a pad beside the cab.
+    SceneObject& marker = Pivot("Destination", &excavator.transform(), {-2.2f, 0.0f, 0.0f});
+    marker.tag = "destination";
+    marker.AddComponent<engine::BoxCollider>(glm::vec3(1.6f, 2.0f, 2.0f))->SetTrigger(true);
+    auto* pad = &DrawnPart("Pad", &marker.transform(), Mesh::Box(), kMarker, {0, 0.03f, 0}, {1.6f, 0.04f, 2.0f});
+    pad->GetComponent<engine::MeshRenderer>()->materials.front()->unlit = true;
+    DrawnPart("Post", &marker.transform(), Mesh::Cylinder(), kMarker, {0, 1.5f, 0}, {0.15f, 1.0f, 0.15f});
+    marker.SetActive(false);
+    car.Destination = &marker;
+    // The driver sits in the cab until the tank runs dry.
+    SceneObject& driver = Pivot("Driver", &excavator.transform(), {-0.5f, 1.6f, 0.3f});
+    driver.tag = "driver";
+    DrawnPart("Body", &driver.transform(), Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1), {0, 0.3f, 0},
+              {0.45f, 0.35f, 0.35f});
+    DrawnPart("Head", &driver.transform(), Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1), {0, 0.8f, 0}, glm::vec3(0.28f));
+}
+
+void BuildWorkerJoystick(engine::Transform* workerJoyStick) {
+    SceneObject& pad = UiObject("WorkerStick", workerJoyStick, {0, 0}, {260, 40}, {220, 220});
+    engine::RectTransform& rect = engine::RectTransform::Of(pad);
+    rect.pivot = {1.0f, 0.0f};
+    pad.tag = "MoveBar";
+    AddPicture(pad, glm::vec4(1, 1, 1, 0.35f));
+    SceneObject& knob = UiObject("Knob", &pad.transform(), {0.5f, 0.5f}, {0, 0}, {90, 90});
+    AddPicture(knob, glm::vec4(1, 1, 1, 0.85f)).raycastTarget = false;
+    auto* stick = pad.AddComponent<engine::OnScreenJoystick>();
+    stick->horizontalAxis = "HorizontalWorker";
+    stick->verticalAxis = "VerticalWorker";
+    pad.AddComponent<game::LeftJoystick>();
+}
+
+void FollowWorker(engine::SceneObject& workerCam) {
+    auto* follow = workerCam.AddComponent<engine::FollowCamera>();
+    follow->targetTag = "walkingman";
+    follow->distance = 7.0f;
+    follow->height = 5.0f;
+}
+
+void WireWorker(engine::SceneObject& worker, engine::SceneObject& workerJoyStick, engine::SceneObject& workerCam) {
+    auto* walker = worker.GetComponent<game::LeftJoystickPlayerController>();
+    if (!walker) return;
+    auto sticks = workerJoyStick.GetComponentsInChildren<game::LeftJoystick>(true);
+    if (!sticks.empty()) walker->leftJoystick = sticks.front();
+    walker->Camera = &workerCam;
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#include "PlayerControl.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+
+namespace game {
+
+void PlayerControl::OnStart() {
+    walk = speed;
+    characterController = GetComponent<engine::CharacterController>();
+}
+
+void PlayerControl::Update() {
+    using engine::Input;
+    Step(Input::GetAxis("Vertical"), Input::GetAxis("Horizontal"), Input::GetKeyDown("left shift"),
+         engine::Time::DeltaTime());
+}
+
+// Without a character controller of its own the walker moves its object straight.
+void PlayerControl::Move(const glm::vec3& by) {
+    if (engine::CharacterController* body = characterController.Get()) {
+        body->Move(by);
+    } else {
+        transform().SetPosition(transform().Position() + by);
+    }
+}
+
+void PlayerControl::Step(float vertical, float horizontal, bool shiftDown, float dt) {
+    speed = shiftDown ? speed * run : walk;
+    dir = transform().Forward() * vertical + transform().Right() * horizontal;
+    Move(dir * speed * dt);
+    rayOrigin = transform().Position() + transform().Forward() * 2.0f;
+    engine::RaycastHit hit;
+    bool ground = engine::Physics::Raycast(rayOrigin, {0.0f, -1.0f, 0.0f}, hit, engine::Physics::kMaxRayDistance,
+                                           engine::Physics::kAllLayers, engine::QueryTriggers::Ignore);
+    dirY = {0.0f, (ground ? hit.point.y : 0.0f) - transform().Position().y, 0.0f};
+    Move(dirY);
+}
+
+}  // namespace game

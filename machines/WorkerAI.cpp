@@ -1,0 +1,33 @@
+#include "WorkerAI.h"
+
+#include "CarController.h"
+#include "gameplay/GameMangere.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+void WorkerAI::OnStart() {
+    DriverMan = engine::World::Get().FindWithTag("driver");
+    OneTime = true;
+    engine::SetActive(DriverMan, false);  // the driver has left the vehicle
+}
+
+void WorkerAI::OnTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& touched = other.sceneObject();
+    if (!touched.CompareTag("destination")) return;
+    CarController* car = CarController::instance.Get();
+    if (OneTime) {
+        engine::SetActive(OilCan, true);
+        engine::World::Get().Destroy(touched);
+        if (car) car->showDestination();
+        OneTime = false;
+        return;
+    }
+    engine::SetActive(DriverMan, true);
+    engine::World::Get().Destroy(touched);
+    if (car) car->PlayerHealth(300.0f);
+    if (GameMangere* manager = GameMangere::instance.Get()) manager->WorkingManOff();
+}
+
+}  // namespace game

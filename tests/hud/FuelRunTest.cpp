@@ -1,0 +1,166 @@
+// Level 2's fuel run in the shipped scene: the tank runs dry, the message's OK sends the worker
+// to the fuel point by the on-screen stick, and back to the excavator, which is refilled.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "gameplay/GameMangere.h"
+#include "machines/CarController.h"
+#include "machines/LeftJoystickPlayerController.h"
+#include "machines/PlayerControl.h"
+#include "machines/WalkAnimator.h"
+#include "machines/WorkerAI.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Finger.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
+#include "ui/hud/MsgPanel.h"
+
+namespace hud_test {
+namespace {
+
+class FuelRun : public HudFixture {
+protected:
+    // A finger held on the worker's stick, steering towards a place on the ground as a player
+    // does: the stick works relative to the worker camera, which swings as it follows.
+    void WalkTowards(glm::vec3 target, float seconds) {
+        engine::SceneObject* stick = Shown("WorkerStick");
+        engine::SceneObject* camera = world().Find("WorkerCam");
+        ASSERT_TRUE(stick && camera);
+        bool down = false;
+        glm::vec2 spot{0.0f};
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            glm::vec3 w = target - Worker().transform().Position();
+            w.y = 0.0f;
+            if (glm::length(w) < 0.3f || !stick->ActiveInHierarchy()) break;  // there, or worker mode is over
+            glm::vec3 f = camera->transform().Forward(), r = camera->transform().Right();
+            f.y = r.y = 0.0f;
+            glm::vec2 way = glm::normalize(glm::vec2(glm::dot(w, r) / glm::dot(r, r), glm::dot(w, f) / glm::dot(f, f)));
+            std::string whyNot;
+            auto at = engine::Finger::Spot(*stick, &whyNot, glm::vec2(0.5f) + way * 0.45f);
+            ASSERT_TRUE(at) << whyNot;
+            spot = *at;
+            if (down) {
+                engine::Input::PointerMove(7, spot);
+            } else {
+                engine::Input::PointerDown(7, spot);
+                down = true;
+            }
+            StepSeconds(0.1f);
+        }
+        if (down) engine::Input::PointerUp(7, spot);
+        StepFrames(2);
+    }
+    engine::SceneObject& Worker() { return game::LeftJoystickPlayerController::instance->sceneObject(); }
+    game::GamePanel& Hud() { return *game::UIManager::Instance().GetPanel<game::GamePanel>(); }
+};
+
+TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
+    Play(2);
+    UntilHud();
+    game::CarController& car = *game::CarController::instance;
+    ASSERT_TRUE(Hud().carController);
+    // The HUD opens a second in: the bar's full is the tank as it was then.
+    EXPECT_NEAR(Hud().healthSlider->maxValue, 49.0f, 0.1f);
+    StepSeconds(47.0f);
+    EXPECT_NEAR(Hud().healthSlider->Value(), car.Health, 0.05f) << "the bar follows the tank";
+    EXPECT_FALSE(Shown("Ok"));
+    StepSeconds(2.5f);
+    ASSERT_NE(Shown("Ok"), nullptr) << "the message is up at 50 s";
+    EXPECT_EQ(game::UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
+    EXPECT_GT(Hud().healthSlider->Value(), 0.0f) << "the bar keeps its last positive value";
+    StepSeconds(0.5f);
+    Tap("Ok");
+    StepSeconds(1.0f);  // the message fades away
+
+    // Worker mode: the worker stands at its start, idle and silent, the stick on the screen.
+    engine::SceneObject* start = world().FindWithTag("workerjoy");
+    ASSERT_NE(start, nullptr);
+    glm::vec3 at = Worker().transform().Position(), startAt = start->transform().Position();
+    EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(startAt.x, startAt.z)), 0.0f, 0.05f)
+        << at.x << " " << at.y << " " << at.z << " / " << startAt.x << " " << startAt.y << " " << startAt.z;
+    EXPECT_EQ(world().FindWithTag("driver"), nullptr) << "the driver has left the cab";
+    auto* walk = Worker().GetComponent<game::WalkAnimator>();
+    EXPECT_TRUE(walk->Idle);
+    EXPECT_FALSE(Worker().GetComponent<engine::AudioSource>()->Enabled());
+
+    engine::SceneObject* fuel = world().Find("FuelPoint");
+    ASSERT_NE(fuel, nullptr);
+    glm::vec3 fuelAt = fuel->transform().Position();
+    WalkTowards(fuelAt, 3.0f);
+    auto* run = Worker().GetComponent<game::WorkerAI>();
+    ASSERT_FALSE(run->OneTime) << "the can is picked up; the worker is at "
+                               << Worker().transform().Position().x << ", " << Worker().transform().Position().z;
+    EXPECT_TRUE(run->OilCan->ActiveInHierarchy());
+    engine::SceneObject* marker = car.Destination.Get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->ActiveInHierarchy()) << "the excavator's marker shows";
+
+    engine::Ref<engine::SceneObject> markerRef(marker);
+    WalkTowards(marker->transform().Position(), 3.0f);
+    EXPECT_NEAR(car.Health, 300.0f, 0.2f) << "refilled (and draining again)";
+    EXPECT_FALSE(markerRef) << "the marker is used up";
+    EXPECT_NE(world().FindWithTag("driver"), nullptr) << "the driver is back";
+    EXPECT_FALSE(game::GameMangere::instance->GamePause);
+    EXPECT_EQ(Shown("WorkerStick"), nullptr);
+    EXPECT_NE(Shown("ExcavatorInDriveMode"), nullptr) << "control is back with the excavator";
+    StepSeconds(1.0f);
+    EXPECT_GT(Hud().healthSlider->Value(), 290.0f) << "the bar shows the full tank";
+}
+
+// The stick released: the worker stands, idles and is silent; pushed, it walks with footsteps.
+TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
+    Play(2);
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    StepSeconds(0.5f);
+    Tap("Ok");
+    auto& walker = *game::LeftJoystickPlayerController::instance;
+    glm::vec3 at = Worker().transform().Position();
+    walker.Step({0.0f, 0.0f}, 0.02f);
+    EXPECT_EQ(Worker().transform().Position(), at);
+    EXPECT_TRUE(Worker().GetComponent<game::WalkAnimator>()->Idle);
+    walker.Step({1.0f, 0.0f}, 0.02f);
+    EXPECT_GT(Worker().transform().Position().x, at.x);
+    EXPECT_TRUE(Worker().GetComponent<game::WalkAnimator>()->Walk);
+    EXPECT_TRUE(Worker().GetComponent<engine::AudioSource>()->Enabled()) << "footsteps";
+}
+
+// A camera looking steeply down: forwards is short on the ground, so forward walking slows
+// while sideways walking keeps its speed.
+TEST_F(FuelRun, ACameraLookingDownSlowsOnlyTheForwardWalk) {
+    Play(2);
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    StepSeconds(0.5f);
+    Tap("Ok");
+    auto& walker = *game::LeftJoystickPlayerController::instance;
+    engine::SceneObject& camera = *walker.Camera;
+    camera.transform().SetEulerAngles({80.0f, 0.0f, 0.0f});
+    glm::vec3 at = Worker().transform().Position();
+    walker.Step({0.0f, 1.0f}, 0.1f);
+    float forward = glm::distance(Worker().transform().Position(), at);
+    at = Worker().transform().Position();
+    walker.Step({1.0f, 0.0f}, 0.1f);
+    float sideways = glm::distance(Worker().transform().Position(), at);
+    EXPECT_NEAR(sideways, 0.6f, 1e-3f);
+    EXPECT_NEAR(forward, 0.6f * std::cos(glm::radians(80.0f)), 1e-3f);
+}
+
+// The keyboard walker over a hole with nothing under its probe drops to height 0.
+TEST_F(FuelRun, TheKeyboardWalkerOverNothingDropsToHeightZero) {
+    Play(2);
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    StepSeconds(0.5f);
+    Tap("Ok");
+    auto* keys = Worker().GetComponent<game::PlayerControl>();
+    ASSERT_NE(keys, nullptr);
+    Worker().transform().SetPosition({5000.0f, 12.0f, 5000.0f});  // far off the site: no ground below
+    keys->Step(0.0f, 0.0f, false, 0.02f);
+    EXPECT_FLOAT_EQ(Worker().transform().Position().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace hud_test
