@@ -56,9 +56,10 @@ def mat(name):
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     bsdf = m.node_tree.nodes["Principled BSDF"]
-    if name.startswith("Tread"):
+    if name.startswith("Tread") or name == "Palette":
         tex = m.node_tree.nodes.new("ShaderNodeTexImage")
-        tex.image = tread_image()
+        tex.image = tread_image() if name != "Palette" else palette_image()
+        tex.interpolation = "Closest" if name == "Palette" else "Linear"
         m.node_tree.links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
     else:
         bsdf.inputs["Base Color"].default_value = COLORS[name]
@@ -99,11 +100,48 @@ def tread_image():
     return img
 
 
+# Every plain colour is one cell of a palette picture: a node's parts share one material and
+# draw in one go, each face's texture coordinates pointing at its colour's cell. The cells are
+# 8 pixels wide so the smaller mipmaps of a far machine do not bleed one colour into the next.
+PALETTE = list(COLORS)
+# Materials that stay materials of their own, by name: the bodywork the shop's skins repaint.
+PAINTWORK = ("Yellow", "DarkYellow")
+CELL, CELLS = 8, 8
+_palette = None
+
+
+def palette_image():
+    global _palette
+    if _palette:
+        return _palette
+    size = CELL * CELLS
+    img = bpy.data.images.new("Palette", size, size)
+    px = [0.0] * (size * size * 4)
+    for k, name in enumerate(PALETTE):
+        cx, cy = k % CELLS, k // CELLS
+        for y in range(cy * CELL, cy * CELL + CELL):
+            for x in range(cx * CELL, cx * CELL + CELL):
+                px[(y * size + x) * 4:(y * size + x) * 4 + 4] = list(COLORS[name])
+    img.pixels = px
+    img.filepath_raw = os.path.join(bpy.app.tempdir or "/tmp", "palette.png")
+    img.file_format = "PNG"
+    img.save()
+    img.pack()
+    _palette = img
+    return img
+
+
+def palette_uv(name):
+    k = PALETTE.index(name)
+    return ((k % CELLS + 0.5) / CELLS, (k // CELLS + 0.5) / CELLS)
+
+
 def new_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
     _materials.clear()
-    global _tread
+    global _tread, _palette
     _tread = None
+    _palette = None
 
 
 def link(obj, parent):
@@ -282,11 +320,27 @@ def join_parts():
         parts = [c for c in parent.children if c.type == "MESH"]
         if not parts:
             continue
+        for part in parts:
+            if not part.data.uv_layers:
+                part.data.uv_layers.new(name="UVMap")
         with bpy.context.temp_override(active_object=parts[0], selected_editable_objects=parts,
                                        selected_objects=parts):
             bpy.ops.object.join()
-        parts[0].name = parent.name + "Look"
-        parts[0].data.name = parent.name + "Look"
+        look = parts[0]
+        look.name = parent.name + "Look"
+        look.data.name = parent.name + "Look"
+        me = look.data
+        names = [m.name for m in me.materials]
+        me.materials.append(mat("Palette"))
+        palette = len(me.materials) - 1
+        uv = me.uv_layers.active.data
+        for poly in me.polygons:
+            name = names[poly.material_index]
+            if name.startswith("Tread") or name in PAINTWORK:
+                continue  # the belts keep their own picture, which scrolls; the paint a skin changes
+            for li in poly.loop_indices:
+                uv[li].uv = palette_uv(name)
+            poly.material_index = palette
 
 
 def export(name):
