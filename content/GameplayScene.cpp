@@ -249,8 +249,9 @@ SceneObject& BuildZone(const LevelDef& def) {
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
     SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
     zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
-    // A level whose task is its wall shows no pad that could be mistaken for its goal.
-    if (!def.walls.empty()) marker.SetActive(false);
+    // A level whose task is its wall (or, on level 4, the truck) shows no pad that could be
+    // mistaken for its goal.
+    if (!def.walls.empty() || game::PlayLevel() == 4) marker.SetActive(false);
     return zone;
 }
 
