@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FrameHook.h"
+
 namespace app {
 
 struct ScriptEvent {
@@ -46,6 +48,7 @@ private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
     std::map<std::string, int> fingers_;  // the finger holding each pressed control
+    FrameHook hook_;
 };
 
 // Writes what the player does with the controls and keys as a script.
@@ -61,6 +64,7 @@ private:
     std::map<uint64_t, bool> held_;
     std::map<uint64_t, float> values_;
     std::set<uint64_t> watched_;
+    FrameHook hook_;
 };
 
 }  // namespace app
