@@ -217,16 +217,16 @@ Hud BuildHud() {
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
 
-    // On a canvas of its own above the panels' (it comes up with the win panel), low enough
-    // to leave the win panel's buttons free.
+    // On a canvas of its own above the panels' (it comes up with the win panel), in the empty
+    // middle of the win panel: clear of its buttons and of the advert the host shows below.
     SceneObject& rateCanvas = W().CreateObject("RateUsCanvas");
     auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
     rateLayer->matchWidthOrHeight = 0.5f;
     rateLayer->sortOrder = 20;
     engine::RectTransform::Of(rateCanvas);
     hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
-    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.1f}, {0, 0}, {560, 90});
-    AddPicture(rateBox, colors::kPanel);
+    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.5f}, {-20, 0}, {520, 80});
+    AddPicture(rateBox, colors::kDark);
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
 
@@ -363,7 +363,7 @@ void BuildGameplayScene(const LevelData& data) {
     bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
     bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
     Transform* rate = &hud.rateUsPanel->transform();
-    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.1f}, {330, 0}, {80, 80}, "×", "×");
+    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.5f}, {285, 0}, {70, 70}, "×", "×");
     engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
     close.onClick.AddListener([rateRef] {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);
