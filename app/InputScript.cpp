@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Scenes.h"
+#include "host/OperatePush.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -26,7 +28,7 @@ namespace {
 using nlohmann::json;
 
 // "click" is the older name of "tap": both are a finger.
-const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up"};
+const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up", "operate"};
 
 // Of the active objects of that name that carry a control, the first a finger at `at` reaches
 // (several may share a name; a hidden one never counts). Nothing, with why, when none is.
@@ -120,6 +122,10 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
     }
     if (e.action == "key_up") {
         engine::Input::KeyUp(e.name);
+        return true;
+    }
+    if (e.action == "operate") {
+        game::PushOperate(content::kBridgeReceiverName, e.name);
         return true;
     }
     if (e.action == "axis") {

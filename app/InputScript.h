@@ -7,6 +7,7 @@
 //   {"t": 3.0, "action": "slider", "name": "BladeSlider", "value": 10}   a tap along a slider
 //   {"t": 3.0, "action": "axis", "name": "Vertical1", "value": 1}
 //   {"t": 1.0, "action": "key_down", "name": "w"}  /  "key_up"
+//   {"t": 4.0, "action": "operate", "name": "Lucky bag rain"}  the host pushes an operation
 // Names are scene-object names of controls. A finger lands at the control's place on the
 // screen and goes through the same hit testing as a player's, so a control that is hidden,
 // squashed flat or covered gets nothing (the script logs why).

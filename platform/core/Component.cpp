@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Component::~Component() { World::Get().Forget(*this); }
+
+void Component::Update() { unusedHooks_ |= World::kUpdateHook; }
+void Component::PhysicsUpdate() { unusedHooks_ |= World::kPhysicsHook; }
+void Component::LateUpdate() { unusedHooks_ |= World::kLateHook; }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 const std::string& Component::Name() const { return owner_->name; }
@@ -18,9 +24,11 @@ void Component::SetEnabled(bool on) {
             OnCreate();
         }
         live_ = true;
+        World::Get().NoteLive(*this);
         OnEnable();
     } else if (!on && live_) {
         live_ = false;
+        World::Get().NoteDormant();
         OnDisable();
     }
 }

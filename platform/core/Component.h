@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a scene object. The world calls the hooks in the frame order
 // written above World::Frame; components override the ones they need.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,7 @@ struct Collision;
 class Component : public Object {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
     Transform& transform() const;
@@ -36,9 +37,11 @@ public:
     virtual void OnEnable() {}
     // Second step: once, before the first Update, after every object of its load had its first step.
     virtual void OnStart() {}
-    virtual void Update() {}
-    virtual void PhysicsUpdate() {}
-    virtual void LateUpdate() {}
+    // The frame calls these only on components that override them: the base versions tell the
+    // world they are not used (so an override must not call them).
+    virtual void Update();
+    virtual void PhysicsUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -63,6 +66,13 @@ private:
     friend class World;
 
     SceneObject* owner_ = nullptr;
+    // The frame loop's bookkeeping: object order, hooks found unused, places in its lists.
+    uint64_t order_ = 0;
+    uint8_t unusedHooks_ = 0;
+    bool scheduled_ = false;  // in the world's hook lists
+    int32_t hookSlot_[3] = {-1, -1, -1};
+    int32_t pendingSlot_ = -1;
+    int32_t waitingSlot_ = -1;
     bool enabled_ = true;
     bool created_ = false;   // OnCreate has run
     bool live_ = false;      // OnEnable ran without a matching OnDisable

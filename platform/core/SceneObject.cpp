@@ -16,7 +16,8 @@ ObjectLayer& ObjectLayer::operator=(int value) {
     return *this;
 }
 
-SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
+SceneObject::SceneObject(std::string objectName)
+    : name(std::move(objectName)), transform_(*this), serial_(++lastSerial_) {}
 
 SceneObject::~SceneObject() {
     // Components go first: their destructors may still look at the object.
@@ -24,16 +25,24 @@ SceneObject::~SceneObject() {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent()) {
-        if (!t->sceneObject().activeSelf_) return false;
+    if (activeCache_ < 0) {
+        bool active = true;
+        for (const Transform* t = &transform_; t && active; t = t->Parent()) active = t->sceneObject().activeSelf_;
+        activeCache_ = active ? 1 : 0;
     }
-    return true;
+    return activeCache_ == 1;
+}
+
+void SceneObject::ForgetActivity() {
+    activeCache_ = -1;
+    for (Transform* child : transform_.Children()) child->sceneObject().ForgetActivity();
 }
 
 void SceneObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = on;
+    ForgetActivity();
     HierarchyActivityMayHaveChanged(wasActive);
 }
 
@@ -60,6 +69,7 @@ void SceneObject::ActivateTree() {
         }
         if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
             c.live_ = true;
+            World::Get().NoteLive(c);
             c.OnEnable();
         }
     }
@@ -81,6 +91,7 @@ void SceneObject::DeactivateTree() {
         world.CancelInvokes(c);
         if (c.live_) {
             c.live_ = false;
+            world.NoteDormant();
             c.OnDisable();
         }
     }
@@ -95,12 +106,14 @@ void SceneObject::DeactivateTree() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.order_ = (serial_ << 24) | (nextComponent_++ & 0xffffff);
     components_.push_back(std::move(component));
     if (inWorld_ && !destroyed_ && ActiveInHierarchy()) {
         c.created_ = true;
         c.OnCreate();
         if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
             c.live_ = true;
+            World::Get().NoteLive(c);
             c.OnEnable();
         }
     }

@@ -68,6 +68,8 @@ public:
 
     // Runs hooks after a parent change (called by Transform).
     void HierarchyActivityMayHaveChanged(bool wasActive);
+    // Drops the cached ActiveInHierarchy of this object and everything below it.
+    void ForgetActivity();
 
 private:
     friend class World;
@@ -83,6 +85,10 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool inWorld_ = false;  // its first step was allowed to run (not inside a build batch)
+    mutable int8_t activeCache_ = -1;  // ActiveInHierarchy as last worked out; -1: work it out
+    uint64_t serial_;                  // creation order: the order of the frame's hooks
+    uint32_t nextComponent_ = 0;
+    static inline uint64_t lastSerial_ = 0;
 };
 
 // Shows or hides the object a reference names; nothing when it is gone (scene references

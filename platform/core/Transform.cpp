@@ -167,6 +167,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
         SetLocalScale(scale / parentScale);
     }
+    owner_.ForgetActivity();
     owner_.HierarchyActivityMayHaveChanged(wasActive);
 }
 

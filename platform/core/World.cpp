@@ -39,6 +39,7 @@ void World::Destroy(Component& component) {
         CancelInvokes(*c);
         if (c->live_) {
             c->live_ = false;
+            NoteDormant();
             c->OnDisable();
         }
         if (c->created_) c->OnDestroy();
@@ -112,6 +113,7 @@ void World::Enter(SceneObject& object) {
         }
         if (c.enabled_ && !c.live_ && object.ActiveInHierarchy()) {
             c.live_ = true;
+            NoteLive(c);
             c.OnEnable();
         }
     }
@@ -144,15 +146,91 @@ void World::RunStage(FrameStage stage) {
     }
 }
 
-std::vector<Component*> World::StartedComponents() const {
-    std::vector<Component*> out;
-    for (auto& o : objects_) {
-        if (!o->inWorld_ || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
-        for (auto& c : o->Components()) {
-            if (c->live_ && c->started_) out.push_back(c.get());
+bool World::ByOrder(const Component* a, const Component* b) { return a->order_ < b->order_; }
+
+void World::NoteLive(Component& c) {
+    if (!c.started_) {
+        if (c.waitingSlot_ < 0) {
+            c.waitingSlot_ = static_cast<int32_t>(waiting_.size());
+            waiting_.push_back(&c);
+        }
+        return;
+    }
+    if (!c.scheduled_ && c.pendingSlot_ < 0) {
+        c.pendingSlot_ = static_cast<int32_t>(pending_.size());
+        pending_.push_back(&c);
+    }
+}
+
+void World::NoteDormant() { hooksStale_ = true; }
+
+void World::Forget(Component& c) {
+    if (c.waitingSlot_ >= 0) waiting_[static_cast<size_t>(c.waitingSlot_)] = nullptr;
+    if (c.pendingSlot_ >= 0) pending_[static_cast<size_t>(c.pendingSlot_)] = nullptr;
+    for (int k = 0; k < 3; ++k) {
+        if (c.hookSlot_[k] >= 0) hooks_[k][static_cast<size_t>(c.hookSlot_[k])] = nullptr;
+    }
+}
+
+// The snapshot of the frame: components that went dormant or proved not to use a hook leave
+// its list, those started and live since the last one join it in object order. Work is only
+// done when something changed.
+void World::Schedule() {
+    const uint8_t bits[3] = {kUpdateHook, kPhysicsHook, kLateHook};
+    if (hooksStale_) {
+        hooksStale_ = false;
+        for (int k = 0; k < 3; ++k) {
+            auto& list = hooks_[k];
+            size_t kept = 0;
+            for (Component* c : list) {
+                if (!c) continue;
+                if (!c->live_ || (c->unusedHooks_ & bits[k])) {
+                    c->hookSlot_[k] = -1;
+                    if (!c->live_) c->scheduled_ = false;
+                    continue;
+                }
+                c->hookSlot_[k] = static_cast<int32_t>(kept);
+                list[kept++] = c;
+            }
+            list.resize(kept);
         }
     }
-    return out;
+    if (pending_.empty()) return;
+    std::vector<Component*> joining;
+    for (Component* c : pending_) {
+        if (!c) continue;
+        c->pendingSlot_ = -1;
+        if (c->live_ && c->started_ && !c->scheduled_) {
+            c->scheduled_ = true;
+            joining.push_back(c);
+        }
+    }
+    pending_.clear();
+    std::sort(joining.begin(), joining.end(), ByOrder);
+    for (int k = 0; k < 3; ++k) {
+        auto& list = hooks_[k];
+        const size_t before = list.size();
+        for (Component* c : joining) {
+            if (!(c->unusedHooks_ & bits[k]) && c->hookSlot_[k] < 0) list.push_back(c);
+        }
+        if (list.size() == before) continue;
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(before), list.end(), ByOrder);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlot_[k] = static_cast<int32_t>(i);
+    }
+}
+
+// Calls one hook on its list as the snapshot left it: one that joins meanwhile waits for the
+// next frame, one that went dormant is passed over, one destroyed is a hole.
+template <class Hook>
+void World::RunHook(int list, uint8_t bit, Hook hook) {
+    auto& items = hooks_[list];
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = items[i];
+        if (!c || !c->live_) continue;
+        hook(*c);
+        if (items[i] == c && (c->unusedHooks_ & bit)) hooksStale_ = true;
+    }
 }
 
 // One frame.
@@ -177,48 +255,51 @@ void World::Frame(float realSeconds) {
     RunStage(FrameStage::Input);
     RunStarts();
     // One snapshot for the rest of the frame: only started components get the per-frame hooks
-    // (one made during this frame starts, and so updates, from the next), and none is freed
-    // before step 6, so each is only checked for still being live.
-    std::vector<Component*> started = StartedComponents();
-    RunPhysics(t.deltaTime, started);
-    for (Component* c : started) {
-        if (c->live_ && c->enabled_) c->Update();
-    }
+    // (one made during this frame starts, and so updates, from the next), each checked for
+    // still being live.
+    Schedule();
+    RunPhysics(t.deltaTime);
+    RunHook(0, kUpdateHook, [](Component& c) { c.Update(); });
     RunSequences();
     RunDelayed();
     RunStage(FrameStage::AfterSequences);
-    for (Component* c : started) {
-        if (c->live_ && c->enabled_) c->LateUpdate();
-    }
+    RunHook(2, kLateHook, [](Component& c) { c.LateUpdate(); });
     RunEndOfFrame();
     RunStage(FrameStage::Draw);
 }
 
+// Those waiting when the frame began start now, in object order; one that goes live meanwhile
+// waits for the next frame.
 void World::RunStarts() {
-    std::vector<Component*> waiting;
-    for (auto& o : objects_) {
-        if (!o->inWorld_ || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
-        for (auto& c : o->Components()) {
-            if (c->live_ && !c->started_) waiting.push_back(c.get());
-        }
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), nullptr), waiting_.end());
+    if (waiting_.empty()) return;
+    std::sort(waiting_.begin(), waiting_.end(), ByOrder);
+    for (size_t i = 0; i < waiting_.size(); ++i) waiting_[i]->waitingSlot_ = static_cast<int32_t>(i);
+    const size_t count = waiting_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = waiting_[i];
+        if (!c) continue;
+        waiting_[i] = nullptr;
+        c->waitingSlot_ = -1;
+        if (c->started_ || !c->live_) continue;
+        c->started_ = true;
+        Ref<Component> alive(c);
+        c->OnStart();
+        if (alive && c->live_) NoteLive(*c);  // to its hooks from this frame's snapshot
     }
-    for (Component* c : waiting) {
-        if (!c->started_ && c->live_) {
-            c->started_ = true;
-            c->OnStart();
-        }
+    waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+        if (waiting_[i]) waiting_[i]->waitingSlot_ = static_cast<int32_t>(i);
     }
 }
 
-void World::RunPhysics(float scaledSeconds, const std::vector<Component*>& started) {
+void World::RunPhysics(float scaledSeconds) {
     Time::State& t = Time::Get();
     physicsAccumulator_ += scaledSeconds;
     int steps = 0;
     while (physicsAccumulator_ >= Time::kPhysicsStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
         t.inPhysics = true;
-        for (Component* c : started) {
-            if (c->live_ && c->enabled_) c->PhysicsUpdate();
-        }
+        RunHook(1, kPhysicsHook, [](Component& c) { c.PhysicsUpdate(); });
         RunStage(FrameStage::PhysicsStep);
         t.inPhysics = false;
         physicsAccumulator_ -= Time::kPhysicsStep;
@@ -340,6 +421,7 @@ void World::DestroyNow(SceneObject& object) {
             CancelInvokes(c);
             if (c.live_) {
                 c.live_ = false;
+                NoteDormant();
                 c.OnDisable();
             }
             if (c.created_) c.OnDestroy();
@@ -402,6 +484,10 @@ void World::Reset() {
     destroyQueue_.clear();
     endOfFrame_.clear();
     systems_.clear();
+    for (auto& list : hooks_) list.clear();
+    pending_.clear();
+    waiting_.clear();
+    hooksStale_ = false;
     batch_.clear();
     batchDepth_ = 0;
     physicsAccumulator_ = 0;

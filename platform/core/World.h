@@ -72,6 +72,13 @@ public:
     int physicsStepsLastFrame = 0;
     static constexpr int kMaxPhysicsStepsPerFrame = 17;  // a clamped frame of 1/3 s
 
+    // The frame loop's own lists (used by Component and SceneObject): a component that went
+    // live waits for its start, a started one joins the list of each hook it has.
+    static constexpr uint8_t kUpdateHook = 1, kPhysicsHook = 2, kLateHook = 4;
+    void NoteLive(Component& c);
+    void NoteDormant();
+    void Forget(Component& c);
+
 private:
     friend class SceneObject;
     World() = default;
@@ -102,14 +109,22 @@ private:
 
     void RunStage(FrameStage stage);
     void RunStarts();
-    void RunPhysics(float scaledSeconds, const std::vector<Component*>& started);
+    void Schedule();  // brings the hook lists up to date: the frame's snapshot
+    static bool ByOrder(const Component* a, const Component* b);
+    template <class Hook>
+    void RunHook(int list, uint8_t bit, Hook hook);
+    void RunPhysics(float scaledSeconds);
     void RunSequences();
     void RunDelayed();
     void RunEndOfFrame();
     void DestroyNow(SceneObject& object);
     void Enter(SceneObject& object);  // first step for an object made outside a batch
-    // Live components that have had their OnStart, in object order.
-    std::vector<Component*> StartedComponents() const;
+    // Before objects_: components leaving with the objects still take themselves off.
+    // Each list is in object order (creation order, then component order); holes are null.
+    std::vector<Component*> hooks_[3];  // Update, PhysicsUpdate, LateUpdate
+    std::vector<Component*> pending_;   // started and live, joining the hook lists at the next snapshot
+    std::vector<Component*> waiting_;   // live, not started
+    bool hooksStale_ = false;           // an entry went dormant or found its hook unused
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Ref<SceneObject>> kept_;
