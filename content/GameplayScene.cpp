@@ -7,7 +7,9 @@
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
+#include "models/MachineModel.h"
 #include "site/SiteFence.h"
+#include "site/SiteLook.h"
 #include "site/SpeedGaugeView.h"
 #include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
@@ -35,6 +37,7 @@
 #include "terrain/DWGColliderEnabler.h"
 #include "terrain/DWGCreateBrick.h"
 #include "terrain/DWGPhysicsCheck.h"
+#include "terrain/DebrisEffects.h"
 
 namespace content {
 
@@ -74,14 +77,17 @@ void BuildGround(const TerrainDef& def, float depthOfDigg) {
     ground.AddComponent<engine::Terrain>(data);
     ground.AddComponent<engine::TerrainCollider>();
     AddDigging(ground, depthOfDigg);
+    DressGround(ground);
 }
 
-// A wall of separate bricks held in place, on a catcher plate (layer 8) that retires fallen bricks.
+// A wall of separate bricks held in place. Loose bricks stay solid where they land; the
+// catcher plate (layer 8) that retires bricks lies under the ground and takes only what falls
+// out of the site.
 void BuildWall(Transform* group, const WallDef& def, int index) {
     SceneObject& wall = Node("Wall" + std::to_string(index), group, def.origin);
     wall.transform().SetLocalEulerAngles({0, def.yaw, 0});
     float width = def.brick.x * static_cast<float>(def.columns);
-    Solid("BrickCatcher", &wall.transform(), {0, 0.0f, 0}, {width + 10.0f, 0.04f, 10.0f},
+    Solid("BrickCatcher", &wall.transform(), {0, -4.0f, 0}, {width + 40.0f, 0.04f, 40.0f},
           glm::vec4(0.62f, 0.55f, 0.45f, 1), game::DWGColliderEnabler::kCatcherLayer);
     const float gap = 0.01f;
     for (int row = 0; row < def.rows; ++row) {
@@ -92,6 +98,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
                          0.02f + def.brick.y * (static_cast<float>(row) + 0.5f) + gap * static_cast<float>(row), 0.0f};
             SceneObject& brick = Node("Brick", &wall.transform(), at);
             brick.tag = "Destructible";
+            brick.layer = kDebrisLayer;
             game::DWGCreateBrick::CreateBrick(brick, def.brick.x - gap, def.brick.y - gap, def.brick.z);
             float shade = 0.85f + 0.1f * static_cast<float>((row + column) % 3) / 2.0f;
             brick.GetComponent<engine::MeshRenderer>()->material().color = glm::vec4(0.70f * shade, 0.28f * shade, 0.20f * shade, 1);
@@ -100,6 +107,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
             body->SetKinematic(true);
             brick.AddComponent<game::DWGColliderEnabler>()->Rbody = body;
             brick.AddComponent<game::DWGPhysicsCheck>();
+            brick.AddComponent<game::DebrisImpact>();
         }
     }
 }
@@ -119,11 +127,7 @@ SceneObject& Worker(Transform* parent, glm::vec3 at) {
     return man;
 }
 
-void Cone(Transform* parent, glm::vec3 at) {
-    SceneObject& cone = Node("Cone", parent, at + glm::vec3(0, 0.35f, 0));
-    cone.transform().SetLocalScale({0.35f, 0.7f, 0.35f});
-    cone.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(1.0f, 0.35f, 0.05f, 1));
-}
+void Cone(Transform* parent, glm::vec3 at) { PlaceProp("models/cone.glb", parent, at); }
 
 // The level's own objects: walls, the worker of level 3, cones along the way.
 void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
@@ -213,16 +217,16 @@ Hud BuildHud() {
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
 
-    // On a canvas of its own above the panels' (it comes up with the win panel), low enough
-    // to leave the win panel's buttons free.
+    // On a canvas of its own above the panels' (it comes up with the win panel), in the empty
+    // middle of the win panel: clear of its buttons and of the advert the host shows below.
     SceneObject& rateCanvas = W().CreateObject("RateUsCanvas");
     auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
     rateLayer->matchWidthOrHeight = 0.5f;
     rateLayer->sortOrder = 20;
     engine::RectTransform::Of(rateCanvas);
     hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
-    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.1f}, {0, 0}, {560, 90});
-    AddPicture(rateBox, colors::kPanel);
+    SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.5f}, {-20, 0}, {520, 80});
+    AddPicture(rateBox, colors::kDark);
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
 
@@ -263,7 +267,11 @@ void BuildGameplayScene(const LevelData& data) {
     SceneObject& camera = W().CreateObject("RccCam");
     camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
     camera.AddComponent<engine::Camera>()->farClip = 600.0f;
-    camera.AddComponent<engine::FollowCamera>();
+    auto* follow = camera.AddComponent<engine::FollowCamera>();
+    if (level == 4) {  // high enough to see the fork and its load over the mast
+        follow->height = 7.5f;
+        follow->distance = 6.0f;
+    }
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);
@@ -271,6 +279,10 @@ void BuildGameplayScene(const LevelData& data) {
 
     BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
+    BuildSky();
+    BuildSiteProps(data);
+    SetUpLayers();
+    BuildDebrisEffects();
     Hud hud = BuildHud();
 
     SceneObject& setup = W().CreateObject("LevelMangere");
@@ -355,7 +367,7 @@ void BuildGameplayScene(const LevelData& data) {
     bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
     bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
     Transform* rate = &hud.rateUsPanel->transform();
-    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.1f}, {330, 0}, {80, 80}, "×", "×");
+    engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.5f}, {285, 0}, {70, 70}, "×", "×");
     engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
     close.onClick.AddListener([rateRef] {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);

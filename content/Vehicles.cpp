@@ -3,8 +3,12 @@
 #include "machines/BulldozerToolsWorking.h"
 #include "machines/DumperToolWorking.h"
 #include "machines/HydraulicRam.h"
+#include "machines/MachineSounds.h"
+#include "machines/SandPile.h"
 #include "machines/TrackDrive.h"
 #include "machines/SI_Spinner.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -19,6 +23,7 @@
 #include "content/machines/CementLoading.h"
 #include "machines/LoadingZone.h"
 #include "models/MachineModel.h"
+#include "site/SiteLook.h"
 
 namespace content {
 
@@ -47,6 +52,7 @@ struct MachineDef {
 engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& def, const char* rearLeftWheelTag,
                                    MachineModel* model = nullptr, bool tracked = false) {
     root.tag = "Player";
+    root.layer = kMachineLayer;
     auto* body = root.AddComponent<engine::RigidBody>();
     body->SetMass(def.mass);
     body->SetCenterOfMass({0.0f, -0.2f, 0.0f});
@@ -55,6 +61,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     box->SetCenter({0.0f, def.chassis.y * 0.5f + 0.25f, 0.0f});
     auto* vehicle = root.AddComponent<engine::VehicleController>();
     vehicle->tuning = def.tuning;
+    AddContactShadow(root, {def.chassis.x + 2.0f, def.chassis.z + 1.8f});
     vehicle->tuning.tracked = tracked;
     struct WheelPlace {
         const char* name;
@@ -93,6 +100,32 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     return *vehicle;
 }
 
+// A solid part of the machine above its chassis box (cab, engine), so falling bricks land on
+// it instead of passing through.
+void Solid(engine::SceneObject& root, const char* name, glm::vec3 centre, glm::vec3 size) {
+    engine::SceneObject& o = Empty(name, &root.transform(), centre);
+    o.layer = kMachineLayer;
+    o.AddComponent<engine::BoxCollider>(size);
+}
+
+// Engine loops, hydraulic whine for the given tool joints, reverse beeper.
+void Sounds(engine::SceneObject& root, std::vector<engine::SceneObject*> tools) {
+    auto* sounds = root.AddComponent<game::MachineSounds>();
+    sounds->vehicle = root.GetComponent<engine::VehicleController>();
+    auto source = [&](const char* clip) {
+        engine::SceneObject& o = Empty(clip, &root.transform(), {0, 1.2f, 0});
+        auto* s = o.AddComponent<engine::AudioSource>();
+        s->clip = engine::AudioClip::Load(std::string("Sounds/") + clip);
+        return s;
+    };
+    sounds->idle = source("EngineIdle");
+    sounds->mid = source("EngineMid");
+    sounds->high = source("EngineHigh");
+    sounds->hydraulic = source("Hydraulic");
+    sounds->beeper = source("ReverseBeep");
+    for (engine::SceneObject* t : tools) sounds->tools.emplace_back(t);
+}
+
 // Both belts of a tracked machine, from its model's sprocket and idler nodes and tread materials.
 void Tracks(engine::SceneObject& root, MachineModel& model, engine::VehicleController& vehicle) {
     auto* tracks = root.AddComponent<game::TrackDrive>();
@@ -127,11 +160,6 @@ void Smoke(engine::Transform* parent, glm::vec3 at) {
     smoke->startColor = {0.35f, 0.35f, 0.37f, 0.6f};
     smoke->startSize = 0.15f;
     smoke->endSize = 0.6f;
-}
-
-void Cab(engine::SceneObject& root, glm::vec3 at) {
-    Part("Cab", &root.transform(), engine::Mesh::Box(), kYellow, at, {1.6f, 1.2f, 1.4f});
-    Part("Window", &root.transform(), engine::Mesh::Box(), kGlass, at + glm::vec3(0, 0.15f, 0.05f), {1.62f, 0.6f, 1.2f});
 }
 
 void AddBrakeLights(engine::SceneObject& root, float z, float y) {
@@ -176,6 +204,9 @@ void BuildBulldozer(engine::SceneObject& root) {
     blade->collider = &bladeShape;
     Ram(model, "BladeRamL", 0.9f);
     Ram(model, "BladeRamR", 0.9f);
+    Solid(root, "HoodShape", {0, 1.5f, 0.85f}, {1.5f, 0.7f, 1.5f});
+    Solid(root, "CabShape", {0, 2.15f, -0.75f}, {1.5f, 1.5f, 1.4f});
+    Sounds(root, {&arm});
 }
 
 void BuildDumperTruck(engine::SceneObject& root) {
@@ -224,6 +255,15 @@ void BuildDumperTruck(engine::SceneObject& root) {
     tool->dumperBackBar = &ram;
     tool->dumperSand = &sand;
     tool->dumperParticles = &pour;
+    Solid(root, "CabShape", {0, 2.0f, 1.6f}, {1.8f, 2.0f, 1.5f});
+    Sounds(root, {&bed});
+    auto* pile = root.AddComponent<game::SandPile>();
+    pile->fall = &pour;
+    engine::SceneObject& rush = Empty("SandPour", &root.transform(), {0, 1.2f, -2.6f});
+    auto* rushing = rush.AddComponent<engine::AudioSource>();
+    rushing->clip = engine::AudioClip::Load("Sounds/SandPour");
+    rushing->volume = 0.5f;
+    pile->pour = rushing;
     AddSandZone(model.Joint("SandHeap"));
 }
 
@@ -236,17 +276,15 @@ void BuildCementMixer(engine::SceneObject& root) {
     def.wheelRadius = 0.6f;
     def.tuning.motorTorque = 11000.0f;
     def.tuning.topSpeed = 9.0f;
-    Chassis(root, def, nullptr);
-    Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
-    Cab(root, {0, 1.9f, 1.6f});
+    MachineModel model(root, CementMixerModel());
+    Chassis(root, def, nullptr, &model);
     AddBrakeLights(root, -2.3f, 1.0f);
-    engine::SceneObject& drum = Empty("Drum", &root.transform(), {0, 2.1f, -0.8f});
-    drum.transform().SetLocalEulerAngles({-12, 0, 0});
-    engine::SceneObject& shell = Part("DrumShell", &drum.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0, 0},
-                                      {1.9f, 3.0f, 1.9f}, {90, 0, 0});
-    Part("Stripe", &shell.transform(), engine::Mesh::Box(), kYellow, {0, 0, 0.5f}, {0.3f, 1.02f, 0.12f});
-    auto* spinner = shell.AddComponent<game::SI_Spinner>();
-    spinner->m_spin = {0, 60, 0};
+    Solid(root, "CabShape", {0, 2.0f, 1.6f}, {1.8f, 2.0f, 1.5f});
+    // The drum turns about its own long axis, its back end raised a little.
+    engine::SceneObject& drum = model.Joint("Drum");
+    drum.transform().SetLocalEulerAngles({8, 0, 0});
+    drum.AddComponent<game::SI_Spinner>()->m_spin = {0, 0, 60};
+    Sounds(root, {});
 }
 
 engine::Template Make(const char* name, void (*build)(engine::SceneObject&)) { return engine::Template{name, build}; }

@@ -1,12 +1,17 @@
 #!/bin/sh
 # Makes the game's sound clips in assets/Sounds/: click and tap sounds, the win and lose
-# jingles, one music loop and four spoken lines. Mono Ogg Vorbis at low rates keeps them small.
+# jingles, one music loop and four spoken lines, and the machines' sounds (engine loops,
+# hydraulics, reverse beeper, thuds, pouring sand). Mono Ogg Vorbis at low rates keeps them small.
 # Needs sox (with its Ogg Vorbis format) and espeak-ng: apt-get install sox libsox-fmt-base espeak-ng
+# `make-sounds.sh machines` remakes only the machines' sounds (sox alone).
 set -eu
 cd "$(dirname "$0")/.."
 out=assets/Sounds
 mkdir -p "$out"
-for tool in sox espeak-ng; do
+only=${1:-all}
+tools="sox espeak-ng"
+[ "$only" = machines ] && tools=sox
+for tool in $tools; do
     command -v "$tool" >/dev/null || { echo "make-sounds: $tool is not installed" >&2; exit 1; }
 done
 
@@ -14,6 +19,42 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 RATE=22050
+
+# The machines' sounds sit well under the clicks and jingles: loops are normalised to -14 dB and
+# one-shots to -8 dB, so a running engine never covers a button or the win.
+machines() {
+    # Engine loops at three engine speeds; the game crossfades between them as the engine
+    # speeds up, so the pitch follows. Each is a whole number of firing and rumble cycles long,
+    # so it loops without a click.
+    engine() {
+        sox -n -r "$RATE" -c 1 "$work/engine.wav" synth 2 sawtooth "$2" brownnoise mix \
+            tremolo "$3" 70 lowpass "$4" fade 0.005 2 0.005
+        sox "$work/engine.wav" -r "$RATE" -c 1 -C -1 "$out/$1.ogg" norm -14
+    }
+    engine EngineIdle 40 10 600
+    engine EngineMid 65 16 900
+    engine EngineHigh 95 24 1300
+    # Hydraulic whine: a pump's tone with its ripple, over a hiss.
+    sox -n -r "$RATE" -c 1 "$work/whine.wav" synth 2 sine 560 sine mix 1120 pinknoise mix \
+        tremolo 8 25 highpass 300 fade 0.005 2 0.005
+    sox "$work/whine.wav" -r "$RATE" -c 1 -C -1 "$out/Hydraulic.ogg" norm -16
+    # Reverse beeper: half a second on, half off.
+    sox -n -r "$RATE" -c 1 "$work/beep.wav" synth 0.45 square 1050 fade 0.01 0.45 0.02 pad 0 0.55
+    sox "$work/beep.wav" -r "$RATE" -c 1 -C -1 "$out/ReverseBeep.ogg" norm -15
+    # Thud: a falling thump with a little crumble.
+    sox -n -r "$RATE" -c 1 "$work/thud.wav" synth 0.4 sine 95:38 brownnoise mix fade 0 0.4 0.35 lowpass 450
+    sox "$work/thud.wav" -r "$RATE" -c 1 -C -1 "$out/Thud.ogg" norm -8
+    # Sand pouring: a rushing hiss that ripples as lumps slide.
+    sox -n -r "$RATE" -c 1 "$work/sand.wav" synth 2 pinknoise tremolo 9 35 lowpass 2600 highpass 250 \
+        fade 0.01 2 0.01
+    sox "$work/sand.wav" -r "$RATE" -c 1 -C -1 "$out/SandPour.ogg" norm -14
+}
+if [ "$only" = machines ]; then
+    machines
+    du -ch "$out"/*.ogg | tail -n 1
+    exit 0
+fi
+machines
 # One plucked note: note name (C5, A3 ...), seconds, file.
 note() {
     sox -n -r "$RATE" -c 1 "$3" synth "$2" pluck "$1" fade 0 "$2" 0.05

@@ -8,14 +8,14 @@ namespace content {
 engine::SceneObject& BuildSpeedGauge(engine::Transform* parent, glm::vec2 anchor, glm::vec2 position) {
     engine::SceneObject& plate = UiObject("SpeedGauge", parent, anchor, position, {170, 76});
     AddPicture(plate, colors::kDark).raycastTarget = false;
-    engine::SceneObject& number = UiObject("Speed", &plate.transform(), {0.0f, 0.5f}, {55, 8}, {100, 50});
+    engine::SceneObject& number = UiObject("Speed", &plate.transform(), {0.0f, 0.5f}, {50, 8}, {90, 50});
     auto& digits = *number.AddComponent<engine::TextLabel>();  // a number, the same in both languages
     digits.text = "0";
     digits.fontSize = 38;
     digits.color = colors::kWhite;
     digits.alignment = engine::TextAlignment::MiddleRight;
-    engine::SceneObject& unit = UiObject("Unit", &plate.transform(), {1.0f, 0.5f}, {-35, 4}, {60, 30});
-    AddText(unit, "公里/时", "km/h", 18, colors::kIron);
+    engine::SceneObject& unit = UiObject("Unit", &plate.transform(), {1.0f, 0.5f}, {-40, 4}, {76, 30});
+    AddText(unit, "公里/时", "km/h", 17, colors::kIron);
     engine::SceneObject& track = UiObject("Track", &plate.transform(), {0.5f, 0.0f}, {0, 12}, {150, 8});
     AddPicture(track, glm::vec4(1, 1, 1, 0.15f)).raycastTarget = false;
     engine::SceneObject& fill = FullScreen("Fill", &track.transform());

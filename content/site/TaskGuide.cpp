@@ -44,7 +44,7 @@ std::shared_ptr<engine::Mesh> ArrowMesh() {
 }
 
 void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
-    engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -125}, {760, 70});
+    engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -195}, {760, 70});  // below the top row and the mode switch
     auto* group = banner.AddComponent<engine::TransparencyGroup>();
     group->blocksRaycasts = false;
     group->alpha = 0.0f;

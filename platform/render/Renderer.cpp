@@ -13,6 +13,8 @@
 #include "MeshBatches.h"
 #include "MeshRenderer.h"
 #include "ParticleEmitter.h"
+#include "Sky.h"
+#include "SkyDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -68,10 +70,18 @@ uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPositions[8];
 uniform vec3 uPointColors[8];
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec4 fragColor;
+vec3 Fogged(vec3 c) {
+    if (uFogRange.y <= uFogRange.x) return c;
+    float f = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    return mix(c, uFogColor, f * f * (3.0 - 2.0 * f));
+}
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
-    if (uUnlit == 1) { fragColor = vec4(base.rgb + uEmission, base.a); return; }
+    if (uUnlit == 1) { fragColor = vec4(Fogged(base.rgb + uEmission), base.a); return; }
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
@@ -81,7 +91,7 @@ void main() {
         float facing = max(dot(n, toLight / max(d, 1e-4)), 0.0);
         light += uPointColors[i] * (reach * reach * facing);
     }
-    fragColor = vec4(base.rgb * light + uEmission, base.a);
+    fragColor = vec4(Fogged(base.rgb * light + uEmission), base.a);
 }
 )";
 
@@ -247,6 +257,7 @@ Renderer::Renderer() {
     particleShader_ = std::make_unique<ShaderProgram>(kParticleVertex, kParticleFragment, "particles");
     uiShader_ = std::make_unique<ShaderProgram>(kUiVertex, kUiFragment, "ui");
     terrain_ = std::make_unique<TerrainDrawer>(textures_);
+    sky_ = std::make_unique<SkyDrawer>();
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     SetUpQuadVao<ParticleVertex, 3>(quadVao_, quadVbo_);
@@ -257,6 +268,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     terrain_.reset();
+    sky_.reset();
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &uiVao_);
@@ -340,6 +352,12 @@ void Renderer::DrawScene() {
         pointColors[i] = points[i]->color * (points[i]->intensity * 0.1f);
     }
 
+    const Sky* skyLook = Sky::Active();
+    if (skyLook) {
+        view.fogColor = skyLook->horizon;
+        view.fogRange = {skyLook->fogStart, skyLook->fogEnd};
+    }
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -353,6 +371,9 @@ void Renderer::DrawScene() {
     s.Set("uSunDirection", view.sunDirection);
     s.Set("uSunColor", view.sunColor);
     s.Set("uAmbient", view.ambient);
+    s.Set("uEye", eye);
+    s.Set("uFogColor", view.fogColor);
+    s.Set("uFogRange", view.fogRange);
     s.Set("uPointCount", static_cast<int>(points.size()));
     s.SetArray("uPointPositions", pointPositions, static_cast<int>(points.size()));
     s.SetArray("uPointColors", pointColors, static_cast<int>(points.size()));
@@ -377,6 +398,8 @@ void Renderer::DrawScene() {
     batches_.Draw(s, textures_, stats_);
 
     terrain_->Draw(view, stats_);
+    // The sky fills only what nothing opaque covers (it lies on the far plane).
+    if (skyLook) sky_->Draw(*skyLook, viewProjection, eye, view.sunDirection);
     s.Use();
 
     // See-through surfaces last, farthest first.

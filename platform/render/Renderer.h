@@ -12,6 +12,7 @@
 
 #include "Image.h"
 #include "MeshBatches.h"
+#include "SkyDrawer.h"
 #include "ShaderProgram.h"
 #include "TerrainDrawer.h"
 #include "TextureCache.h"
@@ -97,6 +98,7 @@ private:
     std::vector<Vertex2D> uiVertices_;
     GLuint uiTexture_ = 0;
     std::unique_ptr<TerrainDrawer> terrain_;
+    std::unique_ptr<SkyDrawer> sky_;
     RenderStats stats_;
 };
 

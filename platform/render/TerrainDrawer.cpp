@@ -67,6 +67,9 @@ uniform vec4 uLayerMask;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec4 w = texture(uWeights, vMapUv) * uLayerMask;
@@ -80,7 +83,12 @@ void main() {
               + w.w * uLayerColors[3].rgb * texture(uLayer3, xz / uLayerTiles.w).rgb;
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
-    fragColor = vec4(base * light, 1.0);
+    vec3 color = base * light;
+    if (uFogRange.y > uFogRange.x) {
+        float f = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        color = mix(color, uFogColor, f * f * (3.0 - 2.0 * f));
+    }
+    fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -293,6 +301,9 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
     s.Set("uSunDirection", view.sunDirection);
     s.Set("uSunColor", view.sunColor);
     s.Set("uAmbient", view.ambient);
+    s.Set("uEye", view.cameraPosition);
+    s.Set("uFogColor", view.fogColor);
+    s.Set("uFogRange", view.fogRange);
     s.Set("uHeights", 0);
     s.Set("uWeights", 1);
     s.Set("uNormals", 6);

@@ -24,6 +24,8 @@ struct SceneView {
     glm::vec3 sunDirection;  // towards the sun
     glm::vec3 sunColor;
     glm::vec3 ambient;
+    glm::vec3 fogColor{0.0f};
+    glm::vec2 fogRange{0.0f};  // start, end in metres; no fog unless end > start
 };
 
 class TerrainDrawer {

@@ -5,14 +5,18 @@
 #include <filesystem>
 
 #include <SDL.h>
+#include <glm/gtc/type_ptr.hpp>
 #include <gtest/gtest.h>
 
 #include "../render/VirtualDisplay.h"
 #include "content/Vehicles.h"
+#include "content/machines/Excavator.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sky.h"
 #include "tests/support/TestWorld.h"
 
 // The GL driver's one-time allocations stay mapped (see tests/render).
@@ -93,7 +97,7 @@ double Difference(const engine::Image& a, const engine::Image& b) {
 
 TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
-    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate()}) {
+    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate(), content::ExcavatorTemplate(), content::CementMixerTemplate()}) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;
             SCOPED_TRACE(name);
@@ -108,6 +112,34 @@ TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
         }
     }
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "model"));
+}
+
+TEST_F(MachineLookTest, TheSkyRunsFromHazeAtTheHorizonToBlueAboveAndFogHidesWhatIsFar) {
+    world().ClearScene();
+    engine::SceneObject& eye = world().CreateObject("Camera");
+    eye.transform().SetPosition({0, 2, 0});
+    eye.AddComponent<engine::Camera>()->backgroundColor = {1, 0, 1, 1};
+    auto* sky = world().CreateObject("Sky").AddComponent<engine::Sky>();
+    // Two red boxes filling the same share of the picture, one near and one far away.
+    for (float z : {8.0f, 400.0f}) {
+        engine::SceneObject& box = world().CreateObject("Box");
+        box.transform().SetPosition({z < 100 ? -1.5f : 75.0f, 2.0f, z});
+        box.transform().SetLocalScale(glm::vec3(z / 8.0f));
+        box.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(1, 0, 0, 1))->material().unlit = true;
+    }
+    eye.transform().SetEulerAngles({0, 0, 0});
+    window_->PollEvents();
+    StepFrames(1);
+    engine::Image frame = window_->renderer().ReadFrame();
+    auto pixel = [&](int x, int y) { return glm::vec3(glm::make_vec3(&frame.rgba[static_cast<size_t>(y * kWidth + x) * 4])) / 255.0f; };
+    glm::vec3 top = pixel(kWidth / 2, 2), horizon = pixel(kWidth / 2, kHeight / 2 - 2);
+    EXPECT_NEAR(glm::distance(horizon, sky->horizon), 0.0f, 0.08f);
+    EXPECT_GT(top.b - top.r, horizon.b - horizon.r + 0.1f) << "bluer higher up";
+    EXPECT_GT(glm::distance(top, glm::vec3(1, 0, 1)), 0.5f) << "the sky, not the camera's flat background";
+    glm::vec3 near = pixel(kWidth / 2 - 40, kHeight / 2), far = pixel(kWidth - 8, kHeight / 2);
+    EXPECT_GT(near.r, 0.9f);
+    EXPECT_LT(near.g, 0.1f);
+    EXPECT_NEAR(glm::distance(far, sky->horizon), 0.0f, 0.08f) << "beyond the haze";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/site/TaskTexts.h"
+#include "platform/core/Assets.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -54,6 +55,20 @@ TEST(TaskTexts, TheShippedFileHasALineInBothLanguagesForEveryLevel) {
         EXPECT_FALSE(level.zh.empty());
         EXPECT_FALSE(level.en.empty());
         EXPECT_NE(level.en.rfind("Finish the task", 0), 0u) << "a real line, not the stand-in";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The menu calls a level ready; then its script must be there for the level tests to win it.
+TEST(TaskTexts, EveryLevelCalledReadyHasTheScriptThatWinsIt) {
+    content::TaskTexts t = content::TaskTexts::LoadDefault();
+    for (size_t i = 0; i < t.levels.size(); ++i) {
+        if (!t.levels[i].ready) continue;
+        std::string script = engine::Assets::Path("../tests/levels/level" + std::to_string(i + 1) + ".json");
+        EXPECT_TRUE(std::ifstream(script).good()) << "level " << i + 1 << " is ready but has no script " << script;
     }
 }
 
