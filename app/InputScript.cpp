@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Scenes.h"
+#include "host/OperatePush.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -26,7 +28,7 @@ namespace {
 using nlohmann::json;
 
 // "click" is the older name of "tap": both are a finger.
-const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up"};
+const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up", "operate"};
 
 // Of the active objects of that name that carry a control, the first a finger at `at` reaches
 // (several may share a name; a hidden one never counts). Nothing, with why, when none is.
@@ -108,9 +110,9 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(
 
 void ScriptPlayer::Install() {
     // Host messages are the frame's first stage: keys fed here are taken in this frame.
-    engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
+    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
         while (next_ < events_.size() && events_[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events_[next_++]);
-    });
+    }));
 }
 
 bool ScriptPlayer::Apply(const ScriptEvent& e) {
@@ -120,6 +122,10 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
     }
     if (e.action == "key_up") {
         engine::Input::KeyUp(e.name);
+        return true;
+    }
+    if (e.action == "operate") {
+        game::PushOperate(content::kBridgeReceiverName, e.name);
         return true;
     }
     if (e.action == "axis") {
@@ -163,7 +169,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
 }
 
 void ScriptRecorder::Install() {
-    engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); });
+    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
 }
 
 // Compares the controls with the last frame: hold buttons by their held state, sliders the

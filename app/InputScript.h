@@ -7,6 +7,7 @@
 //   {"t": 3.0, "action": "slider", "name": "BladeSlider", "value": 10}   a tap along a slider
 //   {"t": 3.0, "action": "axis", "name": "Vertical1", "value": 1}
 //   {"t": 1.0, "action": "key_down", "name": "w"}  /  "key_up"
+//   {"t": 4.0, "action": "operate", "name": "Lucky bag rain"}  the host pushes an operation
 // Names are scene-object names of controls. A finger lands at the control's place on the
 // screen and goes through the same hit testing as a player's, so a control that is hidden,
 // squashed flat or covered gets nothing (the script logs why).
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "FrameHook.h"
 
 namespace app {
 
@@ -46,6 +49,7 @@ private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
     std::map<std::string, int> fingers_;  // the finger holding each pressed control
+    FrameHook hook_;
 };
 
 // Writes what the player does with the controls and keys as a script.
@@ -61,6 +65,7 @@ private:
     std::map<uint64_t, bool> held_;
     std::map<uint64_t, float> values_;
     std::set<uint64_t> watched_;
+    FrameHook hook_;
 };
 
 }  // namespace app

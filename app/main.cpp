@@ -19,6 +19,7 @@
 #include "gameplay/Timer.h"
 #include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
+#include "host/OperatePush.h"
 #include "host/PipeHost.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Host.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
         engine::Host::Install(desktop);
     }
+    game::InstallOperateKeys(content::kBridgeReceiverName);
 
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();

@@ -110,6 +110,7 @@ const std::vector<std::pair<std::string, Answer>>& AnswerTable() {
         {"callImgArr", &ClientIdeMessage::callImgArr},
         {"callBool", &ClientIdeMessage::callBool},
         {"callYSVal", &ClientIdeMessage::callYSVal},
+        {"callAcceptOperate", &ClientIdeMessage::callAcceptOperate},
         {"abMask", &ClientIdeMessage::abMask},
         {"callNaviteData", &ClientIdeMessage::callNaviteData},
         {"hideNavite", &ClientIdeMessage::hideNavite},

@@ -55,6 +55,7 @@ public:
     void callImgArr(const std::string& imgStr);
     void callBool(const std::string& info);
     void callYSVal(const std::string& text);
+    void callAcceptOperate(const std::string& type);  // JOperateFunction.cpp
     void abMask(const std::string& val);
     void callNaviteData(const std::string& json);
     void callIconNaviteData(const std::string& json);

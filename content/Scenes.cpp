@@ -6,6 +6,7 @@
 
 #include "GameplayScene.h"
 #include "PanelTemplates.h"
+#include "content/rewards/RewardTemplates.h"
 #include "bridge/AdvertCanvases.h"
 #include "bridge/JPrivacyPolicy.h"
 #include "bridge/PrivacyScene.h"
@@ -60,6 +61,7 @@ void CreatePersistentObjects() {
     bgm->loop = true;
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
+    CreateOperateFunction();
 }
 
 namespace {
@@ -90,6 +92,7 @@ void RegisterScenes(const LevelData& data) {
     RegisterMenuTemplates();
     RegisterShopTemplates();
     RegisterRewardTemplates();
+    RegisterRewardGameTemplates();
     // The start scene keeps build index 1 whatever comes before it.
     const std::vector<SceneEntry> scenes = SceneList(data);
     const auto start = std::find_if(scenes.begin(), scenes.end(), [](const SceneEntry& e) { return e.name == "Start"; });

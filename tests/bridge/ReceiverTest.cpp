@@ -148,7 +148,7 @@ TEST_F(Receiver, ChannelNumbersThatDoNotFitAnIntAreErrorsAndReadAsTheirDefault) 
 }
 
 TEST_F(Receiver, OnlyTheAnswerMethodsCanBeCalled) {
-    EXPECT_EQ(ClientIdeMessage::AnswerMethods().size(), 14u);
+    EXPECT_EQ(ClientIdeMessage::AnswerMethods().size(), 15u);
     AnswerHost("OnDestroy", "");
     AnswerHost("AdjustCanvasScalers", "1_1");
     EXPECT_EQ(log->Count("is not handled"), 2u);

@@ -8,6 +8,10 @@
 #include "progress/PlayLevel.h"
 #include "progress/ProgressKeys.h"
 #include "progress/RefillStamp.h"
+#include "rewards/GirdPanel.h"
+#include "rewards/GunShopPanel.h"
+#include "rewards/SignPanel.h"
+#include "rewards/TurnPanel.h"
 #include "ui/level/LevelPanel.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/shop/BrawnPanel.h"
@@ -151,6 +155,10 @@ TEST_F(MainMenu, EachButtonOpensItsPanel) {
         {"BrawnBtn", [this] { return Shown<game::BrawnPanel>(); }},
         {"PackBtn", [this] { return Shown<game::PackPanel>(); }},
         {"SkinBtn", [this] { return Shown<game::SkinShopPanel>(); }},
+        {"SignBtn", [this] { return Shown<game::SignPanel>(); }},
+        {"TurnBtn", [this] { return Shown<game::TurnPanel>(); }},
+        {"GirdBtn", [this] { return Shown<game::GirdPanel>(); }},
+        {"ShopBtn", [this] { return Shown<game::GunShopPanel>(); }},
         {"PrivacyBtn", [this] { return menuHost->Called("YinSiZhengCe", ""); }},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,8 @@
 #include "progress/PlayLevel.h"
 #include "progress/ProgressKeys.h"
 #include "gameplay/StartPanel.h"
+#include "ui/hud/GamePanel.h"
+#include "ui/hud/PausePanel.h"
 #include "ui/level/LevelPanel.h"
 #include "ui/menu/MainMenuMangere.h"
 #include "ui/menu/MainPanel.h"
@@ -105,19 +107,24 @@ TEST_F(Flow, TheOlderMenusObjectivePageStartsTheLevelForNoEnergy) {
 TEST_F(Flow, GoingHomeHidesEveryPanelOfTheLevelAndTheMenuBeforeTheLoadingPanel) {
     game::SetPlayLevel(1);
     Enter("gameplay");
+    StepSeconds(1.1f);  // the HUD comes a second in
     game::UIManager& ui = game::UIManager::Instance();
+    ui.ShowPanel<game::PausePanel>();
     ui.ShowPanel<game::WinPanel>();
     ui.GetPanel<game::MainPanel>();   // made hidden by a refresh in the level
+    ui.GetPanel<game::LevelPanel>();
     StepSeconds(0.5f);
     engine::Ref<game::WinPanel> win(Open<game::WinPanel>());
-    engine::Ref<game::MainPanel> menu(Open<game::MainPanel>());
+    std::vector<engine::Ref<game::BasePanel>> others = {Open<game::PausePanel>(), Open<game::GamePanel>(),
+                                                        Open<game::MainPanel>(), Open<game::LevelPanel>()};
+    for (auto& panel : others) ASSERT_TRUE(panel);
     Tap(win->homeBtn->sceneObject());
     StepFrames(2);
     ASSERT_EQ(Scene(), "LoadHomeScene");
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     StepSeconds(0.6f);
     EXPECT_FALSE(win);
-    EXPECT_FALSE(menu);
+    for (auto& panel : others) EXPECT_FALSE(panel) << "every panel of the level and the menu goes";
     EXPECT_TRUE(Shown<game::LoadPanel>());
     StepSeconds(3.0f);
     EXPECT_EQ(Scene(), "Mainmenu");

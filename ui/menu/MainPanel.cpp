@@ -11,6 +11,10 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "rewards/GirdPanel.h"
+#include "rewards/GunShopPanel.h"
+#include "rewards/SignPanel.h"
+#include "rewards/TurnPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/SettingPanel.h"
 #include "ui/level/LevelPanel.h"
@@ -80,6 +84,10 @@ void MainPanel::Init() {
     Opens<BrawnPanel>(brawnBtn);
     Opens<PackPanel>(packBtn);
     Opens<SkinShopPanel>(skinBtn);
+    Opens<SignPanel>(signBtn);
+    Opens<GunShopPanel>(shopBtn);
+    Opens<TurnPanel>(turnBtn);
+    Opens<GirdPanel>(girdBtn);
     if (engine::Button* b = debugBtn.Get()) b->onClick.AddListener([] {});
     ChangeCoins();
     ChangeBrawn();

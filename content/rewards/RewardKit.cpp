@@ -1,0 +1,38 @@
+#include "RewardKit.h"
+
+namespace content::rewardkit {
+
+engine::Button& CloseCross(engine::Transform* box) {
+    engine::SceneObject& cross = UiObject("CloseBtn", box, {1.0f, 1.0f}, {-10, -10}, {72, 72});
+    AddPicture(cross, kRed);
+    engine::SceneObject& mark = FullScreen("Text", &cross.transform());
+    AddText(mark, "X", "X", 40, colors::kWhite);
+    return *cross.AddComponent<engine::Button>();
+}
+
+engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size, std::shared_ptr<const engine::Sprite> sprite) {
+    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
+    engine::Picture& picture = AddPicture(o, colors::kWhite);
+    picture.sprite = std::move(sprite);
+    picture.raycastTarget = false;
+    return picture;
+}
+
+engine::TextLabel& Label(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                         glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
+                         glm::vec4 color) {
+    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
+    return AddText(o, chinese, english, fontSize, color);
+}
+
+engine::TextLabel& PlainLabel(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                              glm::vec2 size, int fontSize, glm::vec4 color) {
+    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
+    auto* label = o.AddComponent<engine::TextLabel>();
+    label->fontSize = fontSize;
+    label->color = color;
+    return *label;
+}
+
+}  // namespace content::rewardkit

@@ -1,0 +1,53 @@
+#include "RewardTemplates.h"
+
+#include "bridge/JOperateFunction.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "rewards/FDPanel.h"
+#include "rewards/FDScene.h"
+#include "rewards/FDYPanel.h"
+#include "rewards/FDYScene.h"
+#include "rewards/GirdPanel.h"
+#include "rewards/GunShopPanel.h"
+#include "rewards/SignPanel.h"
+#include "rewards/TurnPanel.h"
+
+namespace content {
+
+namespace {
+
+void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
+    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
+}
+
+// The reward scenes arrive as these copies: a starter on an object with the tag its panel
+// destroys when it closes.
+template <class Starter>
+engine::Template RewardScene(const char* name, const char* tag) {
+    return engine::Template{name, [tag](engine::SceneObject& root) {
+        root.tag = tag;
+        root.AddComponent<Starter>();
+    }};
+}
+
+}  // namespace
+
+void RegisterRewardGameTemplates() {
+    Register(game::SignPanel::PanelName, BuildSignPanel);
+    Register(game::TurnPanel::PanelName, BuildTurnPanel);
+    Register(game::GirdPanel::PanelName, BuildGirdPanel);
+    Register(game::FDPanel::PanelName, BuildFDPanel);
+    Register(game::FDYPanel::PanelName, BuildFDYPanel);
+    Register(game::GunShopPanel::PanelName, BuildGunShopPanel);
+    engine::Resources::RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
+}
+
+void CreateOperateFunction() {
+    engine::SceneObject& object = engine::World::Get().CreateObject("JOperateFunction");
+    engine::World::Get().KeepAcrossScenes(object);
+    auto* operate = object.AddComponent<game::JOperateFunction>();
+    operate->LBR = RewardScene<game::FDYScene>("FDYScene", "FDY");
+    operate->RP = RewardScene<game::FDScene>("FDScene", "FD");
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "FDYPanel.h"
+
+#include "LuckyMotion.h"
+#include "LuckyReward.h"
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "bridge/ClientIde.h"
+#include "bridge/ClientIdeSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void FDYPanel::Init() {
+    btnMax = engine::Random::Range(3, 8);
+    StartSequence(showBtns());
+    engine::SetActive(OpenForm, true);
+    engine::SetActive(FDYForm, false);
+    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<FDYPanel>(); BKMusic::Click(); });
+    for (auto* button : {openBtn.Get(), formBtn.Get()}) {
+        if (button) button->onClick.AddListener([this] { ToRainForm(); BKMusic::Click(); });
+    }
+}
+
+void FDYPanel::ToRainForm() {
+    engine::SetActive(OpenForm, false);
+    engine::SetActive(FDYForm, true);
+}
+
+void FDYPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    StartSequence(ShowItem());
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void FDYPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    if (engine::SceneObject* rain = engine::World::Get().FindWithTag("FDY")) engine::World::Get().Destroy(*rain);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+engine::Task FDYPanel::ShowItem() { return LuckyMotion::PopAndRock(fdItem); }
+
+engine::Task FDYPanel::showBtns() {
+    engine::Ref<engine::SceneObject> button;
+    if (closeBtn) button = &closeBtn->sceneObject();
+    return LuckyMotion::DelayedCloseButton(button, static_cast<float>(closeBtnTime), fadeTime);
+}
+
+void FDYPanel::OnBtnClick() {
+    ++btnNum;
+    engine::Log::Info("福袋雨:" + std::to_string(btnNum));
+    AdShow::AdVibShort();
+    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/FDBtn");
+    if (btnNum >= btnMax) {
+        btnNum = 0;
+        engine::Log::Info("请求视频，需要制定类型 JOperate.LBR或JOperate.RP");
+        ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::LBR), BoolListener([](bool success) {
+            if (!success) return;
+            engine::Log::Info("获得道具");
+            GetReward();
+        }));
+        onDele();
+    }
+}
+
+void FDYPanel::onDele() {
+    if (RainAnime* rain = rainAnime.Get()) rain->ClearBtn();
+    UIManager::Instance().HidePanel<FDYPanel>();
+}
+
+void FDYPanel::GetReward() { GrantLuckyReward(); }
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "GunShopPanel.h"
+
+#include "MenuLinks.h"
+#include "audio/BKMusic.h"
+#include "bridge/AdShow.h"
+#include "platform/core/Log.h"
+#include "platform/store/Store.h"
+#include "progress/BrawnManager.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+GunsItem* GunShopPanel::ItemOf(int id) const {
+    if (id < 0 || id >= static_cast<int>(gunsItems.size())) return nullptr;
+    return gunsItems[static_cast<size_t>(id)].Get();
+}
+
+void GunShopPanel::Init() {
+    GetGun(0);
+    ChangeCoins();
+    if (coinsBtn) coinsBtn->onClick.AddListener([] { MenuLinks::ShowCoinsPanel(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<GunShopPanel>(); BKMusic::Click(); });
+    if (buyBtn) buyBtn->onClick.AddListener([this] { BuyGun(selectGunId); BKMusic::Click(); });
+}
+
+void GunShopPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    GetGun(0);
+    ChangeCoins();
+    AdShow::AdCom();
+}
+
+void GunShopPanel::HidePanel(std::function<void()> cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void GunShopPanel::ChangeCoins() {
+    if (engine::TextLabel* label = coins.Get()) label->text = std::to_string(BrawnManager::Instance().Coins());
+}
+
+void GunShopPanel::GetGun(int id) {
+    GunsItem* item = ItemOf(id);
+    if (!item) {
+        engine::Log::Error("the gun shop has no gun " + std::to_string(id));
+        return;
+    }
+    selectGunId = id;
+    for (auto& ref : gunsItems) {
+        if (GunsItem* gun = ref.Get()) gun->sceneObject().SetActive(gun->id == id);
+    }
+    if (engine::TextLabel* label = GunName.Get()) label->text = AdShow::AdFanYi(item->nameCh, item->name);
+    ++fillGeneration_;
+    StartSequence(SetFiller(damageBar, item->Damage, fillGeneration_));
+    StartSequence(SetFiller(accuracyBar, item->Accuracy, fillGeneration_));
+    StartSequence(SetFiller(fireRateBar, item->FireRate, fillGeneration_));
+    StartSequence(SetFiller(portablityBar, item->Portablity, fillGeneration_));
+    StartSequence(SetFiller(bulletsBar, item->Bullets, fillGeneration_));
+    engine::KeyValueStore& store = engine::Store::Current();
+    item->state = store.GetInt(KeyOf(id));
+    if (id == 0) {
+        item->state = 1;
+        store.SetInt(KeyOf(0), 1);
+        store.Flush();
+    }
+    bool owned = item->state == 1;
+    if (engine::TextLabel* label = GunPrice.Get()) {
+        label->text = owned ? AdShow::AdFanYi("已拥有", "Owned")
+                            : std::to_string(item->price) + AdShow::AdFanYi(" 金币", " Coins");
+    }
+    if (buyBtn) buyBtn->sceneObject().SetActive(!owned);
+}
+
+engine::Task GunShopPanel::SetFiller(engine::Ref<engine::Picture> image, float amount, int generation) {
+    engine::Picture* picture = image.Get();
+    if (!picture) co_return;
+    picture->fillAmount = 0.0f;
+    while (generation == fillGeneration_) {
+        picture = image.Get();
+        if (!picture || picture->fillAmount >= amount) break;
+        co_await engine::WaitSeconds(0.01f);
+        if (generation != fillGeneration_) break;
+        if ((picture = image.Get())) picture->fillAmount += 0.01f;
+    }
+}
+
+void GunShopPanel::BuyGun(int id) {
+    GunsItem* item = ItemOf(id);
+    if (!item) return;
+    BrawnManager& progress = BrawnManager::Instance();
+    if (progress.Coins() < item->price) {
+        MenuLinks::ShowCoinsPanel();
+        return;
+    }
+    progress.DelCoins(item->price);
+    engine::KeyValueStore& store = engine::Store::Current();
+    store.SetInt(KeyOf(id), 1);
+    store.Flush();
+    GetGun(id);
+    ChangeCoins();
+    MenuLinks::ChangeCoins();
+    MenuLinks::ShowMessage("购买商品成功!", "Buy item successful!");
+}
+
+}  // namespace game
