@@ -10,6 +10,7 @@
 
 #include "../render/VirtualDisplay.h"
 #include "content/Vehicles.h"
+#include "content/machines/Excavator.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameWindow.h"
@@ -96,7 +97,7 @@ double Difference(const engine::Image& a, const engine::Image& b) {
 
 TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
-    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate()}) {
+    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate(), content::ExcavatorTemplate(), content::CementMixerTemplate()}) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;
             SCOPED_TRACE(name);
