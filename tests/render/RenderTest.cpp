@@ -192,9 +192,9 @@ TEST_F(RenderTest, TheEnabledCameraOfHighestDepthIsTheOneShown) {
     broken.AddComponent<MeshRenderer>(engine::Mesh::Build({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 7}), glm::vec4(1));
 
     EXPECT_EQ(Find(DrawFrame(), IsRed).count, 0) << "the higher camera looks away from the box";
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "bad indices"));
     away.SetEnabled(false);
     EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "bad indices")) << "seen, the broken mesh is checked";
     away.SetEnabled(true);
     away.sceneObject().SetActive(false);
     EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
