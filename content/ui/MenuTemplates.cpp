@@ -1,6 +1,7 @@
 #include "MenuTemplates.h"
 
 #include "MenuKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "content/PanelFrame.h"
 #include "content/site/TaskTexts.h"
 #include "gameplay/LoadPanel.h"
@@ -96,6 +97,7 @@ void BuildMainPanel(engine::SceneObject& root) {
     panel->sceneEntrance = {&panel->signBtn->sceneObject(), &panel->turnBtn->sceneObject(),
                             &panel->girdBtn->sceneObject(), &panel->shopBtn->sceneObject(),
                             &panel->skinBtn->sceneObject(), &panel->packBtn->sceneObject()};
+    AddMenuChannelEntries(f, -240, panel->turnBtn->sceneObject());
 }
 
 void BuildLevelPanel(engine::SceneObject& root) {
