@@ -110,9 +110,9 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(
 
 void ScriptPlayer::Install() {
     // Host messages are the frame's first stage: keys fed here are taken in this frame.
-    engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
+    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
         while (next_ < events_.size() && events_[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events_[next_++]);
-    });
+    }));
 }
 
 bool ScriptPlayer::Apply(const ScriptEvent& e) {
@@ -169,7 +169,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
 }
 
 void ScriptRecorder::Install() {
-    engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); });
+    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
 }
 
 // Compares the controls with the last frame: hold buttons by their held state, sliders the

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FrameHook.h"
+
 namespace app {
 
 struct ScriptEvent {
@@ -47,6 +49,7 @@ private:
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
     std::map<std::string, int> fingers_;  // the finger holding each pressed control
+    FrameHook hook_;
 };
 
 // Writes what the player does with the controls and keys as a script.
@@ -62,6 +65,7 @@ private:
     std::map<uint64_t, bool> held_;
     std::map<uint64_t, float> values_;
     std::set<uint64_t> watched_;
+    FrameHook hook_;
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@
 namespace app {
 
 void Results::Install() {
-    engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] {
+    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] {
         auto& panels = game::UIManager::Instance().panelDic;
         auto open = [&panels](const char* name) {
             auto it = panels.find(name);
@@ -21,7 +21,7 @@ void Results::Install() {
         };
         if (!winAt && open(game::WinPanel::PanelName)) winAt = engine::Time::RealTime();
         if (!loseAt && open(game::LostPanel::PanelName)) loseAt = engine::Time::RealTime();
-    });
+    }));
 }
 
 std::optional<double> Results::First() const {

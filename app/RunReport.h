@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "FrameHook.h"
+
 namespace app {
 
 struct Results {
@@ -14,6 +16,9 @@ struct Results {
     // Watches the panel manager once a frame.
     void Install();
     std::optional<double> First() const;
+
+private:
+    FrameHook hook_;
 };
 
 uint64_t PoseHash();

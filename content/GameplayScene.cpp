@@ -249,8 +249,9 @@ SceneObject& BuildZone(const LevelDef& def) {
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
     SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
     zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
-    // A level whose task is its wall shows no pad that could be mistaken for its goal.
-    if (!def.walls.empty()) marker.SetActive(false);
+    // A level whose task is its wall (or, on level 4, the truck) shows no pad that could be
+    // mistaken for its goal.
+    if (!def.walls.empty() || game::PlayLevel() == 4) marker.SetActive(false);
     return zone;
 }
 
@@ -267,7 +268,11 @@ void BuildGameplayScene(const LevelData& data) {
     SceneObject& camera = W().CreateObject("RccCam");
     camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
     camera.AddComponent<engine::Camera>()->farClip = 600.0f;
-    camera.AddComponent<engine::FollowCamera>();
+    auto* follow = camera.AddComponent<engine::FollowCamera>();
+    if (level == 4) {  // high enough to see the fork and its load over the mast
+        follow->height = 7.5f;
+        follow->distance = 6.0f;
+    }
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);

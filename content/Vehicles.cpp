@@ -162,11 +162,6 @@ void Smoke(engine::Transform* parent, glm::vec3 at) {
     smoke->endSize = 0.6f;
 }
 
-void Cab(engine::SceneObject& root, glm::vec3 at) {
-    Part("Cab", &root.transform(), engine::Mesh::Box(), kYellow, at, {1.6f, 1.2f, 1.4f});
-    Part("Window", &root.transform(), engine::Mesh::Box(), kGlass, at + glm::vec3(0, 0.15f, 0.05f), {1.62f, 0.6f, 1.2f});
-}
-
 void AddBrakeLights(engine::SceneObject& root, float z, float y) {
     auto* lights = root.AddComponent<BrakeLights>();
     lights->vehicle = root.GetComponent<engine::VehicleController>();
@@ -281,17 +276,15 @@ void BuildCementMixer(engine::SceneObject& root) {
     def.wheelRadius = 0.6f;
     def.tuning.motorTorque = 11000.0f;
     def.tuning.topSpeed = 9.0f;
-    Chassis(root, def, nullptr);
-    Part("Frame", &root.transform(), engine::Mesh::Box(), kDarkGrey, {0, 1.0f, 0}, {1.8f, 0.4f, 4.6f});
-    Cab(root, {0, 1.9f, 1.6f});
+    MachineModel model(root, CementMixerModel());
+    Chassis(root, def, nullptr, &model);
     AddBrakeLights(root, -2.3f, 1.0f);
-    engine::SceneObject& drum = Empty("Drum", &root.transform(), {0, 2.1f, -0.8f});
-    drum.transform().SetLocalEulerAngles({-12, 0, 0});
-    engine::SceneObject& shell = Part("DrumShell", &drum.transform(), engine::Mesh::Cylinder(), kSteel, {0, 0, 0},
-                                      {1.9f, 3.0f, 1.9f}, {90, 0, 0});
-    Part("Stripe", &shell.transform(), engine::Mesh::Box(), kYellow, {0, 0, 0.5f}, {0.3f, 1.02f, 0.12f});
-    auto* spinner = shell.AddComponent<game::SI_Spinner>();
-    spinner->m_spin = {0, 60, 0};
+    Solid(root, "CabShape", {0, 2.0f, 1.6f}, {1.8f, 2.0f, 1.5f});
+    // The drum turns about its own long axis, its back end raised a little.
+    engine::SceneObject& drum = model.Joint("Drum");
+    drum.transform().SetLocalEulerAngles({8, 0, 0});
+    drum.AddComponent<game::SI_Spinner>()->m_spin = {0, 0, 60};
+    Sounds(root, {});
 }
 
 engine::Template Make(const char* name, void (*build)(engine::SceneObject&)) { return engine::Template{name, build}; }

@@ -42,7 +42,8 @@ void MiniMapView::LateUpdate() {
 
     SiteTarget* site = SiteTarget::instance.Get();
     bool zoneCounts = !site || site->walls.empty();
-    engine::SceneObject* z = zoneObject.Get();
+    // The task's goal when it is a place (the zone, or level 4's truck).
+    engine::SceneObject* z = site ? site->Target(from) : zoneObject.Get();
     if (engine::RectTransform* mark = zone.Get()) {
         bool shown = zoneCounts && z && z->ActiveInHierarchy();
         mark->sceneObject().SetActive(shown);

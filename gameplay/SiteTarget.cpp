@@ -1,6 +1,8 @@
 #include "SiteTarget.h"
 
+#include "machines/LoadingCement.h"
 #include "platform/core/SceneObject.h"
+#include "progress/PlayLevel.h"
 
 namespace game {
 
@@ -25,6 +27,11 @@ engine::SceneObject* SiteTarget::Target(const glm::vec3& from) const {
         }
     }
     if (best || !walls.empty()) return best;
+    // Level 4's goal is the parked truck its cement boxes go into, not a zone.
+    if (PlayLevel() == 4) {
+        LoadingCement* loading = LoadingCement::instance.Get();
+        return loading && loading->sceneObject().ActiveInHierarchy() ? &loading->sceneObject() : nullptr;
+    }
     engine::SceneObject* z = zone.Get();
     return z && z->ActiveInHierarchy() ? z : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Where the player's task lies: the level's zone, or while a wall still stands, the wall.
+// Where the player's task lies: the level's zone, or while a wall still stands, the wall (on
+// level 4, the truck the boxes are loaded into).
 // The task line, the marker over the target and the minimap all read it.
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
 
     void OnCreate() override { instance = this; }
 
-    // The wall still standing nearest to `from`, else the zone; nothing when neither is there.
+    // The wall still standing nearest to `from`, else level 4's truck or the zone; nothing when
+    // none is there.
     engine::SceneObject* Target(const glm::vec3& from) const;
 };
 

@@ -14,7 +14,7 @@ void DumperTruckTasks::OnEnable() {
     onetime = false;
     int level = PlayLevel();
     if (level == 8 || level == 10) {
-        if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
+        for (auto* mesh : sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) mesh->SetEnabled(false);
     } else if (level == 4 || level == 5) {
         sceneObject().SetActive(false);
     }

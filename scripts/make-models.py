@@ -441,50 +441,98 @@ def dumper():
     export("dumper_truck")
 
 
+def game_rotation(x, y, z):
+    """A rotation by game Euler angles (z first, then x, then y), in game axes."""
+    return (Matrix.Rotation(math.radians(y), 3, "Y") @ Matrix.Rotation(math.radians(x), 3, "X") @
+            Matrix.Rotation(math.radians(z), 3, "Z"))
+
+
+TO_BLENDER = Matrix(((-1, 0, 0), (0, 0, -1), (0, 1, 0)))
+
+
+def turn_parts(joint, rotation, keep=()):
+    """Turns every part under a joint (but the joints in `keep`) by a game rotation about the
+    joint: parts are written in the frame the game gives that joint at rest, and land in the
+    machine's axes."""
+    m = TO_BLENDER @ rotation @ TO_BLENDER.inverted()
+    for part in joint.children:
+        if part in keep:
+            continue
+        part.location = m @ part.location
+        if part.type == "MESH":
+            part.data.transform(m.to_4x4())
+
+
+def game_vec(v):
+    return Vector(v)
+
+
 def excavator():
     new_scene()
     root = empty("Excavator", None)
     for side, x in (("L", -1.05), ("R", 1.05)):
-        track_loop("Track_" + side, root, (x, 0.5, 0), 1.3, -1.3, 0.5, 0.65, "Tread" + side)
-        box("TrackFrame" + side, root, (x, 0.5, 0), (0.5, 0.5, 2.5), "Iron")
-        wheel("wheel_f" + side, root, (x, 0.5, 1.3), 0.42, 0.52, hub="Iron")
-        wheel("wheel_b" + side, root, (x, 0.5, -1.3), 0.42, 0.52, hub="Iron")
-    box("Undercarriage", root, (0, 0.85, 0), (1.5, 0.4, 1.6), "Iron")
-    cyl("SlewRing", root, (0, 1.1, 0), 0.75, 0.15, "y", "Black", segments=20)
-    tt = empty("Turntable", root, (0, 1.2, 0))
-    box("House", tt, (0.3, 0.45, -0.4), (1.6, 0.9, 2.2), "Yellow")
-    box("Deck", tt, (0, 0.03, -0.2), (2.3, 0.12, 2.8), "DarkYellow")
-    prism("Counterweight", tt, (0, 0, 0), [(-1.3, 0.05), (-1.0, 0.05), (-1.0, 1.0), (-1.45, 0.9), (-1.6, 0.45)],
+        track_loop("Track_" + side, root, (x, 0.55, 0), 1.3, -1.3, 0.5, 0.62, "Tread" + side)
+        box("TrackFrame" + side, root, (x, 0.55, 0), (0.5, 0.5, 2.5), "Iron")
+        wheel("wheel_f" + side, root, (x, 0.55, 1.3), 0.42, 0.52, hub="Iron")
+        wheel("wheel_b" + side, root, (x, 0.55, -1.3), 0.42, 0.52, hub="Iron")
+    box("Undercarriage", root, (0, 0.9, 0), (1.5, 0.4, 1.6), "Iron")
+    cyl("SlewRing", root, (0, 1.15, 0), 0.75, 0.15, "y", "Black", segments=20)
+    tt = empty("Turntable", root, (0, 1.25, 0))
+    box("House", tt, (0.3, 0.5, -0.5), (1.6, 0.9, 2.1), "Yellow")
+    box("Deck", tt, (0, 0.04, -0.2), (2.3, 0.12, 2.8), "DarkYellow")
+    prism("Counterweight", tt, (0, 0, 0), [(-1.3, 0.1), (-1.0, 0.1), (-1.0, 1.0), (-1.45, 0.9), (-1.65, 0.45)],
           2.3, "Yellow")
     for i in range(3):
-        box("EngineVent", tt, (0.4, 0.92, -0.9 + i * 0.25), (1.0, 0.03, 0.1), "Black")
-    cyl("Exhaust", tt, (0.75, 1.2, -0.9), 0.06, 0.6, "y", "Iron", segments=10)
-    cab(tt, (-0.6, 0.85, 0.5), (0.95, 1.4, 1.3))
-    beacon(tt, (-0.6, 1.62, 0.4))
-    # Boom, stick and bucket: each node at its pivot, pointing along its own +z at rest angle 0.
-    boom = empty("Boom", tt, (0.25, 0.55, 0.75))
-    box("BoomFoot", boom, (0, 0, 0.0), (0.45, 0.55, 0.55), "Yellow")
-    box("BoomLower", boom, (0, 0.35, 1.0), (0.4, 0.5, 2.1), "Yellow", tilt=(-20, 0, 0))
-    box("BoomUpper", boom, (0, 0.55, 2.6), (0.36, 0.45, 1.6), "Yellow", tilt=(12, 0, 0))
-    empty("BoomRamEnd", boom, (0, -0.05, 1.4))
-    empty("StickRamBaseMount", boom, (0, 0.75, 1.6))
-    stick = empty("Stick", boom, (0, 0.35, 3.35))
-    box("StickBeam", stick, (0, 0, 1.05), (0.3, 0.4, 2.3), "Yellow")
-    box("StickHead", stick, (0, 0.25, -0.15), (0.32, 0.5, 0.4), "Yellow")
-    empty("StickRamEnd", stick, (0, 0.35, -0.25))
-    empty("BucketRamEnd", stick, (0, 0.25, 1.8))
-    bucket = empty("Bucket", stick, (0, 0, 2.2))
-    prism("BucketShell", bucket, (0, 0, 0),
-          [(0.0, 0.15), (0.15, 0.25), (0.75, -0.05), (0.8, -0.5), (0.55, -0.75), (0.4, -0.6), (0.55, -0.4),
-           (0.5, -0.1), (0.1, -0.05)], 1.0, "Steel")
-    for x in (-0.35, -0.12, 0.12, 0.35):
-        box("Tooth", bucket, (x, -0.8, 0.48), (0.1, 0.12, 0.16), "Iron", tilt=(30, 0, 0))
-    for x in (-0.52, 0.52):
-        box("BucketSide", bucket, (x, -0.25, 0.42), (0.04, 0.8, 0.8), "DarkYellow")
-    empty("BucketTip", bucket, (0, -0.75, 0.6))
-    ram("BoomRam", tt, (0.25, 0.15, 0.95), 1.2, radius=0.09)
-    ram("StickRam", boom, (0, 0.75, 1.6), 1.5, radius=0.08)
-    ram("BucketRam", stick, (0, 0.3, 0.2), 1.3, radius=0.07)
+        box("EngineVent", tt, (0.4, 0.96, -1.0 + i * 0.25), (1.0, 0.03, 0.1), "Black")
+    cyl("Exhaust", tt, (0.9, 1.2, -1.2), 0.06, 0.6, "y", "Iron", segments=10)
+    cab(tt, (-0.6, 0.9, 0.45), (0.95, 1.4, 1.3))
+    beacon(tt, (-0.6, 1.67, 0.35))
+    box("BoomBracket", tt, (0.45, 0.45, 0.75), (0.5, 0.7, 0.6), "DarkYellow")
+    # The arm as the game holds it at rest: the boom foot on the upper works, the boom rising
+    # forwards along its own x, the stick hanging back down along its -x, the bucket below it.
+    # Parts are written in each joint's own frame and turned into the machine's axes.
+    r_boom = game_rotation(0, -90, -30) @ game_rotation(0, 0, 50)
+    r_stick = r_boom @ game_rotation(0, 0, 45)
+    r_bucket = r_stick @ game_rotation(0, 0, 30)
+    p_boom = Vector((0.45, 2.05, 0.8))
+    p_stick = p_boom + r_boom @ Vector((4.0, 0, 0))
+    p_bucket = p_stick + r_stick @ Vector((-2.6, 0, 0))
+    boom = empty("Boom", tt, tuple(p_boom - Vector((0, 1.25, 0))))
+    box("BoomFoot", boom, (0, 0, 0), (0.55, 0.55, 0.46), "Yellow")
+    box("BoomLower", boom, (1.1, 0.12, 0), (2.3, 0.52, 0.42), "Yellow", tilt=(0, 0, 6))
+    box("BoomUpper", boom, (3.05, 0.12, 0), (1.95, 0.46, 0.38), "Yellow", tilt=(0, 0, -7))
+    box("BoomHead", boom, (4.0, 0, 0), (0.42, 0.44, 0.44), "DarkYellow")
+    box("BoomPlate", boom, (1.6, -0.12, 0), (0.6, 0.3, 0.46), "DarkYellow")
+    stick = empty("Stick", boom, tuple(p_stick - p_boom))
+    box("StickBeam", stick, (-1.2, 0, 0), (2.8, 0.38, 0.32), "Yellow")
+    box("StickHead", stick, (0.35, 0.08, 0), (0.7, 0.5, 0.34), "DarkYellow")
+    bucket = empty("Bucket", stick, tuple(p_bucket - p_stick))
+    box("BucketBack", bucket, (-0.32, -0.45, 0), (0.08, 0.9, 1.0), "Steel")
+    box("BucketFloor", bucket, (0.05, -0.88, 0), (0.8, 0.08, 1.0), "Steel")
+    box("BucketLip", bucket, (-0.25, -0.02, 0), (0.2, 0.14, 1.0), "Steel")
+    for z in (-0.52, 0.52):
+        box("BucketSide", bucket, (0.05, -0.45, z), (0.8, 0.9, 0.05), "DarkYellow")
+    for z in (-0.36, -0.12, 0.12, 0.36):
+        box("Tooth", bucket, (0.52, -0.88, z), (0.22, 0.07, 0.12), "Iron")
+    box("BucketLugs", bucket, (0, 0.05, 0), (0.3, 0.25, 0.4), "Iron")
+    # Ram pins, in the joints' frames too.
+    empty("BoomRamEnd", boom, (1.6, -0.3, 0))
+    empty("StickRamEnd", stick, (0.6, 0.32, 0))
+    empty("BucketRamEnd", bucket, (-0.15, 0.12, 0))
+    turn_parts(boom, r_boom, keep=(stick,))
+    turn_parts(stick, r_stick, keep=(bucket,))
+    turn_parts(bucket, r_bucket)
+
+    def pin(name):
+        return bpy.data.objects[name].matrix_world.translation
+
+    bpy.context.view_layer.update()
+    # Each ram from its base towards its pin: 85 % of the reach at rest, its rod out the rest.
+    for name, parent, base in (("BoomRam", tt, (0.45, 0.3, 1.25)), ("StickRam", boom, tuple(r_boom @ Vector((1.8, 0.46, 0)))),
+                               ("BucketRam", stick, tuple(r_stick @ Vector((-0.5, 0.28, 0))))):
+        at = parent.matrix_world @ G(*base)
+        reach = (pin(name + "End") - at).length
+        ram(name, parent, base, 0.85 * reach, radius=0.08)
     export("excavator")
 
 

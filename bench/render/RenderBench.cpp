@@ -35,7 +35,7 @@ SceneObject& Shape(const char* name, std::shared_ptr<engine::Mesh> mesh, glm::ve
     return o;
 }
 
-void BuildSite(int wallColumns, int wallRows) {
+void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
     World& w = World::Get();
     SceneObject& cam = w.CreateObject("Camera");
     cam.transform().SetPosition({-9, 6, -14});
@@ -45,11 +45,17 @@ void BuildSite(int wallColumns, int wallRows) {
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<engine::Light>();
 
-    auto ground = std::make_shared<engine::TerrainData>(129, 129, glm::vec3(64, 6, 64), 64, 64, 2);
-    engine::HeightBlock bump(129, 129);
+    const int n = terrainSamples;
+    auto ground = std::make_shared<engine::TerrainData>(n, n, glm::vec3(64, 6, 64), 64, 64, 2);
+    engine::HeightBlock bump(n, n);
     engine::WeightBlock dug(8, 8, 2);
-    for (int r = 0; r < 129; ++r) {
-        for (int c = 0; c < 129; ++c) bump.At(r, c) = 0.02f * std::sin(static_cast<float>(c) * 0.15f) * std::cos(static_cast<float>(r) * 0.1f) + 0.02f;
+    // The same bumps over the same 64 m whatever the resolution.
+    const float perSample = 128.0f / static_cast<float>(n - 1);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            bump.At(r, c) = 0.02f * std::sin(static_cast<float>(c) * perSample * 0.15f) *
+                                std::cos(static_cast<float>(r) * perSample * 0.1f) + 0.02f;
+        }
     }
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) dug.At(r, c, 1) = 1.0f;
@@ -165,7 +171,8 @@ void BuildUi() {
     gauge.fillAmount = 0.7f;
 }
 
-void RunFrames(benchmark::State& state, bool withUi) {
+// terrainSamples 0: the 129² site with a wall of range(0) columns; otherwise 20 columns on that terrain.
+void RunFrames(benchmark::State& state, bool withUi, int terrainSamples = 0) {
     std::string whyNot;
     engine::GameWindow* window = bench_support::BenchWindow(whyNot);
     if (!window) {
@@ -174,8 +181,8 @@ void RunFrames(benchmark::State& state, bool withUi) {
     }
     // Clearing, not resetting: a reset would also drop the window's drawing step.
     World::Get().ClearScene();
-    int columns = static_cast<int>(state.range(0));
-    BuildSite(columns, 15);
+    int columns = terrainSamples == 0 ? static_cast<int>(state.range(0)) : 20;
+    BuildSite(columns, 15, terrainSamples == 0 ? 129 : terrainSamples);
     if (withUi) BuildUi();
     for (int i = 0; i < 5; ++i) World::Get().Frame(1.0f / 60.0f);
     for (auto _ : state) {
@@ -192,8 +199,11 @@ void RunFrames(benchmark::State& state, bool withUi) {
 
 void BM_WallAndUi(benchmark::State& state) { RunFrames(state, true); }
 void BM_WallOnly(benchmark::State& state) { RunFrames(state, false); }
+// The site with its wall of 300 bricks on terrains of 129² to 2049² samples over the same ground.
+void BM_TerrainResolution(benchmark::State& state) { RunFrames(state, false, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_WallAndUi)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WallOnly)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TerrainResolution)->Arg(129)->Arg(257)->Arg(1025)->Arg(2049)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int SavePicture(const char* path) {
     std::string whyNot;

@@ -2,6 +2,7 @@
 #include "Worker.h"
 
 #include "content/MachineParts.h"
+#include "content/models/ExcavatorLook.h"
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/ExcavatorToolsWorking.h"
@@ -204,6 +205,7 @@ void BuildExcavator(SceneObject& root) {
     tools->bigArm = &boom;
     tools->smallArm = &stick;
     tools->scoopTool = &bucket;
+    DressExcavator(root);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "MachineKit.h"
 #include "content/UiKit.h"
-#include "machines/Demo.h"
 #include "machines/Forklift.h"
 #include "machines/ForkliftKeys.h"
 #include "platform/core/Resources.h"
@@ -109,7 +108,11 @@ void BuildForkliftParts(SceneObject& root) {
     // The load backrest rides with it and keeps a pallet from sliding back onto the machine.
     SceneObject& backrest = Pivot("Backrest", &plate.transform(), {0, 0.6f, 0.05f});
     backrest.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.1f, 0.06f));
-    DrawnPart("BackrestLook", &backrest.transform(), Mesh::Box(), kDark, {0, 0, 0}, {1.0f, 1.1f, 0.06f});
+    // Drawn as a frame, so the load shows through it from the driver's seat.
+    for (float x : {-0.47f, 0.47f}) {
+        DrawnPart("BackrestPost", &backrest.transform(), Mesh::Box(), kDark, {x, 0, 0}, {0.06f, 1.1f, 0.06f});
+    }
+    DrawnPart("BackrestRail", &backrest.transform(), Mesh::Box(), kDark, {0, 0.52f, 0}, {1.0f, 0.06f, 0.06f});
     auto* lift = root.AddComponent<game::Forklift>();
     lift->fork2 = &plate;
     root.AddComponent<game::ForkliftKeys>();
@@ -157,7 +160,6 @@ void BuildForkliftYard(engine::Transform* levelGroup, glm::vec3 truckAt, float t
     glm::quat turn = glm::angleAxis(glm::radians(truckYaw), glm::vec3(0, 1, 0));
     auto at = [&](glm::vec3 local) { return truckAt + turn * local; };
     BuildForklift(levelGroup, at(kForkliftStart), truckYaw + kForkliftYaw);
-    Pivot("ForkKeysHint", levelGroup, glm::vec3(0.0f)).AddComponent<game::Demo>();
     for (int i = 0; i < 3; ++i) {
         BuildCementBox(levelGroup, at(kStack) + glm::vec3(0, 0.01f + kBoxHeight * static_cast<float>(i), 0),
                        truckYaw + kForkliftYaw);

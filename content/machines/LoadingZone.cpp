@@ -12,7 +12,9 @@ void AddSandZone(engine::SceneObject& bedHeapNode) {
     const glm::vec3 size{2.4f, 3.0f, 3.4f};
     engine::SceneObject& zone = Empty("SandZone", &bedHeapNode.transform(), {0, size.y * 0.5f, 0});
     zone.AddComponent<engine::BoxCollider>(size)->SetTrigger(true);
-    zone.AddComponent<engine::MeshRenderer>(engine::Mesh::MakeBox(size), glm::vec4(0.2f, 0.85f, 0.3f, 0.18f));
+    // Its mark: a faint sheet across the bed's top, not a wall of colour round the volume.
+    Part("SandZoneMark", &zone.transform(), engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 0.25f),
+         {0, 1.0f - size.y * 0.5f, 0}, {size.x - 0.3f, 0.02f, size.z - 0.3f});
     // Grown by 2 units a step on each axis, 62 a load: the carrier turns that into metres.
     engine::SceneObject& carrier = Empty("LoadSandScale", &bedHeapNode.transform(), {0, 0.05f, 0});
     carrier.transform().SetLocalScale({0.016f, 0.006f, 0.02f});

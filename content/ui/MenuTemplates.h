@@ -6,7 +6,7 @@ namespace content {
 
 // "UI/StartPanel", "UI/LoadPanel", "UI/MainPanel", "UI/LevelPanel", "UI/UnlockPanel", the shop
 // panels, "UI/ApologizeFDPanel", "UI/ExitPanel", "UI/LogoutPanel" and the lucky-bag starter
-// "Operate/RP".
+// "Operate/ApologizeFD".
 void RegisterMenuTemplates();
 void RegisterShopTemplates();
 void RegisterRewardTemplates();

@@ -50,8 +50,9 @@ void RegisterRewardTemplates() {
                                              "Log out of your account?", "退出登录", "Log Out");
     });
     RegisterPanelTemplate(game::ApologizeFDPanel::PanelName, BuildLuckyBag);
-    // What the host's "Random props" push copies: the starter on the bag the panel removes.
-    engine::Resources::RegisterTemplate("Operate/RP", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
+    // The plain lucky bag's starter on the bag the panel removes, to be copied as the host's
+    // pushes copy theirs (the "Random props" push copies the themed bag of rewards/).
+    engine::Resources::RegisterTemplate("Operate/ApologizeFD", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
         root.tag = "FD";
         root.AddComponent<game::ApologizeFDScene>();
     }});

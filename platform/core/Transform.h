@@ -90,6 +90,8 @@ public:
     // newest stamp of this transform and its ancestors: while it holds, the world pose does.
     uint64_t Stamp() const { return stamp_; }
     uint64_t ChainStamp() const;
+    // The newest stamp of any transform: while it holds, no transform anywhere has changed.
+    static uint64_t LatestStamp() { return lastStamp_; }
 
 private:
     friend class World;

@@ -11,6 +11,19 @@ namespace engine {
 
 namespace {
 
+// Bullet hands every moving dynamic body to its motion state after a step: that is how the
+// world hears which bodies to write back without looking at all of them.
+struct BodyMotion : btMotionState {
+    PhysicsWorld& world;
+    RigidBody& owner;
+    const btRigidBody* body = nullptr;
+    BodyMotion(PhysicsWorld& w, RigidBody& b) : world(w), owner(b) {}
+    void getWorldTransform(btTransform& out) const override {
+        if (body) out = body->getWorldTransform();
+    }
+    void setWorldTransform(const btTransform&) override { world.Watch(owner); }
+};
+
 // Below these (m/s, rad/s) for two seconds a body falls asleep.
 constexpr float kSleepSpeed = 0.5f;
 constexpr float kSleepSpin = 0.5f;
@@ -73,6 +86,7 @@ void PhysicsWorld::Register(RigidBody& b) {
         EnsureSystem();
         b.state_->registered = true;
         bodies_.push_back(&b);
+        if (b.forcesQueued_) forced_.push_back(&b);  // queued while it was away
     }
     MarkDirty(b);
     // Colliders below may now belong to this body.
@@ -108,6 +122,9 @@ void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
     s.dirty = false;
     std::erase(bodies_, &b);
     std::erase(dirtyBodies_, &b);
+    if (s.watched) std::erase(watched_, &b);
+    s.watched = false;
+    std::erase(forced_, &b);
     ReleaseSystemIfEmpty(quiet);
 }
 
@@ -167,6 +184,7 @@ void PhysicsWorld::Flush() {
     if (locked_) return;
     auto colliders = std::move(dirtyColliders_);
     dirtyColliders_.clear();
+    flushed_ = flushed_ || !colliders.empty() || !dirtyBodies_.empty();
     for (Collider* c : colliders) {
         c->state_->dirty = false;
         Place(*c);
@@ -270,6 +288,10 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     if (!s.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape_);
         s.body = std::make_unique<btRigidBody>(info);
+        auto motion = std::make_unique<BodyMotion>(*this, b);
+        motion->body = s.body.get();
+        s.body->setMotionState(motion.get());
+        s.motion = std::move(motion);
     }
     btRigidBody& body = *s.body;
     // A lone part at the centre is the body's shape itself: no compound to walk in every
@@ -337,6 +359,7 @@ void PhysicsWorld::ApplySettings(RigidBody& b, const glm::vec3& velocity, const 
     body.setInterpolationLinearVelocity(body.getLinearVelocity());
     body.setInterpolationAngularVelocity(body.getAngularVelocity());
     body.activate(true);
+    Watch(b);
     // The pair filter judged its pairs by its old kind: let the broadphase look again.
     if (kindChanged && s.inWorld && body.getBroadphaseHandle()) {
         world_->updateSingleAabb(&body);

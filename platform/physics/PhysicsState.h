@@ -69,9 +69,11 @@ struct RigidBody::State {
     bool ownParts = false;      // every part is on the body's own object
     bool partsDirty = true;     // its compound must be gathered again (not only its settings)
     bool plainShape = false;    // the body wears its one part's own shape, not the compound
+    bool watched = false;       // in the world's list of bodies looked at after each step
     bool velocityHeld = false;  // velocityBeforeStep is still the velocity: slept untouched since read
     uint64_t syncedStamp = 0;   // of the object's chain and its parts' chains up to it (0: check it)
     std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btMotionState> motion;  // Bullet reports through it that the body moved
     BulletProxy proxy;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> parts;  // parallel to the compound's children

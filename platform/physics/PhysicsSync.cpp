@@ -53,6 +53,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         body.setWorldTransform(MakeTransform(p + q * b.centerOfMass_, q));
         if (!b.kinematic_) body.setInterpolationWorldTransform(body.getWorldTransform());
         body.activate(true);
+        Watch(b);
         s.lastPosition = p;
         s.lastRotation = q;
         if (!body.isActive()) world_->updateSingleAabb(&body);
@@ -91,6 +92,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
     if (changed) {
         if (!s.plainShape) s.compound->recalculateLocalAabb();
         body.activate(true);
+        Watch(b);
         Disturb(b);
     }
 }
@@ -117,16 +119,21 @@ void PhysicsWorld::SyncSeparate(Collider& c) {
     Disturb(c);
 }
 
+void PhysicsWorld::ReadVelocity(RigidBody& b) {
+    RigidBody::State& s = *b.state_;
+    if (!s.inWorld) return;
+    // A body that has slept untouched since it was last read still has that velocity.
+    bool resting = s.proxy.sleep.asleep && s.proxy.sleep.asleepBefore;
+    if (!resting || !s.velocityHeld) {
+        s.velocityBeforeStep = ToGlm(s.body->getLinearVelocity());
+        s.velocityHeld = resting;
+    }
+}
+
 void PhysicsWorld::ApplyQueuedForces(RigidBody& b) {
     RigidBody::State& s = *b.state_;
     if (!s.inWorld) return;
     btRigidBody& body = *s.body;
-    // A body that has slept untouched since it was last read still has that velocity.
-    bool resting = s.proxy.sleep.asleep && s.proxy.sleep.asleepBefore;
-    if (!resting || !s.velocityHeld) {
-        s.velocityBeforeStep = ToGlm(body.getLinearVelocity());
-        s.velocityHeld = resting;
-    }
     if (!b.forcesQueued_) return;
     b.forcesQueued_ = false;
     bool any = b.pendingForce_ != glm::vec3(0.0f) || b.pendingTorque_ != glm::vec3(0.0f) ||
@@ -144,9 +151,9 @@ void PhysicsWorld::ApplyQueuedForces(RigidBody& b) {
     b.pendingForce_ = b.pendingTorque_ = b.pendingImpulse_ = b.pendingAngularImpulse_ = glm::vec3(0.0f);
 }
 
-void PhysicsWorld::WriteBack(RigidBody& b) {
+bool PhysicsWorld::WriteBack(RigidBody& b) {
     RigidBody::State& s = *b.state_;
-    if (!s.inWorld || b.kinematic_ || !s.body->isActive()) return;
+    if (!s.inWorld || b.kinematic_ || !s.body->isActive()) return false;
     const btTransform& w = s.body->getWorldTransform();
     glm::quat q = ToGlm(w.getRotation());
     glm::vec3 p = ToGlm(w.getOrigin()) - q * b.centerOfMass_;
@@ -159,6 +166,26 @@ void PhysicsWorld::WriteBack(RigidBody& b) {
     s.lastRotation = t.Parent() ? t.Rotation() : t.LocalRotation();
     // Our own write is no move by the game: the next sync would find everything as left here.
     if (synced) s.syncedStamp = BodyStamp(s, t);
+    return true;
+}
+
+void PhysicsWorld::Watch(RigidBody& b) {
+    RigidBody::State& s = *b.state_;
+    if (s.watched || !s.registered) return;
+    s.watched = true;
+    watched_.push_back(&b);
+}
+
+void PhysicsWorld::QueueForces(RigidBody& b) {
+    if (b.state_->registered) forced_.push_back(&b);
+}
+
+// Asleep through two rounds with its velocity read: the steps would find nothing new in it.
+bool PhysicsWorld::Settled(const RigidBody& b) const {
+    const RigidBody::State& s = *b.state_;
+    if (!s.inWorld) return true;
+    return !s.body->isActive() && s.proxy.sleep.asleep && s.proxy.sleep.asleepBefore && s.velocityHeld &&
+           !b.forcesQueued_;
 }
 
 void PhysicsWorld::NoteActivity(RigidBody& b) {

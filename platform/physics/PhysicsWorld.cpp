@@ -65,6 +65,9 @@ void PhysicsWorld::CreateBulletWorld() {
     appliedGravity_ = gravity;
     used_ = false;
     nextSerial_ = 0;
+    watched_.clear();
+    forced_.clear();
+    quietStamp_ = 0;
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -106,12 +109,17 @@ void PhysicsWorld::PrepareForQuery() {
 
 void PhysicsWorld::Step() {
     Flush();
-    // One pass a body: what each does only touches that body.
-    for (RigidBody* b : bodies_) {
-        SyncBody(*b);
-        ApplyQueuedForces(*b);
+    // Nothing moved anywhere since the last step (and the last step moved nothing): no pose to read.
+    if (flushed_ || quietStamp_ == 0 || Transform::LatestStamp() != quietStamp_) {
+        for (RigidBody* b : bodies_) SyncBody(*b);
+        for (Collider* c : separate_) SyncSeparate(*c);
     }
-    for (Collider* c : separate_) SyncSeparate(*c);
+    flushed_ = false;
+    for (RigidBody* b : forced_) Watch(*b);
+    for (size_t i = 0; i < watched_.size(); ++i) ReadVelocity(*watched_[i]);
+    auto forced = std::move(forced_);
+    forced_.clear();
+    for (RigidBody* b : forced) ApplyQueuedForces(*b);
     StepWheels();
     if (gravity != appliedGravity_) {
         // Sleeping bodies too, so that they wake to the new gravity.
@@ -124,10 +132,20 @@ void PhysicsWorld::Step() {
 
     locked_ = true;
     world_->stepSimulation(kPhysicsStep, 0, kPhysicsStep);
-    for (RigidBody* b : bodies_) {
-        WriteBack(*b);
+    bool wrote = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        RigidBody* b = watched_[i];
+        wrote = WriteBack(*b) || wrote;
         NoteActivity(*b);
+        if (Settled(*b)) {
+            b->state_->watched = false;
+        } else {
+            watched_[kept++] = b;
+        }
     }
+    watched_.resize(kept);
+    quietStamp_ = wrote ? 0 : Transform::LatestStamp();
     CollectContacts();
     locked_ = false;
     boundsStale_ = true;

@@ -18,9 +18,13 @@
 // and tyres), ContactEvents.cpp (contacts into ContactCache.h, events to the components).
 // The Bullet side of each component is in PhysicsState.h, private to this folder.
 //
-// What keeps the steps cheap: a body or collider whose transform chain has not changed
-// (Transform::ChainStamp) is not read again, and the solid contacts of two sleeping sides
-// are kept as they were instead of being gathered afresh (Bullet leaves them alone too).
+// What keeps the steps cheap: when no transform anywhere changed since the last step (and that
+// step wrote none back) nothing is synced; otherwise a body or collider whose transform chain
+// has not changed (Transform::ChainStamp) is not read again. After the step only the bodies
+// Bullet moved (reported through their motion states) and those not yet settled asleep are
+// looked at; forces go through a queue of the bodies that have them. A layer change is told
+// by the object (OnLayerChanged). The solid contacts of two sleeping sides are kept as they
+// were instead of being gathered afresh (Bullet leaves them alone too).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +58,11 @@ public:
     void MarkDirty(RigidBody& b);
     // Only its mass, kind, drag or gravity changed: switched in place at the next flush.
     void MarkSettingsDirty(RigidBody& b);
+    // The body may change without Bullet saying so (woken, pushed, stopped): it is looked at
+    // after the steps until it has settled asleep again.
+    void Watch(RigidBody& b);
+    // Forces or impulses wait on it for the next step.
+    void QueueForces(RigidBody& b);
     void Register(WheelCollider& w);
     void Unregister(WheelCollider& w, bool quiet = false);
     // Ends every contact of the collider now (trigger exit to both sides).
@@ -90,9 +99,11 @@ private:
     void ApplySettings(RigidBody& b, const glm::vec3& velocity, const glm::vec3& angular);
     void SyncBody(RigidBody& b);
     void SyncSeparate(Collider& c);
+    void ReadVelocity(RigidBody& b);
     void ApplyQueuedForces(RigidBody& b);
+    bool Settled(const RigidBody& b) const;
     void StepWheels();
-    void WriteBack(RigidBody& b);
+    bool WriteBack(RigidBody& b);  // true when it moved the transform
     void NoteActivity(RigidBody& b);
     void Disturb(Collider& c);
     void Disturb(RigidBody& b);
@@ -125,6 +136,14 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;
+    // Bodies looked at after a step: those Bullet moved (through their motion state) and those
+    // not yet settled asleep. A body asleep and settled costs a step nothing.
+    std::vector<RigidBody*> watched_;
+    std::vector<RigidBody*> forced_;  // with forces queued
+    // The newest transform stamp when the last step ended, 0 when bodies were written back:
+    // while it holds, nothing in the world moved and nothing needs syncing.
+    uint64_t quietStamp_ = 0;
+    bool flushed_ = false;  // the last flush changed something
 
     ContactCache<Contact> contacts_;  // as of the last step
     glm::vec3 appliedGravity_{0.0f};

@@ -44,6 +44,7 @@ void RigidBody::SetKinematic(bool on) {
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
+        PhysicsWorld::Get().Watch(*this);
     }
     PhysicsWorld::Get().MarkSettingsDirty(*this);
 }
@@ -85,6 +86,7 @@ void RigidBody::SetVelocity(const glm::vec3& v) {
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(ToBt(v));
         b->activate(true);
+        PhysicsWorld::Get().Watch(*this);
     }
 }
 
@@ -99,6 +101,7 @@ void RigidBody::SetAngularVelocity(const glm::vec3& w) {
     if (btRigidBody* b = Live(*state_)) {
         b->setAngularVelocity(ToBt(w));
         b->activate(true);
+        PhysicsWorld::Get().Watch(*this);
     }
 }
 
@@ -112,7 +115,10 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::WakeUp() {
-    if (btRigidBody* b = Live(*state_)) b->activate(true);
+    if (btRigidBody* b = Live(*state_)) {
+        b->activate(true);
+        PhysicsWorld::Get().Watch(*this);
+    }
 }
 
 void RigidBody::Sleep() {
@@ -121,6 +127,7 @@ void RigidBody::Sleep() {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
         b->setActivationState(ISLAND_SLEEPING);
+        PhysicsWorld::Get().Watch(*this);
     }
 }
 
@@ -132,6 +139,7 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
         case ForceMode::Impulse: pendingImpulse_ += force; break;
         case ForceMode::VelocityChange: pendingImpulse_ += force * mass_; break;
     }
+    if (!forcesQueued_) PhysicsWorld::Get().QueueForces(*this);
     forcesQueued_ = true;
 }
 
@@ -155,6 +163,7 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
         case ForceMode::Acceleration: pendingTorque_ += torque * mass_; break;
         case ForceMode::VelocityChange: pendingAngularImpulse_ += torque * mass_; break;
     }
+    if (!forcesQueued_) PhysicsWorld::Get().QueueForces(*this);
     forcesQueued_ = true;
 }
 

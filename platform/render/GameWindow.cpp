@@ -19,6 +19,22 @@ namespace engine {
 
 namespace {
 
+// The sample count asked for, or for -1 the one this driver can afford.
+int ChooseSamples(int asked) {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                    renderer.find("Software") != std::string::npos;
+    int samples = asked >= 0 ? asked : (software ? 0 : 4);
+    Log::Info("anti-aliasing: " + (samples > 1 ? std::to_string(samples) + " samples" : std::string("off")) + " (" +
+              renderer + ")");
+    return samples;
+}
+
+}  // namespace
+
+namespace {
+
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -43,6 +59,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
+    g->renderer_->SetSamples(ChooseSamples(g->settings_.antialiasing));
     if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;

@@ -28,6 +28,9 @@ struct GameWindowSettings {
     std::vector<ScheduledScreenshot> screenshots;
     std::string screenshotFolder = ".";  // where F9 saves
     std::vector<std::string> assetFolders;  // where pictures are looked up; empty: Assets::Root()
+    // Anti-aliasing samples a pixel; -1 chooses: 4 on a graphics card, none under the software
+    // renderer (llvmpipe), which cannot draw a 1280 x 720 frame with them in its budget.
+    int antialiasing = -1;
 };
 
 class GameWindow {

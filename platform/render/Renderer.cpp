@@ -301,7 +301,7 @@ void Renderer::ResizeTarget(glm::ivec2 size) {
 void Renderer::BeginFrame(glm::ivec2 size) {
     size_ = glm::max(size, glm::ivec2(1));
     ResizeTarget(size_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : fbo_);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
@@ -564,6 +564,7 @@ void Renderer::EndFrame() {
     Flush2D();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    if (samples_ > 1 && multisample_.Fbo()) multisample_.Resolve(fbo_, size_);
 }
 
 Image Renderer::ReadFrame() {

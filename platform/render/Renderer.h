@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "Image.h"
+#include "MultisampleTarget.h"
 #include "MeshBatches.h"
 #include "SkyDrawer.h"
 #include "ShaderProgram.h"
@@ -43,6 +44,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     TextureCache& Textures() { return textures_; }
+
+    // Anti-aliasing: samples a pixel, 0 or 1 for none (the software renderer cannot afford it).
+    void SetSamples(int samples) { samples_ = samples; }
+    int Samples() const { return samples_; }
 
     // Starts a frame of the given size in pixels.
     void BeginFrame(glm::ivec2 size);
@@ -99,6 +104,8 @@ private:
     GLuint uiTexture_ = 0;
     std::unique_ptr<TerrainDrawer> terrain_;
     std::unique_ptr<SkyDrawer> sky_;
+    int samples_ = 0;
+    MultisampleTarget multisample_;
     RenderStats stats_;
 };
 

@@ -84,6 +84,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     auto* walk = Worker().GetComponent<game::WalkAnimator>();
     EXPECT_TRUE(walk->Idle);
     EXPECT_FALSE(Worker().GetComponent<engine::AudioSource>()->Enabled());
+    EXPECT_EQ(Shown("ModeSwitchBtn"), nullptr) << "no drive/tool switch on foot";
 
     engine::SceneObject* fuel = world().Find("FuelPoint");
     ASSERT_NE(fuel, nullptr);
@@ -105,6 +106,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_FALSE(game::GameMangere::instance->GamePause);
     EXPECT_EQ(Shown("WorkerStick"), nullptr);
     EXPECT_NE(Shown("ExcavatorInDriveMode"), nullptr) << "control is back with the excavator";
+    EXPECT_NE(Shown("ModeSwitchBtn"), nullptr);
     StepSeconds(1.0f);
     EXPECT_GT(Hud().healthSlider->Value(), 290.0f) << "the bar shows the full tank";
 }

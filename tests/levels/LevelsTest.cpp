@@ -71,7 +71,7 @@ class EveryLevel : public Levels, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
     for (int level : {GetParam()}) {
-        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 90.0);
+        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 160.0);
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
         EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the win freezes the level";
@@ -102,8 +102,8 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
     }
 }
 
-// The levels whose machines and tools are built, each played through its script.
-INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Values(1, 3, 4, 5, 6, 8, 9, 10),
+// All ten levels, each played through its script.
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Range(1, game::kLevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 struct HelpCase {

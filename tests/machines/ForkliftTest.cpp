@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/vehicle/VehicleController.h"
 #include "progress/PlayLevel.h"
@@ -216,12 +217,16 @@ TEST_P(TruckLoads, TheLoadsShownAtStartFollowTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, TruckLoads,
                          ::testing::Values(LevelLoads{4, 0, false}, LevelLoads{5, 3, false}, LevelLoads{8, 0, false}));
 
-TEST_F(Level4, TheKeyHintReadsTheForkKeys) {
-    Play(4);
+TEST_F(Level4, TheKeyHintReadsTheForkKeysAtTheTopLeft) {
+    world().CreateObject("Hint").AddComponent<game::Demo>();
+    StepFrames(1);
     SceneObject* hint = world().Find("DemoHint");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetComponent<engine::TextLabel>()->text,
               "Press I to raise, K to lower the fork, L and J to bend the mechanism! See Forklift for details!");
+    engine::RectSpace at = engine::RectTransform::SpaceOf(*hint);
+    EXPECT_NEAR(at.Size().x, 800.0f, 0.5f);
+    EXPECT_NEAR(at.Size().y, 30.0f, 0.5f);
 }
 
 TEST_F(Level4, APropGoesBackToWhereItStartedWithoutOvershooting) {

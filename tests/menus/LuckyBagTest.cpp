@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
+#include "rewards/FDPanel.h"
 #include "ui/luckybag/ApologizeFDPanel.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/shop/TipsPanel.h"
@@ -19,10 +20,10 @@ namespace {
 
 class LuckyBag : public MenuTest {
 protected:
-    // The host's "Random props" push copies the bag's starter into the menu.
+    // The bag's starter copied into the menu, as a host push copies one.
     game::ApologizeFDPanel& Arrive(int btnMax) {
         OpenMainMenu();
-        engine::Instantiate("Operate/RP");
+        engine::Instantiate("Operate/ApologizeFD");
         StepFrames(2);
         game::ApologizeFDPanel* panel = Open<game::ApologizeFDPanel>();
         EXPECT_TRUE(panel);
@@ -38,7 +39,7 @@ TEST_F(LuckyBag, EachBagDrawsItsScaleFromSevenEightAndNine) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 24; ++seed) {
         engine::Random::Seed(seed);
-        engine::Instantiate("Operate/RP");
+        engine::Instantiate("Operate/ApologizeFD");
         StepFrames(2);
         game::ApologizeFDPanel* panel = Open<game::ApologizeFDPanel>();
         ASSERT_TRUE(panel);
@@ -125,7 +126,12 @@ TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu
         game::ApologizeFDPanel& panel = Arrive(7);
         for (int tap = 0; tap < 4; ++tap) panel.onBtn();
         StepSeconds(0.6f);
+        if (seed == 1) game::UIManager::Instance().ShowPanel<game::FDPanel>();  // a themed bag up as well
         AnswerVideo(true);
+        if (seed == 1) {
+            StepSeconds(0.6f);
+            EXPECT_FALSE(Open<game::FDPanel>()) << "the grant closes the themed bag too";
+        }
         const int granted = game::BrawnManager::Instance().Brawns() - 10;
         grants.insert(granted);
         EXPECT_TRUE(log->Contains("获得道具"));

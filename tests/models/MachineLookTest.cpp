@@ -10,6 +10,7 @@
 
 #include "../render/VirtualDisplay.h"
 #include "content/Vehicles.h"
+#include "content/machines/Excavator.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameWindow.h"
@@ -96,7 +97,7 @@ double Difference(const engine::Image& a, const engine::Image& b) {
 
 TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
-    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate()}) {
+    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate(), content::ExcavatorTemplate(), content::CementMixerTemplate()}) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;
             SCOPED_TRACE(name);
@@ -139,6 +140,33 @@ TEST_F(MachineLookTest, TheSkyRunsFromHazeAtTheHorizonToBlueAboveAndFogHidesWhat
     EXPECT_GT(near.r, 0.9f);
     EXPECT_LT(near.g, 0.1f);
     EXPECT_NEAR(glm::distance(far, sky->horizon), 0.0f, 0.08f) << "beyond the haze";
+}
+
+TEST_F(MachineLookTest, AntiAliasingBlendsTheEdgesWhenItIsOn) {
+    // A red box turned against a black background: without samples every pixel is one or the
+    // other; with four, the edges take shades between.
+    auto mixedPixels = [&](int samples) {
+        world().ClearScene();
+        window_->renderer().SetSamples(samples);
+        engine::SceneObject& eye = world().CreateObject("Camera");
+        eye.transform().SetPosition({0, 0, -5});
+        eye.AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+        engine::SceneObject& box = world().CreateObject("Box");
+        box.transform().SetEulerAngles({0, 0, 30});
+        box.transform().SetLocalScale(glm::vec3(2.0f));
+        box.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(1, 0, 0, 1))->material().unlit = true;
+        window_->PollEvents();
+        StepFrames(1);
+        engine::Image frame = window_->renderer().ReadFrame();
+        int mixed = 0;
+        for (size_t i = 0; i < frame.rgba.size(); i += 4) {
+            if (frame.rgba[i] > 20 && frame.rgba[i] < 235) ++mixed;
+        }
+        return mixed;
+    };
+    EXPECT_EQ(mixedPixels(0), 0);
+    EXPECT_GT(mixedPixels(4), 40);
+    window_->renderer().SetSamples(0);
 }
 
 }  // namespace

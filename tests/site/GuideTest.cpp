@@ -9,6 +9,7 @@
 #include "content/site/TaskTexts.h"
 #include "gameplay/MiniMapView.h"
 #include "gameplay/SiteTarget.h"
+#include "machines/LoadingCement.h"
 #include "platform/core/Time.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TransparencyGroup.h"
@@ -110,6 +111,27 @@ TEST_F(Site, TheMapAndTheMarkerFollowTheWallsStillStandingAndShowNoZoneOnAWallLe
     StepFrames(2);
     EXPECT_FALSE(bars[0]->ActiveSelf());
     EXPECT_TRUE(overXZ(far)) << "over the wall still standing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Site, OnTheForkliftLevelTheMarkerAndTheMapPointAtTheTruckNotAtAZone) {
+    Start(4);
+    game::LoadingCement* loading = game::LoadingCement::instance.Get();
+    ASSERT_NE(loading, nullptr);
+    StepFrames(2);
+    SceneObject* marker = world().Find("TargetMarker");
+    ASSERT_NE(marker, nullptr);
+    glm::vec3 d = marker->transform().Position() - loading->transform().Position();
+    EXPECT_LT(std::hypot(d.x, d.z), 0.1f) << "the marker hangs over the truck's bed";
+    engine::Transform* zonePad = world().Find("TaskZone")->transform().Find("Marker");
+    ASSERT_NE(zonePad, nullptr);
+    EXPECT_FALSE(zonePad->sceneObject().ActiveSelf()) << "no green pad to mislead";
+    SceneObject* mark = MapMark(world(), "Zone");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->ActiveSelf()) << "the truck is on the map";
 }
 
 }  // namespace

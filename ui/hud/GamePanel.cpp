@@ -73,7 +73,9 @@ void GamePanel::FollowControlSets() {
         return o && o->ActiveInHierarchy();
     };
     engine::SetActive(driveButtons, shown(manager->ButtonControl));
-    if (engine::Button* mode = modeSwitchBtn.Get()) mode->sceneObject().SetActive(shown(manager->ExxcavatorAllTools));
+    // Not on foot: the worker has neither set.
+    bool excavator = shown(manager->ExcavatorInDriveMode) || shown(manager->ExxcavatorTools);
+    if (engine::Button* mode = modeSwitchBtn.Get()) mode->sceneObject().SetActive(excavator);
 }
 
 }  // namespace game

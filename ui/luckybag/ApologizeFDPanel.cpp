@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
+#include "rewards/FDPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/shop/TipsPanel.h"
@@ -93,6 +94,7 @@ void ApologizeFDPanel::GetReward() {
     BrawnManager::Instance().AddBrawns(row.energy);
     engine::Time::SetTimeScale(1.0f);
     UIManager& ui = UIManager::Instance();
+    ui.HidePanel<FDPanel>();  // the themed bag, when one is up as well
     ui.ShowPanel<TipsPanel>();
     if (TipsPanel* tips = ui.GetPanel<TipsPanel>()) {
         tips->UpdateContext(kEnergyNotice, row.energy, [] {
