@@ -23,6 +23,17 @@ AdvertRoom::Box Bounds(const engine::RectSpace& space) {
     return box;
 }
 
+// The advert with everything shown on it: a close area from the host's config may reach past its edge.
+void Extend(const engine::SceneObject& object, const engine::RectSpace& space, AdvertRoom::Box& box) {
+    const AdvertRoom::Box own = Bounds(space);
+    box.min = glm::min(box.min, own.min);
+    box.max = glm::max(box.max, own.max);
+    for (engine::Transform* child : object.transform().Children()) {
+        const engine::SceneObject& c = child->sceneObject();
+        if (c.ActiveSelf() && !c.IsDestroyed()) Extend(c, engine::RectTransform::ChildSpace(space, c), box);
+    }
+}
+
 bool Overlap(const AdvertRoom::Box& a, const AdvertRoom::Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -70,7 +81,9 @@ void AdvertRoom::Fit() {
     const std::vector<Box> controls = ControlsUnder(canvas->sortOrder);
     engine::RectTransform& rect = engine::RectTransform::Of(sceneObject());
     auto free = [&] {
-        const Box advert = Bounds(rect.Space());
+        const engine::RectSpace space = rect.Space();
+        Box advert = Bounds(space);
+        Extend(sceneObject(), space, advert);
         return std::none_of(controls.begin(), controls.end(), [&](const Box& c) { return Overlap(advert, c); });
     };
     if (places.empty()) {

@@ -20,10 +20,11 @@ constexpr glm::vec4 kTopBar{0.1f, 0.11f, 0.14f, 0.85f};
 
 }  // namespace
 
-void AddMenuChannelEntries(engine::Transform* form, float topRightX, engine::SceneObject& wheel) {
-    wheel.AddComponent<game::AdShowTurn>();
+void AddMenuChannelEntries(engine::Transform* form, engine::SceneObject& wheelEntry) {
+    wheelEntry.AddComponent<game::AdShowTurn>();
 
-    engine::Button& shortcut = SymbolButton("DesktopBtn", form, {1, 1}, {topRightX - 90, -52}, 76, "Shortcut", kTopBar);
+    // A second row under the settings button: the top bar has no room left on a 4:3 screen.
+    engine::Button& shortcut = SymbolButton("DesktopBtn", form, {1, 1}, {-60, -140}, 68, "Shortcut", kTopBar);
     shortcut.sceneObject().AddComponent<game::AdShowDesktop>();
     engine::Ref<engine::SceneObject> entry(&shortcut.sceneObject());
     shortcut.onClick.AddListener([entry] {
@@ -32,7 +33,7 @@ void AddMenuChannelEntries(engine::Transform* form, float topRightX, engine::Sce
         game::BKMusic::Click();
     });
 
-    engine::Button& side = SymbolButton("SideBarBtn", form, {1, 1}, {topRightX - 180, -52}, 76, "Card", kTopBar);
+    engine::Button& side = SymbolButton("SideBarBtn", form, {1, 1}, {-150, -140}, 68, "Card", kTopBar);
     side.sceneObject().AddComponent<game::AdShowSideBar>();
     side.onClick.AddListener([] {
         game::AdShow::AdSideBar();
@@ -52,7 +53,7 @@ void AddMenuChannelEntries(engine::Transform* form, float topRightX, engine::Sce
 void AddSettingsChannelEntries(engine::Transform* box, engine::SceneObject& logout, engine::TextLabel& mail) {
     // Top left, across from the close button.
     engine::Button& policy = SymbolButton("PolicyBtn", box, {0, 1}, {50, -50}, 70, "Shield", kTopBar);
-    engine::Button& more = SymbolButton("MoreBtn", box, {0, 1}, {135, -50}, 70, "More", kTopBar);
+    engine::Button& more = SymbolButton("MoreGamesBtn", box, {0, 1}, {135, -50}, 70, "More", kTopBar);
     policy.sceneObject().SetActive(false);
     more.sceneObject().SetActive(false);
     auto* view = box->sceneObject().AddComponent<game::AdShowView>();

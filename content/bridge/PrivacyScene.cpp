@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "ChannelEntries.h"
 #include "audio/BKMusic.h"
 #include "bridge/JPP.h"
 #include "bridge/JPPDetails.h"
@@ -159,7 +158,6 @@ void BuildHealthAdvice(engine::SceneObject& canvas, game::JPP& jpp) {
     engine::SceneObject& number = UiObject("SCI_number", &page.transform(), {0.5f, 0}, {0, 70}, {1100, 40});
     jpp.SCI_number = number.AddComponent<engine::TextLabel>();
     jpp.SCI_number.Get()->fontSize = 24;
-    InsetBySafeArea(page);
     page.SetActive(false);
     jpp.hdView = &page;
     jpp.AGEImgArr = AgeMarks();
