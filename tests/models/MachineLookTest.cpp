@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "../render/VirtualDisplay.h"
 #include "content/Vehicles.h"
 #include "content/machines/Excavator.h"
 #include "platform/core/Resources.h"
@@ -17,11 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sky.h"
-#include "tests/support/TestWorld.h"
-
-// The GL driver's one-time allocations stay mapped (see tests/render).
-extern "C" int dlclose(void*) { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+#include "tests/support/drawing/DrawingTest.h"
 
 namespace {
 
@@ -36,27 +30,9 @@ struct View {
 
 const View kViews[] = {{"front", {4.2f, 2.6f, 5.0f}}, {"back", {-4.2f, 3.0f, -5.0f}}};
 
-class MachineLookTest : public testing_support::TestWorld {
+class MachineLookTest : public testing_support::DrawingTest {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        std::string whyNot;
-        display_ = testing_support::VirtualDisplay::Start(whyNot, kWidth * 2, kHeight * 2);
-        if (!display_) GTEST_SKIP() << "drawing tests need an X server and none could be started: " << whyNot;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        engine::GameWindowSettings settings;
-        settings.window.width = kWidth;
-        settings.window.height = kHeight;
-        settings.window.hidden = true;
-        settings.window.vsync = false;
-        window_ = engine::GameWindow::Open(settings);
-        ASSERT_TRUE(window_);
-    }
-    void TearDown() override {
-        window_.reset();
-        display_.reset();
-        TestWorld::TearDown();
-    }
+    MachineLookTest() : DrawingTest({kWidth, kHeight}) {}
 
     engine::Image Draw(const engine::Template& machine, const View& view) {
         world().ClearScene();
@@ -72,9 +48,6 @@ protected:
         StepFrames(1);
         return window_->renderer().ReadFrame();
     }
-
-    std::unique_ptr<testing_support::VirtualDisplay> display_;
-    std::unique_ptr<engine::GameWindow> window_;
 };
 
 // Share of pixels that are not the sky.
