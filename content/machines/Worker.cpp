@@ -103,6 +103,7 @@ engine::SceneObject& DressWorker(engine::SceneObject& man) {
     walk->legR = &model.Joint("LegR");
     walk->armL = &model.Joint("ArmL");
     walk->armR = &model.Joint("ArmR");
+    walk->facing = &look;
     return look;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/vehicle/VehicleController.h"
@@ -43,6 +44,25 @@ TEST_F(Level4, TheForkliftFindsItsNamedParts) {
     EXPECT_NE(lift.chainMat->name.find("Chain"), std::string::npos);
     EXPECT_FLOAT_EQ(lift.forkMaxDown, ForkZ()) << "the lowest place is where the fork starts";
     EXPECT_EQ(lift.fork2->tag, "fork");
+}
+
+TEST_F(Level4, TheModelDrawsTheChainThatScrollsAndItsForkRidesUpWithTheGamesFork) {
+    Play(4);
+    Forklift& lift = Lift();
+    SceneObject* tines = nullptr;
+    bool chainDrawn = false;
+    for (engine::MeshRenderer* r : lift.sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!r->Enabled()) continue;
+        for (const auto& m : r->materials) chainDrawn = chainDrawn || m == lift.chainMat;
+        if (r->sceneObject().name == "ForkLook") tines = &r->sceneObject();
+    }
+    EXPECT_TRUE(chainDrawn) << "the chain the fork scrolls is not one the forklift draws";
+    ASSERT_TRUE(tines) << "the model's fork is not drawn";
+    auto height = [&] { return lift.transform().InverseTransformPoint(tines->transform().Position()).y; };
+    float before = height();
+    lift.FokrUP(true);
+    Steps(25);
+    EXPECT_NEAR(height() - before, 0.5f, 0.01f);
 }
 
 TEST_F(Level4, RaisingAndLoweringTogetherCancelWhileTheRollersTurnBothWays) {
