@@ -13,6 +13,8 @@
 #include "platform/ui/Control.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "rewards/FDPanel.h"
+#include "rewards/FDYPanel.h"
 #include "rewards/GirdPanel.h"
 #include "rewards/GunShopPanel.h"
 #include "rewards/SignPanel.h"
@@ -136,6 +138,18 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
         StepSeconds(1.2f);
         Check(name + " then home");
     }
+    // The host's pushed reward games, over the menu.
+    AnswerHost("callAcceptOperate", "Random props");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDPanel>());
+    Check("themed lucky bag");
+    UIManager::Instance().HidePanel<game::FDPanel>();
+    StepSeconds(0.6f);
+    AnswerHost("callAcceptOperate", "Lucky bag rain");
+    StepSeconds(1.5f);
+    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDYPanel>());
+    Check("lucky bag rain");
+
     // Not a test that passes by never showing the advert.
     EXPECT_TRUE(placed["main menu"]);
     EXPECT_TRUE(placed["start screen"]);
