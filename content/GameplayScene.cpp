@@ -116,15 +116,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
 SceneObject& Worker(Transform* parent, glm::vec3 at) {
     SceneObject& man = Node("Worker", parent, at);
     man.tag = "walkingman";
-    SceneObject& body = Node("Body", &man.transform(), {0, 0.9f, 0});
-    body.transform().SetLocalScale({0.5f, 0.9f, 0.35f});
-    body.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1));
-    SceneObject& head = Node("Head", &man.transform(), {0, 1.6f, 0});
-    head.transform().SetLocalScale(glm::vec3(0.3f));
-    head.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1));
-    SceneObject& helmet = Node("Helmet", &man.transform(), {0, 1.72f, 0});
-    helmet.transform().SetLocalScale({0.36f, 0.15f, 0.36f});
-    helmet.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), colors::kIron);
+    DressWorker(man);
     return man;
 }
 
