@@ -9,17 +9,13 @@
 
 #include "app/InputScript.h"
 #include "app/RunReport.h"
-#include "content/LevelData.h"
-#include "content/Scenes.h"
 #include "gameplay/GameMangere.h"
 #include "machines/CarController.h"
 #include "machines/DumperTruckTasks.h"
 #include "platform/core/Assets.h"
-#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/physics/RigidBody.h"
-#include "progress/BrawnManager.h"
-#include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -27,11 +23,7 @@ namespace {
 class ExcavatorLevels : public testing_support::TestGame {
 protected:
     void Start(int level) {
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        game::BrawnManager::Instance().tempLevelId = level;
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level);
         auto events = app::LoadScript(engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json"));
         ASSERT_TRUE(events.has_value());
         player = std::make_unique<app::ScriptPlayer>(*events);

@@ -1,7 +1,6 @@
 // The forklift's mast and the truck's loading zone, on the shipped forklift and truck of level 4.
 #include <gtest/gtest.h>
 
-#include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/machines/Forklift.h"
 #include "gameplay/GameMangere.h"
@@ -10,7 +9,6 @@
 #include "machines/DoorAnimator.h"
 #include "machines/Forklift.h"
 #include "machines/LoadingCement.h"
-#include "platform/core/Scenes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -18,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/vehicle/VehicleController.h"
-#include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -30,10 +28,7 @@ using game::LoadingCement;
 class Level4 : public testing_support::TestGame {
 protected:
     void Play(int level) {
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level);
         StepFrames(2);
     }
     Forklift& Lift() { return *world().FindComponent<Forklift>(); }

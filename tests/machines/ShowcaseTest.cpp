@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/LevelData.h"
+#include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
 #include "machines/ExcavatorScript.h"
 #include "platform/core/Scenes.h"
