@@ -16,6 +16,7 @@
 #include "RunReport.h"
 #include "audio/LanguageManager.h"
 #include "content/Scenes.h"
+#include "content/ShowcaseScene.h"
 #include "gameplay/Timer.h"
 #include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
@@ -184,7 +185,9 @@ int main(int argc, char** argv) {
         desktop->SetNativeAdverts(window != nullptr);
     }
     if (pipe) pipe->StartReading(0);
-    if (options.level) {
+    if (options.showcase) {
+        engine::SceneManager::LoadNow(content::kShowcaseSceneName);
+    } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         game::BrawnManager::Instance().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);

@@ -4,6 +4,7 @@
 #include "content/machines/Worker.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/BucketView.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
@@ -115,15 +116,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
 SceneObject& Worker(Transform* parent, glm::vec3 at) {
     SceneObject& man = Node("Worker", parent, at);
     man.tag = "walkingman";
-    SceneObject& body = Node("Body", &man.transform(), {0, 0.9f, 0});
-    body.transform().SetLocalScale({0.5f, 0.9f, 0.35f});
-    body.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1));
-    SceneObject& head = Node("Head", &man.transform(), {0, 1.6f, 0});
-    head.transform().SetLocalScale(glm::vec3(0.3f));
-    head.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1));
-    SceneObject& helmet = Node("Helmet", &man.transform(), {0, 1.72f, 0});
-    helmet.transform().SetLocalScale({0.36f, 0.15f, 0.36f});
-    helmet.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), colors::kIron);
+    DressWorker(man);
     return man;
 }
 
@@ -273,6 +266,7 @@ void BuildGameplayScene(const LevelData& data) {
         follow->height = 7.5f;
         follow->distance = 6.0f;
     }
+    camera.AddComponent<game::BucketView>()->follow = follow;
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);
