@@ -4,6 +4,7 @@
 #include "content/machines/Worker.h"
 #include "UiKit.h"
 #include "Vehicles.h"
+#include "machines/BucketView.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
@@ -265,6 +266,7 @@ void BuildGameplayScene(const LevelData& data) {
         follow->height = 7.5f;
         follow->distance = 6.0f;
     }
+    camera.AddComponent<game::BucketView>()->follow = follow;
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);

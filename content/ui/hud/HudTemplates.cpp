@@ -2,6 +2,7 @@
 
 #include "content/PanelFrame.h"
 #include "content/UiKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/VehicleController.h"
@@ -51,6 +52,7 @@ void BuildGamePanel(SceneObject& root) {
     // No backdrop: the level's own controls under the HUD must stay reachable.
     SceneObject& content = FullScreen("Content", &root.transform());
     content.AddComponent<engine::TransparencyGroup>();
+    InsetBySafeArea(content);
     engine::Transform* hud = &content.transform();
 
     SceneObject& clock = UiObject("Clock", hud, {0.5f, 1.0f}, {0, -45}, {300, 70});
@@ -117,6 +119,7 @@ void BuildSettingPanel(SceneObject& root) {
     panel.exitBtn = &MakeButton("Exit", b, {0.5f, 0.0f}, {-130, 70}, {220, 80}, "退出游戏", "Quit");
     panel.logoutBtn = &MakeButton("Logout", b, {0.5f, 0.0f}, {130, 70}, {220, 80}, "注销账号", "Log out");
     panel.logoutBtn->sceneObject().SetActive(false);
+    AddSettingsChannelEntries(b, panel.logoutBtn->sceneObject(), *panel.email);
 }
 
 void BuildMsgPanel(SceneObject& root) {
