@@ -191,6 +191,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
     co_await engine::WaitSeconds(1.0f);
     if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
     RetargetCamera();
+    engine::SetActive(MiniMap, true);  // back with the excavator, as with every next machine
     co_await engine::WaitSeconds(2.0f);
     sceneObject().SetActive(false);
 }

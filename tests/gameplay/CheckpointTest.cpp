@@ -148,6 +148,7 @@ TEST_F(Checkpoint, LevelSevenHandsOverToADumperTruckAndBackToTheExcavator) {
     EXPECT_EQ(excavator.tag, "Player");
     EXPECT_EQ(CameraTarget(), &excavator);
     EXPECT_FALSE(scene.blackimage->ActiveSelf());
+    EXPECT_TRUE(scene.minimap->ActiveSelf()) << "the map comes back with the excavator";
     StepSeconds(2.0f);
     EXPECT_FALSE(scene.zone->ActiveSelf());
     EXPECT_EQ(Machines().size(), 2u);
