@@ -87,7 +87,7 @@ void BuildGamePanel(SceneObject& root) {
     panel->modeSwitchBtn->sceneObject().SetActive(false);
     // Just above the brake button, where the driving thumb is; part of the HUD, so it goes
     // when the HUD does.
-    BuildSpeedGauge(hud, {1.0f, 0.0f}, {-195, 385});
+    panel->speedGauge = &BuildSpeedGauge(hud, {1.0f, 0.0f}, {-195, 385});
 
     SceneObject& drive = FullScreen("DriveButtons", hud);
     panel->driveButtons = &drive;
