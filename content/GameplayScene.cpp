@@ -3,7 +3,9 @@
 #include "content/machines/Forklift.h"
 #include "content/machines/Worker.h"
 #include "UiKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "Vehicles.h"
+#include "machines/BucketView.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
@@ -115,15 +117,7 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
 SceneObject& Worker(Transform* parent, glm::vec3 at) {
     SceneObject& man = Node("Worker", parent, at);
     man.tag = "walkingman";
-    SceneObject& body = Node("Body", &man.transform(), {0, 0.9f, 0});
-    body.transform().SetLocalScale({0.5f, 0.9f, 0.35f});
-    body.AddComponent<engine::MeshRenderer>(engine::Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1));
-    SceneObject& head = Node("Head", &man.transform(), {0, 1.6f, 0});
-    head.transform().SetLocalScale(glm::vec3(0.3f));
-    head.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1));
-    SceneObject& helmet = Node("Helmet", &man.transform(), {0, 1.72f, 0});
-    helmet.transform().SetLocalScale({0.36f, 0.15f, 0.36f});
-    helmet.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(), colors::kIron);
+    DressWorker(man);
     return man;
 }
 
@@ -174,10 +168,14 @@ SceneObject& Group(const std::string& name, Transform* parent, bool active) {
 Hud BuildHud() {
     Hud hud;
     SceneObject& canvas = W().CreateObject("HudCanvas");
-    hud.root = &canvas;
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::RectTransform::Of(canvas);
-    Transform* root = &canvas.transform();
+    // The controls keep inside the phone's safe area, as the HUD panel's do; the overlays that
+    // darken the screen cover all of it.
+    SceneObject& safe = FullScreen("SafeArea", &canvas.transform());
+    InsetBySafeArea(safe);
+    hud.root = &safe;
+    Transform* root = &safe.transform();
 
     // The level and the coins, each with its caption, in a line under the HUD's clock.
     SceneObject& line = UiObject("LevelLine", root, {0.0f, 1.0f}, {150, -98}, {260, 36});
@@ -233,7 +231,7 @@ Hud BuildHud() {
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
     BuildWorkerJoystick(&hud.workerJoyStick->transform());
 
-    hud.pausePanel = &Group("PausePanel", root, false);
+    hud.pausePanel = &Group("PausePanel", &canvas.transform(), false);
     AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
@@ -251,7 +249,7 @@ Hud BuildHud() {
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
 
-    SceneObject& black = FullScreen("Blackimage", root);
+    SceneObject& black = FullScreen("Blackimage", &canvas.transform());
     black.tag = "Blackimage";
     AddPicture(black, colors::kBlackClear).raycastTarget = false;
     return hud;
@@ -294,6 +292,7 @@ void BuildGameplayScene(const LevelData& data) {
         follow->height = 7.5f;
         follow->distance = 6.0f;
     }
+    camera.AddComponent<game::BucketView>()->follow = follow;
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);

@@ -6,6 +6,7 @@
 
 #include "GameplayScene.h"
 #include "PanelTemplates.h"
+#include "ShowcaseScene.h"
 #include "content/rewards/RewardTemplates.h"
 #include "bridge/AdvertCanvases.h"
 #include "bridge/JPrivacyPolicy.h"
@@ -83,6 +84,7 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
         {"LoadScene", BuildLoadScene},
         {"gameplay", [data] { BuildGameplayScene(data); }},
         {"LoadHomeScene", BuildLoadHomeScene},
+        {kShowcaseSceneName, BuildShowcaseScene},
     };
 }
 

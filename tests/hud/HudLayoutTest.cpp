@@ -55,6 +55,7 @@ std::vector<Box> ShownParts() {
 struct Screen {
     const char* name;
     glm::vec2 size;
+    int safeArea = 0;  // the channel's safe-area size (a notch's margin)
 };
 
 class HudLayout : public hud_test::HudFixture, public ::testing::WithParamInterface<Screen> {
@@ -94,6 +95,7 @@ TEST_P(HudLayout, NothingTheHudShowsLiesOverAnythingElseInAnyLevel) {
         StepSeconds(1.0f);
         Play(level);
         UntilHud();
+        if (GetParam().safeArea > 0) AnswerHost("callChannel", "{\"safeSize\":" + std::to_string(GetParam().safeArea) + "}");
         StepFrames(1);
         ExpectNothingOverlaps("level " + std::to_string(level));
         if (Shown("ModeSwitchBtn")) {
@@ -105,7 +107,7 @@ TEST_P(HudLayout, NothingTheHudShowsLiesOverAnythingElseInAnyLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          ::testing::Values(Screen{"Wide", {1280, 720}}, Screen{"FourByThree", {1024, 768}},
-                                           Screen{"Tall", {720, 1280}}),
+                                           Screen{"Tall", {720, 1280}}, Screen{"WideWithANotch", {1560, 720}, 90}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Hud : public hud_test::HudFixture {};

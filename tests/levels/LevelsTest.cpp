@@ -7,8 +7,6 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "audio/LanguageManager.h"
-#include "content/LevelData.h"
-#include "content/Scenes.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/Finger.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -35,11 +34,7 @@ protected:
     Outcome Play(int level, const std::string& script, double limitSeconds) {
         TearDown();  // a fresh game for every run
         SetUp();
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        game::BrawnManager::Instance().tempLevelId = level;
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level);
         player.reset();  // their frame hooks went with the old world
         watching.reset();
         if (!script.empty()) {
