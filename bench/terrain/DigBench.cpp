@@ -1,13 +1,25 @@
 // One frame of digging as the game runs it: the crater pressed into the heights (the terrain
-// collider refreshed under it) and the dug sand painted into the weights, with a 64 × 64
-// brush, on maps of 257² and 2049² samples.
+// collider refreshed under it), the dug sand painted into the weights, and both blocks sent to
+// the GPU as the terrain drawer sends them (under Xvfb: Mesa's software renderer), with a
+// 64 × 64 brush, on maps of 257² and 2049² samples. At the end it checks the large map costs at
+// most 1.2× the small one.
+//   dig_bench [benchmark flags]
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
+#include "bench/support/BenchWindow.h"
 #include "machines/ExcavatorDiging.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/TerrainDrawer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/terrain/TerrainCollider.h"
 #include "terrain/Digg.h"
@@ -58,14 +70,30 @@ struct Site {
     }
 };
 
-void DigFrame(benchmark::State& state) {
+// The GPU side: the bench window's context and a terrain drawer of its own.
+struct Gpu {
+    std::unique_ptr<engine::TextureCache> textures;
+    std::unique_ptr<engine::TerrainDrawer> drawer;
+    std::string whyNot;
+    static Gpu& Get() {
+        static Gpu gpu;
+        if (!gpu.drawer && gpu.whyNot.empty() && bench_support::BenchWindow(gpu.whyNot)) {
+            gpu.textures = std::make_unique<engine::TextureCache>();
+            gpu.drawer = std::make_unique<engine::TerrainDrawer>(*gpu.textures);
+        }
+        return gpu;
+    }
+};
+
+// The same frame without the upload, to tell the two halves apart.
+void DigFrameNoUpload(benchmark::State& state) {
     Site site(static_cast<int>(state.range(0)));
+    engine::TerrainData& data = engine::Terrain::Active()->terrainData();
     int n = 0;
     for (auto _ : state) {
         site.Move(n++);
         site.digg->Update();
         site.paint->Update();
-        engine::TerrainData& data = engine::Terrain::Active()->terrainData();
         if (n % 32 == 0) {
             data.TakeDirtyHeights();
             data.TakeDirtyWeights();
@@ -73,7 +101,71 @@ void DigFrame(benchmark::State& state) {
     }
 }
 
+void DigFrame(benchmark::State& state) {
+    Gpu& gpu = Gpu::Get();
+    if (!gpu.drawer) {
+        state.SkipWithError(("no GPU to upload to: " + gpu.whyNot).c_str());
+        return;
+    }
+    Site site(static_cast<int>(state.range(0)));
+    const auto& data = engine::Terrain::Active()->SharedData();
+    gpu.drawer->Upload(data);  // the whole map once, as the first drawn frame does
+    glFinish();
+    int n = 0;
+    for (auto _ : state) {
+        site.Move(n++);
+        site.digg->Update();
+        site.paint->Update();
+        gpu.drawer->Upload(data);
+        glFinish();  // the upload done, not only queued
+    }
+}
+
+// Keeps the figures to compare the two map sizes once every run has reported.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> times;  // real time per repetition, in the reported unit
+    std::map<std::string, double> medians;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
+            // With only the aggregates reported, the median stands for the repetitions.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // The median of the repetitions, or below 0 when the case did not run.
+    double Median(const std::string& name) {
+        if (auto m = medians.find(name); m != medians.end()) return m->second;
+        auto it = times.find(name);
+        if (it == times.end() || it->second.empty()) return -1.0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+};
+
 }  // namespace
 
+BENCHMARK(DigFrameNoUpload)->Arg(257)->Arg(2049)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DigFrame)->Arg(257)->Arg(2049)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double small = reporter.Median("DigFrame/257");
+    double large = reporter.Median("DigFrame/2049");
+    int failed = 0;
+    if (small > 0.0 && large > 0.0) {
+        double ratio = large / small;
+        bool fast = small <= 100.0 && large <= 100.0;
+        std::printf("one dig frame (median): %.1f us on 257^2, %.1f us on 2049^2 (aim 100 us): %s\n", small, large,
+                    fast ? "ok" : "TOO SLOW");
+        std::printf("2049^2 / 257^2 = %.2f (at most 1.2): %s\n", ratio, ratio <= 1.2 ? "ok" : "TOO HIGH");
+        failed = (fast && ratio <= 1.2) ? 0 : 1;
+    }
+    benchmark::Shutdown();
+    return failed;
+}
