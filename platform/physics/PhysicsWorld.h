@@ -124,6 +124,7 @@ private:
         btVector3 normalOnB;  // points from b towards a
     };
     static uint64_t KeyOf(const Collider& c);
+    size_t GatherListeners(Collider& c, Component::ContactHook hook);
     void SendTrigger(ContactEvent kind, Collider& self, Collider& other);
     void SendCollision(Collider& self, Collider& other, const Contact& contact, bool selfIsA);
     // A side's sleep marks as they stand, or null when it is gone or out of the world.
@@ -154,6 +155,7 @@ private:
     bool flushed_ = false;  // the last flush changed something
 
     ContactCache<Contact> contacts_;  // as of the last step
+    std::vector<Ref<Component>> listeners_;  // of the deliveries under way, innermost last
     glm::vec3 appliedGravity_{0.0f};
 
     World::SystemId systemId_ = 0;
