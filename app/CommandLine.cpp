@@ -24,7 +24,8 @@ std::string Usage() {
     return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
            "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
            "                   [--font FILE] [--screenshot-at S FILE]... [--window WxH]\n"
-           "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n";
+           "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n"
+           "                   [--showcase]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -57,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.seconds = s;
         } else if (a == "--stop-on-result") {
             o.stopOnResult = true;
+        } else if (a == "--showcase") {
+            o.showcase = true;
         } else if (a == "--level") {
             int level = 0;
             if (!value(v)) break;

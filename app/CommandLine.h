@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::string> replay;        // play this input script
     std::optional<std::string> record;        // write the player's input as a script
     bool stopOnResult = false;                // end a moment after the first result panel
+    bool showcase = false;                    // open the showcase excavator's scene
     bool help = false;
 };
 

@@ -16,6 +16,7 @@
 #include "RunReport.h"
 #include "audio/LanguageManager.h"
 #include "content/Scenes.h"
+#include "content/ShowcaseScene.h"
 #include "gameplay/Timer.h"
 #include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
@@ -43,6 +44,7 @@ constexpr double kStopAfterResult = 1.0;  // seconds the result panel is shown b
 
 struct RunStats {
     long frames = 0;
+    std::chrono::steady_clock::time_point firstFrameDone;  // for the start benchmark
     double realSeconds = 0;  // frame time added up, unscaled
     double wallSeconds = 0;
 };
@@ -64,7 +66,7 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results, b
     while (!engine::Application::QuitRequested()) {
         if (ShouldStop(options, stats, results)) break;
         world.Frame(kHeadlessFrame);
-        ++stats.frames;
+        if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += kHeadlessFrame;
         if (paced) std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds));
     }
@@ -85,7 +87,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
         float frame = std::chrono::duration<float>(now - last).count();
         last = now;
         world.Frame(frame);
-        ++stats.frames;
+        if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
     }
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -113,6 +115,8 @@ void PrintSummary(const RunStats& stats, const app::Results& results, const app:
         {"game_seconds", engine::Time::GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
+        {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      stats.firstFrameDone.time_since_epoch()).count()},
         {"scene", engine::SceneManager::Active().name},
         {"level", options.level ? nlohmann::json(game::PlayLevel()) : nlohmann::json(nullptr)},
         {"win_panel_shown", results.winAt.has_value()},
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
 
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
-    if (!engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
+    if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
     engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
@@ -181,7 +185,9 @@ int main(int argc, char** argv) {
         desktop->SetNativeAdverts(window != nullptr);
     }
     if (pipe) pipe->StartReading(0);
-    if (options.level) {
+    if (options.showcase) {
+        engine::SceneManager::LoadNow(content::kShowcaseSceneName);
+    } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         game::BrawnManager::Instance().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);

@@ -6,12 +6,14 @@
 
 #include "GameplayScene.h"
 #include "PanelTemplates.h"
+#include "ShowcaseScene.h"
 #include "content/rewards/RewardTemplates.h"
 #include "bridge/AdvertCanvases.h"
 #include "bridge/JPrivacyPolicy.h"
 #include "bridge/PrivacyScene.h"
 #include "ui/Backdrops.h"
 #include "ui/MenuTemplates.h"
+#include "content/ui/hud/HelpTexts.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
@@ -62,6 +64,7 @@ void CreatePersistentObjects() {
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
     CreateOperateFunction();
+    InstallHelpTexts();
 }
 
 namespace {
@@ -81,6 +84,7 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
         {"LoadScene", BuildLoadScene},
         {"gameplay", [data] { BuildGameplayScene(data); }},
         {"LoadHomeScene", BuildLoadHomeScene},
+        {kShowcaseSceneName, BuildShowcaseScene},
     };
 }
 

@@ -1,47 +1,17 @@
 #include "UiKit.h"
 
 #include "audio/LanguageTextComponent.h"
-#include "platform/core/World.h"
 
 namespace content {
 
-engine::SceneObject& UiObject(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    engine::RectTransform& r = engine::RectTransform::Of(o);
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-    return o;
-}
-
-engine::SceneObject& FullScreen(const std::string& name, engine::Transform* parent) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
-    engine::RectTransform& r = engine::RectTransform::Of(o);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    return o;
-}
-
-engine::Picture& AddPicture(engine::SceneObject& object, glm::vec4 color) {
-    auto* picture = object.AddComponent<engine::Picture>();
-    picture->color = color;
-    return *picture;
-}
-
 engine::TextLabel& AddText(engine::SceneObject& object, const std::string& chinese, const std::string& english,
                            int fontSize, glm::vec4 color) {
-    auto* label = object.AddComponent<engine::TextLabel>();
-    label->fontSize = fontSize;
-    label->color = color;
-    label->text = english;
+    engine::TextLabel& label = AddLabel(object, fontSize, color);
+    label.text = english;
     auto* language = object.AddComponent<game::LanguageTextComponent>();
     language->ChineseText = chinese;
     language->EnglishText = english;
-    return *label;
+    return label;
 }
 
 engine::SceneObject& CaptionedBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
@@ -66,6 +36,17 @@ engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* p
     engine::SceneObject& box =
         CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), chinese, english, 34);
     return *box.AddComponent<engine::HoldButton>();
+}
+
+engine::TextLabel& Line(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
+                        glm::vec4 color) {
+    return AddText(UiObject(name, parent, anchor, position, size), chinese, english, fontSize, color);
+}
+
+engine::TextLabel& PlainLabel(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                              glm::vec2 size, int fontSize, glm::vec4 color) {
+    return AddLabel(UiObject(name, parent, anchor, position, size), fontSize, color);
 }
 
 engine::Slider& MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,

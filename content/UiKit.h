@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Picture.h"
@@ -24,12 +25,11 @@ inline constexpr glm::vec4 kBlackClear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr glm::vec4 kTextDark{0.10f, 0.10f, 0.10f, 1.0f};
 }  // namespace colors
 
-// A UI object with a rectangle; anchor, position and size in canvas units.
-engine::SceneObject& UiObject(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size);
-// A rectangle that fills its parent.
-engine::SceneObject& FullScreen(const std::string& name, engine::Transform* parent);
-engine::Picture& AddPicture(engine::SceneObject& object, glm::vec4 color);
+using engine::AddLabel;
+using engine::AddPicture;
+using engine::FullScreen;
+using engine::UiObject;
+
 // A text label whose Chinese or English text follows the game language.
 engine::TextLabel& AddText(engine::SceneObject& object, const std::string& chinese, const std::string& english,
                            int fontSize, glm::vec4 color = colors::kWhite);
@@ -42,6 +42,13 @@ engine::Button& MakeButton(const std::string& name, engine::Transform* parent, g
 engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                                    glm::vec2 position, glm::vec2 size, const std::string& chinese,
                                    const std::string& english);
+// A text line in both languages on its own object.
+engine::TextLabel& Line(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                        glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
+                        glm::vec4 color = colors::kWhite);
+// A label on its own object whose text the code writes (a count, a price, a host's text).
+engine::TextLabel& PlainLabel(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                              glm::vec2 size, int fontSize, glm::vec4 color = colors::kWhite);
 // A horizontal slider with a track, a fill and a handle.
 engine::Slider& MakeSlider(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, float minValue, float maxValue, float value);

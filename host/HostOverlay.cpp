@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/ui/Builders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
@@ -18,51 +19,24 @@ namespace game {
 
 namespace {
 
+using engine::AddLabel;
+using engine::AddPicture;
+using engine::FullScreen;
+using engine::UiObject;
+
 constexpr glm::vec4 kShade{0.02f, 0.02f, 0.04f, 0.93f};
 constexpr glm::vec4 kCard{0.95f, 0.95f, 0.97f, 1.0f};
 constexpr glm::vec4 kInk{0.10f, 0.10f, 0.12f, 1.0f};
 constexpr glm::vec4 kKey{0.16f, 0.55f, 0.95f, 1.0f};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
-engine::SceneObject& Rect(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
-    engine::RectTransform& r = engine::RectTransform::Of(o);
-    r.anchorMin = r.anchorMax = anchor;
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-    return o;
-}
-
-engine::SceneObject& Fill(const std::string& name, engine::SceneObject& parent) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
-    engine::RectTransform& r = engine::RectTransform::Of(o);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    return o;
-}
-
-engine::Picture& Paint(engine::SceneObject& o, glm::vec4 color) {
-    auto* p = o.AddComponent<engine::Picture>();
-    p->color = color;
-    return *p;
-}
-
-engine::TextLabel& Write(engine::SceneObject& o, int size, glm::vec4 color) {
-    auto* t = o.AddComponent<engine::TextLabel>();
-    t->fontSize = size;
-    t->color = color;
-    return *t;
-}
-
 // A button with a caption; returns the caption so the language can change it.
 engine::TextLabel& Key(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, std::function<void()> onClick) {
-    engine::SceneObject& o = Rect(name, parent, anchor, position, size);
-    Paint(o, kKey);
+    engine::SceneObject& o = UiObject(name, &parent.transform(), anchor, position, size);
+    AddPicture(o, kKey);
     o.AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    return Write(Fill("Text", o), 30, kWhite);
+    return AddLabel(FullScreen("Text", &o.transform()), 30, kWhite);
 }
 
 }  // namespace
@@ -89,35 +63,35 @@ void HostOverlay::OnCreate() {
 void HostOverlay::Build() {
     engine::SceneObject& root = sceneObject();
 
-    engine::SceneObject& video = Fill("HostVideo", root);
-    Paint(video, kShade);
-    videoTitle_ = &Write(Rect("Title", video, {0.5f, 0.7f}, {0, 0}, {1000, 80}), 44, kWhite);
-    videoCount_ = &Write(Rect("Countdown", video, {0.5f, 0.5f}, {0, 0}, {400, 160}), 120, glm::vec4(0.96f, 0.73f, 0.10f, 1));
+    engine::SceneObject& video = FullScreen("HostVideo", &root.transform());
+    AddPicture(video, kShade);
+    videoTitle_ = &AddLabel(UiObject("Title", &video.transform(), {0.5f, 0.7f}, {0, 0}, {1000, 80}), 44, kWhite);
+    videoCount_ = &AddLabel(UiObject("Countdown", &video.transform(), {0.5f, 0.5f}, {0, 0}, {400, 160}), 120, glm::vec4(0.96f, 0.73f, 0.10f, 1));
     videoSkip_ = &Key("HostVideoSkip", video, {1, 1}, {-130, -60}, {200, 70}, [this] { EndVideo(false); });
     video.SetActive(false);
     video_ = &video;
 
-    engine::SceneObject& ad = Fill("HostInterstitial", root);
-    Paint(ad, kShade);
-    engine::SceneObject& card = Rect("Card", ad, {0.5f, 0.5f}, {0, 0}, {760, 420});
-    Paint(card, kCard);
-    adTitle_ = &Write(Rect("Title", card, {0.5f, 0.5f}, {0, 20}, {700, 200}), 40, kInk);
+    engine::SceneObject& ad = FullScreen("HostInterstitial", &root.transform());
+    AddPicture(ad, kShade);
+    engine::SceneObject& card = UiObject("Card", &ad.transform(), {0.5f, 0.5f}, {0, 0}, {760, 420});
+    AddPicture(card, kCard);
+    adTitle_ = &AddLabel(UiObject("Title", &card.transform(), {0.5f, 0.5f}, {0, 20}, {700, 200}), 40, kInk);
     adClose_ = &Key("HostInterstitialClose", card, {1, 1}, {-70, -45}, {120, 60}, [this] {
         engine::SetActive(interstitial_, false);
     });
     ad.SetActive(false);
     interstitial_ = &ad;
 
-    engine::SceneObject& policy = Fill("HostPolicy", root);
-    Paint(policy, kShade);
-    engine::SceneObject& sheet = Rect("Sheet", policy, {0.5f, 0.5f}, {0, 0}, {1000, 640});
-    Paint(sheet, kCard);
-    policyTitle_ = &Write(Rect("Title", sheet, {0.5f, 1}, {0, -45}, {900, 60}), 36, kInk);
-    engine::SceneObject& view = Rect("HostPolicyView", sheet, {0.5f, 0.5f}, {0, -10}, {920, 460});
-    Paint(view, glm::vec4(1, 1, 1, 1));
-    engine::SceneObject& content = Rect("Content", view, {0.5f, 1}, {0, 0}, {900, 460});
+    engine::SceneObject& policy = FullScreen("HostPolicy", &root.transform());
+    AddPicture(policy, kShade);
+    engine::SceneObject& sheet = UiObject("Sheet", &policy.transform(), {0.5f, 0.5f}, {0, 0}, {1000, 640});
+    AddPicture(sheet, kCard);
+    policyTitle_ = &AddLabel(UiObject("Title", &sheet.transform(), {0.5f, 1}, {0, -45}, {900, 60}), 36, kInk);
+    engine::SceneObject& view = UiObject("HostPolicyView", &sheet.transform(), {0.5f, 0.5f}, {0, -10}, {920, 460});
+    AddPicture(view, glm::vec4(1, 1, 1, 1));
+    engine::SceneObject& content = UiObject("Content", &view.transform(), {0.5f, 1}, {0, 0}, {900, 460});
     engine::RectTransform::Of(content).pivot = {0.5f, 1};
-    policyText_ = &Write(Fill("Text", content), 24, kInk);
+    policyText_ = &AddLabel(FullScreen("Text", &content.transform()), 24, kInk);
     policyText_.Get()->alignment = engine::TextAlignment::UpperLeft;
     policyScroll_ = view.AddComponent<engine::ScrollArea>();
     policyScroll_.Get()->content = &engine::RectTransform::Of(content);
@@ -128,9 +102,9 @@ void HostOverlay::Build() {
     policy_ = &policy;
 
     // Toasts never catch a finger: the game under them stays usable.
-    engine::SceneObject& toast = Rect("HostToast", root, {0.5f, 0.32f}, {0, 0}, {900, 80});
-    Paint(toast, glm::vec4(0, 0, 0, 0.8f)).raycastTarget = false;
-    toastText_ = &Write(Fill("Text", toast), 30, kWhite);
+    engine::SceneObject& toast = UiObject("HostToast", &root.transform(), {0.5f, 0.32f}, {0, 0}, {900, 80});
+    AddPicture(toast, glm::vec4(0, 0, 0, 0.8f)).raycastTarget = false;
+    toastText_ = &AddLabel(FullScreen("Text", &toast.transform()), 30, kWhite);
     toast.SetActive(false);
     toast_ = &toast;
 }

@@ -17,6 +17,10 @@ namespace game {
 namespace {
 
 constexpr float kRpmToSpeed = 0.10472f;  // 2π / 60: rpm × radius × this = m/s
+// The wheels' sub-steps: 20 slices of a physics step below 5 m/s and 20 above.
+constexpr float kSubstepSpeed = 5.0f;
+constexpr int kSubstepsBelow = 20;
+constexpr int kSubstepsAbove = 20;
 
 engine::WheelCollider* Collider(const WheelInfo& w) { return w.collider.Get(); }
 
@@ -268,7 +272,12 @@ float CarController::SteeringAngle() const {
 
 int CarController::countPoweredAxles() {
     int count = 0;
-    for (const AxleInfo& a : axleInfos) count += a.motor ? 1 : 0;
+    for (const AxleInfo& a : axleInfos) {
+        for (const WheelInfo* w : {&a.leftWheel, &a.rightWheel}) {
+            if (engine::WheelCollider* c = Collider(*w)) c->ConfigureVehicleSubsteps(kSubstepSpeed, kSubstepsBelow, kSubstepsAbove);
+        }
+        count += a.motor ? 1 : 0;
+    }
     return count;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/framework/BasePanel.h"
+#include "rewards/TapFillPanel.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ struct FDTheme {
     const char* buttonEn;
 };
 
-class FDPanel : public BasePanel {
+class FDPanel : public TapFillPanel<FDPanel> {
 public:
     static constexpr const char* PanelName = "FDPanel";
 
@@ -36,19 +36,16 @@ public:
 
     void Init() override;
     void ShowPanel() override;
-    void HidePanel(std::function<void()> cellBack) override;
 
-    void onBtn();
-    void onDele();
     static void GetReward();
+    // A full bar is btnMax taps.
+    float Threshold() const { return static_cast<float>(btnMax); }
 
     static FDTheme ThemeOf(int index);
 
 private:
     engine::Task ShowItem(int index);
     engine::Task showBtns();
-    engine::Task ReduceProgress();
-    void SetBar(float value);
 };
 
 }  // namespace game

@@ -15,7 +15,9 @@ import bmesh
 import bpy
 from mathutils import Matrix, Vector
 
-OUT = sys.argv[sys.argv.index("--") + 1] if "--" in sys.argv else "assets/models"
+ARGS = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+OUT = ARGS[0] if ARGS else "assets/models"
+ONLY = set(ARGS[1:])  # builders to run by name (forklift, worker ...); all when empty
 
 
 def G(x, y, z):
@@ -56,9 +58,9 @@ def mat(name):
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     bsdf = m.node_tree.nodes["Principled BSDF"]
-    if name.startswith("Tread") or name == "Palette":
+    if name.startswith("Tread") or name in ("Palette", "Chain"):
         tex = m.node_tree.nodes.new("ShaderNodeTexImage")
-        tex.image = tread_image() if name != "Palette" else palette_image()
+        tex.image = {"Palette": palette_image, "Chain": chain_image}.get(name, tread_image)()
         tex.interpolation = "Closest" if name == "Palette" else "Linear"
         m.node_tree.links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
     else:
@@ -97,6 +99,32 @@ def tread_image():
     img.save()
     img.pack()
     _tread = img
+    return img
+
+
+_chain = None
+
+
+def chain_image():
+    """Plates and pins along u, eight links to the metre."""
+    global _chain
+    if _chain:
+        return _chain
+    w, h = 32, 4
+    img = bpy.data.images.new("ChainLinks", w, h)
+    px = []
+    for y in range(h):
+        for x in range(w):
+            v = (0.62, 0.55, 0.30, 0.06)[x % 4]
+            if y in (0, h - 1):
+                v *= 0.6
+            px += [v, v, v, 1.0]
+    img.pixels = px
+    img.filepath_raw = os.path.join(bpy.app.tempdir or "/tmp", "chain.png")
+    img.file_format = "PNG"
+    img.save()
+    img.pack()
+    _chain = img
     return img
 
 
@@ -139,9 +167,10 @@ def palette_uv(name):
 def new_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
     _materials.clear()
-    global _tread, _palette
+    global _tread, _palette, _chain
     _tread = None
     _palette = None
+    _chain = None
 
 
 def link(obj, parent):
@@ -269,6 +298,20 @@ def track_loop(name, parent, at, front_z, back_z, radius, width, material):
     return mesh_object(name, parent, bm, material, at, faces_material=["Rubber"])
 
 
+def chain_strip(name, parent, at, length, width):
+    """A lifting chain hanging along y: a thin strip whose texture runs along it (u = metres),
+    so scrolling u moves the links."""
+    bm = bmesh.new()
+    bmesh.ops.create_cube(bm, size=1.0)
+    bmesh.ops.scale(bm, vec=Vector((width, 0.02, length)), verts=bm.verts)
+    uv = bm.loops.layers.uv.new("UVMap")
+    for f in bm.faces:
+        for loop in f.loops:
+            co = loop.vert.co
+            loop[uv].uv = (co.z, 0.5 + (co.x + co.y) / width)
+    return mesh_object(name, parent, bm, "Chain", at)
+
+
 def wheel(name, parent, at, radius, width, tyre="Rubber", hub="Yellow", spokes=True):
     """A wheel node at its axle (along x) with a tyre, a hub and spokes that show it turning."""
     w = empty(name, parent, at)
@@ -280,6 +323,30 @@ def wheel(name, parent, at, radius, width, tyre="Rubber", hub="Yellow", spokes=T
             box(name + "Spoke%d" % a, w, (side * (width / 2 + 0.01), 0, 0), (0.04, radius * 1.05, radius * 0.14),
                 "Iron", tilt=(a, 0, 0))
     cyl(name + "Cap", w, (side * (width / 2 + 0.02), 0, 0), radius * 0.18, 0.06, "x", "Iron", segments=8)
+    return w
+
+
+def sprocket(name, parent, at, radius, width, teeth=0):
+    """A tracked machine's wheel node inside its belt: a steel disc with bolts round the hub and,
+    on the driving sprocket, teeth round the rim that show it turning; without teeth an idler
+    with a groove for the belt's guides."""
+    w = empty(name, parent, at)
+    side = 1 if at[0] >= 0 else -1
+    cyl(name + "Disc", w, (0, 0, 0), radius * 0.9, width * 0.8, "x", "Iron", segments=20)
+    cyl(name + "Hub", w, (side * width * 0.42, 0, 0), radius * 0.42, 0.06, "x", "Steel", segments=12)
+    for i in range(6):
+        a = math.radians(i * 60)
+        box(name + "Bolt", w, (side * width * 0.46, radius * 0.3 * math.cos(a), radius * 0.3 * math.sin(a)),
+            (0.04, 0.06, 0.06), "Black")
+    if teeth:
+        for i in range(teeth):
+            a = 360.0 * i / teeth
+            r = radius * 0.92
+            box(name + "Tooth", w, (0, r * math.cos(math.radians(a)), r * math.sin(math.radians(a))),
+                (width * 0.6, 0.1, 0.13), "Steel", tilt=(-a, 0, 0))
+    else:
+        cyl(name + "Groove", w, (0, 0, 0), radius * 0.93, width * 0.25, "x", "Black", segments=20)
+        box(name + "Mark", w, (side * width * 0.42, radius * 0.62, 0), (0.05, radius * 0.3, 0.08), "Steel")
     return w
 
 
@@ -336,8 +403,8 @@ def join_parts():
         uv = me.uv_layers.active.data
         for poly in me.polygons:
             name = names[poly.material_index]
-            if name.startswith("Tread") or name in PAINTWORK:
-                continue  # the belts keep their own picture, which scrolls; the paint a skin changes
+            if name.startswith("Tread") or name == "Chain" or name in PAINTWORK:
+                continue  # belts and chains keep their own picture, which scrolls; the paint a skin changes
             for li in poly.loop_indices:
                 uv[li].uv = palette_uv(name)
             poly.material_index = palette
@@ -363,8 +430,8 @@ def bulldozer():
         box("TrackFrame" + side, root, (x, 0.5, 0), (0.5, 0.55, 2.3), "Iron")
         for z in (-0.6, 0.0, 0.6):
             cyl("Roller" + side, root, (x, 0.18, z), 0.14, 0.52, "x", "Iron", segments=10)
-        wheel("wheel_f" + side, root, (x, 0.5, 1.2), 0.44, 0.5, hub="Iron")
-        wheel("wheel_b" + side, root, (x, 0.5, -1.2), 0.44, 0.5, hub="Iron")
+        sprocket("wheel_f" + side, root, (x, 0.5, 1.2), 0.44, 0.5)
+        sprocket("wheel_b" + side, root, (x, 0.5, -1.2), 0.44, 0.5, teeth=11)
         box("Fender" + side, root, (x, 1.06, -0.2), (0.7, 0.06, 2.6), "Yellow")
     # Hull, engine bay, cab and exhaust.
     box("Hull", root, (0, 1.05, -0.3), (1.6, 0.8, 3.0), "Yellow")
@@ -473,8 +540,8 @@ def excavator():
     for side, x in (("L", -1.05), ("R", 1.05)):
         track_loop("Track_" + side, root, (x, 0.55, 0), 1.3, -1.3, 0.5, 0.62, "Tread" + side)
         box("TrackFrame" + side, root, (x, 0.55, 0), (0.5, 0.5, 2.5), "Iron")
-        wheel("wheel_f" + side, root, (x, 0.55, 1.3), 0.42, 0.52, hub="Iron")
-        wheel("wheel_b" + side, root, (x, 0.55, -1.3), 0.42, 0.52, hub="Iron")
+        sprocket("wheel_f" + side, root, (x, 0.55, 1.3), 0.42, 0.52)
+        sprocket("wheel_b" + side, root, (x, 0.55, -1.3), 0.42, 0.52, teeth=11)
     box("Undercarriage", root, (0, 0.9, 0), (1.5, 0.4, 1.6), "Iron")
     cyl("SlewRing", root, (0, 1.15, 0), 0.75, 0.15, "y", "Black", segments=20)
     tt = empty("Turntable", root, (0, 1.25, 0))
@@ -485,6 +552,9 @@ def excavator():
     for i in range(3):
         box("EngineVent", tt, (0.4, 0.96, -1.0 + i * 0.25), (1.0, 0.03, 0.1), "Black")
     cyl("Exhaust", tt, (0.9, 1.2, -1.2), 0.06, 0.6, "y", "Iron", segments=10)
+    # Where the game's rear lamps go: on the counterweight's back.
+    for side, x in (("L", -0.8), ("R", 0.8)):
+        empty("RearLamp" + side, tt, (x, 0.5, -1.66))
     cab(tt, (-0.6, 0.9, 0.45), (0.95, 1.4, 1.3))
     beacon(tt, (-0.6, 1.67, 0.35))
     box("BoomBracket", tt, (0.45, 0.45, 0.75), (0.5, 0.7, 0.6), "DarkYellow")
@@ -539,37 +609,72 @@ def excavator():
 def forklift():
     new_scene()
     root = empty("Forklift", None)
-    box("Chassis", root, (0, 0.75, -0.2), (1.3, 0.7, 2.0), "Yellow")
-    prism("Counterweight", root, (0, 0, 0), [(-1.2, 0.4), (-0.9, 0.4), (-0.9, 1.35), (-1.25, 1.25), (-1.35, 0.8)],
-          1.3, "Iron")
+    # Body: the frame over the front axle, the counterweight at the back, fenders over the
+    # drive wheels. The wheels stand where the game's wheel colliders are.
+    box("Chassis", root, (0, 0.78, -0.22), (1.26, 0.66, 1.86), "Yellow")
+    box("Floor", root, (0, 1.13, 0.2), (1.1, 0.06, 0.9), "Iron")
+    prism("Counterweight", root, (0, 0, 0),
+          [(-1.05, 0.42), (-1.05, 1.3), (-1.25, 1.26), (-1.42, 1.05), (-1.45, 0.7), (-1.35, 0.42)], 1.28, "Iron")
     for side, x in (("L", -0.62), ("R", 0.62)):
-        wheel("wheel_f" + side, root, (x, 0.38, 0.5), 0.38, 0.3)
-        wheel("wheel_b" + side, root, (x, 0.32, -0.8), 0.32, 0.28)
-    box("Seat", root, (0, 1.25, -0.45), (0.5, 0.25, 0.5), "Black")
-    box("SeatBack", root, (0, 1.55, -0.7), (0.5, 0.5, 0.1), "Black")
-    box("Dash", root, (0, 1.3, 0.35), (0.8, 0.4, 0.3), "Yellow")
-    cyl("SteeringWheel", root, (0, 1.62, 0.2), 0.17, 0.04, "y", "Black", segments=12, tilt=(-30, 0, 0))
-    # Overhead guard: four posts and a roof grid.
-    for x in (-0.55, 0.55):
-        for z in (-0.85, 0.35):
-            box("GuardPost", root, (x, 1.7, z), (0.07, 1.3, 0.07), "Iron")
+        wheel("wheel_f" + side, root, (x, 0.38, 0.55), 0.38, 0.3)
+        wheel("wheel_b" + side, root, (x, 0.30, -1.05), 0.30, 0.24)
+        box("Fender" + side, root, (x, 0.83, 0.55), (0.34, 0.06, 0.9), "Yellow")
+        box("FenderLip" + side, root, (x, 0.62, 0.99), (0.34, 0.4, 0.04), "Yellow")
+        box("TiltRam" + side, root, (x * 0.75, 1.05, 0.62), (0.08, 0.08, 0.42), "Chrome", tilt=(-12, 0, 0))
+    # The driver's place: seat, hood over the engine, dash with the steering wheel.
+    box("Hood", root, (0, 1.18, -0.55), (1.1, 0.14, 0.9), "Yellow")
+    box("Seat", root, (0, 1.35, -0.45), (0.5, 0.16, 0.48), "Black")
+    box("SeatBack", root, (0, 1.62, -0.7), (0.48, 0.46, 0.1), "Black", tilt=(-10, 0, 0))
+    box("Dash", root, (0, 1.35, 0.42), (0.9, 0.4, 0.26), "Yellow")
+    cyl("SteeringColumn", root, (0, 1.6, 0.3), 0.03, 0.35, "y", "Black", segments=6, tilt=(-30, 0, 0))
+    cyl("SteeringWheel", root, (0, 1.75, 0.22), 0.17, 0.04, "y", "Black", segments=12, tilt=(-30, 0, 0))
+    for x in (-0.25, 0.25):
+        box("Lever", root, (x * 0.6, 1.68, 0.5), (0.03, 0.3, 0.03), "Black", tilt=(15, 0, 0))
+    # Overhead guard: posts from the frame, a roof of bars, lamps and a beacon.
+    for x in (-0.56, 0.56):
+        box("GuardPostFront", root, (x, 1.72, 0.42), (0.07, 1.25, 0.07), "Iron", tilt=(-6, 0, 0))
+        box("GuardPostBack", root, (x, 1.78, -0.98), (0.07, 1.0, 0.07), "Iron")
+        box("GuardRail", root, (x, 2.33, -0.3), (0.07, 0.07, 1.45), "Iron")
+        box("HeadLamp", root, (x, 2.25, 0.52), (0.14, 0.12, 0.08), "White")
     for i in range(5):
-        box("GuardBar", root, (0, 2.35, -0.85 + i * 0.3), (1.17, 0.05, 0.06), "Iron")
-    # Mast at the front; the fork carriage with its chains slides up it.
-    mast = empty("Mast", root, (0, 0.15, 0.85))
-    for x in (-0.4, 0.4):
-        box("MastRail", mast, (x, 1.1, 0), (0.1, 2.2, 0.12), "Iron")
-    box("MastTop", mast, (0, 2.18, 0), (0.9, 0.1, 0.12), "Iron")
-    box("MastCross", mast, (0, 0.1, 0), (0.9, 0.12, 0.12), "Iron")
-    cyl("LiftRam", mast, (0, 0.95, -0.08), 0.06, 1.7, "y", "Chrome", segments=8)
-    fork = empty("Fork", mast, (0, 0.1, 0.12))
-    box("Carriage", fork, (0, 0.35, 0.0), (0.95, 0.6, 0.08), "Iron")
-    box("BackRest", fork, (0, 0.9, -0.02), (0.9, 0.5, 0.03), "Iron")
-    for x in (-0.28, 0.28):
-        box("Tine", fork, (x, 0.03, 0.55), (0.12, 0.05, 1.1), "Steel")
-        box("TineHeel", fork, (x, 0.3, 0.04), (0.12, 0.6, 0.05), "Steel")
+        box("GuardBar", root, (0, 2.34, 0.36 - i * 0.32), (1.12, 0.04, 0.06), "Iron")
+    beacon(root, (0.45, 2.44, -0.95))
+    for x in (-0.45, 0.45):
+        box("RearLamp", root, (x, 1.12, -1.46), (0.16, 0.1, 0.04), "Red")
+    # The mast stands at the front and does not move; its lift cylinder runs up its middle.
+    mast = empty("Mast", root, (0, 0.1, 0.82))
+    for x in (-0.42, 0.42):
+        box("MastRail", mast, (x, 1.3, 0), (0.1, 2.6, 0.12), "Iron")
+        box("MastFlange", mast, (x * 0.9, 1.3, 0.05), (0.04, 2.6, 0.05), "Steel")
+    box("MastHead", mast, (0, 2.58, 0), (0.94, 0.1, 0.12), "Iron")
+    box("MastFoot", mast, (0, 0.08, 0), (0.94, 0.12, 0.12), "Iron")
+    box("MastBrace", mast, (0, 1.35, -0.02), (0.94, 0.08, 0.08), "Iron")
+    cyl("LiftBarrel", mast, (0, 0.9, -0.08), 0.07, 1.6, "y", "Iron", segments=10)
+    cyl("LiftRod", mast, (0, 2.05, -0.08), 0.04, 0.9, "y", "Chrome", segments=8)
+    # The carriage turns (tilts) on its pins at the mast's foot; it carries the chains, the
+    # rollers the chains run over at the mast's head, and the fork that rides up the mast.
+    mechanism = empty("Fork_Mechanism", root, (0, 0.04, 0.86))
+    for x in (-0.18, 0.18):
+        chain_strip("Chain", mechanism, (x, 1.305, -0.04), 2.29, 0.05)
+    rollers = empty("Chain_Rollers", mechanism, (0, 2.45, -0.04))
+    cyl("RollerAxle", rollers, (0, 0, 0), 0.025, 0.5, "x", "Steel", segments=6)
+    for x in (-0.18, 0.18):
+        cyl("Roller", rollers, (x, 0, 0), 0.075, 0.06, "x", "Steel", segments=12)
+        box("RollerMark", rollers, (x, 0, 0), (0.07, 0.15, 0.03), "Black")
+    fork = empty("Fork", mechanism, (0, 0.06, 0.04))
+    for y in (0.08, 0.5):
+        box("CarriageBar", fork, (0, y, 0.02), (1.0, 0.1, 0.05), "Iron")
+    for x in (-0.48, 0.48):
+        box("CarriageSide", fork, (x, 0.3, 0.0), (0.06, 0.56, 0.08), "Iron")
     for x in (-0.2, 0.2):
-        box("Chain", root, (x, 1.2, 0.8), (0.05, 2.0, 0.03), "Black")
+        box("Tine", fork, (x, 0, 0.62), (0.1, 0.05, 1.1), "Steel")
+        box("TineTip", fork, (x, -0.01, 1.2), (0.1, 0.03, 0.06), "Steel")
+        box("TineHeel", fork, (x, 0.27, 0.07), (0.1, 0.55, 0.05), "Steel")
+    # The load backrest: a frame, so the load shows through it from the seat.
+    for x in (-0.47, -0.16, 0.16, 0.47):
+        box("BackrestPost", fork, (x, 0.6, 0.05), (0.05, 1.1, 0.05), "Iron")
+    for y in (0.85, 1.13):
+        box("BackrestRail", fork, (0, y, 0.05), (1.0, 0.05, 0.05), "Iron")
     export("forklift")
 
 
@@ -584,15 +689,17 @@ def mixer():
     cab(root, (0, 2.35, 1.55), (1.8, 1.3, 1.3), body="White")
     box("Bumper", root, (0, 0.9, 2.45), (2.0, 0.25, 0.15), "Iron")
     box("Grille", root, (0, 1.35, 2.46), (1.2, 0.45, 0.04), "Black")
-    # The drum turns about its own long axis, tilted up at the back.
+    # The drum turns about its own long axis, tilted up at the back: a short dome towards the
+    # cab, a long cone narrowing to the opening at the back, over the chute.
     drum = empty("Drum", root, (0, 2.05, -0.8))
-    cyl("DrumBody", drum, (0, 0, 0), 0.95, 2.2, "z", "Orange", segments=20)
-    cyl("DrumFront", drum, (0, 0, 1.45), 0.95, 0.7, "z", "Orange", segments=20, radius2=0.45)
-    cyl("DrumBack", drum, (0, 0, -1.3), 0.95, 0.4, "z", "Orange", segments=20, radius2=0.55)
+    cyl("DrumBody", drum, (0, 0, 0), 0.95, 2.0, "z", "Orange", segments=20)
+    cyl("DrumFront", drum, (0, 0, 1.2), 0.95, 0.4, "z", "Orange", segments=20, radius2=0.6)
+    cyl("DrumBack", drum, (0, 0, -1.5), 0.95, 1.0, "z", "Orange", segments=20, radius2=0.42)
+    cyl("DrumMouth", drum, (0, 0, -2.05), 0.42, 0.1, "z", "Iron", segments=20)
     for a in range(0, 360, 90):
         box("DrumStripe", drum, (0.96 * math.cos(math.radians(a)), 0.96 * math.sin(math.radians(a)), 0),
-            (0.08, 0.08, 2.2), "White")
-    cyl("Chute", root, (0, 1.6, -2.4), 0.18, 0.8, "z", "Steel", segments=10, tilt=(25, 0, 0))
+            (0.08, 0.08, 2.0), "White")
+    cyl("Chute", root, (0, 1.75, -2.75), 0.18, 0.7, "z", "Steel", segments=10, tilt=(25, 0, 0))
     for z in (-1.8, 0.5):
         box("DrumCradle", root, (0, 1.35, z), (1.5, 0.5, 0.2), "Iron")
     box("WaterTank", root, (0.75, 1.15, 0.55), (0.35, 0.35, 0.6), "Blue")
@@ -604,21 +711,25 @@ def worker():
     root = empty("Worker", None)
     for side, x in (("L", -0.11), ("R", 0.11)):
         leg = empty("Leg" + side, root, (x, 0.9, 0))
-        box("Trouser" + side, leg, (0, -0.42, 0), (0.16, 0.8, 0.18), "Denim")
-        box("Boot" + side, leg, (0, -0.85, 0.05), (0.17, 0.12, 0.28), "Black")
+        box("Trouser" + side, leg, (0, -0.42, 0), (0.17, 0.8, 0.19), "Denim")
+        box("Boot" + side, leg, (0, -0.84, 0.05), (0.18, 0.13, 0.3), "Black")
     torso = empty("Torso", root, (0, 0.9, 0))
-    box("Shirt", torso, (0, 0.33, 0), (0.42, 0.6, 0.24), "Blue")
-    box("Vest", torso, (0, 0.33, 0), (0.45, 0.5, 0.27), "Vest")
+    box("Belt", torso, (0, 0.03, 0), (0.4, 0.1, 0.22), "Iron")
+    box("Shirt", torso, (0, 0.35, 0), (0.42, 0.58, 0.24), "Blue")
+    box("Vest", torso, (0, 0.36, 0), (0.45, 0.5, 0.27), "Vest")
     for y in (0.2, 0.4):
         box("VestStripe", torso, (0, y, 0), (0.46, 0.05, 0.28), "Reflective")
+    for x in (-0.12, 0.12):
+        box("VestBrace", torso, (x, 0.45, 0), (0.05, 0.34, 0.28), "Reflective")
+    cyl("Neck", torso, (0, 0.69, 0), 0.06, 0.14, "y", "Skin", segments=8)
     for side, x in (("L", -0.27), ("R", 0.27)):
         arm = empty("Arm" + side, torso, (x, 0.58, 0))
         box("Sleeve" + side, arm, (0, -0.25, 0), (0.12, 0.5, 0.13), "Blue")
-        box("Hand" + side, arm, (0, -0.55, 0), (0.1, 0.12, 0.1), "Skin")
+        box("Glove" + side, arm, (0, -0.55, 0), (0.11, 0.13, 0.11), "Black")
     head = empty("Head", torso, (0, 0.75, 0))
-    sphere("Face", head, (0, 0.1, 0), 0.13, "Skin")
-    sphere("HardHat", head, (0, 0.16, 0), 0.155, "Yellow", half=True)
-    cyl("HatBrim", head, (0, 0.16, 0.02), 0.17, 0.02, "y", "Yellow", segments=16)
+    sphere("Face", head, (0, 0.1, 0), 0.13, "Skin", scale=(0.95, 1.1, 1.0))
+    sphere("HardHat", head, (0, 0.15, 0), 0.16, "Yellow", half=True)
+    cyl("HatBrim", head, (0, 0.155, 0.03), 0.18, 0.025, "y", "Yellow", segments=16)
     export("worker")
 
 
@@ -689,4 +800,5 @@ def pipes():
 
 
 for build in (bulldozer, dumper, excavator, forklift, mixer, worker, cone, barrier, fence, hut, pipes):
-    build()
+    if not ONLY or build.__name__ in ONLY:
+        build()

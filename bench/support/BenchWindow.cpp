@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include <SDL.h>
-
 #include "platform/render/GameWindow.h"
-#include "tests/render/VirtualDisplay.h"
+#include "tests/support/drawing/HiddenWindow.h"
+#include "tests/support/drawing/VirtualDisplay.h"
 
 namespace bench_support {
 
@@ -15,11 +14,7 @@ engine::GameWindow* BenchWindow(std::string& whyNot) {
     if (window) return window.get();
     display = testing_support::VirtualDisplay::Start(whyNot, 1280, 720);
     if (!display) return nullptr;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    engine::GameWindowSettings settings;
-    settings.window.hidden = true;
-    settings.window.vsync = false;
-    window = engine::GameWindow::Open(settings);
+    window = testing_support::OpenHiddenWindow({});
     if (!window) whyNot = "no GL 3.3 core window";
     return window.get();
 }

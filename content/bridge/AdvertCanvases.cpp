@@ -5,6 +5,7 @@
 
 #include "bridge/ADCanvasIconInfo.h"
 #include "bridge/ADCanvasInfo.h"
+#include "bridge/AdvertRoom.h"
 #include "content/UiKit.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -29,11 +30,9 @@ void Bind(engine::SceneObject& o, View& view, void (View::*action)()) {
 
 // A label for the host's texts: no language component, the host chose the language.
 engine::TextLabel& HostText(engine::SceneObject& o, int size, glm::vec4 colour, engine::TextAlignment align) {
-    auto* label = o.AddComponent<engine::TextLabel>();
-    label->fontSize = size;
-    label->color = colour;
-    label->alignment = align;
-    return *label;
+    engine::TextLabel& label = AddLabel(o, size, colour);
+    label.alignment = align;
+    return label;
 }
 
 // The picture groups of one advert, all in the same slot at the card's left.
@@ -76,57 +75,87 @@ Groups PictureGroups(engine::SceneObject& card, const std::string& prefix, glm::
     return g;
 }
 
+// The title and the source line, in a clear group that takes a click as a click on the advert.
+struct Texts {
+    engine::SceneObject* group;
+    engine::TextLabel* title;
+    engine::TextLabel* source;
+};
+
+template <class View>
+Texts TextGroup(engine::SceneObject& card, const std::string& prefix, glm::vec2 at, glm::vec2 size, View& view) {
+    engine::SceneObject& texts = UiObject(prefix + "AdTextGroup", &card.transform(), {0.5f, 0.5f}, at, size);
+    AddPicture(texts, colors::kBlackClear);
+    Bind(texts, view, &View::clickNativeTextGroup);
+    engine::TextLabel& title = HostText(UiObject(prefix + "AdTitle", &texts.transform(), {0.5f, 1}, {0, -25}, {size.x, 50}),
+                                        20, colors::kTextDark, engine::TextAlignment::UpperLeft);
+    engine::TextLabel& source =
+        HostText(UiObject(prefix + "AdSourceText", &texts.transform(), {0.5f, 0}, {0, 14}, {size.x, 26}), 16,
+                 glm::vec4(0.4f, 0.4f, 0.45f, 1), engine::TextAlignment::MiddleLeft);
+    return {&texts, &title, &source};
+}
+
+// A close corner: a clear area that asks first, then the small cross that closes. The area
+// comes before the cross, so the visible cross stays on top of it.
+struct Corner {
+    engine::SceneObject* area;
+    engine::SceneObject* cross;
+};
+
+template <class View>
+Corner CloseCorner(engine::SceneObject& parent, const std::string& prefix, float area, float cross, float inset,
+                   int fontSize, View& view) {
+    engine::SceneObject& closeArea = UiObject(prefix + "CloseBtn", &parent.transform(), {1, 1}, {0, 0}, {area, area});
+    AddPicture(closeArea, colors::kBlackClear);
+    Bind(closeArea, view, &View::clickNativeCloseBg);
+    engine::SceneObject& close = UiObject(prefix + "CloseIcon", &parent.transform(), {1, 1}, {-inset, -inset}, {cross, cross});
+    AddPicture(close, glm::vec4(0, 0, 0, 0.5f));
+    AddText(close, "×", "×", fontSize);
+    Bind(close, view, &View::onNativeClose);
+    return {&closeArea, &close};
+}
+
 void BuildAdvertCard(engine::SceneObject& canvas) {
     auto* view = canvas.AddComponent<game::ADCanvasInfo>();
-    // A low banner along the bottom edge, clear of the panels' buttons above it.
-    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 60}, {560, 110});
+    // A low banner, narrow enough for the gap between the drive buttons; it moves to the
+    // first edge the panel of the moment leaves free.
+    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 42}, {380, 76});
     AddPicture(card, kCard);
-    Groups g = PictureGroups(card, "", {60, 0}, {104, 96});
+    card.AddComponent<game::AdvertRoom>()->places = {
+        {{0.5f, 0}, {0, 4}}, {{0, 0}, {4, 4}}, {{1, 0}, {-4, 4}}, {{0.5f, 1}, {0, -4}}, {{0, 1}, {4, -4}}, {{1, 1}, {-4, -4}}};
+    Groups g = PictureGroups(card, "", {42, 0}, {68, 64});
     for (engine::SceneObject* group : {g.image, g.small, g.video, g.three}) Bind(*group, *view, &game::ADCanvasInfo::clickNativeBtn);
 
-    engine::SceneObject& texts = UiObject("AdTextGroup", &card.transform(), {0.5f, 0.5f}, {-10, 4}, {280, 90});
-    AddPicture(texts, colors::kBlackClear);
-    Bind(texts, *view, &game::ADCanvasInfo::clickNativeTextGroup);
-    engine::TextLabel& title = HostText(UiObject("AdTitle", &texts.transform(), {0.5f, 1}, {0, -25}, {280, 50}), 20,
-                                        colors::kTextDark, engine::TextAlignment::UpperLeft);
-    engine::TextLabel& source = HostText(UiObject("AdSourceText", &texts.transform(), {0.5f, 0}, {0, 14}, {280, 26}), 16,
-                                         glm::vec4(0.4f, 0.4f, 0.45f, 1), engine::TextAlignment::MiddleLeft);
+    Texts texts = TextGroup(card, "", {-8, 0}, {180, 72}, *view);
     engine::SceneObject& tag = UiObject("AdTag", &card.transform(), {0, 0}, {22, 12}, {40, 20});
     AddPicture(tag, glm::vec4(0, 0, 0, 0.45f));
     AddText(tag, "广告", "Ad", 14);
 
-    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-75, -18}, {120, 46});
+    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-52, -10}, {86, 36});
     AddPicture(cta, kBlue);
     Bind(cta, *view, &game::ADCanvasInfo::onNativeDownload);
-    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 22, colors::kWhite,
+    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 20, colors::kWhite,
                                           engine::TextAlignment::MiddleCenter);
 
-    // The close area comes before the close button, so the visible button stays on top of it.
-    engine::SceneObject& closeArea = UiObject("AdCloseBtn", &card.transform(), {1, 1}, {0, 0}, {60, 60});
-    AddPicture(closeArea, colors::kBlackClear);
-    Bind(closeArea, *view, &game::ADCanvasInfo::clickNativeCloseBg);
-    engine::SceneObject& close = UiObject("AdCloseIcon", &card.transform(), {1, 1}, {-18, -18}, {28, 28});
-    AddPicture(close, glm::vec4(0, 0, 0, 0.5f));
-    AddText(close, "×", "×", 26);
-    Bind(close, *view, &game::ADCanvasInfo::onNativeClose);
+    Corner close = CloseCorner(card, "Ad", 60, 24, 14, 22, *view);
     card.SetActive(false);
 
     view->NativeAd = &card;
     view->AdImageGroup = g.image;
     view->AdImage = g.imagePicture;
-    view->AdTextGroup = &texts;
+    view->AdTextGroup = texts.group;
     view->AdSmallGroup = g.small;
     view->AdSmallImage = g.smallPicture;
     view->AdThreeGroup = g.three;
     view->AdThreeImages = g.threePictures;
     view->AdVideoGroup = g.video;
     view->Advideo = g.videoPicture;
-    view->AdCloseBtn = &closeArea;
-    view->AdCloseIcon = &close;
+    view->AdCloseBtn = close.area;
+    view->AdCloseIcon = close.cross;
     view->AdBtn = &cta;
     view->AdBtnText = &ctaText;
-    view->AdSourceText = &source;
-    view->AdTitle = &title;
+    view->AdSourceText = texts.source;
+    view->AdTitle = texts.title;
 }
 
 void BuildIconAdvert(engine::SceneObject& canvas) {
@@ -138,33 +167,18 @@ void BuildIconAdvert(engine::SceneObject& canvas) {
     AddPicture(card, kCard);
     Groups g = PictureGroups(card, "Icon_", {55, 0}, {94, 94});
     for (engine::SceneObject* o : {g.image, g.small, g.video, g.three}) Bind(*o, *view, &V::clickNativeBtn);
-    engine::SceneObject& texts = UiObject("Icon_AdTextGroup", &card.transform(), {0.5f, 0.5f}, {50, 0}, {250, 96});
-    AddPicture(texts, colors::kBlackClear);
-    Bind(texts, *view, &V::clickNativeTextGroup);
-    engine::TextLabel& title = HostText(UiObject("Icon_AdTitle", &texts.transform(), {0.5f, 1}, {0, -25}, {250, 50}), 20,
-                                        colors::kTextDark, engine::TextAlignment::UpperLeft);
-    engine::TextLabel& source = HostText(UiObject("Icon_AdSourceText", &texts.transform(), {0.5f, 0}, {0, 14}, {250, 26}),
-                                         16, glm::vec4(0.4f, 0.4f, 0.45f, 1), engine::TextAlignment::MiddleLeft);
-    engine::SceneObject& closeArea = UiObject("Icon_AdCloseBtn", &card.transform(), {1, 1}, {0, 0}, {50, 50});
-    AddPicture(closeArea, colors::kBlackClear);
-    Bind(closeArea, *view, &V::clickNativeCloseBg);
-    engine::SceneObject& close = UiObject("Icon_AdCloseIcon", &card.transform(), {1, 1}, {-16, -16}, {26, 26});
-    AddPicture(close, glm::vec4(0, 0, 0, 0.5f));
-    AddText(close, "×", "×", 22);
-    Bind(close, *view, &V::onNativeClose);
+    Texts texts = TextGroup(card, "Icon_", {50, 0}, {250, 96}, *view);
+    Corner close = CloseCorner(card, "Icon_Ad", 50, 26, 16, 22, *view);
+    // The icon advert stays where the host placed it, and waits unseen while that covers a control.
+    card.AddComponent<game::AdvertRoom>();
     card.SetActive(false);
 
     engine::SceneObject& mini = UiObject("Icon_miniAD", &group.transform(), {1, 1}, {-75, -75}, {110, 110});
     engine::Picture& miniImage = AddPicture(mini, colors::kIron);
     Bind(mini, *view, &V::clickNativeBtn);
     AddText(UiObject("Label", &mini.transform(), {0.5f, 0}, {0, 16}, {110, 26}), "广告", "Ad", 18, colors::kTextDark);
-    engine::SceneObject& miniArea = UiObject("Icon_miniAdCloseBtn", &mini.transform(), {1, 1}, {0, 0}, {40, 40});
-    AddPicture(miniArea, colors::kBlackClear);
-    Bind(miniArea, *view, &V::clickNativeCloseBg);
-    engine::SceneObject& miniClose = UiObject("Icon_miniAdCloseIcon", &mini.transform(), {1, 1}, {-12, -12}, {24, 24});
-    AddPicture(miniClose, glm::vec4(0, 0, 0, 0.5f));
-    AddText(miniClose, "×", "×", 20);
-    Bind(miniClose, *view, &V::onNativeClose);
+    Corner miniClose = CloseCorner(mini, "Icon_miniAd", 40, 24, 12, 20, *view);
+    mini.AddComponent<game::AdvertRoom>();
     mini.SetActive(false);
     group.SetActive(false);
 
@@ -172,21 +186,21 @@ void BuildIconAdvert(engine::SceneObject& canvas) {
     view->Icon_NativeAd = &card;
     view->Icon_AdImageGroup = g.image;
     view->Icon_AdImage = g.imagePicture;
-    view->Icon_AdTextGroup = &texts;
+    view->Icon_AdTextGroup = texts.group;
     view->Icon_AdSmallGroup = g.small;
     view->Icon_AdSmallImage = g.smallPicture;
     view->Icon_AdThreeGroup = g.three;
     view->Icon_AdThreeImages = g.threePictures;
     view->Icon_AdVideoGroup = g.video;
     view->Icon_Advideo = g.videoPicture;
-    view->Icon_AdCloseBtn = &closeArea;
-    view->Icon_AdCloseIcon = &close;
-    view->Icon_AdSourceText = &source;
-    view->Icon_AdTitle = &title;
+    view->Icon_AdCloseBtn = close.area;
+    view->Icon_AdCloseIcon = close.cross;
+    view->Icon_AdSourceText = texts.source;
+    view->Icon_AdTitle = texts.title;
     view->Icon_miniAD = &mini;
     view->Icon_miniAdImage = &miniImage;
-    view->Icon_miniAdCloseBtn = &miniArea;
-    view->Icon_miniAdCloseIcon = &miniClose;
+    view->Icon_miniAdCloseBtn = miniClose.area;
+    view->Icon_miniAdCloseIcon = miniClose.cross;
 }
 
 engine::SceneObject& AdvertCanvas(const std::string& name, int sortOrder) {

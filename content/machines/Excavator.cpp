@@ -29,29 +29,6 @@ const glm::vec4 kSteel{0.50f, 0.52f, 0.55f, 1.0f};
 const glm::vec4 kGlass{0.35f, 0.55f, 0.70f, 1.0f};
 const glm::vec4 kSand{0.80f, 0.62f, 0.34f, 1.0f};
 
-constexpr const char* kTrackPicture = "Textures/ExcavatorTrack";
-
-// Dark track plates with lighter gaps, so the track's scroll shows.
-void RegisterTrackPicture() {
-    if (engine::Resources::Load<engine::Image>(kTrackPicture)) return;
-    auto image = std::make_shared<engine::Image>();
-    image->width = 8;
-    image->height = 32;
-    image->rgba.resize(static_cast<size_t>(image->width) * image->height * 4);
-    for (int y = 0; y < image->height; ++y) {
-        bool gap = (y % 8) < 2;
-        for (int x = 0; x < image->width; ++x) {
-            uint8_t v = gap ? 120 : 52;
-            uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
-            p[0] = v;
-            p[1] = v;
-            p[2] = static_cast<uint8_t>(v + 6);
-            p[3] = 255;
-        }
-    }
-    engine::Resources::Register<engine::Image>(kTrackPicture, image);
-}
-
 struct Wheel {
     const char* name;
     float x;
@@ -69,9 +46,8 @@ void BuildExcavator(SceneObject& root) {
     AddFuelRunParts(root, *car);
 
     // Tracks: one shared material whose offset the chain component sets.
-    RegisterTrackPicture();
     auto track = engine::Material::Make(glm::vec4(1.0f), "ExcavatorTrack");
-    track->texture = kTrackPicture;
+    track->texture = ExcavatorTrackPicture();
     track->textureScale = {1.0f, 4.0f};
     for (float x : {-1.05f, 1.05f}) {
         SceneObject& side = engine::World::Get().CreateObject(x < 0 ? "TrackLeft" : "TrackRight", &root.transform());
@@ -209,6 +185,28 @@ void BuildExcavator(SceneObject& root) {
 }
 
 }  // namespace
+
+const char* ExcavatorTrackPicture() {
+    constexpr const char* kTrackPicture = "Textures/ExcavatorTrack";
+    if (engine::Resources::Load<engine::Image>(kTrackPicture)) return kTrackPicture;
+    auto image = std::make_shared<engine::Image>();
+    image->width = 8;
+    image->height = 32;
+    image->rgba.resize(static_cast<size_t>(image->width) * image->height * 4);
+    for (int y = 0; y < image->height; ++y) {
+        bool gap = (y % 8) < 2;
+        for (int x = 0; x < image->width; ++x) {
+            uint8_t v = gap ? 120 : 52;
+            uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
+            p[0] = v;
+            p[1] = v;
+            p[2] = static_cast<uint8_t>(v + 6);
+            p[3] = 255;
+        }
+    }
+    engine::Resources::Register<engine::Image>(kTrackPicture, image);
+    return kTrackPicture;
+}
 
 engine::Template ExcavatorTemplate() { return engine::Template{"Exxcavator", BuildExcavator}; }
 

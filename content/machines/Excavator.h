@@ -8,5 +8,7 @@
 namespace content {
 
 engine::Template ExcavatorTemplate();
+// Dark track plates with lighter gaps, so a track's scroll shows; registered on first use.
+const char* ExcavatorTrackPicture();
 
 }  // namespace content

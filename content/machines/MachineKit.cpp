@@ -27,20 +27,15 @@ engine::SceneObject& Pivot(const std::string& name, engine::Transform* parent, g
     return o;
 }
 
-void AddWheel(engine::VehicleController& vehicle, engine::SceneObject& root, const WheelDef& def, float mass) {
+void AddWheel(engine::VehicleController& vehicle, engine::SceneObject& root, const WheelDef& def, float mass,
+              engine::SceneObject& shown) {
     engine::SceneObject& anchor = Pivot(std::string(def.name) + "Collider", &root.transform(), def.anchor);
     auto* wheel = anchor.AddComponent<engine::WheelCollider>();
     wheel->radius = def.radius;
     wheel->suspensionDistance = 0.25f;
     wheel->spring = mass * 9.81f / 4.0f / 0.08f;  // settles about 8 cm into its travel
     wheel->damper = wheel->spring * 0.12f;
-    engine::SceneObject& visual = Pivot(def.name, &root.transform(), def.anchor);
-    const glm::vec4 rubber{0.15f, 0.15f, 0.16f, 1.0f};
-    DrawnPart("Tyre", &visual.transform(), engine::Mesh::Cylinder(), rubber, {0, 0, 0},
-              {def.radius * 2, 0.35f, def.radius * 2}, {0, 0, 90});
-    DrawnPart("Hub", &visual.transform(), engine::Mesh::Cylinder(), glm::vec4(0.75f, 0.75f, 0.72f, 1), {0, 0, 0},
-              {def.radius, 0.37f, def.radius}, {0, 0, 90});
-    vehicle.wheels.push_back({wheel, &visual, def.motor, def.steering});
+    vehicle.wheels.push_back({wheel, &shown, def.motor, def.steering});
 }
 
 }  // namespace content

@@ -28,8 +28,9 @@ struct WheelDef {
     bool motor;
     bool steering;
 };
-// A wheel collider at the anchor, sprung for a quarter of the mass, with a drawn tyre that
-// follows its pose, added to the vehicle.
-void AddWheel(engine::VehicleController& vehicle, engine::SceneObject& root, const WheelDef& def, float mass);
+// A wheel collider at the anchor, sprung for a quarter of the mass, added to the vehicle with
+// `shown` (the model's wheel) following its pose.
+void AddWheel(engine::VehicleController& vehicle, engine::SceneObject& root, const WheelDef& def, float mass,
+              engine::SceneObject& shown);
 
 }  // namespace content

@@ -58,13 +58,8 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     auto* body = worker.AddComponent<engine::RigidBody>();
     body->SetKinematic(true);  // walked by its controllers, not pushed about
     worker.AddComponent<engine::CapsuleCollider>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
-    SceneObject& look = Pivot("WorkerLook", &worker.transform(), glm::vec3(0.0f));
-    MachineModel model(look, WorkerModel());
-    auto* walk = worker.AddComponent<game::WalkAnimator>();
-    walk->legL = &model.Joint("LegL");
-    walk->legR = &model.Joint("LegR");
-    walk->armL = &model.Joint("ArmL");
-    walk->armR = &model.Joint("ArmR");
+    SceneObject& look = DressWorker(worker);
+    auto* walk = worker.GetComponent<game::WalkAnimator>();
     auto* steps = worker.AddComponent<engine::AudioSource>();
     steps->clip = engine::AudioClip::Load("Sounds/Footsteps");
     steps->loop = true;
@@ -74,7 +69,7 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     walker->animator = walk;
     worker.AddComponent<game::PlayerControl>();
     auto* run = worker.AddComponent<game::WorkerAI>();
-    run->OilCan = &Can("OilCan", &model.Joint("ArmR").transform(), {0, -0.6f, 0.1f});
+    run->OilCan = &Can("OilCan", &walk->armR->transform(), {0, -0.6f, 0.1f});
     run->OilCan->SetActive(false);
     worker.SetActive(false);
     return worker;
@@ -90,12 +85,26 @@ void AddFuelRunParts(engine::SceneObject& excavator, game::CarController& car) {
     DrawnPart("Post", &marker.transform(), Mesh::Cylinder(), kMarker, {0, 1.5f, 0}, {0.15f, 1.0f, 0.15f});
     marker.SetActive(false);
     car.Destination = &marker;
-    // The driver sits in the cab until the tank runs dry.
-    SceneObject& driver = Pivot("Driver", &excavator.transform(), {-0.5f, 1.6f, 0.3f});
+    // The driver sits in the cab until the tank runs dry: the worker seated, knees and hands
+    // forward, drawn small enough that the hard hat clears the cab's roof.
+    SceneObject& driver = Pivot("Driver", &excavator.transform(), {-0.6f, 1.61f, 0.25f});
     driver.tag = "driver";
-    DrawnPart("Body", &driver.transform(), Mesh::Cylinder(), glm::vec4(0.95f, 0.45f, 0.10f, 1), {0, 0.3f, 0},
-              {0.45f, 0.35f, 0.35f});
-    DrawnPart("Head", &driver.transform(), Mesh::Sphere(), glm::vec4(0.96f, 0.80f, 0.65f, 1), {0, 0.8f, 0}, glm::vec3(0.28f));
+    driver.transform().SetLocalScale(glm::vec3(0.6f));
+    MachineModel seated(driver, WorkerModel());
+    for (const char* leg : {"LegL", "LegR"}) seated.Joint(leg).transform().SetLocalEulerAngles({-85, 0, 0});
+    for (const char* arm : {"ArmL", "ArmR"}) seated.Joint(arm).transform().SetLocalEulerAngles({-50, 0, 0});
+}
+
+engine::SceneObject& DressWorker(engine::SceneObject& man) {
+    SceneObject& look = Pivot("WorkerLook", &man.transform(), glm::vec3(0.0f));
+    MachineModel model(look, WorkerModel());
+    auto* walk = man.AddComponent<game::WalkAnimator>();
+    walk->legL = &model.Joint("LegL");
+    walk->legR = &model.Joint("LegR");
+    walk->armL = &model.Joint("ArmL");
+    walk->armR = &model.Joint("ArmR");
+    walk->facing = &look;
+    return look;
 }
 
 void BuildWorkerJoystick(engine::Transform* workerJoyStick) {

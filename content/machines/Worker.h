@@ -14,6 +14,9 @@ namespace content {
 // The worker (hidden until worker mode), its start point tagged "workerjoy" and the fuel point,
 // laid out from where the excavator starts.
 engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excavatorAt);
+// The worker's figure on `man`: the model under "WorkerLook" (returned, to turn it to face the
+// walk) and the walk animator that swings its limbs, standing still until told to walk.
+engine::SceneObject& DressWorker(engine::SceneObject& man);
 // The excavator's marker (tag "destination", shown once the can is picked up) and its driver.
 void AddFuelRunParts(engine::SceneObject& excavator, game::CarController& car);
 // The worker's on-screen joystick in the worker's control set; the worker camera's follow.

@@ -32,6 +32,18 @@ void ForEach(engine::SceneObject& root, const std::function<void(engine::SceneOb
 
 }  // namespace
 
+void RigArmRams(MachineModel& model) {
+    // Each ram slides its rod out from 85 % of its reach at rest, as the model draws it.
+    for (const std::string name : {"BoomRam", "StickRam", "BucketRam"}) {
+        engine::SceneObject& base = model.Joint(name);
+        engine::SceneObject& end = model.Joint(name + "End");
+        auto* ram = base.AddComponent<game::HydraulicRam>();
+        ram->end = &end;
+        ram->rod = &model.Joint(name + "Rod");
+        ram->length = 0.85f * glm::distance(base.transform().Position(), end.transform().Position());
+    }
+}
+
 void DressExcavator(engine::SceneObject& root) {
     // The stand-in shapes the model replaces; the sand, lamps and effects stay.
     static const std::set<std::string> kReplaced = {
@@ -53,15 +65,13 @@ void DressExcavator(engine::SceneObject& root) {
     for (Pair& p : pairs) p.joint = Under(root, p.game);
     MachineModel model(root, ExcavatorModel());
     for (Pair& p : pairs) p.node = &model.Joint(p.model);
-    // The rams' parts, found while they are still under the model's holder.
-    struct Ram {
-        engine::SceneObject* base;
-        engine::SceneObject* end;
-        engine::SceneObject* rod;
-    };
-    std::vector<Ram> rams;
-    for (const std::string name : {"BoomRam", "StickRam", "BucketRam"}) {
-        rams.push_back({&model.Joint(name), &model.Joint(name + "End"), &model.Joint(name + "Rod")});
+    // The rams, rigged while their parts are still under the model's holder.
+    RigArmRams(model);
+    // The rear lamps (on the house, which turns) sit on the model's counterweight.
+    for (const char* side : {"Left", "Right"}) {
+        engine::SceneObject* lamp = Under(root, std::string("BrakeLight") + side);
+        engine::SceneObject& place = model.Joint(std::string("RearLamp") + side[0]);
+        if (lamp) lamp->transform().SetPosition(place.transform().Position());
     }
     for (Pair& p : pairs) {
         if (!p.joint) continue;
@@ -86,13 +96,6 @@ void DressExcavator(engine::SceneObject& root) {
                 }
             }
         });
-    }
-    // Each ram slides its rod out from 85 % of its reach at rest, as the model draws it.
-    for (const Ram& r : rams) {
-        auto* ram = r.base->AddComponent<game::HydraulicRam>();
-        ram->end = r.end;
-        ram->rod = r.rod;
-        ram->length = 0.85f * glm::distance(r.base->transform().Position(), r.end->transform().Position());
     }
 }
 

@@ -6,6 +6,11 @@
 
 namespace content {
 
+class MachineModel;
+
+// The boom, stick and bucket rams of an excavator model aim at what they push.
+void RigArmRams(MachineModel& model);
+
 // Called at the end of the excavator's builder, once its joints exist in their rest pose.
 void DressExcavator(engine::SceneObject& root);
 

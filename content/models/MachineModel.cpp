@@ -12,7 +12,8 @@ namespace content {
 const ModelSpec& BulldozerModel() {
     static const ModelSpec spec{"models/bulldozer.glb",
                                 {"Blade", "wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "BladeRamL", "BladeRamLRod",
-                                 "BladeRamLEnd", "BladeRamR", "BladeRamRRod", "BladeRamREnd"}};
+                                 "BladeRamLEnd", "BladeRamR", "BladeRamRRod", "BladeRamREnd"},
+                                {"TreadL", "TreadR"}};
     return spec;
 }
 
@@ -27,12 +28,16 @@ const ModelSpec& ExcavatorModel() {
     static const ModelSpec spec{"models/excavator.glb",
                                 {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Turntable", "Boom", "Stick", "Bucket",
                                  "BoomRam", "BoomRamRod", "BoomRamEnd", "StickRam", "StickRamRod", "StickRamEnd",
-                                 "BucketRam", "BucketRamRod", "BucketRamEnd"}};
+                                 "BucketRam", "BucketRamRod", "BucketRamEnd", "RearLampL", "RearLampR"},
+                                {"TreadL", "TreadR"}};
     return spec;
 }
 
 const ModelSpec& ForkliftModel() {
-    static const ModelSpec spec{"models/forklift.glb", {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Mast", "Fork"}};
+    static const ModelSpec spec{"models/forklift.glb",
+                                {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Mast", "Fork_Mechanism", "Fork",
+                                 "Chain_Rollers"},
+                                {"Chain"}};
     return spec;
 }
 

@@ -16,6 +16,7 @@ namespace content {
 struct ModelSpec {
     const char* path;                // under the asset folder
     std::vector<std::string> joints; // nodes the game code turns, slides or scrolls
+    std::vector<std::string> scrolled = {};  // materials whose picture the game scrolls (belts, chains)
 };
 
 const ModelSpec& BulldozerModel();

@@ -16,7 +16,7 @@ void BuildFDYPanel(engine::SceneObject& root) {
     auto& panel = PanelFrame<game::FDYPanel>(root, {760, 600}, "福袋雨", "Lucky Bag Rain", box);
     engine::Transform* form = box->transform().Parent();
     panel.OpenForm = box;
-    Label("Rule", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 80}, "福袋从天而降，点中福袋领取神秘道具!",
+    Line("Rule", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 80}, "福袋从天而降，点中福袋领取神秘道具!",
           "Lucky bags are falling: tap them to win a mystery prize!", 30);
     engine::SceneObject& item = UiObject("FdItem", &box->transform(), {0.5f, 0.5f}, {0, 10}, {220, 220});
     Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {220, 220}, art::LuckyBag()).raycastTarget = true;
@@ -32,8 +32,8 @@ void BuildFDYPanel(engine::SceneObject& root) {
     auto* rain = rainForm.AddComponent<game::RainAnime>();
     rain->timeText = &PlainLabel("TimeText", &clock.transform(), {0.5f, 0.5f}, {-30, 0}, {120, 90}, 56, colors::kIron);
     rain->timeText->text = std::to_string(rain->time);
-    Label("Seconds", &clock.transform(), {0.5f, 0.5f}, {60, 0}, {80, 90}, "秒", "s", 36);
-    Label("Catch", &rainForm.transform(), {0.5f, 1.0f}, {0, -130}, {900, 50}, "快点击福袋!", "Tap the bags!", 30);
+    Line("Seconds", &clock.transform(), {0.5f, 0.5f}, {60, 0}, {80, 90}, "秒", "s", 36);
+    Line("Catch", &rainForm.transform(), {0.5f, 1.0f}, {0, -130}, {900, 50}, "快点击福袋!", "Tap the bags!", 30);
     // Start points go by their transforms (what the rain reads), centred on the screen.
     for (int i = 0; i < 5; ++i) {
         engine::SceneObject& start = UiObject("Down" + std::to_string(i), &rainForm.transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});

@@ -16,7 +16,7 @@ void BuildGirdPanel(engine::SceneObject& root) {
     panel.closeBtn = &CloseCross(&box->transform());
     panel.sprites = {art::Coin(), art::Energy()};
     for (int id = 0; id < 9; ++id) {
-        glm::vec2 at{-170.0f + 170.0f * static_cast<float>(id % 3), 150.0f - 160.0f * static_cast<float>(id / 3)};
+        glm::vec2 at{-170.0f + 170.0f * static_cast<float>(id % 3), 165.0f - 160.0f * static_cast<float>(id / 3)};
         engine::SceneObject& cell = UiObject("Box" + std::to_string(id), &box->transform(), {0.5f, 0.5f}, at, {150, 150});
         AddPicture(cell, glm::vec4(0.93f, 0.90f, 0.80f, 1)).raycastTarget = false;
         auto* item = cell.AddComponent<game::GirdItem>();

@@ -31,7 +31,7 @@ constexpr Stock kStock[] = {
 
 engine::Picture& RatingBar(engine::Transform* parent, int row, const std::string& chinese, const std::string& english) {
     float y = 110.0f - 52.0f * static_cast<float>(row);
-    Label("Rating" + std::to_string(row), parent, {0.5f, 0.5f}, {-150, y}, {130, 44}, chinese, english, 26);
+    Line("Rating" + std::to_string(row), parent, {0.5f, 0.5f}, {-150, y}, {130, 44}, chinese, english, 26);
     engine::SceneObject& track = UiObject("Track" + std::to_string(row), parent, {0.5f, 0.5f}, {70, y}, {280, 24});
     AddPicture(track, glm::vec4(0.1f, 0.1f, 0.1f, 0.6f)).raycastTarget = false;
     engine::SceneObject& fill = FullScreen("Fill", &track.transform());

@@ -20,17 +20,21 @@ using Inside = std::function<bool(glm::vec2)>;
 // A small painter: shapes given as inside-tests, four samples a pixel for soft edges.
 class Raster {
 public:
-    Raster(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * static_cast<size_t>(h), glm::vec4(0.0f)) {}
+    // Shapes are given in design units; `scale` pixels per unit.
+    Raster(int w, int h, float scale = 1.0f)
+        : w_(w), h_(h), scale_(scale), px_(static_cast<size_t>(w) * static_cast<size_t>(h), glm::vec4(0.0f)) {}
 
     // Only pixels within lo..hi are tested (the whole picture when not given).
     void Fill(const Inside& inside, glm::vec4 color, glm::vec2 lo = glm::vec2(0.0f), glm::vec2 hi = glm::vec2(1e9f)) {
         static constexpr glm::vec2 kSamples[] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+        lo *= scale_;
+        hi = glm::min(hi * scale_, glm::vec2(1e9f));
         int x0 = std::max(0, static_cast<int>(lo.x) - 1), y0 = std::max(0, static_cast<int>(lo.y) - 1);
         int x1 = std::min(w_, static_cast<int>(hi.x) + 2), y1 = std::min(h_, static_cast<int>(hi.y) + 2);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 int hits = 0;
-                for (glm::vec2 s : kSamples) hits += inside(glm::vec2(static_cast<float>(x), static_cast<float>(y)) + s) ? 1 : 0;
+                for (glm::vec2 s : kSamples) hits += inside((glm::vec2(static_cast<float>(x), static_cast<float>(y)) + s) / scale_) ? 1 : 0;
                 if (hits) Blend(x, y, glm::vec4(glm::vec3(color), color.a * static_cast<float>(hits) / 4.0f));
             }
         }
@@ -42,7 +46,7 @@ public:
             for (int x = 0; x < w_; ++x) {
                 glm::vec4 sum(0.0f);
                 for (glm::vec2 s : kSamples) {
-                    glm::vec4 c = colorAt(glm::vec2(static_cast<float>(x), static_cast<float>(y)) + s);
+                    glm::vec4 c = colorAt((glm::vec2(static_cast<float>(x), static_cast<float>(y)) + s) / scale_);
                     sum += glm::vec4(glm::vec3(c) * c.a, c.a);
                 }
                 if (sum.a > 0.0f) Blend(x, y, glm::vec4(glm::vec3(sum) / sum.a, sum.a / 4.0f));
@@ -54,7 +58,7 @@ public:
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) {
                 glm::vec4& p = px_[Index(x, y)];
-                float f = factor(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                float f = factor(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) / scale_);
                 p = glm::vec4(glm::clamp(glm::vec3(p) * f, 0.0f, 1.0f), p.a);
             }
         }
@@ -85,6 +89,7 @@ private:
         dst = glm::vec4(rgb, a);
     }
     int w_, h_;
+    float scale_;
     std::vector<glm::vec4> px_;
 };
 
@@ -210,7 +215,7 @@ SpritePtr Pointer() {
 
 SpritePtr Coin() {
     return Once("UI/Rewards/Coin", [](const std::string& path) {
-        Raster r(128, 128);
+        Raster r(96, 96, 0.75f);  // the nine boxes show it at its own size
         const glm::vec2 c(64.0f);
         r.Fill(Circle(c, 60.0f), Hex(0xC98A0B));
         r.Fill(Circle(c, 52.0f), Hex(0xFFC629));
@@ -225,7 +230,7 @@ SpritePtr Coin() {
 
 SpritePtr Energy() {
     return Once("UI/Rewards/Energy", [](const std::string& path) {
-        Raster r(128, 128);
+        Raster r(96, 96, 0.75f);
         const glm::vec2 c(64.0f);
         r.Fill(Circle(c, 60.0f), Hex(0x1B7F3B));
         r.Fill(Circle(c, 52.0f), Hex(0x35B35A));

@@ -19,20 +19,4 @@ engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::v
     return picture;
 }
 
-engine::TextLabel& Label(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                         glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
-                         glm::vec4 color) {
-    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
-    return AddText(o, chinese, english, fontSize, color);
-}
-
-engine::TextLabel& PlainLabel(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size, int fontSize, glm::vec4 color) {
-    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
-    auto* label = o.AddComponent<engine::TextLabel>();
-    label->fontSize = fontSize;
-    label->color = color;
-    return *label;
-}
-
 }  // namespace content::rewardkit

@@ -21,13 +21,4 @@ engine::Button& CloseCross(engine::Transform* box);
 // A picture showing the sprite in its own rectangle; hits pass through it.
 engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, std::shared_ptr<const engine::Sprite> sprite);
-// A text label on its own object (a caption that does not catch hits).
-engine::TextLabel& Label(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                         glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
-                         glm::vec4 color = colors::kWhite);
-
-// A label whose text the panel sets itself (no language component to overwrite it).
-engine::TextLabel& PlainLabel(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size, int fontSize, glm::vec4 color = colors::kWhite);
-
 }  // namespace content::rewardkit

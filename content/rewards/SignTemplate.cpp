@@ -15,7 +15,7 @@ void BuildSignPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::SignPanel>(root, {1120, 520}, "每日签到", "Daily Sign-in", box);
     panel.closeBtn = &CloseCross(&box->transform());
-    Label("Hint", &box->transform(), {0.5f, 0.0f}, {0, 56}, {1000, 50}, "每天签到领体力，错过的日子可看视频补签",
+    Line("Hint", &box->transform(), {0.5f, 0.0f}, {0, 56}, {1000, 50}, "每天签到领体力，错过的日子可看视频补签",
           "Sign in every day for energy; a missed day can be made up with a video", 26, glm::vec4(0.85f, 0.85f, 0.85f, 1));
     const char* chineseDays[] = {"第1天", "第2天", "第3天", "第4天", "第5天", "第6天", "第7天"};
     for (int i = 0; i < 7; ++i) {
@@ -23,11 +23,11 @@ void BuildSignPanel(engine::SceneObject& root) {
         engine::SceneObject& day = UiObject("Day" + std::to_string(i + 1), &box->transform(), {0.5f, 0.5f}, {x, -10}, {136, 250});
         AddPicture(day, i == 6 ? glm::vec4(0.42f, 0.30f, 0.12f, 1) : glm::vec4(0.30f, 0.33f, 0.38f, 1));
         day.AddComponent<engine::Button>();
-        Label("DayName", &day.transform(), {0.5f, 1.0f}, {0, -28}, {130, 44}, chineseDays[i], "Day " + std::to_string(i + 1), 28,
+        Line("DayName", &day.transform(), {0.5f, 1.0f}, {0, -28}, {130, 44}, chineseDays[i], "Day " + std::to_string(i + 1), 28,
               colors::kIron);
         Icon("EnergyIcon", &day.transform(), {0.5f, 0.5f}, {0, 16}, {84, 84}, art::Energy());
         std::string reward = "+" + std::to_string(game::SignPanel::RewardOf(i));
-        Label("Reward", &day.transform(), {0.5f, 0.0f}, {0, 56}, {130, 44}, reward + " 体力", reward + " energy", 26);
+        Line("Reward", &day.transform(), {0.5f, 0.0f}, {0, 56}, {130, 44}, reward + " 体力", reward + " energy", 26);
         // Another day: greyed.
         engine::SceneObject& other = FullScreen("OtherDay", &day.transform());
         AddPicture(other, glm::vec4(0.05f, 0.05f, 0.08f, 0.45f)).raycastTarget = false;

@@ -44,7 +44,7 @@ void BuildTurnPanel(engine::SceneObject& root) {
     Icon("Pointer", &box->transform(), {0.5f, 0.5f}, {-210, 225}, {72, 96}, art::Pointer());
 
     engine::SceneObject& side = UiObject("Side", &box->transform(), {0.5f, 0.5f}, {270, -40}, {380, 460});
-    Label("Rule", &side.transform(), {0.5f, 1.0f}, {0, -40}, {360, 90}, "转动转盘赢取体力!", "Spin the wheel to win energy!", 30,
+    Line("Rule", &side.transform(), {0.5f, 1.0f}, {0, -40}, {360, 90}, "转动转盘赢取体力!", "Spin the wheel to win energy!", 30,
           colors::kIron);
     Icon("PriceCoin", &side.transform(), {0.5f, 0.5f}, {-90, 90}, {64, 64}, art::Coin());
     panel.price = &PlainLabel("Price", &side.transform(), {0.5f, 0.5f}, {30, 90}, {160, 64}, 40, colors::kIron);

@@ -57,23 +57,9 @@ engine::TextLabel& Counter(const std::string& name, engine::Transform* parent, g
     AddPicture(pill, glm::vec4(0.05f, 0.06f, 0.08f, 0.75f)).raycastTarget = false;
     Icon("Icon", &pill.transform(), {0.0f, 0.5f}, {size.y * 0.5f, 0}, size.y * 0.8f, icon);
     engine::SceneObject& value = UiObject("Value", &pill.transform(), {0.0f, 0.5f}, {size.y + 70, 0}, {140, size.y});
-    engine::TextLabel& label = ValueText(value, static_cast<int>(size.y * 0.5f));
+    engine::TextLabel& label = AddLabel(value, static_cast<int>(size.y * 0.5f));
     label.alignment = engine::TextAlignment::MiddleLeft;
     return label;
-}
-
-engine::TextLabel& ValueText(engine::SceneObject& object, int fontSize, glm::vec4 color) {
-    auto* label = object.AddComponent<engine::TextLabel>();
-    label->fontSize = fontSize;
-    label->color = color;
-    return *label;
-}
-
-engine::TextLabel& Line(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
-                        glm::vec4 color) {
-    engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
-    return AddText(o, chinese, english, fontSize, color);
 }
 
 }  // namespace content

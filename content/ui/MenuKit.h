@@ -27,11 +27,5 @@ engine::Button& SymbolButton(const std::string& name, engine::Transform* parent,
 // A dark pill with an icon at its left; returns the value label.
 engine::TextLabel& Counter(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& icon);
-// A label the code fills in (a count, a price): no language texts that would overwrite it.
-engine::TextLabel& ValueText(engine::SceneObject& object, int fontSize, glm::vec4 color = colors::kWhite);
-// A text line in both languages.
-engine::TextLabel& Line(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, const std::string& chinese, const std::string& english, int fontSize,
-                        glm::vec4 color = colors::kWhite);
 
 }  // namespace content

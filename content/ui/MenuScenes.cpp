@@ -97,7 +97,7 @@ void BuildOlderMenu(engine::Transform* canvas) {
         .onClick.AddListener([self, mainPage] { if (auto* m = self.Get()) m->LevelBack_Function(mainPage.Get()); });
 
     engine::SceneObject& objective = UiObject("ObjectiveShow", &objectiveMenu.transform(), kCentre, {0, 80}, {900, 120});
-    menu->ObjectiveShow = &ValueText(objective, 36);
+    menu->ObjectiveShow = &AddLabel(objective, 36);
     MakeButton("Go", &objectiveMenu.transform(), kCentre, {0, -80}, {260, 90}, "出发", "Go")
         .onClick.AddListener([self] { if (auto* m = self.Get()) m->ObjectiveMenu_Function(); });
     // The same task lines the levels show at their start.

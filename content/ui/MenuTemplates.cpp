@@ -1,6 +1,7 @@
 #include "MenuTemplates.h"
 
 #include "MenuKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "content/PanelFrame.h"
 #include "content/site/TaskTexts.h"
 #include "gameplay/LoadPanel.h"
@@ -64,7 +65,7 @@ void BuildMainPanel(engine::SceneObject& root) {
     panel->brawns = &Counter("Brawns", f, {0, 1}, {170, -52}, {260, 64}, "Energy");
     engine::SceneObject& clock = UiObject("BrawnsTime", &panel->brawns->sceneObject().transform(), {0, 0.5f}, {20, -44},
                                           {120, 30});
-    panel->brawnsTime = &ValueText(clock, 22, glm::vec4(0.8f, 1.0f, 0.8f, 1));
+    panel->brawnsTime = &AddLabel(clock, 22, glm::vec4(0.8f, 1.0f, 0.8f, 1));
     panel->brawnsTime->alignment = engine::TextAlignment::MiddleLeft;
     panel->brawnBtn = &SymbolButton("BrawnBtn", f, {0, 1}, {335, -52}, 64, "Video", colors::kButton);
     panel->coins = &Counter("Coins", f, {0, 1}, {530, -52}, {260, 64}, "Coin");
@@ -83,7 +84,8 @@ void BuildMainPanel(engine::SceneObject& root) {
 
     // The reward and shop entrances down both sides.
     panel->signBtn = &TileButton("SignBtn", f, {0, 0.5f}, {82, 120}, 116, "Star", "签到", "Sign-in");
-    panel->turnBtn = &TileButton("TurnBtn", f, {0, 0.5f}, {82, -10}, 116, "Wheel", "转盘", "Wheel");
+    engine::SceneObject& wheelEntry = FullScreen("WheelEntry", f);
+    panel->turnBtn = &TileButton("TurnBtn", &wheelEntry.transform(), {0, 0.5f}, {82, -10}, 116, "Wheel", "转盘", "Wheel");
     panel->girdBtn = &TileButton("GirdBtn", f, {0, 0.5f}, {82, -140}, 116, "Grid", "九宫格", "Lucky Grid");
     panel->shopBtn = &TileButton("ShopBtn", f, {1, 0.5f}, {-82, 120}, 116, "Shop", "商店", "Shop");
     panel->skinBtn = &TileButton("SkinBtn", f, {1, 0.5f}, {-82, -10}, 116, "Skin", "皮肤", "Skins");
@@ -96,6 +98,7 @@ void BuildMainPanel(engine::SceneObject& root) {
     panel->sceneEntrance = {&panel->signBtn->sceneObject(), &panel->turnBtn->sceneObject(),
                             &panel->girdBtn->sceneObject(), &panel->shopBtn->sceneObject(),
                             &panel->skinBtn->sceneObject(), &panel->packBtn->sceneObject()};
+    AddMenuChannelEntries(f, wheelEntry);
 }
 
 void BuildLevelPanel(engine::SceneObject& root) {
@@ -126,7 +129,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
             AddPicture(lock, glm::vec4(0.05f, 0.05f, 0.07f, 0.62f)).raycastTarget = false;
             Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 28}, 44, "Lock");
             engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -40}, {140, 70});
-            ValueText(number, 56, colors::kTextDark).text = std::to_string(level);
+            AddLabel(number, 56, colors::kTextDark).text = std::to_string(level);
             // A level whose machines are not built yet says so under its number.
             if (!tasks.levels[static_cast<size_t>(level - 1)].ready) {
                 Line("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 66}, {140, 24}, tasks.notReady.zh,

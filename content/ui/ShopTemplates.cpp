@@ -21,7 +21,7 @@ void RewardLine(engine::Transform* box, const std::string& icon, const std::stri
                 const std::string& lineEn) {
     Icon("RewardIcon", box, kCentre, {-70, 40}, 96, icon);
     engine::SceneObject& value = UiObject("Amount", box, kCentre, {60, 40}, {200, 90});
-    ValueText(value, 56, colors::kIron).text = amount;
+    AddLabel(value, 56, colors::kIron).text = amount;
     Line("Message", box, kCentre, {0, -50}, {580, 50}, lineZh, lineEn, 28);
 }
 
@@ -66,7 +66,7 @@ void BuildTipsPanel(engine::SceneObject& root) {
     engine::Transform* b = &box->transform();
     panel.image = &Icon("Image", b, kCentre, {-80, 20}, 96, "Energy");
     engine::SceneObject& count = UiObject("CountText", b, kCentre, {70, 20}, {260, 90});
-    panel.countText = &ValueText(count, 48, colors::kIron);
+    panel.countText = &AddLabel(count, 48, colors::kIron);
     // Type 1: coins; type 2: energy.
     panel.sprites = {icons::Get("Coin"), icons::Get("Energy")};
     panel.getBtn = &MakeButton("GetBtn", b, {0.5f, 0.0f}, {0, 70}, {240, 84}, "领取", "Collect");
@@ -100,7 +100,7 @@ void BuildSkinShopPanel(engine::SceneObject& root) {
         engine::SceneObject& price = UiObject("Price", &entry.transform(), {0.5f, 0.0f}, {0, 128}, {width, 44});
         Icon("Coin", &price.transform(), {0.5f, 0.5f}, {-50, 0}, 36, "Coin");
         engine::SceneObject& priceValue = UiObject("PriceText", &price.transform(), {0.5f, 0.5f}, {30, 0}, {120, 44});
-        item->priceText = &ValueText(priceValue, 28, colors::kIron);
+        item->priceText = &AddLabel(priceValue, 28, colors::kIron);
         item->priceObj = &price;
         item->buyBtn = &MakeButton("BuyBtn", &entry.transform(), {0.5f, 0.0f}, {0, 56}, {190, 76}, "购买", "Buy");
         item->UseBtn = &MakeButton("UseBtn", &entry.transform(), {0.5f, 0.0f}, {0, 56}, {190, 76}, "使用", "Use");

@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ State& S() {
     return state;
 }
 
-std::weak_ptr<int>& InstallToken() {
-    static std::weak_ptr<int> token;
-    return token;
+OncePerWorld& System() {
+    static OncePerWorld system;
+    return system;
 }
 
 float Shape(float v) {
@@ -89,7 +90,7 @@ const char* ButtonName(Uint8 button) {
 }  // namespace
 
 void Gamepad::EnsureInstalled() {
-    if (!InstallToken().expired()) return;
+    if (System().Installed()) return;
     glm::vec2 screen = S().screen;
     std::map<SDL_JoystickID, SDL_GameController*> open = std::move(S().open);
     bool started = S().started;
@@ -99,9 +100,7 @@ void Gamepad::EnsureInstalled() {
     S().open = std::move(open);
     S().connected = static_cast<int>(S().open.size());
     S().started = started;
-    auto token = std::make_shared<int>(0);
-    InstallToken() = token;
-    World::Get().AddSystem(FrameStage::HostMessages, [token] { CursorStep(); });
+    System().Install(FrameStage::HostMessages, CursorStep);
 }
 
 bool Gamepad::Open() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -36,10 +37,9 @@ State& S() {
     return state;
 }
 
-// Lives inside the installed system; once a world reset drops the system, it expires.
-std::weak_ptr<int>& InstallToken() {
-    static std::weak_ptr<int> token;
-    return token;
+OncePerWorld& System() {
+    static OncePerWorld system;
+    return system;
 }
 
 std::string Lower(std::string_view name) {
@@ -132,11 +132,9 @@ float KeyAxis(std::string_view name) {
 }  // namespace
 
 void Input::EnsureInstalled() {
-    if (!InstallToken().expired()) return;
+    if (System().Installed()) return;
     S() = State{};
-    auto token = std::make_shared<int>(0);
-    InstallToken() = token;
-    World::Get().AddSystem(FrameStage::Input, [token] { Step(); });
+    System().Install(FrameStage::Input, Step);
 }
 
 bool Input::GetKey(std::string_view name) {

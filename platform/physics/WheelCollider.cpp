@@ -1,5 +1,7 @@
 #include "WheelCollider.h"
 
+#include <algorithm>
+
 #include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +14,14 @@ void WheelCollider::OnEnable() { PhysicsWorld::Get().Register(*this); }
 void WheelCollider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
 
 RigidBody* WheelCollider::AttachedRigidBody() const { return PhysicsWorld::Get().LiveBodyFor(sceneObject()); }
+
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
+    substepSpeed_ = speedThreshold;
+    substepsBelow_ = std::max(1, stepsBelowThreshold);
+    substepsAbove_ = std::max(1, stepsAboveThreshold);
+}
+
+int WheelCollider::SubstepsAt(float bodySpeed) const { return bodySpeed < substepSpeed_ ? substepsBelow_ : substepsAbove_; }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;

@@ -45,17 +45,28 @@ public:
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
     RigidBody* AttachedRigidBody() const;
 
+    // How many slices of a physics step the spring and tyre work in: stepsBelowThreshold while
+    // the body is slower than speedThreshold (m/s), stepsAboveThreshold from it up. Stiff or
+    // heavily damped wheels under a light body stay steady with more. One slice by default.
+    void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
+    // The slices a body moving at this speed gets.
+    int SubstepsAt(float bodySpeed) const;
+
     ~WheelCollider() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
+    friend struct WheelStep;
     float rpm_ = 0.0f;
     float spinAngle_ = 0.0f;  // degrees, for the visual
     float compression_ = 0.0f;
     bool grounded_ = false;
     WheelHit hit_;
+    float substepSpeed_ = 0.0f;
+    int substepsBelow_ = 1;
+    int substepsAbove_ = 1;
 };
 
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     bool Hides(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& eye, float nearClip) const;
     // The prepared terrains.
     void Draw(const SceneView& view, RenderStats& stats);
+    // Sends the data's changed blocks (or, the first time, the whole map) to the GPU, as a
+    // draw does before it draws; benchmarks time it on its own.
+    void Upload(const std::shared_ptr<TerrainData>& data) { Prepare(data); }
     // Samples sent to the GPU since the start (whole maps count in full); tests read it.
     long UploadedSamples() const { return uploadedSamples_; }
 

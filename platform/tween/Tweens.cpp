@@ -9,6 +9,7 @@
 #include "TweenNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -21,10 +22,9 @@ std::vector<std::shared_ptr<TweenNode>>& Running() {
     return running;
 }
 
-// Lives inside the installed system; once a world reset drops the system, it expires.
-std::weak_ptr<int>& InstallToken() {
-    static std::weak_ptr<int> token;
-    return token;
+OncePerWorld& System() {
+    static OncePerWorld system;
+    return system;
 }
 
 // The tween stage. A tween made during this frame starts in the next one.
@@ -81,11 +81,9 @@ void TakeFromRunning(const std::shared_ptr<TweenNode>& node) {
 }  // namespace detail
 
 void Tweens::EnsureInstalled() {
-    if (!InstallToken().expired()) return;
+    if (System().Installed()) return;
     Running().clear();
-    auto token = std::make_shared<int>(0);
-    InstallToken() = token;
-    World::Get().AddSystem(FrameStage::AfterSequences, [token] { Step(); });
+    System().Install(FrameStage::AfterSequences, Step);
 }
 
 Tween Tweens::Make(std::function<void()> begin, std::function<void(float)> apply, float duration) {

@@ -9,6 +9,7 @@
 #include "PointerEvents.h"
 #include "TransparencyGroup.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -38,10 +39,9 @@ State& S() {
     return state;
 }
 
-// Lives inside the installed system; once a world reset drops the system, it expires.
-std::weak_ptr<int>& InstallToken() {
-    static std::weak_ptr<int> token;
-    return token;
+OncePerWorld& System() {
+    static OncePerWorld system;
+    return system;
 }
 
 void Visit(SceneObject& object, const RectSpace& space, float alpha, bool blocks, std::vector<DrawItem>& out) {
@@ -159,12 +159,10 @@ void Step() {
 }  // namespace
 
 void UserInterface::EnsureInstalled() {
-    if (!InstallToken().expired()) return;
+    if (System().Installed()) return;
     Input::EnsureInstalled();  // so the input step runs first
     S() = State{};
-    auto token = std::make_shared<int>(0);
-    InstallToken() = token;
-    World::Get().AddSystem(FrameStage::Input, [token] { Step(); });
+    System().Install(FrameStage::Input, Step);
 }
 
 glm::vec2 UserInterface::ScreenSize() {

@@ -129,6 +129,32 @@ TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
     EXPECT_TRUE(Worker().GetComponent<engine::AudioSource>()->Enabled()) << "footsteps";
 }
 
+// The keys walk the worker without the stick: its limbs swing all the same and it turns to
+// face the way it goes; let go, it stands straight.
+TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
+    Play(2);
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    StepSeconds(0.5f);
+    Tap("Ok");
+    StepSeconds(0.2f);
+    auto* walk = Worker().GetComponent<game::WalkAnimator>();
+    engine::Transform* look = Worker().transform().Find("WorkerLook");
+    ASSERT_TRUE(walk && walk->legL && look);
+    auto swing = [&] { return glm::degrees(glm::angle(walk->legL->transform().LocalRotation())); };
+    glm::vec3 from = Worker().transform().Position();
+    engine::Input::KeyDown("d");
+    StepSeconds(0.5f);
+    engine::Input::KeyUp("d");
+    glm::vec3 way = Worker().transform().Position() - from;
+    way.y = 0.0f;
+    ASSERT_GT(glm::length(way), 0.5f) << "the key walks the worker";
+    EXPECT_GT(swing(), 10.0f) << "the legs swing";
+    EXPECT_GT(glm::dot(look->Forward(), glm::normalize(way)), 0.9f) << "it faces the way it goes";
+    StepSeconds(0.2f);
+    EXPECT_LT(swing(), 0.5f) << "standing, the legs are straight";
+}
+
 // A camera looking steeply down: forwards is short on the ground, so forward walking slows
 // while sideways walking keeps its speed.
 TEST_F(FuelRun, ACameraLookingDownSlowsOnlyTheForwardWalk) {

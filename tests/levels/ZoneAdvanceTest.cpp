@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/LevelData.h"
-#include "content/Scenes.h"
 #include "gameplay/TaskComplete.h"
-#include "platform/core/Scenes.h"
-#include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -19,11 +17,7 @@ TEST_F(ZoneAdvance, EachLevelsZoneMovesOnByItsStepEveryTime) {
     for (int level = 1; level <= game::kLevelCount; ++level) {
         TearDown();
         SetUp();
-        content::RegisterScenes(data);
-        content::CreatePersistentObjects();
-        game::BrawnManager::Instance().tempLevelId = level;
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level, data);
         StepFrames(1);
         game::TaskComplete* zone = game::TaskComplete::instance.Get();
         ASSERT_NE(zone, nullptr) << "level " << level;

@@ -145,6 +145,19 @@ TEST_F(Excavator, DrivesOffOnItsOwnControllerAndHoldingReverseBrakesThenBacks) {
     EXPECT_LT(Car().velocity, -0.3f) << "and backs";
 }
 
+TEST_F(Excavator, EveryWheelWorksInTwentySlicesOfAStepAtAnySpeed) {
+    Load(7);
+    ASSERT_FALSE(Car().axleInfos.empty());
+    for (const game::AxleInfo& a : Car().axleInfos) {
+        for (const game::WheelInfo* w : {&a.leftWheel, &a.rightWheel}) {
+            ASSERT_TRUE(w->collider.Get());
+            EXPECT_EQ(w->collider.Get()->SubstepsAt(0.0f), 20);
+            EXPECT_EQ(w->collider.Get()->SubstepsAt(4.9f), 20);
+            EXPECT_EQ(w->collider.Get()->SubstepsAt(12.0f), 20);
+        }
+    }
+}
+
 TEST_F(Excavator, StandsStillInToolModeAndDrivesAgainInDriveMode) {
     Load(7);
     auto* body = Car().GetComponent<engine::RigidBody>();

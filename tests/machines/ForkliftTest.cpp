@@ -1,7 +1,6 @@
 // The forklift's mast and the truck's loading zone, on the shipped forklift and truck of level 4.
 #include <gtest/gtest.h>
 
-#include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/machines/Forklift.h"
 #include "gameplay/GameMangere.h"
@@ -10,14 +9,14 @@
 #include "machines/DoorAnimator.h"
 #include "machines/Forklift.h"
 #include "machines/LoadingCement.h"
-#include "platform/core/Scenes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/vehicle/VehicleController.h"
-#include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -29,10 +28,7 @@ using game::LoadingCement;
 class Level4 : public testing_support::TestGame {
 protected:
     void Play(int level) {
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level);
         StepFrames(2);
     }
     Forklift& Lift() { return *world().FindComponent<Forklift>(); }
@@ -48,6 +44,25 @@ TEST_F(Level4, TheForkliftFindsItsNamedParts) {
     EXPECT_NE(lift.chainMat->name.find("Chain"), std::string::npos);
     EXPECT_FLOAT_EQ(lift.forkMaxDown, ForkZ()) << "the lowest place is where the fork starts";
     EXPECT_EQ(lift.fork2->tag, "fork");
+}
+
+TEST_F(Level4, TheModelDrawsTheChainThatScrollsAndItsForkRidesUpWithTheGamesFork) {
+    Play(4);
+    Forklift& lift = Lift();
+    SceneObject* tines = nullptr;
+    bool chainDrawn = false;
+    for (engine::MeshRenderer* r : lift.sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!r->Enabled()) continue;
+        for (const auto& m : r->materials) chainDrawn = chainDrawn || m == lift.chainMat;
+        if (r->sceneObject().name == "ForkLook") tines = &r->sceneObject();
+    }
+    EXPECT_TRUE(chainDrawn) << "the chain the fork scrolls is not one the forklift draws";
+    ASSERT_TRUE(tines) << "the model's fork is not drawn";
+    auto height = [&] { return lift.transform().InverseTransformPoint(tines->transform().Position()).y; };
+    float before = height();
+    lift.FokrUP(true);
+    Steps(25);
+    EXPECT_NEAR(height() - before, 0.5f, 0.01f);
 }
 
 TEST_F(Level4, RaisingAndLoweringTogetherCancelWhileTheRollersTurnBothWays) {

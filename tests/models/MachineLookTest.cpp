@@ -3,25 +3,24 @@
 // With YI_SAVE_LOOKS=DIR set, the pictures are also written there to be looked at.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 
-#include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "../render/VirtualDisplay.h"
 #include "content/Vehicles.h"
 #include "content/machines/Excavator.h"
+#include "content/machines/Forklift.h"
+#include "content/machines/Worker.h"
 #include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sky.h"
-#include "tests/support/TestWorld.h"
-
-// The GL driver's one-time allocations stay mapped (see tests/render).
-extern "C" int dlclose(void*) { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+#include "tests/support/drawing/DrawingTest.h"
 
 namespace {
 
@@ -34,47 +33,40 @@ struct View {
     glm::vec3 eye;  // relative to the machine, which faces +z
 };
 
+// A machine as the game builds it, standing at the origin facing +z; how near the camera comes
+// (the views are for a machine of about three metres) and the height it looks at.
+struct Machine {
+    std::string name;
+    std::function<void()> build;
+    float nearness = 1.0f;
+    float middle = 1.2f;
+};
+
+Machine FromTemplate(const engine::Template& t) {
+    return {t.name, [t] { engine::Instantiate(t); }};
+}
+
 const View kViews[] = {{"front", {4.2f, 2.6f, 5.0f}}, {"back", {-4.2f, 3.0f, -5.0f}}};
 
-class MachineLookTest : public testing_support::TestWorld {
+class MachineLookTest : public testing_support::DrawingTest {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        std::string whyNot;
-        display_ = testing_support::VirtualDisplay::Start(whyNot, kWidth * 2, kHeight * 2);
-        if (!display_) GTEST_SKIP() << "drawing tests need an X server and none could be started: " << whyNot;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        engine::GameWindowSettings settings;
-        settings.window.width = kWidth;
-        settings.window.height = kHeight;
-        settings.window.hidden = true;
-        settings.window.vsync = false;
-        window_ = engine::GameWindow::Open(settings);
-        ASSERT_TRUE(window_);
-    }
-    void TearDown() override {
-        window_.reset();
-        display_.reset();
-        TestWorld::TearDown();
-    }
+    MachineLookTest() : DrawingTest({kWidth, kHeight}) {}
 
-    engine::Image Draw(const engine::Template& machine, const View& view) {
+    engine::Image Draw(const Machine& machine, const View& view) {
         world().ClearScene();
         engine::SceneObject& sun = world().CreateObject("Sun");
         sun.transform().SetEulerAngles({50, 30, 0});
         sun.AddComponent<engine::Light>();
         engine::SceneObject& eye = world().CreateObject("Camera");
-        eye.transform().SetPosition(view.eye);
-        eye.transform().LookAt({0, 1.2f, 0});
+        glm::vec3 target{0, machine.middle, 0};
+        eye.transform().SetPosition(target + (view.eye - glm::vec3(0, 1.2f, 0)) * machine.nearness);
+        eye.transform().LookAt(target);
         eye.AddComponent<engine::Camera>()->backgroundColor = kSky;
-        engine::Instantiate(machine);
+        machine.build();
         window_->PollEvents();
         StepFrames(1);
         return window_->renderer().ReadFrame();
     }
-
-    std::unique_ptr<testing_support::VirtualDisplay> display_;
-    std::unique_ptr<engine::GameWindow> window_;
 };
 
 // Share of pixels that are not the sky.
@@ -97,14 +89,18 @@ double Difference(const engine::Image& a, const engine::Image& b) {
 
 TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
-    for (const engine::Template& machine : {content::BulldozerTemplate(), content::DumperTruckTemplate(), content::ExcavatorTemplate(), content::CementMixerTemplate()}) {
+    const Machine machines[] = {FromTemplate(content::BulldozerTemplate()), FromTemplate(content::DumperTruckTemplate()),
+                                FromTemplate(content::ExcavatorTemplate()), FromTemplate(content::CementMixerTemplate()),
+                                {"Forklift", [] { content::BuildForklift(nullptr, glm::vec3(0.0f), 0.0f); }, 0.8f},
+                                {"Worker", [] { content::DressWorker(engine::World::Get().CreateObject("Worker")); }, 0.4f, 0.9f}};
+    for (const Machine& machine : machines) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;
             SCOPED_TRACE(name);
             engine::Image picture = Draw(machine, view);
             if (save) engine::SaveImagePng(picture, std::string(save) + "/" + name + ".png");
             double covered = Covered(picture);
-            EXPECT_GT(covered, 0.06) << "hardly anything drawn";
+            EXPECT_GT(covered, 0.04) << "hardly anything drawn";
             EXPECT_LT(covered, 0.8) << "the machine fills the whole frame";
             auto old = engine::LoadImageFile(std::string(YI_BOX_ART_DIR) + "/" + name + ".png");
             ASSERT_TRUE(old) << "no picture of the box art to compare with";

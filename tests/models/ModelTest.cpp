@@ -17,7 +17,7 @@ using engine::Model;
 
 class ModelTest : public testing_support::TestWorld {};
 
-TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMoves) {
+TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMovesAndEveryPictureItScrolls) {
     for (const content::ModelSpec* spec : content::MachineModels()) {
         SCOPED_TRACE(spec->path);
         auto model = Model::Load(spec->path);
@@ -27,6 +27,11 @@ TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMoves) {
         engine::SceneObject& root = world().CreateObject("Machine");
         content::MachineModel copy(root, *spec);
         for (const std::string& joint : spec->joints) EXPECT_NE(copy.Joint(joint).transform().Parent(), &root.transform());
+        for (const std::string& material : spec->scrolled) {
+            auto scrolled = copy.MaterialNamed(material);
+            ASSERT_TRUE(scrolled) << "no material " << material;
+            EXPECT_FALSE(scrolled->texture.empty()) << material << " has no picture to scroll";
+        }
     }
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "model"));
 }

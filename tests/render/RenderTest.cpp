@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "VirtualDisplay.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -22,18 +21,11 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/TestWorld.h"
-
-// The GL driver keeps one-time allocations that only its own globals point to. Unloading it
-// at exit would make them look lost to the leak checker, so loaded modules stay mapped.
-extern "C" int dlclose(void*) { return 0; }
-// SDL's D-Bus connection is kept for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+#include "tests/support/drawing/DrawingTest.h"
 
 namespace {
 
 using engine::Camera;
-using engine::GameWindow;
 using engine::Image;
 using engine::Light;
 using engine::MeshRenderer;
@@ -63,28 +55,12 @@ Blob Find(const Image& image, const std::function<bool(const uint8_t*)>& match) 
 
 bool IsRed(const uint8_t* p) { return p[0] > 150 && p[1] < 80 && p[2] < 80; }
 
-class RenderTest : public testing_support::TestWorld {
+class RenderTest : public testing_support::DrawingTest {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        std::string whyNot;
-        display_ = testing_support::VirtualDisplay::Start(whyNot, kWidth * 2, kHeight * 2);
-        if (!display_) GTEST_SKIP() << "drawing tests need an X server and none could be started: " << whyNot;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        engine::GameWindowSettings settings;
-        settings.window.width = kWidth;
-        settings.window.height = kHeight;
-        settings.window.hidden = true;
-        settings.window.vsync = false;
+    RenderTest() : DrawingTest({kWidth, kHeight}) {}
+    void Configure(engine::GameWindowSettings& settings) override {
         settings.screenshotFolder = temp_.Path();
         settings.screenshots = scheduled_;
-        window_ = GameWindow::Open(settings);
-        ASSERT_TRUE(window_) << "Xvfb runs but no GL 3.3 core window opened (is libgl1-mesa-dri installed?)";
-    }
-    void TearDown() override {
-        window_.reset();
-        display_.reset();
-        TestWorld::TearDown();
     }
 
     Camera& MakeCamera(const glm::vec3& position, const glm::vec3& euler, float depth = 0) {
@@ -112,8 +88,6 @@ protected:
 
     std::vector<engine::ScheduledScreenshot> scheduled_;
     testing_support::TempDir temp_;
-    std::unique_ptr<testing_support::VirtualDisplay> display_;
-    std::unique_ptr<GameWindow> window_;
 };
 
 struct SideCase {

@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/LevelData.h"
-#include "content/Scenes.h"
 #include "gameplay/GameMangere.h"
 #include "machines/MachineSounds.h"
 #include "machines/SandPile.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -20,10 +17,9 @@
 #include "platform/ui/Finger.h"
 #include "platform/ui/Slider.h"
 #include "platform/vehicle/VehicleController.h"
-#include "progress/BrawnManager.h"
-#include "progress/PlayLevel.h"
 #include "terrain/DWGDestroyer.h"
 #include "terrain/DebrisEffects.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
 namespace {
@@ -33,11 +29,7 @@ using engine::SceneObject;
 class SiteAtWork : public testing_support::TestGame {
 protected:
     void Start(int level) {
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        game::BrawnManager::Instance().tempLevelId = level;
-        game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        testing_support::EnterShippedLevel(level);
         StepSeconds(1.5f);  // the machine placed and settled
         machine = world().FindWithTag("Player");
         ASSERT_NE(machine, nullptr);

@@ -4,11 +4,11 @@
 // time stands still while it is open.
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
-#include "ui/framework/BasePanel.h"
+#include "rewards/TapFillPanel.h"
 
 namespace game {
 
-class ApologizeFDPanel : public BasePanel {
+class ApologizeFDPanel : public TapFillPanel<ApologizeFDPanel> {
 public:
     static constexpr const char* PanelName = "ApologizeFDPanel";
 
@@ -19,21 +19,13 @@ public:
     int fdIndex = 0;
 
     void Init() override;
-    void ShowPanel() override;
-    void HidePanel(std::function<void()> cellBack) override;
 
-    void onBtn();
-    void onDele();
     // The grant of a watched video, which arrives after the panel has gone: it needs nothing
     // of the panel.
     static void GetReward();
 
     // Taps that reach the video: twice a third of btnMax, the remainder dropped.
     float Threshold() const { return static_cast<float>(2 * (btnMax / 3)); }
-
-private:
-    engine::Task ReduceProgress();
-    void ShowFill(float value);
 };
 
 }  // namespace game

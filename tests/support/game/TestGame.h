@@ -1,6 +1,6 @@
 #pragma once
 // The headless test game: a fresh world with a recording host, an in-memory store, the silent
-// audio back end and every process-wide manager forgotten, for tests of the game's own Parts.
+// audio back end and every process-wide manager forgotten, for tests of the game's own code.
 #include <memory>
 
 #include "platform/host/RecordingHost.h"

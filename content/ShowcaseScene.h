@@ -1,0 +1,10 @@
+#pragma once
+// The developer's showcase: a patch of site ground with the keyboard showcase excavator on it
+// and its screen buttons. No level leads here; `--showcase` opens it.
+namespace content {
+
+inline constexpr const char* kShowcaseSceneName = "Showcase";
+
+void BuildShowcaseScene();
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "ShippedLevel.h"
+
+#include "content/Scenes.h"
+#include "platform/core/Scenes.h"
+#include "progress/BrawnManager.h"
+#include "progress/PlayLevel.h"
+
+namespace testing_support {
+
+void EnterShippedLevel(int level, const content::LevelData& data) {
+    content::RegisterScenes(data);
+    content::CreatePersistentObjects();
+    game::BrawnManager::Instance().tempLevelId = level;
+    game::SetPlayLevel(level);
+    engine::SceneManager::LoadNow("gameplay");
+}
+
+}  // namespace testing_support
