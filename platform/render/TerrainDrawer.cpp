@@ -98,10 +98,16 @@ void main() {
 TerrainDrawer::TerrainDrawer(TextureCache& textures) : textures_(textures) {
     shader_ = std::make_unique<ShaderProgram>(kTerrainVertex, kTerrainFragment, "terrain");
     BuildPatch();
+    glGenSamplers(1, &economySampler_);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 TerrainDrawer::~TerrainDrawer() {
     for (auto& [key, gpu] : terrains_) Free(gpu);
+    glDeleteSamplers(1, &economySampler_);
     glDeleteVertexArrays(1, &patchVao_);
     glDeleteBuffers(1, &patchVbo_);
     glDeleteBuffers(1, &patchEbo_);
@@ -240,7 +246,7 @@ void TerrainDrawer::UploadWeights(Gpu& gpu, const TerrainData& data, int x, int 
     uploadedSamples_ += static_cast<long>(width) * height;
 }
 
-TerrainDrawer::Gpu& TerrainDrawer::Upload(const std::shared_ptr<TerrainData>& data) {
+TerrainDrawer::Gpu& TerrainDrawer::Send(const std::shared_ptr<TerrainData>& data) {
     auto it = terrains_.find(data.get());
     if (it != terrains_.end() && it->second.source.lock() == data) {
         Gpu& gpu = it->second;
@@ -299,7 +305,7 @@ void TerrainDrawer::Prepare() {
         }
     }
     for (Terrain* t : World::Get().FindAllComponents<Terrain>()) {
-        if (t->IsActiveAndEnabled() && t->SharedData()) prepared_.push_back({t, &Upload(t->SharedData())});
+        if (t->IsActiveAndEnabled() && t->SharedData()) prepared_.push_back({t, &Send(t->SharedData())});
     }
 }
 
@@ -352,6 +358,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
             mask[i] = i < count ? 1.0f : 0.0f;
             glActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(i));
             glBindTexture(GL_TEXTURE_2D, textures_.Get(l.texture).id);
+            glBindSampler(2 + static_cast<GLuint>(i), economy_ ? economySampler_ : 0);
         }
         s.SetArray("uLayerColors", colors, TerrainLayers::kMaxLayers);
         s.Set("uLayerTiles", tiles);
@@ -368,7 +375,8 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         glActiveTexture(GL_TEXTURE6);
         glBindTexture(GL_TEXTURE_2D, gpu.normals);
         glBindVertexArray(patchVao_);
-        for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size)) {
+        for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size,
+                                                                   economy_ ? 2.0f * TerrainTiles::kDetail : TerrainTiles::kDetail)) {
             s.Set("uPatch", glm::ivec2(patch.x, patch.z));
             s.Set("uStep", patch.step);
             s.Set("uSkirt", patch.skirt);
@@ -378,6 +386,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         }
         glBindVertexArray(0);
     }
+    for (GLuint unit = 2; unit < 2 + TerrainLayers::kMaxLayers; ++unit) glBindSampler(unit, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_CULL_FACE);
 }

@@ -45,9 +45,13 @@ public:
     bool Hides(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& eye, float nearClip) const;
     // The prepared terrains.
     void Draw(const SceneView& view, RenderStats& stats);
+    // The cheaper ground for the software renderer: each layer picture read from its nearest
+    // mip level instead of blending two, and far patches twice as coarse.
+    void SetEconomy(bool on) { economy_ = on; }
+    bool Economy() const { return economy_; }
     // Sends the data's changed blocks (or, the first time, the whole map) to the GPU, as a
     // draw does before it draws; benchmarks time it on its own.
-    void Upload(const std::shared_ptr<TerrainData>& data) { Prepare(data); }
+    void Upload(const std::shared_ptr<TerrainData>& data) { Send(data); }
     // Samples sent to the GPU since the start (whole maps count in full); tests read it.
     long UploadedSamples() const { return uploadedSamples_; }
 
@@ -63,7 +67,7 @@ private:
         Terrain* terrain;
         Gpu* gpu;
     };
-    Gpu& Upload(const std::shared_ptr<TerrainData>& data);
+    Gpu& Send(const std::shared_ptr<TerrainData>& data);
     void BuildPatch();
     void UploadHeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
     void UploadNormals(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
@@ -79,6 +83,8 @@ private:
     std::map<const TerrainData*, Gpu> terrains_;
     std::vector<Prepared> prepared_;
     long uploadedSamples_ = 0;
+    bool economy_ = false;
+    GLuint economySampler_ = 0;
 };
 
 }  // namespace engine

@@ -35,8 +35,9 @@ public:
 
     // Patches to draw for a camera. origin: the map's corner in the world; size: its extent
     // (x, height range, z).
+    // detail: as kDetail; a larger share draws far patches coarser.
     std::vector<TerrainPatch> Select(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& origin,
-                                     const glm::vec3& size) const;
+                                     const glm::vec3& size, float detail = kDetail) const;
 
     int Levels() const { return static_cast<int>(levels_.size()); }
     // The lowest sample of the whole map (0..1 of the height range), as of the last Refresh.
@@ -58,7 +59,7 @@ private:
         }
     };
     void Visit(int level, int c, int r, const Frustum& view, const glm::vec3& eye, const glm::vec3& origin,
-               const glm::vec3& size, std::vector<TerrainPatch>& out) const;
+               const glm::vec3& size, float detail, std::vector<TerrainPatch>& out) const;
 
     int width_ = 0;
     int height_ = 0;
