@@ -11,7 +11,13 @@ endif()
 # Parsing: every file reads the same standard and glm headers (and every test gtest's); they
 # are compiled once per kind of target and reused. Only headers that do not change with our
 # code go in, so an edit never rebuilds them.
-option(YI_PCH "Precompile the standard, glm and gtest headers" ON)
+# Optimised builds go without: their time is in the optimiser, and g++ 12 at -O3 warns of
+# impossible overflows in std::string copies when the headers come precompiled.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    option(YI_PCH "Precompile the standard, glm and gtest headers" ON)
+else()
+    option(YI_PCH "Precompile the standard, glm and gtest headers" OFF)
+endif()
 # A precompiled header is refused where a macro it might read is defined otherwise: SDL's and
 # curl's flags define these two for some targets, so every target defines them.
 if(YI_PCH AND NOT YI_FUZZ)
@@ -58,6 +64,22 @@ function(yi_precompile_headers)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY|SHARED_LIBRARY)$" OR target MATCHES "^yi_pch_")
+            continue()
+        endif()
+        # A library that narrows the C library's features (SDL_mixer's flags define
+        # _XOPEN_SOURCE) sees other standard headers: such a target parses its own.
+        get_target_property(libs ${target} LINK_LIBRARIES)
+        set(narrowed FALSE)
+        foreach(lib IN LISTS libs)
+            if(TARGET ${lib})
+                get_target_property(flags ${lib} INTERFACE_COMPILE_OPTIONS)
+                get_target_property(defines ${lib} INTERFACE_COMPILE_DEFINITIONS)
+                if("${flags};${defines}" MATCHES "_(XOPEN|POSIX_C|ISOC[0-9]+)_SOURCE")
+                    set(narrowed TRUE)
+                endif()
+            endif()
+        endforeach()
+        if(narrowed)
             continue()
         endif()
         get_target_property(source ${target} SOURCE_DIR)
