@@ -44,6 +44,7 @@ constexpr double kStopAfterResult = 1.0;  // seconds the result panel is shown b
 
 struct RunStats {
     long frames = 0;
+    std::chrono::steady_clock::time_point firstFrameDone;  // for the start benchmark
     double realSeconds = 0;  // frame time added up, unscaled
     double wallSeconds = 0;
 };
@@ -65,7 +66,7 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results, b
     while (!engine::Application::QuitRequested()) {
         if (ShouldStop(options, stats, results)) break;
         world.Frame(kHeadlessFrame);
-        ++stats.frames;
+        if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += kHeadlessFrame;
         if (paced) std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds));
     }
@@ -86,7 +87,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
         float frame = std::chrono::duration<float>(now - last).count();
         last = now;
         world.Frame(frame);
-        ++stats.frames;
+        if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
     }
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -114,6 +115,8 @@ void PrintSummary(const RunStats& stats, const app::Results& results, const app:
         {"game_seconds", engine::Time::GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
+        {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                      stats.firstFrameDone.time_since_epoch()).count()},
         {"scene", engine::SceneManager::Active().name},
         {"level", options.level ? nlohmann::json(game::PlayLevel()) : nlohmann::json(nullptr)},
         {"win_panel_shown", results.winAt.has_value()},
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
 
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
-    if (!engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
+    if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
     engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));

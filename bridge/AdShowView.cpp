@@ -3,6 +3,7 @@
 #include "AdShow.h"
 #include "ClientIde.h"
 #include "ClientIdeSystem.h"
+#include "audio/BKMusic.h"
 #include "audio/Language.h"
 #include "audio/LanguageManager.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,12 @@ namespace game {
 namespace {
 void OnClick(engine::SceneObject* o, void (*action)()) {
     if (!o) return;
-    if (auto* button = o->GetComponent<engine::Button>()) button->onClick.AddListener(action);
+    if (auto* button = o->GetComponent<engine::Button>()) {
+        button->onClick.AddListener([action] {
+            action();
+            BKMusic::Click();
+        });
+    }
 }
 }  // namespace
 

@@ -12,22 +12,24 @@ void AdaptScreen::OnStart() {
     }));
 }
 
+void InsetForm(engine::RectTransform& form, bool portrait, int safeSize) {
+    float inset = static_cast<float>(safeSize);
+    if (portrait) {
+        form.SetOffsetMax({0, inset});
+        form.SetOffsetMin({0, 0});
+    } else {
+        form.SetOffsetMax({-inset, 0});
+        form.SetOffsetMin({inset, 0});
+    }
+}
+
 void AdaptScreen::Apply(const ChannelObj& channel) {
-    float inset = static_cast<float>(channel.safeSize);
-    engine::RectTransform* form = formTransForm.Get();
     if (IsPortrait) {
         hight = channel.safeSize;
-        if (form) {
-            form->SetOffsetMax({0, inset});
-            form->SetOffsetMin({0, 0});
-        }
     } else {
         width = channel.safeSize;
-        if (form) {
-            form->SetOffsetMax({-inset, 0});
-            form->SetOffsetMin({inset, 0});
-        }
     }
+    if (engine::RectTransform* form = formTransForm.Get()) InsetForm(*form, IsPortrait, channel.safeSize);
 }
 
 }  // namespace game

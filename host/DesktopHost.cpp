@@ -99,7 +99,8 @@ nlohmann::json DesktopHost::DefaultIconNative(bool chinese) {
     nlohmann::json record = DefaultNative(chinese);
     record["adList"][0]["adId"] = "desktop-icon";
     record["adList"][0]["title"] = chinese ? "黄铁工地" : "Yellow Iron";
-    record["icon"] = {{"type", 2}, {"horizontal", "right"}, {"vertical", "top"}, {"horizontal_num", 20}, {"vertical_num", 120}};
+    // The mini icon, at the left between the main menu's side entries and its Play button.
+    record["icon"] = {{"type", 2}, {"horizontal", "left"}, {"vertical", "middle"}, {"horizontal_num", 185}, {"vertical_num", 0}};
     return record;
 }
 

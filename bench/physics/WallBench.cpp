@@ -2,11 +2,16 @@
 // (PhysicsWorld::Step, what the frame's physics stage runs) and through plain Bullet built the
 // same way in the same run: the same shapes, masses, damping, solver, sleep settings and the
 // same explosion. Cases: a step while every brick is held kinematic, the blast that frees them
-// plus the step after it, a step one second after the blast, and a step of a freed wall that
-// has settled asleep.
+// plus the step after it, steps a second after the blast, and a step of a low wall freed
+// without a blast once it has settled asleep.
+//
+// Our bricks carry a component that hears their collisions, as the game's bricks do (their
+// impact and catcher components), so the blast pays for the events it makes.
 //
 // Before any timing, each count is checked for the same work: the mean brick speed one second
-// after the blast must agree within 5 %. Ratios are printed only for counts that pass.
+// after the blast must agree within 5 %. Ratios are printed only for counts that pass. Each case
+// runs a few times with ours and plain Bullet's runs shuffled among each other, and the table
+// takes the medians, so that a machine whose load comes and goes weighs on both sides alike.
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +24,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -33,11 +39,15 @@ constexpr float kAngularDrag = 0.05f;  // the body's default
 constexpr float kSleepSpeed = 0.5f;
 constexpr float kSleepSpin = 0.5f;
 const int kCounts[] = {100, 400, 1600, 6400};
+constexpr int kRepetitions = 3;
+// A freed wall of many rows topples and is still rolling after 30 s; a low one stands and sleeps.
+constexpr int kRestingRows = 5;
 
-// A square wall of n bricks, centred on x = 0, standing on y = 0.
+// A wall of n bricks, square unless rows are given, centred on x = 0, standing on y = 0.
 struct Layout {
     int side;
-    explicit Layout(int n) : side(static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))))) {}
+    explicit Layout(int n, int rows = 0)
+        : side(rows > 0 ? (n + rows - 1) / rows : static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))))) {}
     glm::vec3 Brick(int i) const {
         int c = i % side, r = i / side;
         return {(static_cast<float>(c) - static_cast<float>(side) / 2.0f) * kBrick,
@@ -55,15 +65,21 @@ float Damping(float drag) {
 
 // --- our layer ---------------------------------------------------------------------------
 
+// What a game brick does with its collisions, at its cheapest.
+struct Impacts : engine::Component {
+    static inline long heard = 0;
+    void OnCollisionEnter(const engine::Collision&) override { ++heard; }
+};
+
 struct LayerWall {
     Layout layout;
     std::vector<engine::RigidBody*> bricks;
 
-    explicit LayerWall(int n) : layout(n) {
+    explicit LayerWall(int n, int rows = 0) : layout(n, rows) {
         engine::World::Get().Reset();
         auto& ground = engine::World::Get().CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>(glm::vec3(400, 1, 400))->sceneObject().layer = 8;
+        ground.AddComponent<engine::BoxCollider>(glm::vec3(2000, 1, 2000))->sceneObject().layer = 8;
         for (int i = 0; i < n; ++i) {
             auto& b = engine::World::Get().CreateObject("Brick");
             b.tag = "Destructible";
@@ -71,6 +87,7 @@ struct LayerWall {
             b.AddComponent<engine::BoxCollider>(glm::vec3(kBrick));
             auto* body = b.AddComponent<engine::RigidBody>();
             body->SetKinematic(true);
+            b.AddComponent<Impacts>();
             bricks.push_back(body);
         }
         Step();
@@ -92,12 +109,12 @@ struct LayerWall {
                                  engine::ForceMode::Force);
         }
     }
-    bool AllAsleep() const {
-        for (auto* b : bricks) {
-            if (!b->IsSleeping()) return false;
-        }
-        return true;
+    int Awake() const {
+        int n = 0;
+        for (auto* b : bricks) n += b->IsSleeping() ? 0 : 1;
+        return n;
     }
+    bool AllAsleep() const { return Awake() == 0; }
     double MeanSpeed() const {
         double sum = 0;
         for (auto* b : bricks) sum += glm::length(b->Velocity());
@@ -114,12 +131,12 @@ struct PlainWall {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btBoxShape groundShape{btVector3(200, 0.5f, 200)};
+    btBoxShape groundShape{btVector3(1000, 0.5f, 1000)};
     btCollisionObject ground;
     std::vector<std::unique_ptr<btBoxShape>> shapes;  // one a brick, as every collider has its own
     std::vector<std::unique_ptr<btRigidBody>> bricks;
 
-    explicit PlainWall(int n) : layout(n) {
+    explicit PlainWall(int n, int rows = 0) : layout(n, rows) {
         world.setForceUpdateAllAabbs(false);
         world.setGravity(btVector3(0, -9.81f, 0));
         ground.setCollisionShape(&groundShape);
@@ -185,12 +202,12 @@ struct PlainWall {
             b->applyCentralForce(d.normalized() * (kBlastForce * (1.0f - distance / radius)));
         }
     }
-    bool AllAsleep() const {
-        for (auto& b : bricks) {
-            if (b->getActivationState() != ISLAND_SLEEPING) return false;
-        }
-        return true;
+    int Awake() const {
+        int n = 0;
+        for (auto& b : bricks) n += b->getActivationState() == ISLAND_SLEEPING ? 0 : 1;
+        return n;
     }
+    bool AllAsleep() const { return Awake() == 0; }
     double MeanSpeed() const {
         double sum = 0;
         for (auto& b : bricks) sum += b->getLinearVelocity().length();
@@ -204,6 +221,7 @@ template <class Wall>
 void Held(benchmark::State& state) {
     Wall wall(static_cast<int>(state.range(0)));
     for (int i = 0; i < 150; ++i) wall.Step();  // long enough for the held bricks to settle
+    state.counters["awake"] = wall.Awake();
     for (auto _ : state) wall.Step();
 }
 
@@ -222,26 +240,19 @@ void Blast(benchmark::State& state) {
     }
 }
 
-// One step a second after the blast, the bricks in the air and tumbling, on a fresh wall each time.
+// Steps a second after the blast, the bricks in the air and tumbling.
 template <class Wall>
 void AfterBlast(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto wall = std::make_unique<Wall>(static_cast<int>(state.range(0)));
-        wall->Blast();
-        for (int i = 0; i < kStepsPerSecond; ++i) wall->Step();
-        state.ResumeTiming();
-        wall->Step();
-        state.PauseTiming();
-        wall.reset();
-        state.ResumeTiming();
-    }
+    Wall wall(static_cast<int>(state.range(0)));
+    wall.Blast();
+    for (int i = 0; i < kStepsPerSecond; ++i) wall.Step();
+    for (auto _ : state) wall.Step();
 }
 
-// A freed wall that has come to rest and fallen asleep.
+// A low wall freed without a blast, once it has come to rest and fallen asleep.
 template <class Wall>
 void Resting(benchmark::State& state) {
-    Wall wall(static_cast<int>(state.range(0)));
+    Wall wall(static_cast<int>(state.range(0)), kRestingRows);
     wall.Free();
     int steps = 0;
     while (!wall.AllAsleep() && steps < 1500) {  // 30 s of game time
@@ -249,31 +260,44 @@ void Resting(benchmark::State& state) {
         ++steps;
     }
     state.counters["steps_to_sleep"] = steps;
+    state.counters["awake"] = wall.Awake();
     for (auto _ : state) wall.Step();
 }
 
-void Counts(benchmark::internal::Benchmark* b) {
-    for (int n : kCounts) b->Arg(n);
+// Ours and plain Bullet's side by side for every count, each case run a few times.
+void Register() {
+    using Case = void (*)(benchmark::State&);
+    const struct {
+        const char* name;
+        Case layer;
+        Case plain;
+        int iterations;  // 0: as many as the library wants
+    } cases[] = {
+        {"Held", Held<LayerWall>, Held<PlainWall>, 0},
+        {"Blast", Blast<LayerWall>, Blast<PlainWall>, 10},
+        {"AfterBlast", AfterBlast<LayerWall>, AfterBlast<PlainWall>, 5},
+        {"Resting", Resting<LayerWall>, Resting<PlainWall>, 0},
+    };
+    for (const auto& c : cases) {
+        for (int n : kCounts) {
+            for (auto [wall, fn] : {std::pair{"LayerWall", c.layer}, std::pair{"PlainWall", c.plain}}) {
+                auto* b = benchmark::RegisterBenchmark((std::string(c.name) + "<" + wall + ">").c_str(), fn);
+                b->Arg(n)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+                if (c.iterations > 0) b->Iterations(c.iterations);
+            }
+        }
+    }
 }
-
-BENCHMARK_TEMPLATE(Held, LayerWall)->Apply(Counts)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Held, PlainWall)->Apply(Counts)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Blast, LayerWall)->Apply(Counts)->Unit(benchmark::kMicrosecond)->Iterations(10);
-BENCHMARK_TEMPLATE(Blast, PlainWall)->Apply(Counts)->Unit(benchmark::kMicrosecond)->Iterations(10);
-BENCHMARK_TEMPLATE(AfterBlast, LayerWall)->Apply(Counts)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK_TEMPLATE(AfterBlast, PlainWall)->Apply(Counts)->Unit(benchmark::kMicrosecond)->Iterations(5);
-BENCHMARK_TEMPLATE(Resting, LayerWall)->Apply(Counts)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(Resting, PlainWall)->Apply(Counts)->Unit(benchmark::kMicrosecond);
 
 // Keeps every run's time to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;  // "<case>/<count>/<Layer|Plain>" → real time (µs)
+    std::map<std::string, double> times;  // "<case><<wall>>/<count>" → the median real time (µs)
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
         }
     }
 };
@@ -281,9 +305,19 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --no-check skips the same-work check (for profiling one case); no ratios are printed then.
+    bool check = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--no-check") {
+            check = false;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
     // The same work first: one second after the blast, both worlds' bricks must move alike.
     std::map<int, bool> same;
-    for (int n : kCounts) {
+    for (int n : check ? std::vector<int>(std::begin(kCounts), std::end(kCounts)) : std::vector<int>()) {
         double ours = 0, plain = 0;
         {
             LayerWall wall(n);
@@ -302,7 +336,14 @@ int main(int argc, char** argv) {
                     plain, same[n] ? "the same work" : "NOT the same scene, no ratios");
     }
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions shuffled among each other, only their medians shown.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {interleave.data(), aggregates.data()});
+    argc = static_cast<int>(args.size());
+    Register();
+    benchmark::Initialize(&argc, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -310,14 +351,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"Held", "Blast", "AfterBlast", "Resting"}) {
         for (int n : kCounts) {
             auto find = [&](const char* wall) {
-                for (auto& [key, t] : reporter.times) {
-                    if (key.rfind(std::string(name) + "<" + wall + ">/" + std::to_string(n), 0) == 0) return t;
-                }
-                return -1.0;
+                auto it = reporter.times.find(std::string(name) + "<" + wall + ">/" + std::to_string(n));
+                return it == reporter.times.end() ? -1.0 : it->second;
             };
             double ours = find("LayerWall"), plain = find("PlainWall");
             if (ours < 0 || plain < 0) continue;
-            if (same[n]) {
+            if (same.count(n) && same[n]) {
                 std::printf("| %s | %d | %.1f µs | %.1f µs | %.2f× |\n", name, n, ours, plain, ours / plain);
             } else {
                 std::printf("| %s | %d | %.1f µs | %.1f µs | (different scenes) |\n", name, n, ours, plain);

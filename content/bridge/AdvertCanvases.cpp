@@ -5,6 +5,7 @@
 
 #include "bridge/ADCanvasIconInfo.h"
 #include "bridge/ADCanvasInfo.h"
+#include "bridge/AdvertRoom.h"
 #include "content/UiKit.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -116,24 +117,27 @@ Corner CloseCorner(engine::SceneObject& parent, const std::string& prefix, float
 
 void BuildAdvertCard(engine::SceneObject& canvas) {
     auto* view = canvas.AddComponent<game::ADCanvasInfo>();
-    // A low banner along the bottom edge, clear of the panels' buttons above it.
-    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 60}, {560, 110});
+    // A low banner, narrow enough for the gap between the drive buttons; it moves to the
+    // first edge the panel of the moment leaves free.
+    engine::SceneObject& card = UiObject("NativeAd", &canvas.transform(), {0.5f, 0}, {0, 42}, {380, 76});
     AddPicture(card, kCard);
-    Groups g = PictureGroups(card, "", {60, 0}, {104, 96});
+    card.AddComponent<game::AdvertRoom>()->places = {
+        {{0.5f, 0}, {0, 4}}, {{0, 0}, {4, 4}}, {{1, 0}, {-4, 4}}, {{0.5f, 1}, {0, -4}}, {{0, 1}, {4, -4}}, {{1, 1}, {-4, -4}}};
+    Groups g = PictureGroups(card, "", {42, 0}, {68, 64});
     for (engine::SceneObject* group : {g.image, g.small, g.video, g.three}) Bind(*group, *view, &game::ADCanvasInfo::clickNativeBtn);
 
-    Texts texts = TextGroup(card, "", {-10, 4}, {280, 90}, *view);
+    Texts texts = TextGroup(card, "", {-8, 0}, {180, 72}, *view);
     engine::SceneObject& tag = UiObject("AdTag", &card.transform(), {0, 0}, {22, 12}, {40, 20});
     AddPicture(tag, glm::vec4(0, 0, 0, 0.45f));
     AddText(tag, "广告", "Ad", 14);
 
-    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-75, -18}, {120, 46});
+    engine::SceneObject& cta = UiObject("AdBtn", &card.transform(), {1, 0.5f}, {-52, -10}, {86, 36});
     AddPicture(cta, kBlue);
     Bind(cta, *view, &game::ADCanvasInfo::onNativeDownload);
-    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 22, colors::kWhite,
+    engine::TextLabel& ctaText = HostText(FullScreen("AdBtnText", &cta.transform()), 20, colors::kWhite,
                                           engine::TextAlignment::MiddleCenter);
 
-    Corner close = CloseCorner(card, "Ad", 60, 28, 18, 26, *view);
+    Corner close = CloseCorner(card, "Ad", 60, 24, 14, 22, *view);
     card.SetActive(false);
 
     view->NativeAd = &card;
@@ -165,6 +169,8 @@ void BuildIconAdvert(engine::SceneObject& canvas) {
     for (engine::SceneObject* o : {g.image, g.small, g.video, g.three}) Bind(*o, *view, &V::clickNativeBtn);
     Texts texts = TextGroup(card, "Icon_", {50, 0}, {250, 96}, *view);
     Corner close = CloseCorner(card, "Icon_Ad", 50, 26, 16, 22, *view);
+    // The icon advert stays where the host placed it, and waits unseen while that covers a control.
+    card.AddComponent<game::AdvertRoom>();
     card.SetActive(false);
 
     engine::SceneObject& mini = UiObject("Icon_miniAD", &group.transform(), {1, 1}, {-75, -75}, {110, 110});
@@ -172,6 +178,7 @@ void BuildIconAdvert(engine::SceneObject& canvas) {
     Bind(mini, *view, &V::clickNativeBtn);
     AddText(UiObject("Label", &mini.transform(), {0.5f, 0}, {0, 16}, {110, 26}), "广告", "Ad", 18, colors::kTextDark);
     Corner miniClose = CloseCorner(mini, "Icon_miniAd", 40, 24, 12, 20, *view);
+    mini.AddComponent<game::AdvertRoom>();
     mini.SetActive(false);
     group.SetActive(false);
 

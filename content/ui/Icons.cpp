@@ -204,6 +204,16 @@ std::map<std::string, std::function<std::shared_ptr<engine::Sprite>()>> Makers()
         return Paint("Exit", {{[](vec2 p) { return InBox(p, {-0.85f, -0.85f}, {-0.05f, 0.85f}) && !InBox(p, {-0.7f, -0.7f}, {-0.2f, 0.7f}); }, kGrey},
                               {[arrow](vec2 p) { return InPolygon(p, arrow) || InBox(p, {-0.45f, -0.15f}, {0.15f, 0.15f}); }, kRed}});
     };
+    m["Shortcut"] = [] {
+        return Paint("Shortcut", {{[](vec2 p) { return InBox(p, {-0.55f, -0.9f}, {0.55f, 0.9f}); }, kGrey},
+                                  {[](vec2 p) { return InBox(p, {-0.42f, -0.62f}, {0.42f, 0.72f}); }, kDark},
+                                  {[](vec2 p) { return InBox(p, {-0.08f, -0.35f}, {0.08f, 0.45f}) || InBox(p, {-0.32f, -0.03f}, {0.32f, 0.13f}); }, kGreen}});
+    };
+    m["Card"] = [] {
+        return Paint("Card", {{[](vec2 p) { return InBox(p, {-0.85f, -0.75f}, {0.85f, 0.75f}); }, kGrey},
+                              {[](vec2 p) { return InBox(p, {0.15f, -0.62f}, {0.72f, 0.62f}); }, kBlue},
+                              {[](vec2 p) { return InBox(p, {-0.7f, 0.3f}, {0.0f, 0.45f}) || InBox(p, {-0.7f, -0.08f}, {0.0f, 0.07f}) || InBox(p, {-0.7f, -0.45f}, {0.0f, -0.3f}); }, kDark}});
+    };
     return m;
 }
 

@@ -9,7 +9,7 @@
 namespace content::icons {
 
 // Coin, Energy, Lock, Gift, Gear, Play, Video, ArrowLeft, ArrowRight, Close, Star, Wheel, Grid,
-// Shop, Skin, Shield, More, Bag, Exit; null for any other name.
+// Shop, Skin, Shield, More, Bag, Exit, Shortcut, Card; null for any other name.
 std::shared_ptr<const engine::Sprite> Get(const std::string& name);
 
 }  // namespace content::icons

@@ -1,6 +1,7 @@
 #include "MenuTemplates.h"
 
 #include "MenuKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "content/PanelFrame.h"
 #include "content/site/TaskTexts.h"
 #include "gameplay/LoadPanel.h"
@@ -83,7 +84,8 @@ void BuildMainPanel(engine::SceneObject& root) {
 
     // The reward and shop entrances down both sides.
     panel->signBtn = &TileButton("SignBtn", f, {0, 0.5f}, {82, 120}, 116, "Star", "签到", "Sign-in");
-    panel->turnBtn = &TileButton("TurnBtn", f, {0, 0.5f}, {82, -10}, 116, "Wheel", "转盘", "Wheel");
+    engine::SceneObject& wheelEntry = FullScreen("WheelEntry", f);
+    panel->turnBtn = &TileButton("TurnBtn", &wheelEntry.transform(), {0, 0.5f}, {82, -10}, 116, "Wheel", "转盘", "Wheel");
     panel->girdBtn = &TileButton("GirdBtn", f, {0, 0.5f}, {82, -140}, 116, "Grid", "九宫格", "Lucky Grid");
     panel->shopBtn = &TileButton("ShopBtn", f, {1, 0.5f}, {-82, 120}, 116, "Shop", "商店", "Shop");
     panel->skinBtn = &TileButton("SkinBtn", f, {1, 0.5f}, {-82, -10}, 116, "Skin", "皮肤", "Skins");
@@ -96,6 +98,7 @@ void BuildMainPanel(engine::SceneObject& root) {
     panel->sceneEntrance = {&panel->signBtn->sceneObject(), &panel->turnBtn->sceneObject(),
                             &panel->girdBtn->sceneObject(), &panel->shopBtn->sceneObject(),
                             &panel->skinBtn->sceneObject(), &panel->packBtn->sceneObject()};
+    AddMenuChannelEntries(f, wheelEntry);
 }
 
 void BuildLevelPanel(engine::SceneObject& root) {

@@ -9,6 +9,10 @@ Component::~Component() { World::Get().Forget(*this); }
 void Component::Update() { unusedHooks_ |= World::kUpdateHook; }
 void Component::PhysicsUpdate() { unusedHooks_ |= World::kPhysicsHook; }
 void Component::LateUpdate() { unusedHooks_ |= World::kLateHook; }
+void Component::OnTriggerEnter(Collider&) { unheardContacts_ |= kTriggerEnterHook; }
+void Component::OnTriggerStay(Collider&) { unheardContacts_ |= kTriggerStayHook; }
+void Component::OnTriggerExit(Collider&) { unheardContacts_ |= kTriggerExitHook; }
+void Component::OnCollisionEnter(const Collision&) { unheardContacts_ |= kCollisionEnterHook; }
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -44,13 +44,24 @@ public:
     virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(const Collision&) {}
+    // Likewise the contact hooks: the physics world stops handing a component the contacts of a
+    // hook once its base version has run.
+    virtual void OnTriggerEnter(Collider&);
+    virtual void OnTriggerStay(Collider&);
+    virtual void OnTriggerExit(Collider&);
+    virtual void OnCollisionEnter(const Collision&);
     virtual void OnQuit() {}
     // The object's layer was set to a new value.
     virtual void OnLayerChanged() {}
+
+    enum ContactHook : uint8_t {
+        kTriggerEnterHook = 1,
+        kTriggerStayHook = 2,
+        kTriggerExitHook = 4,
+        kCollisionEnterHook = 8,
+    };
+    // False once the component has shown it does not override the hook.
+    bool MayHear(ContactHook hook) const { return !(unheardContacts_ & hook); }
 
     // Runs the task at once up to its first wait, then once a frame until it ends.
     // It stops when the object is deactivated or destroyed.
@@ -69,6 +80,7 @@ private:
     // The frame loop's bookkeeping: object order, hooks found unused, places in its lists.
     uint64_t order_ = 0;
     uint8_t unusedHooks_ = 0;
+    uint8_t unheardContacts_ = 0;  // contact hooks found not overridden
     bool scheduled_ = false;  // in the world's hook lists
     int32_t hookSlot_[3] = {-1, -1, -1};
     int32_t pendingSlot_ = -1;

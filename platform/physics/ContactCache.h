@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,11 +52,9 @@ public:
 
     // A pair found touching in this round; the first report of a pair in a round speaks for it.
     void Gather(const ContactKey& key, const Contact& contact) {
-        auto [it, added] = touching_.try_emplace(key, Touch{contact, round_});
-        if (!added) {
-            if (it->second.seen == round_) return;
-            it->second = Touch{contact, round_};
-        }
+        auto [touch, added] = touching_.FindOrAdd(key);
+        if (!added && touch.seen == round_) return;
+        touch = Touch{contact, round_};
         gatheredNow_.push_back(key);
         if (key.trigger) {
             events_.push_back({added ? ContactEvent::Enter : ContactEvent::Stay, key, contact});
@@ -80,18 +77,17 @@ public:
             }
             return true;
         };
-        auto ends = [&](auto it) {
-            if (it->second.seen == round_ || stillResting(it->first, it->second)) return false;
-            if (it->first.trigger) events_.push_back({ContactEvent::Exit, it->first, it->second.contact});
+        auto ends = [&](const ContactKey& key, const Touch& touch) {
+            if (touch.seen == round_ || stillResting(key, touch)) return false;
+            if (key.trigger) events_.push_back({ContactEvent::Exit, key, touch.contact});
             return true;
         };
         // Only pairs gathered last round can have gone, unless something woke or was disturbed.
         if (anyDisturbed_) {
-            for (auto it = touching_.begin(); it != touching_.end();) it = ends(it) ? touching_.erase(it) : std::next(it);
+            touching_.EraseIf(ends);
         } else {
             for (const ContactKey& key : gathered_) {
-                auto it = touching_.find(key);
-                if (it != touching_.end() && ends(it)) touching_.erase(it);
+                if (const Touch* touch = touching_.Find(key); touch && ends(key, *touch)) touching_.Erase(key);
             }
         }
         anyDisturbed_ = false;
@@ -115,38 +111,126 @@ public:
         events_.clear();
         return out;
     }
-    bool Holds(const ContactKey& key) const { return touching_.count(key) != 0; }
+    bool Holds(const ContactKey& key) const { return touching_.Find(key) != nullptr; }
 
     // Ends every pair of a side now, without events; returns them in key order.
     std::vector<std::pair<ContactKey, Contact>> Forget(uint64_t side) {
         std::vector<std::pair<ContactKey, Contact>> ended;
-        for (auto it = touching_.begin(); it != touching_.end();) {
-            if (it->first.a == side || it->first.b == side) {
-                ended.emplace_back(it->first, it->second.contact);
-                it = touching_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        touching_.EraseIf([&](const ContactKey& key, const Touch& touch) {
+            if (key.a != side && key.b != side) return false;
+            ended.emplace_back(key, touch.contact);
+            return true;
+        });
         std::sort(ended.begin(), ended.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         return ended;
     }
 
     void Clear() {
-        touching_.clear();
+        touching_.Clear();
         gathered_.clear();
     }
-    size_t Size() const { return touching_.size(); }
+    size_t Size() const { return touching_.Size(); }
 
 private:
     struct Touch {
         Contact contact;
         uint64_t seen;  // the round that last gathered it
     };
-    struct KeyHash {
-        size_t operator()(const ContactKey& k) const {
-            return std::hash<uint64_t>()(k.a * 0x9e3779b97f4a7c15ull ^ k.b) ^ static_cast<size_t>(k.trigger);
+
+    // Open addressing in one array: a blast adds thousands of pairs in a step, which a table of
+    // nodes would allocate one by one, and every step looks up each pair Bullet reports.
+    class Table {
+    public:
+        // The pair's touch, added (default) when it was not there.
+        std::pair<Touch&, bool> FindOrAdd(const ContactKey& key) {
+            if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+            size_t i = Home(key);
+            size_t tomb = kNone;
+            for (;; i = (i + 1) & mask_) {
+                Slot& s = slots_[i];
+                if (s.state == kEmpty) break;
+                if (s.state == kGone) {
+                    if (tomb == kNone) tomb = i;
+                } else if (s.key == key) {
+                    return {s.touch, false};
+                }
+            }
+            if (tomb != kNone) {
+                i = tomb;
+            } else {
+                ++used_;
+            }
+            Slot& s = slots_[i];
+            s.state = kFull;
+            s.key = key;
+            s.touch = Touch{};
+            ++size_;
+            return {s.touch, true};
         }
+        const Touch* Find(const ContactKey& key) const {
+            const Slot* s = Locate(key);
+            return s ? &s->touch : nullptr;
+        }
+        void Erase(const ContactKey& key) {
+            if (Slot* s = const_cast<Slot*>(Locate(key))) Remove(*s);
+        }
+        // Removes the pairs for which ends(key, touch) says so.
+        template <class Ends>
+        void EraseIf(Ends ends) {
+            if (size_ == 0) return;
+            for (Slot& s : slots_) {
+                if (s.state == kFull && ends(s.key, s.touch)) Remove(s);
+            }
+        }
+        void Clear() {
+            slots_.clear();
+            mask_ = 0;
+            size_ = used_ = 0;
+        }
+        size_t Size() const { return size_; }
+
+    private:
+        enum : uint8_t { kEmpty, kFull, kGone };
+        static constexpr size_t kNone = ~size_t(0);
+        struct Slot {
+            ContactKey key{};
+            Touch touch{};
+            uint8_t state = kEmpty;
+        };
+        size_t Home(const ContactKey& k) const {
+            uint64_t h = (k.a * 0x9e3779b97f4a7c15ull) ^ (k.b * 0xc2b2ae3d27d4eb4full) ^ static_cast<uint64_t>(k.trigger);
+            return static_cast<size_t>(h ^ (h >> 29)) & mask_;
+        }
+        const Slot* Locate(const ContactKey& key) const {
+            if (slots_.empty()) return nullptr;
+            for (size_t i = Home(key);; i = (i + 1) & mask_) {
+                const Slot& s = slots_[i];
+                if (s.state == kEmpty) return nullptr;
+                if (s.state == kFull && s.key == key) return &s;
+            }
+        }
+        void Remove(Slot& s) {
+            s.state = kGone;
+            s.touch = Touch{};
+            --size_;
+        }
+        // Doubles when the live pairs fill half of it, else only sweeps out the removed ones.
+        void Grow() {
+            size_t capacity = slots_.empty() ? 64 : (size_ * 2 >= slots_.size() ? slots_.size() * 2 : slots_.size());
+            std::vector<Slot> old = std::move(slots_);
+            slots_.assign(capacity, Slot{});
+            mask_ = capacity - 1;
+            size_ = used_ = 0;
+            for (Slot& s : old) {
+                if (s.state != kFull) continue;
+                FindOrAdd(s.key).first = std::move(s.touch);
+            }
+        }
+
+        std::vector<Slot> slots_;
+        size_t mask_ = 0;
+        size_t size_ = 0;  // live pairs
+        size_t used_ = 0;  // live and removed slots: an empty slot ends a search
     };
     static int Rank(ContactEvent kind) {
         return kind == ContactEvent::CollisionEnter ? 0 : kind == ContactEvent::Enter ? 0
@@ -154,7 +238,7 @@ private:
                                                                                      : 2;
     }
 
-    std::unordered_map<ContactKey, Touch, KeyHash> touching_;
+    Table touching_;
     std::vector<ContactKey> gathered_;  // keys gathered by the last round
     std::vector<ContactKey> gatheredNow_;
     std::vector<Event> events_;

@@ -88,36 +88,45 @@ void PhysicsWorld::DeliverEvents() {
     }
 }
 
-namespace {
-
-// Every component that hears about a collider's contacts: those on its own object and,
-// when it is a part of a body further up, those on the body's object.
-std::vector<Ref<Component>> Listeners(Collider& c) {
-    std::vector<Ref<Component>> out;
+// Every component that may hear the hook about a collider's contacts: those on its own object
+// and, when it is a part of a body further up, those on the body's object. They go on the end
+// of listeners_, which nested deliveries share as a stack (a callback that switches a collider
+// off sends its exits at once); the caller takes them from the returned index and cuts the
+// list back to it.
+size_t PhysicsWorld::GatherListeners(Collider& c, Component::ContactHook hook) {
+    const size_t from = listeners_.size();
+    auto add = [&](SceneObject& object) {
+        for (auto& comp : object.Components()) {
+            if (comp->MayHear(hook)) listeners_.emplace_back(comp.get());
+        }
+    };
     SceneObject& own = c.sceneObject();
-    for (auto& comp : own.Components()) out.emplace_back(comp.get());
-    if (RigidBody* body = c.AttachedRigidBody(); body && &body->sceneObject() != &own) {
-        for (auto& comp : body->sceneObject().Components()) out.emplace_back(comp.get());
-    }
-    return out;
+    add(own);
+    if (RigidBody* body = c.AttachedRigidBody(); body && &body->sceneObject() != &own) add(body->sceneObject());
+    return from;
 }
 
-}  // namespace
-
 void PhysicsWorld::SendTrigger(ContactEvent kind, Collider& self, Collider& other) {
+    const auto hook = kind == ContactEvent::Enter  ? Component::kTriggerEnterHook
+                      : kind == ContactEvent::Stay ? Component::kTriggerStayHook
+                                                   : Component::kTriggerExitHook;
+    const size_t from = GatherListeners(self, hook);
     Ref<Collider> otherRef(&other);
-    for (Ref<Component>& ref : Listeners(self)) {
-        Component* comp = ref.Get();
+    for (size_t i = from; i < listeners_.size(); ++i) {
+        Component* comp = listeners_[i].Get();
         Collider* o = otherRef.Get();
-        if (!o) return;
+        if (!o) break;
         if (!comp || !comp->IsActiveAndEnabled()) continue;
         if (kind == ContactEvent::Enter) comp->OnTriggerEnter(*o);
         else if (kind == ContactEvent::Stay) comp->OnTriggerStay(*o);
         else comp->OnTriggerExit(*o);
     }
+    listeners_.resize(from);
 }
 
 void PhysicsWorld::SendCollision(Collider& self, Collider& other, const Contact& contact, bool selfIsA) {
+    const size_t from = GatherListeners(self, Component::kCollisionEnterHook);
+    if (from == listeners_.size()) return;  // nobody on this side listens
     Collision collision;
     collision.collider = &other;
     collision.rigidBody = other.AttachedRigidBody();
@@ -128,11 +137,12 @@ void PhysicsWorld::SendCollision(Collider& self, Collider& other, const Contact&
     };
     collision.relativeVelocity = velocityOf(collision.rigidBody) - velocityOf(self.AttachedRigidBody());
     Ref<Collider> otherRef(&other);
-    for (Ref<Component>& ref : Listeners(self)) {
-        Component* comp = ref.Get();
-        if (!otherRef) return;
+    for (size_t i = from; i < listeners_.size(); ++i) {
+        Component* comp = listeners_[i].Get();
+        if (!otherRef) break;
         if (comp && comp->IsActiveAndEnabled()) comp->OnCollisionEnter(collision);
     }
+    listeners_.resize(from);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 
 #include "PhysicsState.h"
 #include "platform/core/SceneObject.h"
@@ -34,7 +36,46 @@ float DampingFor(float drag) {
     return std::clamp(1.0f - std::pow(perStep, 1.0f / kPhysicsStep), 0.0f, 1.0f);
 }
 
+// Slots a cache line apart, handed out lowest first so that bodies made together lie together.
+class Slabs {
+public:
+    static constexpr size_t kAlign = 64;
+    static constexpr size_t kSlot = (sizeof(btRigidBody) + kAlign - 1) / kAlign * kAlign;
+    static constexpr size_t kPerSlab = 256;
+
+    static Slabs& Get() {
+        // Never destroyed, like the physics world: bodies may still go while the process exits.
+        static Slabs* slabs = new Slabs();
+        return *slabs;
+    }
+    void* Take() {
+        if (free_.empty()) {
+            auto* slab = static_cast<std::byte*>(::operator new(kSlot * kPerSlab, std::align_val_t(kAlign)));
+            slabs_.push_back(slab);
+            for (size_t i = kPerSlab; i-- > 0;) free_.push_back(slab + i * kSlot);
+        }
+        void* slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+    void Give(void* slot) { free_.push_back(static_cast<std::byte*>(slot)); }
+
+private:
+    std::vector<std::byte*> slabs_;
+    std::vector<std::byte*> free_;  // the next slot to hand out last
+};
+
 }  // namespace
+
+BodySlabs::Ptr BodySlabs::Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
+    void* slot = Slabs::Get().Take();
+    return Ptr(new (slot) btRigidBody(info));
+}
+
+void BodySlabs::Release::operator()(btRigidBody* body) const {
+    body->~btRigidBody();
+    Slabs::Get().Give(body);
+}
 
 void PhysicsWorld::EnsureSystem() {
     if (systemId_ != 0) return;
@@ -96,7 +137,10 @@ void PhysicsWorld::Register(RigidBody& b) {
 void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
     RigidBody::State& s = *b.state_;
     if (!s.registered) return;
-    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    if (s.inWorld) {
+        DetachJoints(*s.body);
+        world_->removeRigidBody(s.body.get());
+    }
     s.inWorld = false;
     Disturb(b);
     // Its parts fall back to their own objects (or to a body further up).
@@ -259,7 +303,10 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     RigidBody::State& s = *b.state_;
     glm::vec3 velocity = b.Velocity();
     glm::vec3 angular = b.AngularVelocity();
-    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    if (s.inWorld) {
+        DetachJoints(*s.body);
+        world_->removeRigidBody(s.body.get());
+    }
     s.inWorld = false;
     Disturb(b);
     if (!s.registered) return;
@@ -287,7 +334,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
                              [&b](const Collider* c) { return &c->sceneObject() == &b.sceneObject(); });
     if (!s.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape_);
-        s.body = std::make_unique<btRigidBody>(info);
+        s.body = BodySlabs::Make(info);
         auto motion = std::make_unique<BodyMotion>(*this, b);
         motion->body = s.body.get();
         s.body->setMotionState(motion.get());

@@ -61,6 +61,19 @@ struct Collider::State {
     uint64_t syncedStamp = 0;  // the transform chain's stamp when last synced (0: check it)
 };
 
+// Bullet walks every body several times a step, sleeping or not, reading a few fields of each.
+// Bodies made one by one among the game's other objects are strewn over the heap and each of
+// those walks misses the cache; kept side by side in slabs, in the order they were made (the
+// order Bullet keeps them in), a held or sleeping wall costs what it costs plain Bullet.
+class BodySlabs {
+public:
+    struct Release {
+        void operator()(btRigidBody* body) const;
+    };
+    using Ptr = std::unique_ptr<btRigidBody, Release>;
+    static Ptr Make(const btRigidBody::btRigidBodyConstructionInfo& info);
+};
+
 struct RigidBody::State {
     // The fields every step reads come first.
     bool registered = false;
@@ -72,7 +85,7 @@ struct RigidBody::State {
     bool watched = false;       // in the world's list of bodies looked at after each step
     bool velocityHeld = false;  // velocityBeforeStep is still the velocity: slept untouched since read
     uint64_t syncedStamp = 0;   // of the object's chain and its parts' chains up to it (0: check it)
-    std::unique_ptr<btRigidBody> body;
+    BodySlabs::Ptr body;
     std::unique_ptr<btMotionState> motion;  // Bullet reports through it that the body moved
     BulletProxy proxy;
     std::unique_ptr<btCompoundShape> compound;

@@ -37,6 +37,7 @@
 #include "ContactCache.h"
 #include "Physics.h"
 #include "RigidBody.h"
+#include "Joint.h"
 #include "WheelCollider.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -65,6 +66,8 @@ public:
     void QueueForces(RigidBody& b);
     void Register(WheelCollider& w);
     void Unregister(WheelCollider& w, bool quiet = false);
+    void Register(Joint& j);
+    void Unregister(Joint& j);
     // Ends every contact of the collider now (trigger exit to both sides).
     void ForgetContacts(Collider& c);
 
@@ -103,6 +106,10 @@ private:
     void ApplyQueuedForces(RigidBody& b);
     bool Settled(const RigidBody& b) const;
     void StepWheels();
+    // Joints take hold of the bodies built by the flush; a leaving body drops its joints first.
+    void SyncJoints();
+    void DetachJoints(btRigidBody& body);
+    btRigidBody* BulletBodyOf(RigidBody* b) const;
     bool WriteBack(RigidBody& b);  // true when it moved the transform
     void NoteActivity(RigidBody& b);
     void Disturb(Collider& c);
@@ -117,6 +124,7 @@ private:
         btVector3 normalOnB;  // points from b towards a
     };
     static uint64_t KeyOf(const Collider& c);
+    size_t GatherListeners(Collider& c, Component::ContactHook hook);
     void SendTrigger(ContactEvent kind, Collider& self, Collider& other);
     void SendCollision(Collider& self, Collider& other, const Contact& contact, bool selfIsA);
     // A side's sleep marks as they stand, or null when it is gone or out of the world.
@@ -134,6 +142,7 @@ private:
     std::vector<Collider*> separate_;  // those placed as objects of their own, in registration order
     std::vector<RigidBody*> bodies_;
     std::vector<WheelCollider*> wheels_;
+    std::vector<Joint*> joints_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;
     // Bodies looked at after a step: those Bullet moved (through their motion state) and those
@@ -146,6 +155,7 @@ private:
     bool flushed_ = false;  // the last flush changed something
 
     ContactCache<Contact> contacts_;  // as of the last step
+    std::vector<Ref<Component>> listeners_;  // of the deliveries under way, innermost last
     glm::vec3 appliedGravity_{0.0f};
 
     World::SystemId systemId_ = 0;

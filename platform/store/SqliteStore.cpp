@@ -128,6 +128,28 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A stored value as the game reads it; null (with a warning) for what no set could have written.
+std::optional<StoredValue> StoredValueOf(sqlite3_stmt* row, int column, const std::string& key) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, column);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+                Log::Warning("progress store value of \"" + key + "\" is out of the int range; clamped");
+                return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+            }
+            return static_cast<int>(value);
+        }
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_TEXT:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                               static_cast<size_t>(sqlite3_column_bytes(row, column)));
+        default:
+            // Only a hand-edited file holds NULL or a blob; treat it as never written.
+            Log::Warning("progress store value of \"" + key + "\" has no usable type; read as absent");
+            return std::nullopt;
+    }
+}
+
 int PrepareStatement(sqlite3* db, const char* sql, StatementPtr& statement) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -140,9 +162,11 @@ int PrepareStatement(sqlite3* db, const char* sql, StatementPtr& statement) {
 struct SqliteStore::Connection {
     DbPtr db;
     StatementPtr set;
-    StatementPtr get;
+    StatementPtr all;
     StatementPtr remove;
     StatementPtr removeAll;
+    // Every stored value, read once when the store opens.
+    Values values;
 
     // The file as our store, read and written. The file must exist (see CreateFresh).
     static OpenResult OpenFile(const std::string& file, std::unique_ptr<Connection>& connection);
@@ -151,6 +175,7 @@ struct SqliteStore::Connection {
     static OpenResult OpenMemory(std::unique_ptr<Connection>& connection);
 
 private:
+    // Prepares the statements and reads the values in.
     OpenResult Prepare();
 };
 
@@ -238,7 +263,7 @@ OpenResult SqliteStore::Connection::Prepare() {
         const char* sql;
     } statements[] = {
         {set, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
-        {get, "SELECT value FROM entries WHERE key = ?1"},
+        {all, "SELECT key, value FROM entries"},
         {remove, "DELETE FROM entries WHERE key = ?1"},
         {removeAll, "DELETE FROM entries"},
     };
@@ -249,6 +274,15 @@ OpenResult SqliteStore::Connection::Prepare() {
             return Fail(db.get(), rc);
         }
     }
+    sqlite3_stmt* rows = all.get();
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        std::string key(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
+        if (auto value = StoredValueOf(rows, 1, key)) values.insert_or_assign(std::move(key), std::move(*value));
+    }
+    sqlite3_reset(rows);
+    if (rc != SQLITE_DONE) return Fail(db.get(), rc);
     return {OpenOutcome::Opened, {}};
 }
 
@@ -353,9 +387,17 @@ OpenResult SqliteStore::Connection::OpenMemory(std::unique_ptr<Connection>& conn
     return {OpenOutcome::Opened, {}};
 }
 
-std::string SqliteStore::DefaultPath() { return Application::DataFolder() + "/progress.db"; }
+std::string SqliteStore::DefaultPath() {
+    std::string folder = Application::DataFolder();
+    return folder.empty() ? std::string() : folder + "/progress.db";
+}
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) {
+        Log::Error("no folder for the progress store: progress of this run will not be saved");
+        Connection::OpenMemory(connection_);
+        return;
+    }
     std::error_code ec;
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -397,33 +439,9 @@ SqliteStore::~SqliteStore() = default;
 
 std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
     if (!connection_) return std::nullopt;
-    sqlite3_stmt* get = connection_->get.get();
-    StatementUse use(get, key);
-    const int rc = sqlite3_step(get);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        Log::Error("cannot read \"" + std::string(key) + "\" from progress store " + path_ + ": " +
-                   sqlite3_errmsg(connection_->db.get()));
-        return std::nullopt;
-    }
-    switch (sqlite3_column_type(get, 0)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 value = sqlite3_column_int64(get, 0);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-                Log::Warning("progress store value of \"" + std::string(key) + "\" is out of the int range; clamped");
-                return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-            }
-            return static_cast<int>(value);
-        }
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get, 0));
-        case SQLITE_TEXT:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(get, 0)),
-                               static_cast<size_t>(sqlite3_column_bytes(get, 0)));
-        default:
-            // Only a hand-edited file holds NULL or a blob; treat it as never written.
-            Log::Warning("progress store value of \"" + std::string(key) + "\" has no usable type; read as absent");
-            return std::nullopt;
-    }
+    const auto it = connection_->values.find(key);
+    if (it == connection_->values.end()) return std::nullopt;
+    return it->second;
 }
 
 void SqliteStore::Write(std::string_view key, const StoredValue& value) {
@@ -443,6 +461,7 @@ void SqliteStore::Write(std::string_view key, const StoredValue& value) {
     }
     if (sqlite3_step(set) == SQLITE_DONE) {
         failingWrites_ = 0;
+        connection_->values.insert_or_assign(std::string(key), value);
         return;
     }
     // A full disk fails every set of the frame: one line says so, not one a frame.
@@ -453,9 +472,7 @@ void SqliteStore::Write(std::string_view key, const StoredValue& value) {
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {
-    if (!connection_) return false;
-    StatementUse use(connection_->get.get(), key);
-    return sqlite3_step(connection_->get.get()) == SQLITE_ROW;
+    return connection_ && connection_->values.find(key) != connection_->values.end();
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
@@ -464,7 +481,9 @@ void SqliteStore::DeleteKey(std::string_view key) {
     if (sqlite3_step(connection_->remove.get()) != SQLITE_DONE) {
         Log::Error("cannot delete \"" + std::string(key) + "\" from progress store " + path_ + ": " +
                    sqlite3_errmsg(connection_->db.get()));
+        return;
     }
+    if (const auto it = connection_->values.find(key); it != connection_->values.end()) connection_->values.erase(it);
 }
 
 void SqliteStore::DeleteAll() {
@@ -474,7 +493,9 @@ void SqliteStore::DeleteAll() {
     sqlite3_reset(removeAll);
     if (rc != SQLITE_DONE) {
         Log::Error("cannot clear progress store " + path_ + ": " + sqlite3_errmsg(connection_->db.get()));
+        return;
     }
+    connection_->values.clear();
 }
 
 void SqliteStore::Sync() {

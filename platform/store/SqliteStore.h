@@ -6,6 +6,11 @@
 // the disk. Sync checkpoints the WAL into the main file and syncs it, which also survives a
 // power cut.
 //
+// Every value is read into memory when the store opens, and reads come from there (the game
+// reads some keys several times a frame); a set or delete changes the memory only once its
+// transaction has committed, so what is read is what the file holds. Another copy of the game
+// writing the same file at the same time is not seen until the store is opened again.
+//
 // Opening never fails. A file that is not a readable store (not a database, damaged, cut to
 // nothing, or a database of some other layout) is renamed to "<path>.corrupt-<yyyyMMdd-HHmmss>"
 // with an error in the log, and a fresh store starts in its place. A new store is built aside
@@ -14,6 +19,7 @@
 // the stored progress shows, and one error says this run's progress cannot be saved. A file
 // that cannot be opened at all (no such folder) is left alone and the store keeps its values
 // in memory for this run, again with an error in the log.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,7 +34,7 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // <data folder>/progress.db
+    // <data folder>/progress.db, or empty when there is no data folder (a store in memory).
     static std::string DefaultPath();
 
     const std::string& Path() const { return path_; }
@@ -48,6 +54,7 @@ protected:
 
 private:
     struct Connection;
+    using Values = std::map<std::string, StoredValue, std::less<>>;
 
     std::string path_;
     bool persistent_ = false;

@@ -10,11 +10,15 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "gameplay/GameMangere.h"
+#include "machines/BucketView.h"
 #include "machines/CarController.h"
+#include "machines/ExcavatorDiging.h"
 #include "machines/DumperTruckTasks.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
@@ -43,6 +47,39 @@ protected:
             if (auto first = results.First(); first && engine::Time::RealTime() > *first + 1.0) return;
         }
     }
+    // Whether the drawing camera shows the point with no part of the excavator but its bucket
+    // in front of it.
+    bool Shows(const glm::vec3& point) {
+        engine::Camera* camera = engine::Camera::Active();
+        auto* bucket = game::ExcavatorDiging::insance.Get();
+        auto* car = game::CarController::instance.Get();
+        if (!camera || !bucket || !car) return false;
+        glm::vec3 v = camera->WorldToViewportPoint(point, 1280.0f / 720.0f);
+        if (v.z <= 0.0f || v.x < 0.05f || v.x > 0.95f || v.y < 0.05f || v.y > 0.95f) return false;
+        glm::vec3 from = camera->transform().Position();
+        for (int i = 0; i < 8; ++i) {
+            engine::RaycastHit hit;
+            float left = glm::distance(point, from) - 0.05f;
+            if (left <= 0.0f || !engine::Physics::Raycast(from, glm::normalize(point - from), hit, left,
+                                                          engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
+                return true;
+            }
+            for (const engine::Transform* t = &hit.sceneObject().transform(); t; t = t->Parent()) {
+                if (t == &bucket->transform()) return true;
+                if (t == &car->transform()) return false;
+            }
+            from += glm::normalize(point - from) * (hit.distance + 0.05f);
+        }
+        return true;
+    }
+    // Degrees the camera looks down on the point from: steep enough to see into a truck's bed
+    // over its sides.
+    float LooksDownOn(const glm::vec3& point) {
+        engine::Camera* camera = engine::Camera::Active();
+        if (!camera) return 0.0f;
+        glm::vec3 d = camera->transform().Position() - point;
+        return glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z))));
+    }
     engine::SceneObject* Named(const std::string& name) {
         for (auto& o : world().Objects()) {
             if (o->name == name && !o->IsDestroyed()) return o.get();
@@ -69,10 +106,30 @@ TEST_F(ExcavatorLevels, LevelSevenIsWonByThreeBucketsOfSandInTheDumper) {
     Start(7);
     int mostLoads = 0;
     bool braked = false;
+    int pours = 0, poursSeen = 0, toolSeconds = 0, framedSeconds = 0;
     PlayUntilResult(150.0, [&] {
-        for (auto* zone : world().FindAllComponents<game::DumperTruckTasks>()) mostLoads = std::max(mostLoads, zone->PocketCounter);
+        for (auto* zone : world().FindAllComponents<game::DumperTruckTasks>()) {
+            mostLoads = std::max(mostLoads, zone->PocketCounter);
+            // A pour into the bed is framed: the camera sees the bucket and the bed's heap.
+            auto* bucket = game::ExcavatorDiging::insance.Get();
+            if (bucket && bucket->sandfill && results.winAt == std::nullopt) {
+                ++pours;
+                glm::vec3 bed = zone->transform().Position();
+                poursSeen += Shows(bucket->transform().Position()) && Shows(bed) && LooksDownOn(bed) > 35.0f;
+            }
+        }
         if (auto* car = game::CarController::instance.Get()) braked = braked || car->inputs.BreakPress;
+        if (auto* manager = game::GameMangere::instance.Get(); manager && !manager->InDriveMode) {
+            ++toolSeconds;
+            auto* cam = engine::Camera::Active();
+            auto* view = cam ? cam->GetComponent<game::BucketView>() : nullptr;
+            framedSeconds += view && view->Framing();
+        }
     });
+    EXPECT_GT(pours, 0);
+    EXPECT_EQ(poursSeen, pours) << "every pour into the truck is in view";
+    EXPECT_GT(toolSeconds, 10);
+    EXPECT_EQ(framedSeconds, toolSeconds) << "the arm's work is framed whenever the arm is worked";
     ASSERT_TRUE(results.winAt.has_value()) << "loads counted: " << mostLoads;
     EXPECT_FALSE(results.loseAt.has_value());
     EXPECT_EQ(mostLoads, 3);

@@ -1,6 +1,7 @@
 // The contact cache on its own: which pairs it keeps, ends and reports as sides sleep and wake.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,39 @@ TEST(ContactCache, ForgettingASideEndsItsPairsAtOnceInKeyOrder) {
     EXPECT_TRUE(bench.cache.Holds(t23));
     EXPECT_FALSE(bench.cache.Holds(t12));
     EXPECT_EQ(bench.Step({}, {t23}), Events{"stay 2-3"}) << "no exit again for what was forgotten";
+}
+
+// A blast's worth of pairs coming and going: the table grows and reuses what ended, and every
+// pair keeps its own enter, stay and exit.
+TEST(ContactCache, ManyPairsComeAndGoEachWithItsOwnEvents) {
+    Bench bench;
+    constexpr uint64_t kPairs = 1000;
+    auto keys = [](bool evenOnly) {
+        std::vector<ContactKey> out;
+        for (uint64_t i = 0; i < kPairs; ++i) {
+            if (!evenOnly || i % 2 == 0) out.push_back({1, 100 + i, true});
+        }
+        return out;
+    };
+    auto count = [](const Events& events, const char* kind) {
+        return std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(kind, 0) == 0; });
+    };
+    Events first = bench.Step({}, keys(false));
+    EXPECT_EQ(count(first, "enter "), 1000);
+    Events half = bench.Step({}, keys(true));
+    EXPECT_EQ(count(half, "stay "), 500);
+    EXPECT_EQ(count(half, "exit "), 500);
+    EXPECT_EQ(half.back(), "exit 1-1099");
+    EXPECT_EQ(bench.cache.Size(), 500u);
+    for (int round = 0; round < 4; ++round) {
+        Events again = bench.Step({}, keys(false));
+        EXPECT_EQ(count(again, "enter "), 500) << "the odd pairs come back as new, round " << round;
+        EXPECT_EQ(count(again, "stay "), 500);
+        bench.Step({}, keys(true));
+    }
+    EXPECT_EQ(bench.cache.Size(), 500u);
+    EXPECT_TRUE(bench.cache.Holds({1, 100, true}));
+    EXPECT_FALSE(bench.cache.Holds({1, 101, true}));
 }
 
 }  // namespace

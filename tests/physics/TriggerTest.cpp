@@ -173,4 +173,48 @@ TEST_F(TriggerTest, CompoundPartReportsItselfAndReachesTheBodysObject) {
     EXPECT_EQ(CountOf(log, "Zone enter Bed"), 0u);
 }
 
+// Hears the enters only, and at its first switches another collider off.
+class SwitchOff : public engine::Component {
+public:
+    explicit SwitchOff(std::vector<std::string>& sink) : log(sink) {}
+    void OnTriggerEnter(engine::Collider& c) override {
+        log.push_back("switch " + c.Name());
+        if (auto* target = victim.Get()) target->SetEnabled(false);
+        victim.Reset();
+    }
+    std::vector<std::string>& log;
+    engine::Ref<engine::Collider> victim;
+};
+
+// The zone's components get what they override, whoever else on the object does not listen,
+// and a callback that ends another contact at once (its exits sent in the middle of a
+// delivery) leaves the rest of that delivery to the components after it.
+TEST_F(TriggerTest, EachComponentHearsTheHooksItHasAndAnExitSentMidDeliveryKeepsTheRest) {
+    auto& zone = StaticBox("Zone", {0, 0, 0}, glm::vec3(4.0f), true);
+    auto* switcher = zone.AddComponent<SwitchOff>(log);
+    zone.AddComponent<Recorder>(log);
+    auto& first = Glider("First", 0.0f, 0.0f);
+    auto& second = Glider("Second", 0.5f, 0.0f);
+    second.AddComponent<Recorder>(log);
+    switcher->victim = second.GetComponent<engine::BoxCollider>();
+
+    StepSeconds(0.1f);
+
+    EXPECT_EQ(CountOf(log, "switch First"), 1u);
+    EXPECT_EQ(CountOf(log, "Zone exit Second"), 1u) << "sent at once, from inside the enter";
+    EXPECT_EQ(CountOf(log, "Second exit Zone"), 1u);
+    EXPECT_EQ(CountOf(log, "Zone enter First"), 1u) << "the recorder after the switch still hears it";
+    EXPECT_EQ(CountOf(log, "Zone enter Second"), 0u) << "ended before its turn";
+    EXPECT_GT(CountOf(log, "Zone stay First"), 0u);
+    EXPECT_EQ(CountOf(log, "switch Second"), 0u);
+
+    // A component that arrives later hears from its first step on.
+    zone.AddComponent<Recorder>(log);
+    log.clear();
+    StepSeconds(0.04f);
+    EXPECT_EQ(CountOf(log, "Zone stay First"), 4u) << "two recorders, two steps";
+    first.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(CountOf(log, "Zone exit First"), 2u);
+}
+
 }  // namespace

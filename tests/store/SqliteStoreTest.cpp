@@ -374,4 +374,55 @@ TEST(SqliteStore, AFileThatCannotBeOpenedLeavesAStoreInMemory) {
     EXPECT_EQ(ReadBytes(dir.File("not-a-folder")), "x");
 }
 
+// No data folder at all (no HOME, no home): the store lives in memory, in no file anywhere.
+TEST(SqliteStore, WithoutAPathTheStoreIsInMemoryAndWritesNoFile) {
+    TempDir dir;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        CapturedLog log;
+        SqliteStore store("");
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "will not be saved"));
+        store.SetInt("TestCoins", 9);
+        EXPECT_EQ(store.GetInt("TestCoins"), 9);
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "nothing in the working folder";
+}
+
+// Values are read in once at opening: what no set could have written is said once there, not at
+// every read of a frame, and reads as the store's rules say.
+TEST(SqliteStore, ValuesNoSetCouldWriteAreSaidOnceAtOpeningAndReadAsTheRulesSay) {
+    TempDir dir;
+    const std::string path = dir.File("progress.db");
+    SqliteStore(path).SetInt("TestLevels", 4);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO entries VALUES ('TestNothing', NULL), ('TestHuge', 10000000000), "
+                           "('TestBlob', x'00ff')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    CapturedLog log;
+    SqliteStore store(path);
+    EXPECT_EQ(log->lines.size(), 3u);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"TestHuge\" is out of the int range"));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(store.GetInt("TestHuge"), 2147483647);
+        EXPECT_FALSE(store.HasKey("TestNothing"));
+        EXPECT_EQ(store.GetString("TestBlob"), "");
+        EXPECT_EQ(store.GetInt("TestLevels"), 4);
+    }
+    EXPECT_EQ(log->lines.size(), 3u) << "reads say nothing more";
+    store.SetInt("TestNothing", 2);
+    store.DeleteKey("TestLevels");
+    EXPECT_FALSE(store.HasKey("TestLevels"));
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("TestNothing"), 2);
+    EXPECT_FALSE(reopened.HasKey("TestLevels"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "BasePanel.h"
 
 #include "ButtonAnime.h"
+#include "bridge/AdaptScreen.h"
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
@@ -37,16 +38,12 @@ void BasePanel::OnCreate() {
 void BasePanel::ApplySafeArea(int safeSize) {
     engine::RectTransform* form = formTransForm.Get();
     if (!form) return;
-    float s = static_cast<float>(safeSize);
     if (IsPortrait) {
         hight = safeSize;
-        form->SetOffsetMax({0.0f, s});
-        form->SetOffsetMin({0.0f, 0.0f});
     } else {
         width = safeSize;
-        form->SetOffsetMax({-s, 0.0f});
-        form->SetOffsetMin({s, 0.0f});
     }
+    InsetForm(*form, IsPortrait, safeSize);
 }
 
 void BasePanel::OnStart() {

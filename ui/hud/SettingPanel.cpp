@@ -1,7 +1,6 @@
 #include "SettingPanel.h"
 
 #include "audio/BKMusic.h"
-#include "audio/LanguageManager.h"
 #include "bridge/AdShow.h"
 #include "bridge/ChannelObj.h"
 #include "bridge/ClientIde.h"
@@ -62,12 +61,9 @@ void SettingPanel::Init() {
     });
 }
 
+// The logout button and the mail line are the settings entries of the channel switches
+// (bridge/AdShowView, placed with the template): one rule for them wherever they are.
 void SettingPanel::ApplyChannel(const ChannelObj& channel) {
-    Show(logoutBtn, channel.showLogout);
-    if (engine::TextLabel* line = email.Get()) {
-        line->sceneObject().SetActive(channel.showMail);
-        line->text = (LanguageManager::mLanguage == Language::Chinese ? "客服邮箱:" : "Email:") + channel.mail;
-    }
     if (WithoutSoundSwitch(channel.initChannel)) {
         for (auto* button : {&musicOpenBtn, &musicCloseBtn, &soundOpenBtn, &soundCloseBtn}) Show(*button, false);
     }

@@ -26,7 +26,8 @@ public:
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;
 
-    // What the channel record decides: the logout entry, the mail line, the sound buttons.
+    // What the channel record decides here: the sound buttons. The logout button and the mail
+    // line follow it through the template's channel switches.
     void ApplyChannel(const ChannelObj& channel);
 };
 
