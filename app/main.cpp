@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
 
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
-    if (!engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
+    if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
     engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AdvertRoom.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UserInterface.h"
@@ -74,7 +75,8 @@ void ADCanvasIconInfo::showNativeAD(const QVDNaviteAdData& record) {
     }
     engine::SetActive(Icon_NativeGroup, true);
     adId = item.adId;
-    ClientIdeSystem::Request("icon_reportAdShow", adId);
+    engine::SceneObject* shown = record.icon.type == 2 ? Icon_miniAD.Get() : Icon_NativeAd.Get();
+    AdvertRoom::WhenSeen(shown, [id = adId] { ClientIdeSystem::Request("icon_reportAdShow", id); });
 }
 
 void ADCanvasIconInfo::clickNativeBtn() {

@@ -1,5 +1,6 @@
 #include "ADCanvasInfo.h"
 
+#include "AdvertRoom.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
@@ -61,7 +62,7 @@ void ADCanvasInfo::showNativeAD(const QVDNaviteAdData& record) {
     if (!NativeAd::ShowCreative(Parts(), item)) return;
     engine::SetActive(NativeAd, true);
     adId = item.adId;
-    ClientIdeSystem::Request("reportAdShow", adId);
+    AdvertRoom::WhenSeen(NativeAd.Get(), [id = adId] { ClientIdeSystem::Request("reportAdShow", id); });
 }
 
 void ADCanvasInfo::clickNativeBtn() {

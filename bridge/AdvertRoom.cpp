@@ -73,6 +73,23 @@ std::vector<AdvertRoom::Box> AdvertRoom::ControlsUnder(int sortOrder) {
 
 void AdvertRoom::OnEnable() { Fit(); }
 
+void AdvertRoom::OnDisable() { whenSeen_ = nullptr; }
+
+void AdvertRoom::WhenSeen(std::function<void()> fn) {
+    whenSeen_ = std::move(fn);
+    // Looked at afresh: the screen may have changed since the last frame.
+    if (IsActiveAndEnabled()) Fit();
+}
+
+void AdvertRoom::WhenSeen(engine::SceneObject* advert, std::function<void()> fn) {
+    AdvertRoom* room = advert ? advert->GetComponent<AdvertRoom>() : nullptr;
+    if (room) {
+        room->WhenSeen(std::move(fn));
+    } else {
+        fn();
+    }
+}
+
 void AdvertRoom::LateUpdate() { Fit(); }
 
 void AdvertRoom::Fit() {
@@ -108,6 +125,11 @@ void AdvertRoom::Show(bool placed) {
     group->alpha = placed ? 1.0f : 0.0f;
     group->interactable = placed;
     group->blocksRaycasts = placed;
+    if (placed && whenSeen_) {
+        auto seen = std::move(whenSeen_);
+        whenSeen_ = nullptr;
+        seen();
+    }
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "GameplayScene.h"
 
+#include <cmath>
+
 #include "content/machines/Forklift.h"
 #include "content/machines/Worker.h"
 #include "UiKit.h"
+#include "content/bridge/ChannelEntries.h"
 #include "Vehicles.h"
 #include "machines/BucketView.h"
 #include "machines/DriveControls.h"
@@ -11,9 +14,9 @@
 #include "models/MachineModel.h"
 #include "site/SiteFence.h"
 #include "site/SiteLook.h"
-#include "site/SpeedGaugeView.h"
 #include "site/TaskGuide.h"
 #include "terrain/DiggingGround.h"
+#include "gameplay/CameraOrbitLock.h"
 #include "gameplay/ControlsHelp.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
@@ -113,8 +116,10 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
     }
 }
 
-SceneObject& Worker(Transform* parent, glm::vec3 at) {
+// A worker standing by, facing the way the machine comes from.
+SceneObject& Worker(Transform* parent, glm::vec3 at, glm::vec3 facing) {
     SceneObject& man = Node("Worker", parent, at);
+    man.transform().SetLocalEulerAngles({0, glm::degrees(std::atan2(facing.x - at.x, facing.z - at.z)), 0});
     man.tag = "walkingman";
     DressWorker(man);
     return man;
@@ -126,7 +131,7 @@ void Cone(Transform* parent, glm::vec3 at) { PlaceProp("models/cone.glb", parent
 void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     SceneObject& group = Node("Level" + std::to_string(level), groups);
     for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
-    if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
+    if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0), def.spawn.position);
     if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
     if (level == 2) BuildFuelRun(&group.transform(), def.spawn.position);
     glm::vec3 path = def.zone.position - def.spawn.position;
@@ -167,31 +172,56 @@ SceneObject& Group(const std::string& name, Transform* parent, bool active) {
 Hud BuildHud() {
     Hud hud;
     SceneObject& canvas = W().CreateObject("HudCanvas");
-    hud.root = &canvas;
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::RectTransform::Of(canvas);
-    Transform* root = &canvas.transform();
+    // The controls keep inside the phone's safe area, as the HUD panel's do; the overlays that
+    // darken the screen cover all of it.
+    SceneObject& safe = FullScreen("SafeArea", &canvas.transform());
+    InsetBySafeArea(safe);
+    hud.root = &safe;
+    Transform* root = &safe.transform();
 
-    SceneObject& levelBox = UiObject("LevelNumbe", root, {0.0f, 1.0f}, {110, -45}, {180, 60});
-    hud.levelNumber = &AddText(levelBox, "", "", 36, colors::kIron);
-    SceneObject& coinBox = UiObject("GameCoins", root, {0.0f, 1.0f}, {110, -100}, {180, 40});
-    hud.coins = &AddText(coinBox, "", "", 24);
+    // The level and the coins, each with its caption, in a line under the HUD's clock.
+    SceneObject& line = UiObject("LevelLine", root, {0.0f, 1.0f}, {150, -98}, {260, 36});
+    AddPicture(line, colors::kDark).raycastTarget = false;
+    Transform* l = &line.transform();
+    auto label = [l](const char* name, float x, float width) -> SceneObject& {
+        return UiObject(name, l, {0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 34});
+    };
+    // Numbers the game manager writes, the same in both languages.
+    auto number = [&label](const char* name, float x, float width, glm::vec4 color) {
+        auto* text = label(name, x, width).AddComponent<engine::TextLabel>();
+        text->fontSize = 22;
+        text->color = color;
+        text->raycastTarget = false;
+        text->alignment = engine::TextAlignment::MiddleLeft;
+        return text;
+    };
+    auto caption = [&label](const char* name, float x, const std::string& zh, const std::string& en) {
+        engine::TextLabel& text = AddText(label(name, x, 60), zh, en, 22);
+        text.alignment = engine::TextAlignment::MiddleLeft;
+        text.raycastTarget = false;
+    };
+    caption("LevelCaption", 10, "关卡", "Level");
+    hud.levelNumber = number("LevelNumbe", 72, 50, colors::kIron);
+    caption("CoinsCaption", 130, "金币", "Coins");
+    hud.coins = number("GameCoins", 192, 64, colors::kWhite);
 
-    SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-110, -110}, {180, 180});
+    SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-105, -175}, {170, 170});  // under pause and settings
     minimap.tag = "minimap";
     AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
-    // Just above the brake button, where the driving thumb is.
-    BuildSpeedGauge(root, {1.0f, 0.0f}, {-195, 385});
 
     // The drive buttons themselves are the HUD panel's; it shows them while this set is shown.
     hud.buttonControl = &Group("ButtonControl", root, true);
 
     hud.bulldozerTool = &Group("BulldozerTool", root, false);
-    SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 120}, {400, 40});
-    AddText(bladeLabel, "推铲", "Blade", 28);
-    hud.blade = &MakeSlider("BladeSlider", &hud.bulldozerTool->transform(), {0.5f, 0}, {0, 75}, {420, 36}, -15, 25, 0);
+    // The tools' controls sit over the left thumb's steering buttons, which leaves room for them
+    // on a tall screen too.
+    SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0, 0}, {215, 335}, {340, 34});
+    AddText(bladeLabel, "推铲", "Blade", 26);
+    hud.blade = &MakeSlider("BladeSlider", &hud.bulldozerTool->transform(), {0, 0}, {215, 290}, {340, 36}, -15, 25, 0);
     hud.blade->sceneObject().tag = "Slider";
 
     hud.excavatorAll = &Group("ExxcavatorAllTools", root, false);
@@ -200,12 +230,12 @@ Hud BuildHud() {
     hud.forkLifterTool = &Group("ForkLifterTool", root, false);
     BuildForkButtons(&hud.forkLifterTool->transform());
     hud.dumperTool = &Group("DumperTool", root, false);
-    hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0.5f, 0}, {-90, 90}, {160, 110}, "卸料", "Tip");
-    hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0.5f, 0}, {90, 90}, {160, 110}, "落斗", "Lower");
+    hud.dumpUp = &MakeHoldButton("DumpUpButton", &hud.dumperTool->transform(), {0, 0}, {120, 300}, {160, 100}, "卸料", "Tip");
+    hud.dumpDown = &MakeHoldButton("DumpDownButton", &hud.dumperTool->transform(), {0, 0}, {290, 300}, {160, 100}, "落斗", "Lower");
     hud.workerJoyStick = &Group("WorkerJoyStick", root, false);
     BuildWorkerJoystick(&hud.workerJoyStick->transform());
 
-    hud.pausePanel = &Group("PausePanel", root, false);
+    hud.pausePanel = &Group("PausePanel", &canvas.transform(), false);
     AddPicture(*hud.pausePanel, glm::vec4(0, 0, 0, 0.6f));
     SceneObject& pauseTitle = UiObject("Title", &hud.pausePanel->transform(), {0.5f, 0.7f}, {0, 0}, {600, 90});
     AddText(pauseTitle, "暂停", "Paused", 56, colors::kIron);
@@ -223,7 +253,7 @@ Hud BuildHud() {
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());
     AddText(rateText, "喜欢这个游戏吗?给我们评分吧!", "Enjoying the game? Rate us!", 28);
 
-    SceneObject& black = FullScreen("Blackimage", root);
+    SceneObject& black = FullScreen("Blackimage", &canvas.transform());
     black.tag = "Blackimage";
     AddPicture(black, colors::kBlackClear).raycastTarget = false;
     return hud;
@@ -341,6 +371,7 @@ void BuildGameplayScene(const LevelData& data) {
     // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);
     BuildExcavatorControls({hud.excavatorAll, hud.excavatorDrive, hud.excavatorTools}, *manager);
+    hud.excavatorTools->AddComponent<game::CameraOrbitLock>()->camera = follow;
     auto* controls = scripts.AddComponent<game::DriveControls>();
     controls->blade = hud.blade;
     scripts.AddComponent<game::ControlsHelp>()->blade = hud.blade;

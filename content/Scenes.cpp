@@ -13,6 +13,7 @@
 #include "bridge/PrivacyScene.h"
 #include "ui/Backdrops.h"
 #include "ui/MenuTemplates.h"
+#include "content/ui/hud/HelpTexts.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
@@ -63,6 +64,7 @@ void CreatePersistentObjects() {
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
     CreateOperateFunction();
+    InstallHelpTexts();
 }
 
 namespace {

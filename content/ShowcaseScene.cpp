@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "UiKit.h"
+#include "content/machines/Excavator.h"
+#include "content/machines/ExcavatorTrailer.h"
 #include "content/machines/ShowcaseExcavator.h"
 #include "content/site/SiteLook.h"
 #include "content/terrain/DiggingGround.h"
+#include "machines/DriveControls.h"
 #include "machines/ExcavatorScript.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
@@ -57,9 +60,11 @@ void Buttons(game::ExcavatorScript& excavator) {
         .onClick.AddListener([e] {
             if (game::ExcavatorScript* s = e.Get()) s->DriveTogle();
         });
-    CaptionedBox("ShowcaseHint", root, {0.5f, 1}, {-60, -40}, {900, 56}, colors::kDark,
-                 "油门加速，倒车、左转、右转移动 · F 车门 · Tab 行驶开关",
-                 "Throttle builds speed; Reverse, Left, Right move  ·  F door  ·  Tab drive on/off", 22);
+    // The gauge the game's excavator reads its tank into.
+    MakeSlider("FuelGauge", root, {0, 1}, {170, -40}, {260, 24}, 0, 50, 50).sceneObject().tag = "Slider";
+    CaptionedBox("ShowcaseHint", root, {0.5f, 0}, {0, 50}, {640, 80}, colors::kDark,
+                 "油门加速，倒车、左转、右转移动 · F 车门 · Tab 行驶开关 · 方向键驾驶拖车挖掘机",
+                 "Throttle builds speed; Reverse, Left, Right move; F door, Tab drive. Arrow keys drive the one with the trailer", 20);
 }
 
 }  // namespace
@@ -69,14 +74,20 @@ void BuildShowcaseScene() {
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<engine::Light>();
     SceneObject& camera = W().CreateObject("Main Camera");
-    camera.transform().SetPosition({9.0f, 6.5f, 11.0f});
-    camera.transform().LookAt({0.0f, 1.8f, 0.0f});
+    camera.transform().SetPosition({8.0f, 9.0f, 16.0f});
+    camera.transform().LookAt({-3.5f, 1.2f, 0.0f});
     camera.AddComponent<engine::Camera>()->farClip = 300.0f;
     Ground();
     BuildSky();
     SceneObject& excavator = engine::Instantiate(ShowcaseExcavatorTemplate());
     AddContactShadow(excavator, {2.8f, 3.8f});
     Buttons(*excavator.GetComponent<game::ExcavatorScript>());
+    // Beside it the game's own excavator with a trailer on its hitch, driven by the keys.
+    SceneObject& tractor = engine::Instantiate(ExcavatorTemplate());
+    tractor.transform().SetPosition({-8.0f, 0.3f, 2.0f});
+    AddContactShadow(tractor, {2.8f, 3.8f});
+    BuildExcavatorTrailer(tractor, {0.0f, 0.62f, -2.0f});
+    W().CreateObject("DriveControls").AddComponent<game::DriveControls>();
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "machines/CarController.h"
+#include "machines/Forklift.h"
+#include "machines/PlayerControl.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -20,12 +22,19 @@ void ControlsHelp::Update() {
         engine::SceneObject* player = world.FindWithTag("Player");
         auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
         auto* excavator = player ? player->GetComponent<CarController>() : nullptr;
-        if ((vehicle && vehicle->IsActiveAndEnabled()) || (excavator && excavator->IsActiveAndEnabled())) {
+        auto* walker = world.FindComponent<PlayerControl>();
+        if (walker && walker->IsActiveAndEnabled()) {
+            lines.emplace_back("Arrows / W A S D   walk");
+        } else if ((vehicle && vehicle->IsActiveAndEnabled()) || (excavator && excavator->IsActiveAndEnabled())) {
             lines.emplace_back("Arrows / W A S D   drive");
             lines.emplace_back("Space   brake");
         }
         if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
             lines.emplace_back("R / F   blade up / down");
+        }
+        if (auto* fork = world.FindComponent<Forklift>(); fork && fork->IsActiveAndEnabled()) {
+            lines.emplace_back("I / K   fork up / down");
+            lines.emplace_back("J / L   tilt the fork");
         }
         bool arm1 = false;
         bool arm2 = false;

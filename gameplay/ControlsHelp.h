@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the F1 help's lines to what the level responds to at the moment: the drive keys while
-// a machine can be driven, the blade keys while the blade slider is shown, the arm keys while
-// an arm joystick is, nothing while the game stands still.
+// a machine can be driven (the walk keys while the worker is on foot), the blade keys while the
+// blade slider is shown, the fork keys while the forklift works, the arm keys while an arm
+// joystick is, nothing while the game stands still.
 #include "platform/core/Component.h"
 #include "platform/ui/Slider.h"
 

@@ -1,11 +1,13 @@
 #include "TargetMarker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "SiteTarget.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 
@@ -18,7 +20,14 @@ void TargetMarker::LateUpdate() {
     if (!target) return;
     phase_ += bobRate * engine::Time::DeltaTime();
     glm::vec3 at = target->transform().Position();
-    transform().SetPosition(at + glm::vec3(0.0f, height + bob * std::sin(phase_), 0.0f));
+    float scale = 1.0f;
+    if (engine::Camera* camera = engine::Camera::Active(); camera && fullSizeDistance > 0.0f) {
+        float d = glm::length(camera->transform().Position() - (at + glm::vec3(0.0f, height, 0.0f)));
+        scale = std::clamp(d / fullSizeDistance, minScale, maxScale);
+    }
+    if (engine::SceneObject* drawn = look.Get()) drawn->transform().SetLocalScale(glm::vec3(scale));
+    float over = std::max(height * std::min(scale, 1.0f), std::min(minHeight, height));
+    transform().SetPosition(at + glm::vec3(0.0f, over + bob * scale * std::sin(phase_), 0.0f));
     glm::vec3 e = transform().EulerAngles();
     transform().SetEulerAngles({0.0f, e.y + turnRate * engine::Time::DeltaTime(), 0.0f});
 }

@@ -96,6 +96,9 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& body = BodyObject(other);
     int level = PlayLevel();
     GameMangere* manager = GameMangere::instance.Get();
+    // The minimap goes while the player's machine hands over or finishes here (it comes back
+    // with the next machine); a brick, a box or a machine just passing through leaves it.
+    const bool arrival = body.CompareTag("Player") && (level == 3 || level == 5 || level == 7 || level == 10);
 
     if (level == 3 && body.CompareTag("Player")) {
         Loop = true;
@@ -153,7 +156,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             StartSequence(ForSpwn());
         }
     }
-    engine::SetActive(MiniMap, false);
+    if (arrival) engine::SetActive(MiniMap, false);
 }
 
 void TaskComplete::OnTriggerStay(engine::Collider& other) {
@@ -188,6 +191,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
     co_await engine::WaitSeconds(1.0f);
     if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
     RetargetCamera();
+    engine::SetActive(MiniMap, true);  // back with the excavator, as with every next machine
     co_await engine::WaitSeconds(2.0f);
     sceneObject().SetActive(false);
 }

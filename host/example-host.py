@@ -4,9 +4,10 @@ host would and prints what it does. Usage:
 
     host/example-host.py [path/to/yellow-iron] [more flags for the game...]
 
-It answers the channel record, lets every rewarded video succeed after a second, sends the
-policy text, answers the shortcut questions, prints the advert reports and, once the game is
-up, asks it to draw a native advert."""
+It answers the channel record (with the advert icon on), lets every rewarded video succeed
+after a second, sends the policy text, answers the shortcut questions and the icon advert the
+main menu then asks for, prints the advert reports and, once the game is up, asks it to draw
+a native advert."""
 import json
 import subprocess
 import sys
@@ -26,7 +27,7 @@ def answer(method, arg=""):
 
 
 CHANNEL = {"channelName": "other", "platform": "Android", "ysclBtn": True, "showExit": True,
-           "AGE": 2, "SCIauthor": "Example host", "SCInumber": "2025SR0000001"}
+           "showAdIcon": True, "AGE": 2, "SCIauthor": "Example host", "SCInumber": "2025SR0000001"}
 NATIVE = {"code": 200, "adList": [{"adId": "example-1", "title": "A native advert from the example host",
                                    "source": "example-host.py", "clickBtnTxt": "Open", "creativeType": 7,
                                    "imgUrlList": [""]}],
@@ -47,6 +48,11 @@ for raw in proc.stdout:
     print("request", name, repr(arg[:60]))
     if name == "onReady":
         threading.Timer(3.0, lambda: answer("callNaviteData", json.dumps(NATIVE))).start()
+    elif name == "showIconNavtive":
+        # A mini icon at the left, between the main menu's side entries and its Play button.
+        icon = dict(NATIVE, icon={"type": 2, "horizontal": "left", "vertical": "middle",
+                                  "horizontal_num": 185, "vertical_num": 0})
+        answer("callIconNaviteData", json.dumps(icon))
     elif name == "onChannelInfo":
         answer("callChannel", json.dumps(CHANNEL))
     elif name in ("ADShowVideo", "TestADShowVideo"):

@@ -326,6 +326,30 @@ def wheel(name, parent, at, radius, width, tyre="Rubber", hub="Yellow", spokes=T
     return w
 
 
+def sprocket(name, parent, at, radius, width, teeth=0):
+    """A tracked machine's wheel node inside its belt: a steel disc with bolts round the hub and,
+    on the driving sprocket, teeth round the rim that show it turning; without teeth an idler
+    with a groove for the belt's guides."""
+    w = empty(name, parent, at)
+    side = 1 if at[0] >= 0 else -1
+    cyl(name + "Disc", w, (0, 0, 0), radius * 0.9, width * 0.8, "x", "Iron", segments=20)
+    cyl(name + "Hub", w, (side * width * 0.42, 0, 0), radius * 0.42, 0.06, "x", "Steel", segments=12)
+    for i in range(6):
+        a = math.radians(i * 60)
+        box(name + "Bolt", w, (side * width * 0.46, radius * 0.3 * math.cos(a), radius * 0.3 * math.sin(a)),
+            (0.04, 0.06, 0.06), "Black")
+    if teeth:
+        for i in range(teeth):
+            a = 360.0 * i / teeth
+            r = radius * 0.92
+            box(name + "Tooth", w, (0, r * math.cos(math.radians(a)), r * math.sin(math.radians(a))),
+                (width * 0.6, 0.1, 0.13), "Steel", tilt=(-a, 0, 0))
+    else:
+        cyl(name + "Groove", w, (0, 0, 0), radius * 0.93, width * 0.25, "x", "Black", segments=20)
+        box(name + "Mark", w, (side * width * 0.42, radius * 0.62, 0), (0.05, radius * 0.3, 0.08), "Steel")
+    return w
+
+
 def cab(parent, at, size, glass_inset=0.04, body="Yellow"):
     """A cab: frame box, a roof, and dark glass panes on four sides."""
     sx, sy, sz = size
@@ -406,8 +430,8 @@ def bulldozer():
         box("TrackFrame" + side, root, (x, 0.5, 0), (0.5, 0.55, 2.3), "Iron")
         for z in (-0.6, 0.0, 0.6):
             cyl("Roller" + side, root, (x, 0.18, z), 0.14, 0.52, "x", "Iron", segments=10)
-        wheel("wheel_f" + side, root, (x, 0.5, 1.2), 0.44, 0.5, hub="Iron")
-        wheel("wheel_b" + side, root, (x, 0.5, -1.2), 0.44, 0.5, hub="Iron")
+        sprocket("wheel_f" + side, root, (x, 0.5, 1.2), 0.44, 0.5)
+        sprocket("wheel_b" + side, root, (x, 0.5, -1.2), 0.44, 0.5, teeth=11)
         box("Fender" + side, root, (x, 1.06, -0.2), (0.7, 0.06, 2.6), "Yellow")
     # Hull, engine bay, cab and exhaust.
     box("Hull", root, (0, 1.05, -0.3), (1.6, 0.8, 3.0), "Yellow")
@@ -516,8 +540,8 @@ def excavator():
     for side, x in (("L", -1.05), ("R", 1.05)):
         track_loop("Track_" + side, root, (x, 0.55, 0), 1.3, -1.3, 0.5, 0.62, "Tread" + side)
         box("TrackFrame" + side, root, (x, 0.55, 0), (0.5, 0.5, 2.5), "Iron")
-        wheel("wheel_f" + side, root, (x, 0.55, 1.3), 0.42, 0.52, hub="Iron")
-        wheel("wheel_b" + side, root, (x, 0.55, -1.3), 0.42, 0.52, hub="Iron")
+        sprocket("wheel_f" + side, root, (x, 0.55, 1.3), 0.42, 0.52)
+        sprocket("wheel_b" + side, root, (x, 0.55, -1.3), 0.42, 0.52, teeth=11)
     box("Undercarriage", root, (0, 0.9, 0), (1.5, 0.4, 1.6), "Iron")
     cyl("SlewRing", root, (0, 1.15, 0), 0.75, 0.15, "y", "Black", segments=20)
     tt = empty("Turntable", root, (0, 1.25, 0))
@@ -528,6 +552,9 @@ def excavator():
     for i in range(3):
         box("EngineVent", tt, (0.4, 0.96, -1.0 + i * 0.25), (1.0, 0.03, 0.1), "Black")
     cyl("Exhaust", tt, (0.9, 1.2, -1.2), 0.06, 0.6, "y", "Iron", segments=10)
+    # Where the game's rear lamps go: on the counterweight's back.
+    for side, x in (("L", -0.8), ("R", 0.8)):
+        empty("RearLamp" + side, tt, (x, 0.5, -1.66))
     cab(tt, (-0.6, 0.9, 0.45), (0.95, 1.4, 1.3))
     beacon(tt, (-0.6, 1.67, 0.35))
     box("BoomBracket", tt, (0.45, 0.45, 0.75), (0.5, 0.7, 0.6), "DarkYellow")

@@ -60,13 +60,13 @@ void BuildExcavatorControls(const ExcavatorControlSets& sets, game::GameMangere&
     Joystick("ArmJoystick1", tools, {0, 0}, {170, 170}, "Horizontal1", "Vertical1", "大臂 / 转台", "Boom / swing");
     Joystick("ArmJoystick2", tools, {1, 0}, {-170, 170}, "Horizontal3", "Vertical3", "小臂 / 铲斗", "Stick / bucket");
 
-    // The tank's gauge the excavator finds at its start (the HUD opens later).
-    Transform* all = &sets.all->transform();
-    SceneObject& fuelLabel = UiObject("FuelLabel", all, {0, 1}, {110, -150}, {180, 30});
-    AddText(fuelLabel, "柴油", "Diesel", 22);
-    engine::Slider& gauge = MakeSlider("FuelGauge", all, {0, 1}, {120, -180}, {200, 22}, 0, 50, 50);
-    gauge.sceneObject().tag = "Slider";
-    gauge.interactable = false;
+    // The excavator writes its tank into the slider tagged "Slider" it finds at its start, before
+    // the HUD opens; the HUD's fuel bar is the one the player sees, so this one draws nothing.
+    SceneObject& tank = UiObject("FuelRecord", &sets.all->transform(), {0, 1}, {0, 0}, {0, 0});
+    tank.tag = "Slider";
+    auto* record = tank.AddComponent<engine::Slider>();
+    record->maxValue = 50;
+    record->interactable = false;
 }
 
 }  // namespace content

@@ -132,15 +132,16 @@ void BuildForkliftYard(engine::Transform* levelGroup, glm::vec3 truckAt, float t
     }
 }
 
+// Over the left thumb's steering buttons, where the other machines' tools are.
 void BuildForkButtons(engine::Transform* forkLifterTool) {
     auto bind = [](engine::HoldButton& button, void (game::Forklift::*press)(bool)) {
         button.onHold.AddListener([press](bool held) {
             if (auto* lift = engine::World::Get().FindComponent<game::Forklift>()) (lift->*press)(held);
         });
     };
-    bind(MakeHoldButton("ForkUpButton", forkLifterTool, {0.5f, 0}, {-90, 90}, {160, 110}, "升叉", "Fork up"),
+    bind(MakeHoldButton("ForkUpButton", forkLifterTool, {0, 0}, {120, 300}, {160, 100}, "升叉", "Fork up"),
          &game::Forklift::FokrUP);
-    bind(MakeHoldButton("ForkDownButton", forkLifterTool, {0.5f, 0}, {90, 90}, {160, 110}, "降叉", "Fork down"),
+    bind(MakeHoldButton("ForkDownButton", forkLifterTool, {0, 0}, {290, 300}, {160, 100}, "降叉", "Fork down"),
          &game::Forklift::FokrDown);
 }
 

@@ -67,6 +67,12 @@ void DressExcavator(engine::SceneObject& root) {
     for (Pair& p : pairs) p.node = &model.Joint(p.model);
     // The rams, rigged while their parts are still under the model's holder.
     RigArmRams(model);
+    // The rear lamps (on the house, which turns) sit on the model's counterweight.
+    for (const char* side : {"Left", "Right"}) {
+        engine::SceneObject* lamp = Under(root, std::string("BrakeLight") + side);
+        engine::SceneObject& place = model.Joint(std::string("RearLamp") + side[0]);
+        if (lamp) lamp->transform().SetPosition(place.transform().Position());
+    }
     for (Pair& p : pairs) {
         if (!p.joint) continue;
         bool wheel = std::string(p.model).rfind("wheel_", 0) == 0;

@@ -28,7 +28,7 @@ const ModelSpec& ExcavatorModel() {
     static const ModelSpec spec{"models/excavator.glb",
                                 {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Turntable", "Boom", "Stick", "Bucket",
                                  "BoomRam", "BoomRamRod", "BoomRamEnd", "StickRam", "StickRamRod", "StickRamEnd",
-                                 "BucketRam", "BucketRamRod", "BucketRamEnd"},
+                                 "BucketRam", "BucketRamRod", "BucketRamEnd", "RearLampL", "RearLampR"},
                                 {"TreadL", "TreadR"}};
     return spec;
 }

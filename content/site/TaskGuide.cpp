@@ -44,13 +44,20 @@ std::shared_ptr<engine::Mesh> ArrowMesh() {
 }
 
 void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
-    engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -195}, {760, 70});  // below the top row and the mode switch
+    // Between the HUD's top corners: the clock's column on the left, pause and settings on the
+    // right. Every scene load fits the canvas to at least 1280 x 720 units, so there is room.
+    engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -50}, {0, 84});
+    engine::RectTransform& rect = engine::RectTransform::Of(banner);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.anchoredPosition = {5.0f, -50.0f};
+    rect.sizeDelta = {-590.0f, 84.0f};
     auto* group = banner.AddComponent<engine::TransparencyGroup>();
     group->blocksRaycasts = false;
     group->alpha = 0.0f;
     AddPicture(banner, colors::kDark).raycastTarget = false;
     engine::SceneObject& text = FullScreen("Text", &banner.transform());
-    AddText(text, task.zh, task.en, 34, colors::kIron);
+    AddText(text, task.zh, task.en, 30, colors::kIron).raycastTarget = false;
     banner.AddComponent<game::TaskBanner>()->group = group;
 }
 

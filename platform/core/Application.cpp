@@ -1,12 +1,15 @@
 #include "Application.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "Log.h"
 
@@ -21,6 +24,7 @@ struct AppState {
     std::optional<std::string> language;
     std::string dataFolder;
     bool quit = false;
+    bool noFolderLogged = false;
 };
 
 AppState& State() {
@@ -55,17 +59,56 @@ std::string Application::SystemLanguage() {
 void Application::SetSystemLanguage(const std::string& tag) { State().language = tag; }
 void Application::ClearSystemLanguage() { State().language.reset(); }
 
+namespace {
+
+// An absolute folder from the environment, or nothing (an empty or relative value would put
+// the player's progress wherever the game happens to be started from).
+std::optional<std::string> AbsoluteFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return std::nullopt;
+    if (value[0] != '/') {
+        Log::Warning(std::string(variable) + " is not an absolute path (\"" + value + "\"): ignored");
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+// The home folder the system's user database gives, for a game started without HOME.
+std::optional<std::string> HomeOfUser() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        found->pw_dir[0] != '/') {
+        return std::nullopt;
+    }
+    return std::string(found->pw_dir);
+}
+
+}  // namespace
+
+// The XDG rules: $XDG_DATA_HOME, else ~/.local/share, with the home from HOME or else from the
+// user database.
+std::string Application::DefaultDataFolder() {
+    if (auto xdg = AbsoluteFolder("XDG_DATA_HOME")) return *xdg + "/yellow-iron";
+    auto home = AbsoluteFolder("HOME");
+    if (!home) home = HomeOfUser();
+    if (home) return *home + "/.local/share/yellow-iron";
+    return {};
+}
+
 std::string Application::DataFolder() {
     AppState& s = State();
     if (s.dataFolder.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) {
-            s.dataFolder = std::string(xdg) + "/yellow-iron";
-        } else if (home && *home) {
-            s.dataFolder = std::string(home) + "/.local/share/yellow-iron";
-        } else {
-            s.dataFolder = "./yellow-iron-data";
+        s.dataFolder = DefaultDataFolder();
+        if (s.dataFolder.empty()) {
+            if (!s.noFolderLogged) {
+                Log::Error("no per-user data folder: XDG_DATA_HOME and HOME are unset and the user has no home "
+                           "folder; progress and the log are not kept (start with --data-dir DIR to keep them)");
+                s.noFolderLogged = true;
+            }
+            return {};
         }
     }
     std::error_code ec;

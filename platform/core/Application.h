@@ -18,8 +18,12 @@ public:
     static void ClearSystemLanguage();
 
     // Folder for the store and the log file; created on first use.
-    // Default: $XDG_DATA_HOME/yellow-iron, else ~/.local/share/yellow-iron.
+    // Default: $XDG_DATA_HOME/yellow-iron, else ~/.local/share/yellow-iron with the home from
+    // HOME or the user database (relative values are ignored); empty, with an error in the
+    // log, when there is none: never the working folder.
     static std::string DataFolder();
+    // The default above, from the environment as it is now; nothing is created.
+    static std::string DefaultDataFolder();
     static void SetDataFolder(const std::string& path);
 
     static void Quit();

@@ -10,6 +10,7 @@ namespace {
 struct State {
     std::vector<std::pair<std::string, std::vector<std::string>>> sections;
     unsigned long version = 0;
+    KeyHelp::Translation translation;
 };
 
 State& S() {
@@ -49,5 +50,15 @@ std::vector<std::string> KeyHelp::Lines() {
 }
 
 unsigned long KeyHelp::Version() { return S().version; }
+
+void KeyHelp::SetTranslation(Translation translation) {
+    S().translation = std::move(translation);
+    ++S().version;
+}
+
+std::string KeyHelp::Shown(const std::string& line) {
+    const Translation& t = S().translation;
+    return t ? t(line) : line;
+}
 
 }  // namespace engine

@@ -137,7 +137,10 @@ void PhysicsWorld::Register(RigidBody& b) {
 void PhysicsWorld::Unregister(RigidBody& b, bool quiet) {
     RigidBody::State& s = *b.state_;
     if (!s.registered) return;
-    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    if (s.inWorld) {
+        DetachJoints(*s.body);
+        world_->removeRigidBody(s.body.get());
+    }
     s.inWorld = false;
     Disturb(b);
     // Its parts fall back to their own objects (or to a body further up).
@@ -302,7 +305,10 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     RigidBody::State& s = *b.state_;
     glm::vec3 velocity = b.Velocity();
     glm::vec3 angular = b.AngularVelocity();
-    if (s.inWorld) world_->removeRigidBody(s.body.get());
+    if (s.inWorld) {
+        DetachJoints(*s.body);
+        world_->removeRigidBody(s.body.get());
+    }
     s.inWorld = false;
     Disturb(b);
     if (!s.registered) return;

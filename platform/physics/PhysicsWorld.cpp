@@ -109,6 +109,7 @@ void PhysicsWorld::PrepareForQuery() {
 
 void PhysicsWorld::Step() {
     Flush();
+    if (!joints_.empty()) SyncJoints();
     // Nothing moved anywhere since the last step (and the last step moved nothing): no pose to read.
     if (flushed_ || quietStamp_ == 0 || Transform::LatestStamp() != quietStamp_) {
         for (RigidBody* b : bodies_) SyncBody(*b);

@@ -37,6 +37,7 @@
 #include "ContactCache.h"
 #include "Physics.h"
 #include "RigidBody.h"
+#include "Joint.h"
 #include "WheelCollider.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -65,6 +66,8 @@ public:
     void QueueForces(RigidBody& b);
     void Register(WheelCollider& w);
     void Unregister(WheelCollider& w, bool quiet = false);
+    void Register(Joint& j);
+    void Unregister(Joint& j);
     // Ends every contact of the collider now (trigger exit to both sides).
     void ForgetContacts(Collider& c);
 
@@ -103,6 +106,10 @@ private:
     void ApplyQueuedForces(RigidBody& b);
     bool Settled(const RigidBody& b) const;
     void StepWheels();
+    // Joints take hold of the bodies built by the flush; a leaving body drops its joints first.
+    void SyncJoints();
+    void DetachJoints(btRigidBody& body);
+    btRigidBody* BulletBodyOf(RigidBody* b) const;
     bool WriteBack(RigidBody& b);  // true when it moved the transform
     void NoteActivity(RigidBody& b);
     void Disturb(Collider& c);
@@ -136,6 +143,7 @@ private:
     int movingSeparate_ = 0;           // of them, those that move (never asleep)
     std::vector<RigidBody*> bodies_;
     std::vector<WheelCollider*> wheels_;
+    std::vector<Joint*> joints_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;
     // Bodies looked at after a step: those Bullet moved (through their motion state) and those

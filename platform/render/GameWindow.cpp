@@ -44,10 +44,10 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 std::vector<std::string> GameWindow::HelpLines() {
-    std::vector<std::string> lines = {"Keys (F1 closes this)"};
-    for (std::string& line : KeyHelp::Lines()) lines.push_back(std::move(line));
+    std::vector<std::string> lines = {KeyHelp::Shown("Keys (F1 closes this)")};
+    for (const std::string& line : KeyHelp::Lines()) lines.push_back(KeyHelp::Shown(line));
     for (const char* own : {"Mouse   touch the on-screen buttons", "F9   screenshot", "F11   full screen"}) {
-        lines.emplace_back(own);
+        lines.push_back(KeyHelp::Shown(own));
     }
     return lines;
 }

@@ -54,7 +54,8 @@ public:
 
     bool HelpShown() const { return helpShown_; }
     void SetHelpShown(bool on) { helpShown_ = on; }
-    // The overlay's lines: what responds now (`KeyHelp`) and the window's own keys.
+    // The overlay's lines: what responds now (`KeyHelp`) and the window's own keys, in the
+    // language the game gives (`KeyHelp::SetTranslation`).
     static std::vector<std::string> HelpLines();
 
     Window& window() { return *window_; }

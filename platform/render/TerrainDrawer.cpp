@@ -188,18 +188,24 @@ void TerrainDrawer::UploadNormals(Gpu& gpu, const TerrainData& data, int x, int 
     const float* heights = data.HeightSamples();
     const glm::vec3 size = data.Size();
     const float cellX = size.x / static_cast<float>(w - 1), cellZ = size.z / static_cast<float>(h - 1);
-    auto at = [&](int sx, int sz) {
-        return heights[static_cast<size_t>(std::clamp(sz, 0, h - 1)) * static_cast<size_t>(w) +
-                       static_cast<size_t>(std::clamp(sx, 0, w - 1))] * size.y;
-    };
+    const float sx = size.y / (2.0f * cellX), sz = size.y / (2.0f * cellZ);
+    const auto row = [&](int r) { return heights + static_cast<size_t>(std::clamp(r, 0, h - 1)) * static_cast<size_t>(w); };
     std::vector<uint8_t> rgba(static_cast<size_t>(x1 - x0) * static_cast<size_t>(z1 - z0) * 4);
     uint8_t* out = rgba.data();
-    for (int sz = z0; sz < z1; ++sz) {
-        for (int sx = x0; sx < x1; ++sx) {
-            const float dx = (at(sx + 1, sz) - at(sx - 1, sz)) / (2.0f * cellX);
-            const float dz = (at(sx, sz + 1) - at(sx, sz - 1)) / (2.0f * cellZ);
-            const glm::vec3 n = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
-            for (int k = 0; k < 3; ++k) *out++ = static_cast<uint8_t>(std::lround((n[k] * 0.5f + 0.5f) * 255.0f));
+    // Colour bytes of a normal's parts (-1..1); they are never negative, so +0.5 rounds.
+    const auto byte = [](float n) { return static_cast<uint8_t>((n * 0.5f + 0.5f) * 255.0f + 0.5f); };
+    for (int r = z0; r < z1; ++r) {
+        const float* here = row(r);
+        const float* before = row(r - 1);
+        const float* after = row(r + 1);
+        for (int c = x0; c < x1; ++c) {
+            const int left = c > 0 ? c - 1 : 0, right = c < w - 1 ? c + 1 : w - 1;
+            const float dx = (here[right] - here[left]) * sx;
+            const float dz = (after[c] - before[c]) * sz;
+            const float inv = 1.0f / std::sqrt(dx * dx + 1.0f + dz * dz);
+            *out++ = byte(-dx * inv);
+            *out++ = byte(inv);
+            *out++ = byte(-dz * inv);
             *out++ = 255;
         }
     }

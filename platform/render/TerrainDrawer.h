@@ -36,6 +36,9 @@ public:
     TerrainDrawer& operator=(const TerrainDrawer&) = delete;
 
     void Draw(const SceneView& view, RenderStats& stats);
+    // Sends the data's changed blocks (or, the first time, the whole map) to the GPU, as a
+    // draw does before it draws; benchmarks time it on its own.
+    void Upload(const std::shared_ptr<TerrainData>& data) { Prepare(data); }
     // Samples sent to the GPU since the start (whole maps count in full); tests read it.
     long UploadedSamples() const { return uploadedSamples_; }
 

@@ -387,9 +387,17 @@ OpenResult SqliteStore::Connection::OpenMemory(std::unique_ptr<Connection>& conn
     return {OpenOutcome::Opened, {}};
 }
 
-std::string SqliteStore::DefaultPath() { return Application::DataFolder() + "/progress.db"; }
+std::string SqliteStore::DefaultPath() {
+    std::string folder = Application::DataFolder();
+    return folder.empty() ? std::string() : folder + "/progress.db";
+}
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) {
+        Log::Error("no folder for the progress store: progress of this run will not be saved");
+        Connection::OpenMemory(connection_);
+        return;
+    }
     std::error_code ec;
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);

@@ -34,7 +34,7 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // <data folder>/progress.db
+    // <data folder>/progress.db, or empty when there is no data folder (a store in memory).
     static std::string DefaultPath();
 
     const std::string& Path() const { return path_; }

@@ -50,6 +50,13 @@ float TerrainData::InterpolatedHeight(float localX, float localZ) const {
 
 HeightBlock TerrainData::GetHeights(int x, int z, int width, int height) const {
     HeightBlock block(std::max(0, width), std::max(0, height));
+    if (x >= 0 && z >= 0 && x + block.width <= width_ && z + block.height <= height_) {
+        // Inside the map: row by row, as they lie.
+        for (int r = 0; r < block.height; ++r) {
+            std::copy_n(&heights_[static_cast<size_t>(z + r) * width_ + x], block.width, &block.values[static_cast<size_t>(r) * block.width]);
+        }
+        return block;
+    }
     for (int r = 0; r < block.height; ++r) {
         for (int c = 0; c < block.width; ++c) block.At(r, c) = GetHeight(x + c, z + r);
     }
@@ -103,6 +110,13 @@ void TerrainData::SetHeights(int x, int z, const HeightBlock& block) {
 
 WeightBlock TerrainData::GetAlphamaps(int x, int z, int width, int height) const {
     WeightBlock block(std::max(0, width), std::max(0, height), layers_);
+    const size_t rowValues = static_cast<size_t>(block.width) * layers_;
+    if (x >= 0 && z >= 0 && x + block.width <= weightWidth_ && z + block.height <= weightHeight_) {
+        for (int r = 0; r < block.height; ++r) {
+            std::copy_n(&weights_[(static_cast<size_t>(z + r) * weightWidth_ + x) * layers_], rowValues, &block.values[r * rowValues]);
+        }
+        return block;
+    }
     for (int r = 0; r < block.height; ++r) {
         int zr = std::clamp(z + r, 0, weightHeight_ - 1);
         for (int c = 0; c < block.width; ++c) {
@@ -124,12 +138,8 @@ void TerrainData::SetAlphamaps(int x, int z, const WeightBlock& block) {
     TerrainBlock b = Clip(x, z, block.width, block.height, weightWidth_, weightHeight_);
     if (b.width == 0) return;
     for (int r = 0; r < b.height; ++r) {
-        for (int c = 0; c < b.width; ++c) {
-            for (int l = 0; l < layers_; ++l) {
-                weights_[(static_cast<size_t>(b.z + r) * weightWidth_ + b.x + c) * layers_ + l] =
-                    block.At(b.z - z + r, b.x - x + c, l);
-            }
-        }
+        std::copy_n(&block.values[(static_cast<size_t>(b.z - z + r) * block.width + (b.x - x)) * layers_],
+                    static_cast<size_t>(b.width) * layers_, &weights_[(static_cast<size_t>(b.z + r) * weightWidth_ + b.x) * layers_]);
     }
     Note(dirtyWeights_, b);
 }

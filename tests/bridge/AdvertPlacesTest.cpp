@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ShippedGame.h"
+#include "bridge/ADCanvasInfo.h"
 #include "bridge/AdShow.h"
 #include "bridge/AdvertRoom.h"
 #include "bridge/JPrivacyPolicy.h"
@@ -13,11 +14,14 @@
 #include "platform/ui/Control.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "rewards/FDPanel.h"
+#include "rewards/FDYPanel.h"
 #include "rewards/GirdPanel.h"
 #include "rewards/GunShopPanel.h"
 #include "rewards/SignPanel.h"
 #include "rewards/TurnPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
 #include "ui/hud/SettingPanel.h"
 #include "ui/level/LevelPanel.h"
 #include "ui/level/UnlockPanel.h"
@@ -136,6 +140,18 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
         StepSeconds(1.2f);
         Check(name + " then home");
     }
+    // The host's pushed reward games, over the menu.
+    AnswerHost("callAcceptOperate", "Random props");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDPanel>());
+    Check("themed lucky bag");
+    UIManager::Instance().HidePanel<game::FDPanel>();
+    StepSeconds(0.6f);
+    AnswerHost("callAcceptOperate", "Lucky bag rain");
+    StepSeconds(1.5f);
+    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDYPanel>());
+    Check("lucky bag rain");
+
     // Not a test that passes by never showing the advert.
     EXPECT_TRUE(placed["main menu"]);
     EXPECT_TRUE(placed["start screen"]);
@@ -143,6 +159,48 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
     if (GetParam().x > GetParam().y) {
         EXPECT_TRUE(placed["level 1 won"]);
     }
+}
+
+class AdvertWaiting : public bridge_test::ShippedGame {
+protected:
+    void SetUp() override {
+        screen = {720, 1280};  // the tall HUD leaves no room for the card
+        ShippedGame::SetUp();
+    }
+};
+
+TEST_F(AdvertWaiting, AnAdvertIsReportedShownOnlyOnceThePlayerCanSeeIt) {
+    game::SetPlayLevel(1);
+    game::BrawnManager::Instance().tempLevelId = 1;
+    Enter("gameplay");
+    StepSeconds(1.5f);
+    auto* hud = world().FindComponent<game::GamePanel>();
+    auto* view = world().FindComponent<game::ADCanvasInfo>(true);
+    ASSERT_TRUE(hud && view && view->NativeAd);
+    auto* room = view->NativeAd->GetComponent<game::AdvertRoom>();
+    const auto reports = [this] { return watched->ArgumentsOf("reportAdShow").size(); };
+
+    game::AdShow::AdInGame();
+    StepFrames(2);
+    EXPECT_TRUE(view->NativeAd->ActiveSelf());
+    EXPECT_FALSE(room->Placed());
+    EXPECT_EQ(reports(), 0u);
+    hud->sceneObject().SetActive(false);  // the HUD makes way
+    StepFrames(1);
+    EXPECT_TRUE(room->Placed());
+    EXPECT_EQ(watched->ArgumentsOf("reportAdShow"), std::vector<std::string>{"desktop-sample"});
+    StepFrames(3);
+    EXPECT_EQ(reports(), 1u) << "once";
+
+    // Closed by the host before there was room: never reported.
+    hud->sceneObject().SetActive(true);
+    game::AdShow::AdInGame();
+    StepFrames(2);
+    EXPECT_FALSE(room->Placed());
+    AnswerHost("hideNavite", "");
+    hud->sceneObject().SetActive(false);
+    StepFrames(2);
+    EXPECT_EQ(reports(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AdvertPlaces, ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280)),

@@ -24,22 +24,34 @@ protected:
 
 class AnyEntry : public Checkpoint, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AnyEntry, HidesTheMinimapWhateverEntersAndAStrangerDoesNothingElse) {
+TEST_P(AnyEntry, AStrangerDoesNothingNotEvenHideTheMinimap) {
     scene.bricks = 1;
     Load(GetParam());
     StepFrames(1);
     ASSERT_TRUE(scene.minimap->ActiveSelf());
     IntoZone(Crate());
-    EXPECT_FALSE(scene.minimap->ActiveSelf());
+    EXPECT_TRUE(scene.minimap->ActiveSelf()) << "a brick or a box in the zone is no reason to lose the map";
     StepSeconds(7.0f);
     EXPECT_FALSE(manager().TaskComplete);
     EXPECT_FALSE(scene.checkpoint->Loop);
     EXPECT_EQ(Machines().size(), 1u);
     EXPECT_EQ(scene.zone->transform().Position(), GameplayScene::kZone);
+    EXPECT_TRUE(scene.minimap->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AnyEntry, ::testing::Range(1, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Only an arrival that hands over or finishes takes the minimap away (levels 3, 5, 7 and 10).
+TEST_F(Checkpoint, TheMachinePassingThroughTheZoneOfALevelThatDoesNotUseItKeepsTheMinimap) {
+    for (int level : {1, 2, 4, 6, 8, 9}) {
+        SCOPED_TRACE(level);
+        Load(level);
+        StepFrames(1);
+        IntoZone(Crate("Player"));
+        EXPECT_TRUE(scene.minimap->ActiveSelf());
+    }
+}
 
 TEST_F(Checkpoint, LevelFiveIsWonTheMomentTheTruckEnters) {
     Load(5);
@@ -136,6 +148,7 @@ TEST_F(Checkpoint, LevelSevenHandsOverToADumperTruckAndBackToTheExcavator) {
     EXPECT_EQ(excavator.tag, "Player");
     EXPECT_EQ(CameraTarget(), &excavator);
     EXPECT_FALSE(scene.blackimage->ActiveSelf());
+    EXPECT_TRUE(scene.minimap->ActiveSelf()) << "the map comes back with the excavator";
     StepSeconds(2.0f);
     EXPECT_FALSE(scene.zone->ActiveSelf());
     EXPECT_EQ(Machines().size(), 2u);

@@ -1,6 +1,7 @@
 // The game in its own process, driven through --host pipe by this test as its host: the
-// channel record goes in, a rewarded video asked for on the energy panel is answered, a native
-// advert pushed by the host is drawn and reported, and bad lines come back as errors.
+// channel record goes in (and the main menu asks for the icon advert it switches on), a rewarded
+// video asked for on the energy panel is answered, a native advert pushed by the host is drawn
+// and reported, and bad lines come back as errors.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -144,7 +145,7 @@ TEST(PipeHostProcess, AnotherProcessDrivesTheGameAsItsHost) {
                                                {"adList", {{{"adId", "pipe-ad"}, {"creativeType", 5}, {"title", "Hi"}}}}}
                                               .dump());
         } else if (name == "onChannelInfo") {
-            game.Answer("callChannel", R"({"channelName": "vivo", "AGE": 2, "safeSize": 1e10})");
+            game.Answer("callChannel", R"({"channelName": "vivo", "AGE": 2, "safeSize": 1e10, "showAdIcon": true})");
         } else if (name == "TestADShowVideo") {
             game.Answer("callMsg", "success");
         } else if (name == "CustomizeImg") {
@@ -155,6 +156,7 @@ TEST(PipeHostProcess, AnotherProcessDrivesTheGameAsItsHost) {
 
     EXPECT_EQ(requests["reportAdShow"], (std::vector<std::string>{"pipe-ad"})) << "the pushed advert was drawn";
     EXPECT_FALSE(requests["onChannelInfo"].empty());
+    EXPECT_EQ(requests["showIconNavtive"], (std::vector<std::string>{"0_100"})) << "the channel shows advert icons";
     EXPECT_EQ(requests["onEnterGame"].size(), 1u);
     ASSERT_EQ(requests["TestADShowVideo"], (std::vector<std::string>{"Brawns"})) << "the energy panel asked for a video";
     EXPECT_EQ(requests["ADShowAlert"], (std::vector<std::string>{"Congratulations on successfully get 10 brawns!"}));

@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "app/RunReport.h"
+#include "audio/LanguageManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
@@ -110,8 +111,11 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
     const std::string drive = "Arrows / W A S D   drive";
     const std::string brake = "Space   brake";
     const std::string blade = "R / F   blade up / down";
+    const std::string fork = "I / K   fork up / down";
+    const std::string tilt = "J / L   tilt the fork";
     for (const HelpCase& c : {HelpCase{1, {drive, brake, blade}}, HelpCase{3, {drive, brake, blade}},
-                              HelpCase{5, {drive, brake}}, HelpCase{8, {drive, brake}}}) {
+                              HelpCase{4, {drive, brake, fork, tilt}}, HelpCase{5, {drive, brake}},
+                              HelpCase{8, {drive, brake}}}) {
         Play(c.level, "", 2.0);
         EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level;
         engine::Time::SetTimeScale(0.0f);  // as a win or the pause leaves it: nothing drives
@@ -119,6 +123,24 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
         EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
         engine::Time::SetTimeScale(1.0f);
     }
+}
+
+// Every line the help can show in a level has its Chinese in assets/help.json.
+TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        Play(level, "", 2.0);
+        game::LanguageManager::mLanguage = game::Language::Chinese;  // as a Chinese system chooses
+        std::vector<std::string> lines = engine::KeyHelp::Lines();
+        EXPECT_FALSE(lines.empty()) << "level " << level;
+        for (const char* own : {"Keys (F1 closes this)", "Mouse   touch the on-screen buttons", "F9   screenshot",
+                                "F11   full screen"}) {
+            lines.emplace_back(own);
+        }
+        for (const std::string& line : lines) {
+            EXPECT_NE(engine::KeyHelp::Shown(line), line) << "level " << level << " shows this in English";
+        }
+    }
+    game::LanguageManager::mLanguage = game::Language::English;
 }
 
 TEST_F(Levels, ALevelLeftAloneIsLostWhenItsCountdownEnds) {

@@ -8,9 +8,12 @@
 #include "content/LevelData.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
+#include "machines/CarController.h"
 #include "machines/ExcavatorScript.h"
+#include "machines/TrailerController.h"
 #include "platform/core/Scenes.h"
 #include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Finger.h"
 #include "tests/machines/ShippedLevel.h"
 
@@ -108,6 +111,40 @@ TEST_F(Showcase, FSwingsTheDoorAndTabOrTheSwitchStopsTheDriving) {
     ASSERT_TRUE(engine::Finger::Tap(*Find("DriveToggleButton"), finger));
     StepFrames(3);
     EXPECT_TRUE(Excavator().InDriveMode);
+}
+
+TEST_F(Showcase, TheTrailerFollowsOnItsHitchAndBrakesWithTheExcavator) {
+    Open();
+    auto* trailer = Find("ExcavatorTrailer")->GetComponent<game::TrailerController>();
+    ASSERT_TRUE(trailer);
+    game::CarController& car = *game::CarController::instance.Get();
+    ASSERT_EQ(trailer->tractor.Get(), &car.sceneObject());
+    EXPECT_EQ(trailer->axleNo, 2.0f);
+    auto hitchGap = [&] {
+        glm::vec3 eye = trailer->transform().LocalToWorld() * glm::vec4(trailer->joint->anchor, 1.0f);
+        glm::vec3 hitch = car.transform().LocalToWorld() * glm::vec4(0.0f, 0.62f, -2.0f, 1.0f);
+        return glm::distance(eye, hitch);
+    };
+    glm::vec3 start = trailer->transform().Position();
+    engine::Input::KeyDown("up");
+    StepSeconds(3.0f);
+    engine::Input::KeyDown("left");
+    StepSeconds(1.5f);
+    engine::Input::KeyUp("left");
+    EXPECT_TRUE(trailer->joint->IsHolding());
+    EXPECT_GT(glm::distance(trailer->transform().Position(), start), 2.0f) << "towed along";
+    EXPECT_LT(hitchGap(), 0.15f) << "its eye stays on the hitch";
+    engine::WheelCollider* wheel = trailer->trailerAxleInfos[0].leftWheel.collider.Get();
+    EXPECT_EQ(wheel->brakeTorque, 0.0f);
+    EXPECT_EQ(wheel->motorTorque, 5.0f) << "rolling free with a touch of torque";
+    engine::Input::KeyUp("up");
+    engine::Input::KeyDown("space");
+    StepFrames(3);
+    EXPECT_TRUE(car.brake);
+    EXPECT_EQ(wheel->brakeTorque, 100000.0f / 2.0f) << "its share of the trailer's brake";
+    StepSeconds(3.0f);
+    EXPECT_LT(glm::length(trailer->GetComponent<engine::RigidBody>()->Velocity()), 0.3f) << "and the pair stops";
+    engine::Input::KeyUp("space");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "SiteFixture.h"
 #include "audio/LanguageManager.h"
 #include "content/site/TaskTexts.h"
+#include "gameplay/GameMangere.h"
 #include "gameplay/MiniMapView.h"
 #include "gameplay/SiteTarget.h"
 #include "machines/LoadingCement.h"
@@ -132,6 +133,58 @@ TEST_F(Site, OnTheForkliftLevelTheMarkerAndTheMapPointAtTheTruckNotAtAZone) {
     SceneObject* mark = MapMark(world(), "Zone");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->ActiveSelf()) << "the truck is on the map";
+}
+
+}  // namespace
+
+namespace {
+
+struct MarkerSize {
+    int level;
+    float minScale, maxScale;  // of the drawn arrow, seen from the follow camera at the start
+};
+
+class MarkerFromTheCamera : public Site, public ::testing::WithParamInterface<MarkerSize> {};
+
+// Level 4's truck is beside the forklift and its camera: the arrow shrinks there and still
+// hangs over the truck's top; level 5's zone is far off: the arrow grows to stay readable.
+TEST_P(MarkerFromTheCamera, KeepsTheSizeOfAMarker) {
+    Start(GetParam().level);
+    StepFrames(2);
+    SceneObject* marker = world().Find("TargetMarker");
+    ASSERT_NE(marker, nullptr);
+    engine::Transform* arrow = marker->transform().Find("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->sceneObject().ActiveInHierarchy());
+    float scale = arrow->LocalScale().x;
+    EXPECT_GE(scale, GetParam().minScale);
+    EXPECT_LE(scale, GetParam().maxScale);
+    game::SiteTarget* site = game::SiteTarget::instance.Get();
+    ASSERT_NE(site, nullptr);
+    SceneObject* target = site->Target(machine->transform().Position());
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(marker->transform().Position().y - target->transform().Position().y, 3.0f) << "clear of the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MarkerFromTheCamera,
+                         ::testing::Values(MarkerSize{4, 0.3f, 0.7f}, MarkerSize{5, 1.5f, 2.0f}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
+
+namespace {
+
+// Level 5 is won the moment the truck is in the zone, a second or two in, while the task line
+// still shows: the line goes with the win and does not hang over the win panel.
+TEST_F(Site, TheTaskLineGoesWhenTheLevelIsWon) {
+    Start(5);
+    SceneObject* line = world().Find("TaskLine");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->ActiveSelf());
+    Place(world().Find("TaskZone")->transform().Position() + glm::vec3(0, 0.3f, 0), 0.0f);
+    StepFrames(5);
+    ASSERT_TRUE(game::GameMangere::instance->LevelDone) << "won";
+    EXPECT_FALSE(line->ActiveSelf());
 }
 
 }  // namespace

@@ -374,6 +374,23 @@ TEST(SqliteStore, AFileThatCannotBeOpenedLeavesAStoreInMemory) {
     EXPECT_EQ(ReadBytes(dir.File("not-a-folder")), "x");
 }
 
+// No data folder at all (no HOME, no home): the store lives in memory, in no file anywhere.
+TEST(SqliteStore, WithoutAPathTheStoreIsInMemoryAndWritesNoFile) {
+    TempDir dir;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        CapturedLog log;
+        SqliteStore store("");
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "will not be saved"));
+        store.SetInt("TestCoins", 9);
+        EXPECT_EQ(store.GetInt("TestCoins"), 9);
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "nothing in the working folder";
+}
+
 // Values are read in once at opening: what no set could have written is said once there, not at
 // every read of a frame, and reads as the store's rules say.
 TEST(SqliteStore, ValuesNoSetCouldWriteAreSaidOnceAtOpeningAndReadAsTheRulesSay) {

@@ -1,4 +1,6 @@
 // Height and weight blocks as the digging and painting read and write them.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/terrain/Terrain.h"
@@ -84,6 +86,45 @@ TEST(TerrainDataTest, WeightBlocksRoundTripUnclampedWithLayerZeroFullAtStart) {
     EXPECT_FLOAT_EQ(data.GetAlphamaps(1, 1, 1, 1).At(0, 0, 0), 1.0f);  // beside the block
     EXPECT_EQ(data.TakeDirtyWeights(), (std::vector<TerrainBlock>{{2, 1, 2, 2}}));
     EXPECT_TRUE(data.TakeDirtyHeights().empty());
+}
+
+// A block read inside the map copies rows as they lie; one reaching over the edge repeats the
+// edge sample; both read what sample-by-sample reading gives.
+TEST(TerrainDataTest, BlockReadsInsideAndOverTheEdgeMatchSampleBySample) {
+    TerrainData data(9, 7, {8, 1, 6}, 8, 6, 2);
+    HeightBlock ramp(9, 7);
+    WeightBlock paint(8, 6, 2);
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 9; ++c) ramp.At(r, c) = 0.01f * static_cast<float>(r * 9 + c);
+    }
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            paint.At(r, c, 0) = static_cast<float>(r * 8 + c);
+            paint.At(r, c, 1) = -static_cast<float>(r * 8 + c);
+        }
+    }
+    data.SetHeights(0, 0, ramp);
+    data.SetAlphamaps(0, 0, paint);
+    struct Case { int x, z, w, h; };
+    for (const Case& k : {Case{2, 1, 4, 3}, Case{0, 0, 9, 7}, Case{-2, 3, 4, 5}, Case{6, -1, 5, 3}}) {
+        SCOPED_TRACE(testing::Message() << k.x << "," << k.z << " " << k.w << "x" << k.h);
+        HeightBlock heights = data.GetHeights(k.x, k.z, k.w, k.h);
+        WeightBlock weights = data.GetAlphamaps(k.x, k.z, k.w, k.h);
+        for (int r = 0; r < k.h; ++r) {
+            for (int c = 0; c < k.w; ++c) {
+                EXPECT_FLOAT_EQ(heights.At(r, c), data.GetHeight(k.x + c, k.z + r));
+                int wr = std::clamp(k.z + r, 0, 5), wc = std::clamp(k.x + c, 0, 7);
+                EXPECT_FLOAT_EQ(weights.At(r, c, 0), paint.At(wr, wc, 0));
+                EXPECT_FLOAT_EQ(weights.At(r, c, 1), paint.At(wr, wc, 1));
+            }
+        }
+    }
+    // A block written over the edge keeps only its part inside, row by row.
+    WeightBlock over(3, 2, 2, 7.0f);
+    data.SetAlphamaps(6, 5, over);
+    EXPECT_FLOAT_EQ(data.GetAlphamaps(7, 5, 1, 1).At(0, 0, 1), 7.0f);
+    EXPECT_FLOAT_EQ(data.GetAlphamaps(5, 5, 1, 1).At(0, 0, 1), paint.At(5, 5, 1));
+    EXPECT_FLOAT_EQ(data.GetAlphamaps(6, 4, 1, 1).At(0, 0, 0), paint.At(4, 6, 0));
 }
 
 TEST(TerrainDataTest, MisshapenBlocksAreRefusedWithALogLine) {

@@ -72,10 +72,12 @@ void GamePanel::FollowControlSets() {
         engine::SceneObject* o = set.Get();
         return o && o->ActiveInHierarchy();
     };
-    engine::SetActive(driveButtons, shown(manager->ButtonControl));
+    bool drive = shown(manager->ButtonControl);
+    engine::SetActive(driveButtons, drive);
     // Not on foot: the worker has neither set.
     bool excavator = shown(manager->ExcavatorInDriveMode) || shown(manager->ExxcavatorTools);
     if (engine::Button* mode = modeSwitchBtn.Get()) mode->sceneObject().SetActive(excavator);
+    engine::SetActive(speedGauge, drive || shown(manager->ExcavatorInDriveMode));
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     // fuel bar's frame, shown while there is a tank to show.
     engine::Ref<engine::SceneObject> driveButtons;
     engine::Ref<engine::SceneObject> fuelGauge;
+    // Shown while a machine can be driven (not while it stands for its tool or its task).
+    engine::Ref<engine::SceneObject> speedGauge;
 
     void Init() override;
     void ShowPanel() override;

@@ -3,6 +3,7 @@
 #include "content/PanelFrame.h"
 #include "content/UiKit.h"
 #include "content/bridge/ChannelEntries.h"
+#include "content/site/SpeedGaugeView.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/VehicleController.h"
@@ -55,24 +56,32 @@ void BuildGamePanel(SceneObject& root) {
     InsetBySafeArea(content);
     engine::Transform* hud = &content.transform();
 
-    SceneObject& clock = UiObject("Clock", hud, {0.5f, 1.0f}, {0, -45}, {300, 70});
+    // The top corners hold everything, so the middle of the screen, where the target is, stays
+    // open on a wide, a 4:3 and a tall screen alike: the clock (and under it the level's line
+    // and the fuel bar) on the left, the buttons on the right above the minimap.
+    SceneObject& clock = UiObject("Clock", hud, {0.0f, 1.0f}, {150, -45}, {260, 64});
     AddPicture(clock, colors::kDark).raycastTarget = false;
     SceneObject& clockText = FullScreen("TimeText", &clock.transform());
-    panel->timetext = &AddLabel(clockText, 36);
+    panel->timetext = &AddLabel(clockText, 34);
     panel->timetext->raycastTarget = false;
 
-    SceneObject& fuel = UiObject("FuelGauge", hud, {0.5f, 1.0f}, {0, -105}, {340, 40});
-    SceneObject& fuelLabel = UiObject("FuelLabel", &fuel.transform(), {0.0f, 0.5f}, {40, 0}, {80, 36});
-    AddText(fuelLabel, "柴油", "Fuel", 24).raycastTarget = false;
-    panel->healthSlider = &MakeSlider("FuelBar", &fuel.transform(), {0.0f, 0.5f}, {210, 0}, {240, 26}, 0, 50, 50);
+    SceneObject& fuel = UiObject("FuelGauge", hud, {0.0f, 1.0f}, {150, -140}, {260, 34});
+    AddPicture(fuel, colors::kDark).raycastTarget = false;
+    SceneObject& fuelLabel = UiObject("FuelLabel", &fuel.transform(), {0.0f, 0.5f}, {30, 0}, {60, 30});
+    AddText(fuelLabel, "柴油", "Fuel", 22).raycastTarget = false;
+    panel->healthSlider = &MakeSlider("FuelBar", &fuel.transform(), {0.0f, 0.5f}, {160, 0}, {170, 16}, 0, 50, 50);
     panel->healthSlider->interactable = false;
     panel->fuelGauge = &fuel;
     fuel.SetActive(false);
 
-    panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-290, -45}, {120, 64}, "暂停", "Pause");
-    panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-420, -45}, {120, 64}, "设置", "Settings");
-    panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0.5f, 1.0f}, {0, -165}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
+    panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-80, -45}, {120, 64}, "暂停", "Pause");
+    panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-210, -45}, {120, 64}, "设置", "Settings");
+    // Over the left thumb's buttons, clear of the arm joystick's caption in tool mode.
+    panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0, 0}, {155, 375}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
     panel->modeSwitchBtn->sceneObject().SetActive(false);
+    // Just above the brake button, where the driving thumb is; part of the HUD, so it goes
+    // when the HUD does.
+    panel->speedGauge = &BuildSpeedGauge(hud, {1.0f, 0.0f}, {-195, 385});
 
     SceneObject& drive = FullScreen("DriveButtons", hud);
     panel->driveButtons = &drive;
