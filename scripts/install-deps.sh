@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-cmake ninja-build g++ pkg-config
+cmake ninja-build g++ pkg-config lld
 libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
 libepoxy-dev libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
 libcurl4-openssl-dev libtinygltf-dev
