@@ -1,5 +1,7 @@
 #include "GameplayScene.h"
 
+#include <cmath>
+
 #include "content/machines/Forklift.h"
 #include "content/machines/Worker.h"
 #include "UiKit.h"
@@ -114,8 +116,10 @@ void BuildWall(Transform* group, const WallDef& def, int index) {
     }
 }
 
-SceneObject& Worker(Transform* parent, glm::vec3 at) {
+// A worker standing by, facing the way the machine comes from.
+SceneObject& Worker(Transform* parent, glm::vec3 at, glm::vec3 facing) {
     SceneObject& man = Node("Worker", parent, at);
+    man.transform().SetLocalEulerAngles({0, glm::degrees(std::atan2(facing.x - at.x, facing.z - at.z)), 0});
     man.tag = "walkingman";
     DressWorker(man);
     return man;
@@ -127,7 +131,7 @@ void Cone(Transform* parent, glm::vec3 at) { PlaceProp("models/cone.glb", parent
 void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     SceneObject& group = Node("Level" + std::to_string(level), groups);
     for (size_t i = 0; i < def.walls.size(); ++i) BuildWall(&group.transform(), def.walls[i], static_cast<int>(i));
-    if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0));
+    if (level == 3) Worker(&group.transform(), def.zone.position + glm::vec3(5, 0, 0), def.spawn.position);
     if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
     if (level == 2) BuildFuelRun(&group.transform(), def.spawn.position);
     glm::vec3 path = def.zone.position - def.spawn.position;

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "GameMangere.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace game {
 
 void TaskBanner::Update() {
+    // A won or lost level freezes game time; the line has nothing more to say then.
+    if (GameMangere* manager = GameMangere::instance.Get(); manager && manager->LevelDone) {
+        sceneObject().SetActive(false);
+        return;
+    }
     elapsed_ += engine::Time::DeltaTime();
     float in = fadeIn > 0.0f ? elapsed_ / fadeIn : 1.0f;
     float out = fadeOut > 0.0f ? (fadeIn + showSeconds + fadeOut - elapsed_) / fadeOut : 1.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // The line that says what to do, shown as the level starts: it fades in, stays a few seconds
-// of game time and fades out.
+// of game time and fades out; it goes at once when the level is done.
 #include "platform/core/Component.h"
 #include "platform/ui/TransparencyGroup.h"
 

@@ -39,7 +39,6 @@ constexpr float kAngularDrag = 0.05f;  // the body's default
 constexpr float kSleepSpeed = 0.5f;
 constexpr float kSleepSpin = 0.5f;
 const int kCounts[] = {100, 400, 1600, 6400};
-constexpr int kRepetitions = 3;
 // A freed wall of many rows topples and is still rolling after 30 s; a low one stands and sleeps.
 constexpr int kRestingRows = 5;
 
@@ -260,8 +259,8 @@ void Resting(benchmark::State& state) {
         ++steps;
     }
     state.counters["steps_to_sleep"] = steps;
-    state.counters["awake"] = wall.Awake();
     for (auto _ : state) wall.Step();
+    state.counters["awake"] = wall.Awake();  // after the steps: a resting wall stays asleep
 }
 
 // Ours and plain Bullet's side by side for every count, each case run a few times.
@@ -271,18 +270,19 @@ void Register() {
         const char* name;
         Case layer;
         Case plain;
-        int iterations;  // 0: as many as the library wants
+        int iterations;   // 0: as many as the library wants
+        int repetitions;  // more where a run is cheap
     } cases[] = {
-        {"Held", Held<LayerWall>, Held<PlainWall>, 0},
-        {"Blast", Blast<LayerWall>, Blast<PlainWall>, 10},
-        {"AfterBlast", AfterBlast<LayerWall>, AfterBlast<PlainWall>, 5},
-        {"Resting", Resting<LayerWall>, Resting<PlainWall>, 0},
+        {"Held", Held<LayerWall>, Held<PlainWall>, 0, 9},
+        {"Blast", Blast<LayerWall>, Blast<PlainWall>, 10, 3},
+        {"AfterBlast", AfterBlast<LayerWall>, AfterBlast<PlainWall>, 5, 3},
+        {"Resting", Resting<LayerWall>, Resting<PlainWall>, 0, 5},
     };
     for (const auto& c : cases) {
         for (int n : kCounts) {
             for (auto [wall, fn] : {std::pair{"LayerWall", c.layer}, std::pair{"PlainWall", c.plain}}) {
                 auto* b = benchmark::RegisterBenchmark((std::string(c.name) + "<" + wall + ">").c_str(), fn);
-                b->Arg(n)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+                b->Arg(n)->Unit(benchmark::kMicrosecond)->Repetitions(c.repetitions);
                 if (c.iterations > 0) b->Iterations(c.iterations);
             }
         }

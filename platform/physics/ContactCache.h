@@ -105,6 +105,9 @@ public:
     }
     // A side woke since the last round: the pairs it kept while asleep have to be looked at.
     void NoteWoken() { anyDisturbed_ = true; }
+    // Nothing was gathered last round and nothing woke or was disturbed since: when no side was
+    // awake in the step either, Bullet has no pair to report that the cache does not keep.
+    bool Quiet() const { return gathered_.empty() && !anyDisturbed_; }
 
     std::vector<Event> TakeEvents() {
         std::vector<Event> out = std::move(events_);

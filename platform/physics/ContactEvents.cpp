@@ -21,8 +21,11 @@ void PhysicsWorld::ForgetContacts(Collider& c) {
 }
 
 void PhysicsWorld::CollectContacts() {
+    // A wall or pile asleep and left alone: every manifold would be passed over as slept through,
+    // so none is looked at (a sleeping pile of thousands has tens of thousands).
+    const bool allAsleep = watched_.empty() && movingSeparate_ == 0 && contacts_.Quiet();
     contacts_.BeginRound();
-    int count = dispatcher_->getNumManifolds();
+    int count = allAsleep ? 0 : dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         int points = m->getNumContacts();

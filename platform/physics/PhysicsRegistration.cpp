@@ -202,6 +202,7 @@ void PhysicsWorld::Unplace(Collider& c) {
     } else if (s.placement == Collider::State::Placement::Separate) {
         world_->removeCollisionObject(s.object.get());
         std::erase(separate_, &c);
+        if (s.proxy.kind == BulletProxy::Kind::Moving) --movingSeparate_;
     }
     if (s.placement != Collider::State::Placement::None) Disturb(c);
     s.placement = Collider::State::Placement::None;
@@ -277,6 +278,7 @@ void PhysicsWorld::Place(Collider& c) {
     s.proxy = BulletProxy{(body || c.MovesItself()) ? Kind::Moving : Kind::Static, c.trigger_, c.sceneObject().layer,
                           &c, body, {}};
     o.setUserPointer(&s.proxy);
+    if (s.proxy.kind == Kind::Moving) ++movingSeparate_;
     int flags = s.proxy.kind == Kind::Moving ? btCollisionObject::CF_KINEMATIC_OBJECT
                                              : btCollisionObject::CF_STATIC_OBJECT;
     if (c.trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

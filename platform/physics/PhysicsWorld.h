@@ -140,6 +140,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> separate_;  // those placed as objects of their own, in registration order
+    int movingSeparate_ = 0;           // of them, those that move (never asleep)
     std::vector<RigidBody*> bodies_;
     std::vector<WheelCollider*> wheels_;
     std::vector<Joint*> joints_;

@@ -7,6 +7,7 @@
 #include "SiteFixture.h"
 #include "audio/LanguageManager.h"
 #include "content/site/TaskTexts.h"
+#include "gameplay/GameMangere.h"
 #include "gameplay/MiniMapView.h"
 #include "gameplay/SiteTarget.h"
 #include "machines/LoadingCement.h"
@@ -168,5 +169,22 @@ TEST_P(MarkerFromTheCamera, KeepsTheSizeOfAMarker) {
 INSTANTIATE_TEST_SUITE_P(Levels, MarkerFromTheCamera,
                          ::testing::Values(MarkerSize{4, 0.3f, 0.7f}, MarkerSize{5, 1.5f, 2.0f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
+
+namespace {
+
+// Level 5 is won the moment the truck is in the zone, a second or two in, while the task line
+// still shows: the line goes with the win and does not hang over the win panel.
+TEST_F(Site, TheTaskLineGoesWhenTheLevelIsWon) {
+    Start(5);
+    SceneObject* line = world().Find("TaskLine");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->ActiveSelf());
+    Place(world().Find("TaskZone")->transform().Position() + glm::vec3(0, 0.3f, 0), 0.0f);
+    StepFrames(5);
+    ASSERT_TRUE(game::GameMangere::instance->LevelDone) << "won";
+    EXPECT_FALSE(line->ActiveSelf());
+}
 
 }  // namespace
