@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,10 +42,17 @@ struct Row {
     int level = 0;
     int frames = 0;
     double median = 0, p90 = 0, worst = 0;
+    double cpu = 0;  // processor time of all the program's threads, the drawing ones too
     int drawCalls = 0;
     int triangles = 0;
     bool won = false;
 };
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -68,19 +76,23 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     app::Results& results = *watchers.back();
     results.Install();
     std::vector<double> times;
+    std::vector<double> cpu;
     const double start = engine::Time::RealTime();
     while (engine::Time::RealTime() - start < kLimitSeconds) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ProcessCpuMs();
         window.PollEvents();
         engine::World::Get().Frame(static_cast<float>(kFrame));
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(ProcessCpuMs() - c0);
         auto first = results.First();
         if (first && engine::Time::RealTime() > *first + 1.0) break;
     }
     row.frames = static_cast<int>(times.size());
     row.median = Percentile(times, 0.5);
     row.p90 = Percentile(times, 0.9);
+    row.cpu = Percentile(cpu, 0.5);
     row.worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     row.drawCalls = window.renderer().Stats().drawCalls;
     row.triangles = window.renderer().Stats().triangles;
@@ -103,8 +115,8 @@ int PlayOne(int level, const std::string& script) {
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     const Row r = Play(*window, level, script);
-    std::printf("| %d | %.1f ms | %.1f ms | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p90, r.worst,
-                r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
+    std::printf("| %d | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p90, r.worst,
+                r.cpu, r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
     std::fflush(stdout);
     return 0;
 }
@@ -119,15 +131,15 @@ int main(int argc, char** argv) {
     if (levels.empty()) {
         for (int level = 1; level <= 10; ++level) levels.push_back(level);
     }
-    std::printf("| level | median | 90th percentile | worst | frames | draw calls | triangles | won |\n"
-                "|---|---|---|---|---|---|---|---|\n");
+    std::printf("| level | median | 90th percentile | worst | processor time | frames | draw calls | triangles | won |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int level : levels) {
         const std::string script = engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json");
         if (!std::filesystem::exists(script)) continue;
         const std::string command = "'" + self + "' --one " + std::to_string(level);
-        if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | |\n", level);
+        if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | | |\n", level);
         std::fflush(stdout);
     }
     return 0;

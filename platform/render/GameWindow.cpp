@@ -19,16 +19,26 @@ namespace engine {
 
 namespace {
 
-// The sample count asked for, or for -1 the one this driver can afford.
-int ChooseSamples(int asked) {
+std::string RendererName() {
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-                    renderer.find("Software") != std::string::npos;
-    int samples = asked >= 0 ? asked : (software ? 0 : 4);
-    Log::Info("anti-aliasing: " + (samples > 1 ? std::to_string(samples) + " samples" : std::string("off")) + " (" +
-              renderer + ")");
-    return samples;
+    return name ? name : "";
+}
+
+bool SoftwareRenderer(const std::string& renderer) {
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+           renderer.find("Software") != std::string::npos;
+}
+
+// What the settings ask for, or for -1 what this driver can afford.
+void ChooseLook(Renderer& r, const GameWindowSettings& settings) {
+    const std::string renderer = RendererName();
+    const bool software = SoftwareRenderer(renderer);
+    const int samples = settings.antialiasing >= 0 ? settings.antialiasing : (software ? 0 : 4);
+    const bool economy = settings.economy >= 0 ? settings.economy > 0 : software;
+    r.SetSamples(samples);
+    r.SetEconomy(economy);
+    Log::Info("anti-aliasing: " + (samples > 1 ? std::to_string(samples) + " samples" : std::string("off")) +
+              "; economy ground: " + (economy ? "on" : "off") + " (" + renderer + ")");
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
-    g->renderer_->SetSamples(ChooseSamples(g->settings_.antialiasing));
+    ChooseLook(*g->renderer_, g->settings_);
     if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;

@@ -31,6 +31,9 @@ struct GameWindowSettings {
     // Anti-aliasing samples a pixel; -1 chooses: 4 on a graphics card, none under the software
     // renderer (llvmpipe), which cannot draw a 1280 x 720 frame with them in its budget.
     int antialiasing = -1;
+    // The cheaper ground (nearest mip level of its layer pictures, coarser far patches); -1
+    // chooses: on under the software renderer only, where the ground is most of a frame's cost.
+    int economy = -1;
 };
 
 class GameWindow {

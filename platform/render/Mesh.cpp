@@ -172,6 +172,18 @@ void Mesh::RecalculateNormals() {
     MarkChanged();
 }
 
+const MeshBounds& Mesh::Bounds() const {
+    if (boundsVersion_ == version_) return bounds_;
+    bounds_ = MeshBounds{};
+    for (const glm::vec3& p : positions) {
+        bounds_.lo = bounds_.empty ? p : glm::min(bounds_.lo, p);
+        bounds_.hi = bounds_.empty ? p : glm::max(bounds_.hi, p);
+        bounds_.empty = false;
+    }
+    boundsVersion_ = version_;
+    return bounds_;
+}
+
 std::vector<Submesh> Mesh::Submeshes() const {
     if (!submeshes.empty()) return submeshes;
     return {Submesh{0, static_cast<uint32_t>(indices.size())}};

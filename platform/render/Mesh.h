@@ -13,6 +13,13 @@
 
 namespace engine {
 
+// The box round a mesh's positions, in its own space.
+struct MeshBounds {
+    glm::vec3 lo{0.0f};
+    glm::vec3 hi{0.0f};
+    bool empty = true;
+};
+
 struct Submesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
@@ -51,6 +58,8 @@ public:
     uint64_t Version() const { return version_; }
 
     std::vector<Submesh> Submeshes() const;  // the list, or one over everything
+    // Worked out again after MarkChanged (culling reads it every frame).
+    const MeshBounds& Bounds() const;
 
     // Opaque per-mesh upload state owned by the renderer.
     std::shared_ptr<void> gpu;
@@ -58,6 +67,8 @@ public:
 
 private:
     uint64_t version_ = 1;
+    mutable MeshBounds bounds_;
+    mutable uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Camera.h"
+#include "Frustum.h"
 #include "GpuLifetime.h"
 #include "Light.h"
 #include "Material.h"
@@ -385,9 +386,22 @@ void Renderer::DrawScene() {
         float distance;
     };
     std::vector<Later> transparent;
+    // What the camera cannot see is left out: outside the view, or under the ground.
+    terrain_->Prepare();
+    const Frustum frustum(viewProjection);
+    auto hidden = [&](const Mesh& mesh, const glm::mat4& model) {
+        const MeshBounds& b = mesh.Bounds();
+        if (b.empty) return true;
+        const glm::vec3 centre = glm::vec3(model * glm::vec4((b.lo + b.hi) * 0.5f, 1.0f));
+        const glm::mat3 reach = glm::mat3(glm::vec3(glm::abs(model[0])), glm::vec3(glm::abs(model[1])), glm::vec3(glm::abs(model[2])));
+        const glm::vec3 half = reach * ((b.hi - b.lo) * 0.5f);
+        return frustum.Outside(centre - half, centre + half) ||
+               terrain_->Hides(centre - half, centre + half, eye, camera->nearClip);
+    };
     for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->mesh) continue;
         glm::mat4 model = r->transform().LocalToWorld();
+        if (hidden(*r->mesh, model)) continue;
         if (!batches_.Add(*r, model)) DrawMesh(*r->mesh, model, r->materials, false);
         bool anyTransparent = r->materials.empty() ? false : std::any_of(r->materials.begin(), r->materials.end(), [](auto& m) {
             return m && IsTransparent(*m);

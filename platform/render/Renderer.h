@@ -48,6 +48,9 @@ public:
     // Anti-aliasing: samples a pixel, 0 or 1 for none (the software renderer cannot afford it).
     void SetSamples(int samples) { samples_ = samples; }
     int Samples() const { return samples_; }
+    // The cheaper ground (TerrainDrawer::SetEconomy), for the software renderer.
+    void SetEconomy(bool on) { terrain_->SetEconomy(on); }
+    bool Economy() const { return terrain_->Economy(); }
 
     // Starts a frame of the given size in pixels.
     void BeginFrame(glm::ivec2 size);

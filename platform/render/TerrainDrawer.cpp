@@ -28,9 +28,15 @@ uniform mat4 uViewProjection;
 uniform ivec2 uPatch;
 uniform int uStep;
 uniform float uSkirt;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec2 uFogRange;
+out vec2 vGround;
 out vec2 vMapUv;
+out vec3 vLight;
+out float vFog;
 ivec2 last;
 float H(ivec2 p) {
     return texelFetch(uHeights, clamp(p, ivec2(0), last), 0).r * uSize.y;
@@ -39,23 +45,31 @@ void main() {
     last = textureSize(uHeights, 0) - 1;
     ivec2 p = min(uPatch + ivec2(aGrid.xy) * uStep, last);
     vec2 cell = uSize.xz / uCells;
+    vec3 n;
     if (uStep == 1) {
-        vNormal = texelFetch(uNormals, p, 0).xyz * 2.0 - 1.0;
+        n = texelFetch(uNormals, p, 0).xyz * 2.0 - 1.0;
     } else {
         float dx = (H(p + ivec2(uStep, 0)) - H(p - ivec2(uStep, 0))) / (2.0 * float(uStep) * cell.x);
         float dz = (H(p + ivec2(0, uStep)) - H(p - ivec2(0, uStep))) / (2.0 * float(uStep) * cell.y);
-        vNormal = normalize(vec3(-dx, 1.0, -dz));
+        n = vec3(-dx, 1.0, -dz);
     }
-    vWorld = uOrigin + vec3(float(p.x) * cell.x, H(p) - aGrid.z * uSkirt, float(p.y) * cell.y);
+    // Light and haze per vertex: a vertex is a few decimetres from the next near the camera,
+    // and the pixels are the expensive part of the ground.
+    vLight = uAmbient + uSunColor * max(dot(normalize(n), uSunDirection), 0.0);
+    vec3 world = uOrigin + vec3(float(p.x) * cell.x, H(p) - aGrid.z * uSkirt, float(p.y) * cell.y);
+    float f = uFogRange.y > uFogRange.x ? clamp((distance(world, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    vFog = f * f * (3.0 - 2.0 * f);
+    vGround = world.xz;
     vMapUv = vec2(p) / uCells;
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const char* kTerrainFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+in vec2 vGround;
 in vec2 vMapUv;
+in vec3 vLight;
+in float vFog;
 uniform sampler2D uWeights;
 uniform sampler2D uLayer0;
 uniform sampler2D uLayer1;
@@ -64,31 +78,18 @@ uniform sampler2D uLayer3;
 uniform vec4 uLayerColors[4];
 uniform vec4 uLayerTiles;
 uniform vec4 uLayerMask;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec4 w = texture(uWeights, vMapUv) * uLayerMask;
     float sum = w.x + w.y + w.z + w.w;
     if (sum < 1e-4) { w = vec4(1.0, 0.0, 0.0, 0.0); sum = 1.0; }
     w /= sum;
-    vec2 xz = vWorld.xz;
-    vec3 base = w.x * uLayerColors[0].rgb * texture(uLayer0, xz / uLayerTiles.x).rgb
-              + w.y * uLayerColors[1].rgb * texture(uLayer1, xz / uLayerTiles.y).rgb
-              + w.z * uLayerColors[2].rgb * texture(uLayer2, xz / uLayerTiles.z).rgb
-              + w.w * uLayerColors[3].rgb * texture(uLayer3, xz / uLayerTiles.w).rgb;
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
-    vec3 color = base * light;
-    if (uFogRange.y > uFogRange.x) {
-        float f = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f * f * (3.0 - 2.0 * f));
-    }
-    fragColor = vec4(color, 1.0);
+    vec3 base = w.x * uLayerColors[0].rgb * texture(uLayer0, vGround / uLayerTiles.x).rgb
+              + w.y * uLayerColors[1].rgb * texture(uLayer1, vGround / uLayerTiles.y).rgb
+              + w.z * uLayerColors[2].rgb * texture(uLayer2, vGround / uLayerTiles.z).rgb
+              + w.w * uLayerColors[3].rgb * texture(uLayer3, vGround / uLayerTiles.w).rgb;
+    fragColor = vec4(mix(base * vLight, uFogColor, vFog), 1.0);
 }
 )";
 
@@ -97,10 +98,16 @@ void main() {
 TerrainDrawer::TerrainDrawer(TextureCache& textures) : textures_(textures) {
     shader_ = std::make_unique<ShaderProgram>(kTerrainVertex, kTerrainFragment, "terrain");
     BuildPatch();
+    glGenSamplers(1, &economySampler_);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(economySampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 TerrainDrawer::~TerrainDrawer() {
     for (auto& [key, gpu] : terrains_) Free(gpu);
+    glDeleteSamplers(1, &economySampler_);
     glDeleteVertexArrays(1, &patchVao_);
     glDeleteBuffers(1, &patchVbo_);
     glDeleteBuffers(1, &patchEbo_);
@@ -239,7 +246,7 @@ void TerrainDrawer::UploadWeights(Gpu& gpu, const TerrainData& data, int x, int 
     uploadedSamples_ += static_cast<long>(width) * height;
 }
 
-TerrainDrawer::Gpu& TerrainDrawer::Prepare(const std::shared_ptr<TerrainData>& data) {
+TerrainDrawer::Gpu& TerrainDrawer::Send(const std::shared_ptr<TerrainData>& data) {
     auto it = terrains_.find(data.get());
     if (it != terrains_.end() && it->second.source.lock() == data) {
         Gpu& gpu = it->second;
@@ -287,7 +294,8 @@ TerrainDrawer::Gpu& TerrainDrawer::Prepare(const std::shared_ptr<TerrainData>& d
     return gpu;
 }
 
-void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
+void TerrainDrawer::Prepare() {
+    prepared_.clear();
     for (auto it = terrains_.begin(); it != terrains_.end();) {
         if (it->second.source.expired()) {
             Free(it->second);
@@ -296,11 +304,28 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
             ++it;
         }
     }
-    std::vector<Terrain*> terrains;
     for (Terrain* t : World::Get().FindAllComponents<Terrain>()) {
-        if (t->IsActiveAndEnabled() && t->SharedData()) terrains.push_back(t);
+        if (t->IsActiveAndEnabled() && t->SharedData()) prepared_.push_back({t, &Send(t->SharedData())});
     }
-    if (terrains.empty()) return;
+}
+
+bool TerrainDrawer::Hides(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& eye, float nearClip) const {
+    for (const Prepared& p : prepared_) {
+        const glm::vec3 corner = p.terrain->transform().Position();
+        const glm::vec3 size = p.terrain->terrainData().Size();
+        const glm::vec3 far = corner + size;
+        auto inside = [&](const glm::vec3& q) { return q.x >= corner.x && q.x <= far.x && q.z >= corner.z && q.z <= far.z; };
+        if (!inside(lo) || !inside(hi) || !inside(eye)) continue;
+        const float lowest = corner.y + p.gpu->tiles.Lowest() * size.y;
+        const float highest = corner.y + p.gpu->tiles.Highest() * size.y;
+        // The near plane's corners lie a little further than its distance.
+        if (hi.y < lowest && eye.y > highest + 2.0f * nearClip + 0.1f) return true;
+    }
+    return false;
+}
+
+void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
+    if (prepared_.empty()) return;
     ShaderProgram& s = *shader_;
     s.Use();
     s.Set("uViewProjection", view.viewProjection);
@@ -316,9 +341,10 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
     const char* layerNames[] = {"uLayer0", "uLayer1", "uLayer2", "uLayer3"};
     for (int i = 0; i < TerrainLayers::kMaxLayers; ++i) s.Set(layerNames[i], 2 + i);
     glDisable(GL_CULL_FACE);
-    for (Terrain* t : terrains) {
+    for (const Prepared& p : prepared_) {
+        Terrain* t = p.terrain;
         const auto& data = t->SharedData();
-        Gpu& gpu = Prepare(data);
+        Gpu& gpu = *p.gpu;
         const TerrainLayers* look = t->GetComponent<TerrainLayers>();
         const auto& layers = look && !look->layers.empty() ? look->layers : TerrainLayers::Defaults();
         glm::vec4 colors[TerrainLayers::kMaxLayers];
@@ -332,6 +358,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
             mask[i] = i < count ? 1.0f : 0.0f;
             glActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(i));
             glBindTexture(GL_TEXTURE_2D, textures_.Get(l.texture).id);
+            glBindSampler(2 + static_cast<GLuint>(i), economy_ ? economySampler_ : 0);
         }
         s.SetArray("uLayerColors", colors, TerrainLayers::kMaxLayers);
         s.Set("uLayerTiles", tiles);
@@ -348,7 +375,8 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         glActiveTexture(GL_TEXTURE6);
         glBindTexture(GL_TEXTURE_2D, gpu.normals);
         glBindVertexArray(patchVao_);
-        for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size)) {
+        for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size,
+                                                                   economy_ ? 2.0f * TerrainTiles::kDetail : TerrainTiles::kDetail)) {
             s.Set("uPatch", glm::ivec2(patch.x, patch.z));
             s.Set("uStep", patch.step);
             s.Set("uSkirt", patch.skirt);
@@ -358,6 +386,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         }
         glBindVertexArray(0);
     }
+    for (GLuint unit = 2; unit < 2 + TerrainLayers::kMaxLayers; ++unit) glBindSampler(unit, 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_CULL_FACE);
 }

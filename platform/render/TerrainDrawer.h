@@ -5,6 +5,7 @@
 // camera and coarser with distance. Needs a current GL context.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class Terrain;
 class TerrainData;
 struct RenderStats;
 
@@ -35,10 +37,21 @@ public:
     TerrainDrawer(const TerrainDrawer&) = delete;
     TerrainDrawer& operator=(const TerrainDrawer&) = delete;
 
+    // Sends up what changed of every enabled terrain and keeps them for Hides and Draw.
+    void Prepare();
+    // True when a world box lies wholly under a prepared terrain, below its lowest point and
+    // inside its edges, while the eye is above its highest point by more than the near plane
+    // reaches: then every line of sight to the box passes through the ground.
+    bool Hides(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& eye, float nearClip) const;
+    // The prepared terrains.
     void Draw(const SceneView& view, RenderStats& stats);
+    // The cheaper ground for the software renderer: each layer picture read from its nearest
+    // mip level instead of blending two, and far patches twice as coarse.
+    void SetEconomy(bool on) { economy_ = on; }
+    bool Economy() const { return economy_; }
     // Sends the data's changed blocks (or, the first time, the whole map) to the GPU, as a
     // draw does before it draws; benchmarks time it on its own.
-    void Upload(const std::shared_ptr<TerrainData>& data) { Prepare(data); }
+    void Upload(const std::shared_ptr<TerrainData>& data) { Send(data); }
     // Samples sent to the GPU since the start (whole maps count in full); tests read it.
     long UploadedSamples() const { return uploadedSamples_; }
 
@@ -50,7 +63,11 @@ private:
         GLuint weights = 0;
         TerrainTiles tiles;
     };
-    Gpu& Prepare(const std::shared_ptr<TerrainData>& data);
+    struct Prepared {
+        Terrain* terrain;
+        Gpu* gpu;
+    };
+    Gpu& Send(const std::shared_ptr<TerrainData>& data);
     void BuildPatch();
     void UploadHeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
     void UploadNormals(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height);
@@ -64,7 +81,10 @@ private:
     TextureCache& textures_;
     std::unique_ptr<ShaderProgram> shader_;
     std::map<const TerrainData*, Gpu> terrains_;
+    std::vector<Prepared> prepared_;
     long uploadedSamples_ = 0;
+    bool economy_ = false;
+    GLuint economySampler_ = 0;
 };
 
 }  // namespace engine

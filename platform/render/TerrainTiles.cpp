@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Frustum.h"
+
 namespace engine {
 
 void TerrainTiles::Reset(int width, int height) {
@@ -67,46 +69,17 @@ void TerrainTiles::Refresh(const float* heights, int x, int z, int width, int he
     }
 }
 
-namespace {
-
-// The six planes of the view, each as (normal, distance) with the inside positive.
-void FrustumPlanes(const glm::mat4& m, glm::vec4 planes[6]) {
-    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
-    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
-    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
-    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    planes[0] = row3 + row0;
-    planes[1] = row3 - row0;
-    planes[2] = row3 + row1;
-    planes[3] = row3 - row1;
-    planes[4] = row3 + row2;
-    planes[5] = row3 - row2;
-}
-
-bool BoxOutside(const glm::vec4 planes[6], const glm::vec3& lo, const glm::vec3& hi) {
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec3 n(planes[i]);
-        // The box corner furthest along the plane's inside.
-        const glm::vec3 far(n.x >= 0 ? hi.x : lo.x, n.y >= 0 ? hi.y : lo.y, n.z >= 0 ? hi.z : lo.z);
-        if (glm::dot(n, far) + planes[i].w < 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::vector<TerrainPatch> TerrainTiles::Select(const glm::mat4& viewProjection, const glm::vec3& eye,
-                                               const glm::vec3& origin, const glm::vec3& size) const {
+                                               const glm::vec3& origin, const glm::vec3& size, float detail) const {
     std::vector<TerrainPatch> out;
     if (levels_.empty()) return out;
-    glm::vec4 planes[6];
-    FrustumPlanes(viewProjection, planes);
-    Visit(static_cast<int>(levels_.size()) - 1, 0, 0, planes, eye, origin, size, out);
+    const Frustum view(viewProjection);
+    Visit(static_cast<int>(levels_.size()) - 1, 0, 0, view, eye, origin, size, detail, out);
     return out;
 }
 
-void TerrainTiles::Visit(int level, int c, int r, const glm::vec4 planes[6], const glm::vec3& eye,
-                         const glm::vec3& origin, const glm::vec3& size, std::vector<TerrainPatch>& out) const {
+void TerrainTiles::Visit(int level, int c, int r, const Frustum& view, const glm::vec3& eye,
+                         const glm::vec3& origin, const glm::vec3& size, float detail, std::vector<TerrainPatch>& out) const {
     const Level& here = levels_[static_cast<size_t>(level)];
     if (c >= here.columns || r >= here.rows) return;
     const int step = 1 << level;
@@ -119,14 +92,14 @@ void TerrainTiles::Visit(int level, int c, int r, const glm::vec4 planes[6], con
     const glm::vec3 lo = origin + glm::vec3(static_cast<float>(x) * cell.x, b.low * size.y - skirt, static_cast<float>(z) * cell.y);
     const glm::vec3 hi = origin + glm::vec3(static_cast<float>(std::min(x + span, width_ - 1)) * cell.x, b.high * size.y,
                                             static_cast<float>(std::min(z + span, height_ - 1)) * cell.y);
-    if (BoxOutside(planes, lo, hi)) return;
+    if (view.Outside(lo, hi)) return;
     const float distance = glm::length(glm::max(glm::max(lo - eye, eye - hi), glm::vec3(0.0f)));
     const float stepMetres = static_cast<float>(step) * std::max(cell.x, cell.y);
-    if (level == 0 || stepMetres <= distance * kDetail) {
+    if (level == 0 || stepMetres <= distance * detail) {
         out.push_back({x, z, step, skirt});
         return;
     }
-    for (int k = 0; k < 4; ++k) Visit(level - 1, c * 2 + (k & 1), r * 2 + (k >> 1), planes, eye, origin, size, out);
+    for (int k = 0; k < 4; ++k) Visit(level - 1, c * 2 + (k & 1), r * 2 + (k >> 1), view, eye, origin, size, detail, out);
 }
 
 }  // namespace engine

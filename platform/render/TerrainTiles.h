@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Frustum;
+
 struct TerrainPatch {
     int x = 0;  // first sample column and row
     int z = 0;
@@ -33,10 +35,14 @@ public:
 
     // Patches to draw for a camera. origin: the map's corner in the world; size: its extent
     // (x, height range, z).
+    // detail: as kDetail; a larger share draws far patches coarser.
     std::vector<TerrainPatch> Select(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& origin,
-                                     const glm::vec3& size) const;
+                                     const glm::vec3& size, float detail = kDetail) const;
 
     int Levels() const { return static_cast<int>(levels_.size()); }
+    // The lowest sample of the whole map (0..1 of the height range), as of the last Refresh.
+    float Lowest() const { return levels_.empty() ? 0.0f : levels_.back().bounds[0].low; }
+    float Highest() const { return levels_.empty() ? 1.0f : levels_.back().bounds[0].high; }
 
 private:
     struct Bound {
@@ -52,8 +58,8 @@ private:
             return bounds[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
         }
     };
-    void Visit(int level, int c, int r, const glm::vec4 planes[6], const glm::vec3& eye, const glm::vec3& origin,
-               const glm::vec3& size, std::vector<TerrainPatch>& out) const;
+    void Visit(int level, int c, int r, const Frustum& view, const glm::vec3& eye, const glm::vec3& origin,
+               const glm::vec3& size, float detail, std::vector<TerrainPatch>& out) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -166,9 +166,9 @@ TEST_F(RenderTest, TheEnabledCameraOfHighestDepthIsTheOneShown) {
     broken.AddComponent<MeshRenderer>(engine::Mesh::Build({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 7}), glm::vec4(1));
 
     EXPECT_EQ(Find(DrawFrame(), IsRed).count, 0) << "the higher camera looks away from the box";
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "bad indices"));
     away.SetEnabled(false);
     EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "bad indices")) << "seen, the broken mesh is checked";
     away.SetEnabled(true);
     away.sceneObject().SetActive(false);
     EXPECT_GT(Find(DrawFrame(), IsRed).count, 50);
@@ -335,6 +335,44 @@ TEST_F(RenderTest, AWallDrawnInstancedLooksTheSameAsDrawnBoxByBox) {
     EXPECT_LE(differing, single.rgba.size() / 1000) << "worst channel difference " << worst;
     EXPECT_GT(Find(batched, [](const uint8_t* p) { return p[0] > 100 && p[0] > p[2] + 40; }).count, 2000)
         << "the wall is in the picture";
+}
+
+// A box is drawn only where it can be seen: not behind the camera, not under the ground while
+// the camera is above it; dug deep enough, the ground no longer hides it.
+TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
+    auto data = std::make_shared<engine::TerrainData>(65, 65, glm::vec3(32, 4, 32), 8, 8, 1);
+    engine::HeightBlock level(65, 65, 0.5f);
+    data->SetHeights(0, 0, level);  // the ground at y = 2
+    SceneObject& ground = world().CreateObject("Terrain");
+    ground.transform().SetPosition({-16, 0, -16});
+    ground.AddComponent<engine::Terrain>(data);
+    MakeCamera({0, 12, -10}, {45, 0, 0});
+    MeshRenderer& box = MakeBox({0, 3, 0}, {1, 0, 0, 1}, true);
+    auto meshTriangles = [&] {
+        DrawFrame();
+        return window_->renderer().Stats().triangles;
+    };
+    const int seen = meshTriangles();
+    struct Case {
+        glm::vec3 at;
+        bool drawn;
+        const char* where;
+    };
+    const Case cases[] = {
+        {{0, 3, 0}, true, "on the ground, in view"},
+        {{0, 3, -30}, false, "behind the camera"},
+        {{0, 0.5f, 0}, false, "under the ground"},
+        {{0, 1.7f, 0}, true, "its top out of the ground"},
+        {{20, -5, 0}, true, "under the ground's edge, seen from outside"},
+    };
+    for (const Case& c : cases) {
+        box.transform().SetPosition(c.at);
+        EXPECT_EQ(meshTriangles(), c.drawn ? seen : seen - 12) << c.where;
+    }
+    box.transform().SetPosition({0, 0.5f, 0});
+    engine::HeightBlock pit(5, 5, 0.0f);
+    data->SetHeights(30, 30, pit);
+    EXPECT_EQ(meshTriangles(), seen) << "a pit dug below it";
 }
 
 // Digging turns the light on the pit's slopes (the normals are refreshed with the block) and
