@@ -7,6 +7,9 @@
 
 namespace content {
 
+// The host's native advert banner may cover the bottom 150 units of the screen's middle:
+// panels keep their controls above that band.
+//
 // Root (the panel, full screen) → "Content" (first child, the dimmed backdrop) → "Form" (the
 // form the animations move and the safe area insets: it spans the screen) → "Box" (what shows).
 template <class T>

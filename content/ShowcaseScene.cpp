@@ -61,8 +61,9 @@ void Buttons(game::ExcavatorScript& excavator) {
             if (game::ExcavatorScript* s = e.Get()) s->DriveTogle();
         });
     // The gauge the game's excavator reads its tank into.
-    MakeSlider("FuelGauge", root, {0, 1}, {170, -40}, {260, 24}, 0, 50, 50).sceneObject().tag = "Slider";
-    CaptionedBox("ShowcaseHint", root, {0.5f, 0}, {0, 50}, {640, 80}, colors::kDark,
+    MakeSlider("FuelGauge", root, {0, 1}, {230, -40}, {260, 24}, 0, 50, 50).sceneObject().tag = "Slider";
+    AddText(UiObject("FuelLabel", root, {0, 1}, {55, -40}, {90, 30}), "油量", "Fuel", 22);
+    CaptionedBox("ShowcaseHint", root, {0.5f, 0}, {0, 190}, {600, 72}, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
                  "油门加速，倒车、左转、右转移动 · F 车门 · Tab 行驶开关 · 方向键驾驶拖车挖掘机",
                  "Throttle builds speed; Reverse, Left, Right move; F door, Tab drive. Arrow keys drive the one with the trailer", 20);
 }

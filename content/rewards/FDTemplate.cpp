@@ -19,19 +19,19 @@ void BuildFDPanel(engine::SceneObject& root) {
     art::SpritePtr pictures[] = {art::LuckyBag(), art::GiftBox(), art::Balloon(), art::Shake()};
     const char* names[] = {"LuckyBag", "GiftBox", "Balloon", "Shake"};
     for (int i = 0; i < 4; ++i) {
-        engine::SceneObject& theme = UiObject(names[i], &box->transform(), {0.5f, 0.5f}, {0, 20}, {260, 260});
-        Icon("Picture", &theme.transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}, pictures[i]);
+        engine::SceneObject& theme = UiObject(names[i], &box->transform(), {0.5f, 0.5f}, {0, 50}, {200, 200});
+        Icon("Picture", &theme.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, pictures[i]);
         theme.SetActive(false);
         panel.FdTypeObj.push_back(&theme);
     }
-    engine::Slider& bar = MakeSlider("FdSlider", &box->transform(), {0.5f, 0.0f}, {0, 190}, {560, 34}, 0, 1, 0);
+    engine::Slider& bar = MakeSlider("FdSlider", &box->transform(), {0.5f, 0.0f}, {0, 240}, {560, 34}, 0, 1, 0);
     bar.interactable = false;
     if (engine::RectTransform* handle = bar.handleRect.Get()) handle->sceneObject().SetActive(false);
     panel.fdSlider = &bar;
-    engine::SceneObject& tap = UiObject("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 90}, {340, 110});
+    engine::SceneObject& tap = UiObject("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 165}, {320, 96});
     AddPicture(tap, kRed);
     panel.openBtn = tap.AddComponent<engine::Button>();
-    panel.fdBtnText = &PlainLabel("Text", &tap.transform(), {0.5f, 0.5f}, {0, 0}, {340, 110}, 40, colors::kWhite);
+    panel.fdBtnText = &PlainLabel("Text", &tap.transform(), {0.5f, 0.5f}, {0, 0}, {320, 96}, 40, colors::kWhite);
 }
 
 }  // namespace content

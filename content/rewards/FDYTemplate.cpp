@@ -18,11 +18,11 @@ void BuildFDYPanel(engine::SceneObject& root) {
     panel.OpenForm = box;
     Line("Rule", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 80}, "福袋从天而降，点中福袋领取神秘道具!",
           "Lucky bags are falling: tap them to win a mystery prize!", 30);
-    engine::SceneObject& item = UiObject("FdItem", &box->transform(), {0.5f, 0.5f}, {0, 10}, {220, 220});
-    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {220, 220}, art::LuckyBag()).raycastTarget = true;
+    engine::SceneObject& item = UiObject("FdItem", &box->transform(), {0.5f, 0.5f}, {0, 30}, {200, 200});
+    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, art::LuckyBag()).raycastTarget = true;
     panel.fdItem = &item;
     panel.formBtn = item.AddComponent<engine::Button>();
-    panel.openBtn = &MakeButton("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 80}, {300, 96}, "开始", "Start");
+    panel.openBtn = &MakeButton("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 140}, {300, 96}, "开始", "Start");
 
     engine::SceneObject& rainForm = FullScreen("FDYForm", form);
     rainForm.SetActive(false);

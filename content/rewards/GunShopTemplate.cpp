@@ -79,10 +79,11 @@ void BuildGunShopPanel(engine::SceneObject& root) {
         gun->Bullets = s.bullets;
         panel.gunsItems.push_back(gun);
 
-        float x = -450.0f + 100.0f * static_cast<float>(id);
-        engine::SceneObject& thumb = UiObject("Pick" + std::to_string(id), boxT, {0.5f, 0.0f}, {x + 200.0f, 70}, {88, 70});
+        // Under the stage, clear of the advert band along the bottom edge.
+        float x = -250.0f + 78.0f * (static_cast<float>(id) - 2.5f);
+        engine::SceneObject& thumb = UiObject("Pick" + std::to_string(id), boxT, {0.5f, 0.5f}, {x, -170}, {72, 60});
         AddPicture(thumb, glm::vec4(0.30f, 0.33f, 0.38f, 1));
-        Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {80, 50}, art::Gun(id));
+        Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {66, 42}, art::Gun(id));
         thumb.AddComponent<engine::Button>()->onClick.AddListener([shop, id] {
             if (game::GunShopPanel* p = shop.Get()) p->GetGun(id);
         });

@@ -15,7 +15,7 @@ void BuildSignPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::SignPanel>(root, {1120, 520}, "每日签到", "Daily Sign-in", box);
     panel.closeBtn = &CloseCross(&box->transform());
-    Line("Hint", &box->transform(), {0.5f, 0.0f}, {0, 56}, {1000, 50}, "每天签到领体力，错过的日子可看视频补签",
+    Line("Hint", &box->transform(), {0.5f, 0.0f}, {0, 95}, {1000, 44}, "每天签到领体力，错过的日子可看视频补签",
           "Sign in every day for energy; a missed day can be made up with a video", 26, glm::vec4(0.85f, 0.85f, 0.85f, 1));
     const char* chineseDays[] = {"第1天", "第2天", "第3天", "第4天", "第5天", "第6天", "第7天"};
     for (int i = 0; i < 7; ++i) {

@@ -49,8 +49,8 @@ void BuildTurnPanel(engine::SceneObject& root) {
     Icon("PriceCoin", &side.transform(), {0.5f, 0.5f}, {-90, 90}, {64, 64}, art::Coin());
     panel.price = &PlainLabel("Price", &side.transform(), {0.5f, 0.5f}, {30, 90}, {160, 64}, 40, colors::kIron);
     panel.price->alignment = engine::TextAlignment::MiddleLeft;
-    panel.coinDrawBtn = &MakeButton("CoinDrawBtn", &side.transform(), {0.5f, 0.5f}, {0, -10}, {300, 90}, "金币抽奖", "Spin for coins");
-    panel.adDrawBtn = &MakeButton("AdDrawBtn", &side.transform(), {0.5f, 0.5f}, {0, -130}, {300, 90}, "看视频抽5次", "5 spins: video");
+    panel.coinDrawBtn = &MakeButton("CoinDrawBtn", &side.transform(), {0.5f, 0.5f}, {0, 0}, {300, 90}, "金币抽奖", "Spin for coins");
+    panel.adDrawBtn = &MakeButton("AdDrawBtn", &side.transform(), {0.5f, 0.5f}, {0, -110}, {300, 90}, "看视频抽5次", "5 spins: video");
     if (auto* picture = panel.adDrawBtn->GetComponent<engine::Picture>()) picture->color = kGreen;
 }
 
