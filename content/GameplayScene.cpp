@@ -292,9 +292,12 @@ void BuildGameplayScene(const LevelData& data) {
     camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
     camera.AddComponent<engine::Camera>()->farClip = 600.0f;
     auto* follow = camera.AddComponent<engine::FollowCamera>();
-    if (level == 4) {  // high enough to see the fork and its load over the mast
-        follow->height = 7.5f;
-        follow->distance = 6.0f;
+    if (level == 4) {
+        // High and back, looking close ahead: the fork, its load and the truck read over the mast,
+        // and the forklift sits mid-screen, clear of the buttons along the bottom and sides.
+        follow->height = 8.0f;
+        follow->distance = 11.0f;
+        follow->lookAhead = 3.0f;
     }
     camera.AddComponent<game::BucketView>()->follow = follow;
     SceneObject& workerCam = W().CreateObject("WorkerCam");

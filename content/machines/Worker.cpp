@@ -126,6 +126,7 @@ void FollowWorker(engine::SceneObject& workerCam) {
     follow->targetTag = "walkingman";
     follow->distance = 7.0f;
     follow->height = 5.0f;
+    follow->facing = "WorkerLook";  // the figure turns, not the worker's root
 }
 
 void WireWorker(engine::SceneObject& worker, engine::SceneObject& workerJoyStick, engine::SceneObject& workerCam) {

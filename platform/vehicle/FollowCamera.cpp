@@ -1,5 +1,6 @@
 #include "FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
@@ -25,16 +26,22 @@ glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
+const Transform& FollowCamera::Facing(const SceneObject& target) const {
+    if (!facing.empty()) {
+        if (const Transform* child = target.transform().Find(facing)) return *child;
+    }
+    return target.transform();
+}
+
 glm::vec3 FollowCamera::WantedPosition(const SceneObject& target) {
-    const Transform& t = target.transform();
-    glm::vec3 f = Flat(t.Forward());
+    glm::vec3 f = Flat(Facing(target).Forward());
     // Pointing straight up or down, the last heading still says where "behind" is.
     if (glm::length(f) > 1e-3f) heading_ = glm::normalize(f);
     float a = glm::radians(orbit_);
     // Turned round the target: positive orbit swings the camera to the machine's right.
     glm::vec3 right{heading_.z, 0.0f, -heading_.x};
     glm::vec3 back = -(heading_ * std::cos(a)) + right * std::sin(a);
-    return t.Position() + back * distance + glm::vec3(0.0f, height, 0.0f);
+    return target.transform().Position() + back * distance + glm::vec3(0.0f, height, 0.0f);
 }
 
 glm::vec3 FollowCamera::LookPoint(const SceneObject& target) const {
@@ -44,25 +51,80 @@ glm::vec3 FollowCamera::LookPoint(const SceneObject& target) const {
     return target.transform().Position() + along * lookAhead + glm::vec3(0.0f, lookHeight, 0.0f);
 }
 
-glm::vec3 FollowCamera::Unblocked(const SceneObject& target, const glm::vec3& wanted) const {
-    glm::vec3 from = target.transform().Position() + glm::vec3(0.0f, height * 0.5f, 0.0f);
+glm::vec3 FollowCamera::Pivot(const SceneObject& target) const {
+    return target.transform().Position() + glm::vec3(0.0f, height * 0.5f, 0.0f);
+}
+
+float FollowCamera::Reach(const SceneObject& target, const glm::vec3& wanted) const {
+    glm::vec3 from = Pivot(target);
     glm::vec3 way = wanted - from;
     float length = glm::length(way);
-    if (length < 1e-3f) return wanted;
+    if (length < 1e-3f) return length;
     glm::vec3 dir = way / length;
+    // Rays along the line and round it, as wide as the clearance: a wall met at a slant stops
+    // the camera before the view slips through it.
+    glm::vec3 side = glm::cross(dir, glm::vec3(0.0f, 1.0f, 0.0f));
+    side = glm::length(side) > 1e-3f ? glm::normalize(side) : glm::vec3(1.0f, 0.0f, 0.0f);
+    glm::vec3 up = glm::cross(side, dir);
+    float reach = length;
+    for (glm::vec3 offset : {glm::vec3(0.0f), side, -side, up, -up}) {
+        glm::vec3 origin = from + offset * clearance;
+        float travelled = 0.0f;
+        // The machine's own parts are passed through; the first thing beyond them stops the camera.
+        for (int i = 0; i < 6 && travelled < reach; ++i) {
+            RaycastHit hit;
+            if (!Physics::Raycast(origin + dir * travelled, dir, hit, reach - travelled, Physics::kAllLayers,
+                                  QueryTriggers::Ignore)) {
+                break;
+            }
+            if (!PartOf(hit.sceneObject(), target)) {
+                reach = std::min(reach, std::max(0.0f, travelled + hit.distance - clearance));
+                break;
+            }
+            travelled += hit.distance + 0.05f;
+        }
+    }
+    return reach;
+}
+
+glm::vec3 FollowCamera::AboveGround(const SceneObject& target, glm::vec3 at) const {
+    // From as high as the pivot (or the camera, if higher) straight down past the camera.
+    float top = std::max(at.y, Pivot(target).y) + clearance;
+    glm::vec3 origin{at.x, top, at.z};
     float travelled = 0.0f;
-    // The machine's own parts are passed through; the first thing beyond them stops the camera.
-    for (int i = 0; i < 6 && travelled < length; ++i) {
+    for (int i = 0; i < 6; ++i) {
         RaycastHit hit;
-        glm::vec3 start = from + dir * travelled;
-        if (!Physics::Raycast(start, dir, hit, length - travelled, Physics::kAllLayers, QueryTriggers::Ignore)) break;
+        float left = top - at.y + clearance - travelled;
+        if (left <= 0.0f) break;
+        if (!Physics::Raycast(origin - glm::vec3(0.0f, travelled, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), hit, left,
+                              Physics::kAllLayers, QueryTriggers::Ignore)) {
+            break;
+        }
         if (!PartOf(hit.sceneObject(), target)) {
-            float d = std::max(0.0f, travelled + hit.distance - clearance);
-            return from + dir * d;
+            at.y = std::max(at.y, hit.point.y + clearance);
+            break;
         }
         travelled += hit.distance + 0.05f;
     }
-    return wanted;
+    return at;
+}
+
+glm::vec3 FollowCamera::Place(const SceneObject& target, const glm::vec3& wanted, bool jump) {
+    glm::vec3 from = Pivot(target);
+    float length = glm::length(wanted - from);
+    if (length < 1e-3f) return AboveGround(target, wanted);
+    glm::vec3 dir = (wanted - from) / length;
+    float blocked = Reach(target, wanted);
+    // Never behind something solid, however the smoothing lags; out again only gradually, so
+    // an edge caught on one frame and missed on the next does not make it jump.
+    bool heldIn = reach_ < lastLength_ - 0.05f;
+    if (jump || blocked < reach_ || !heldIn) {
+        reach_ = blocked;
+    } else {
+        reach_ += (blocked - reach_) * (1.0f - std::exp(-pullOutRate * Time::DeltaTime()));
+    }
+    lastLength_ = length;
+    return AboveGround(target, from + dir * std::min(reach_, length));
 }
 
 void FollowCamera::Orbit(const SceneObject& target) {
@@ -93,7 +155,7 @@ void FollowCamera::Retarget() {
     if (!found) return;
     orbit_ = 0.0f;
     lastTargetPosition_ = found->transform().Position();
-    transform().SetPosition(Unblocked(*found, WantedPosition(*found)));
+    transform().SetPosition(Place(*found, WantedPosition(*found), true));
     transform().LookAt(LookPoint(*found));
 }
 
@@ -105,8 +167,7 @@ void FollowCamera::LateUpdate() {
     float k = 1.0f - std::exp(-followRate * Time::DeltaTime());
     Transform& t = transform();
     glm::vec3 next = t.Position() + (wanted - t.Position()) * k;
-    // Never behind something solid, however the smoothing lags.
-    t.SetPosition(Unblocked(*target, next));
+    t.SetPosition(Place(*target, next, false));
     t.LookAt(LookPoint(*target));
 }
 

@@ -1,5 +1,7 @@
 // Level 2's fuel run in the shipped scene: the tank runs dry, the message's OK sends the worker
 // to the fuel point by the on-screen stick, and back to the excavator, which is refilled.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
@@ -12,6 +14,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Finger.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GamePanel.h"
@@ -24,7 +28,7 @@ class FuelRun : public HudFixture {
 protected:
     // A finger held on the worker's stick, steering towards a place on the ground as a player
     // does: the stick works relative to the worker camera, which swings as it follows.
-    void WalkTowards(glm::vec3 target, float seconds) {
+    void WalkTowards(glm::vec3 target, float seconds, const std::function<void()>& eachStep = {}) {
         engine::SceneObject* stick = Shown("WorkerStick");
         engine::SceneObject* camera = world().Find("WorkerCam");
         ASSERT_TRUE(stick && camera);
@@ -48,6 +52,7 @@ protected:
                 down = true;
             }
             StepSeconds(0.1f);
+            if (eachStep) eachStep();
         }
         if (down) engine::Input::PointerUp(7, spot);
         StepFrames(2);
@@ -109,6 +114,51 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_NE(Shown("ModeSwitchBtn"), nullptr);
     StepSeconds(1.0f);
     EXPECT_GT(Hud().healthSlider->Value(), 290.0f) << "the bar shows the full tank";
+}
+
+// The worker camera follows the way the figure faces and, walked away from a site hut with the
+// hut behind, stays out of it and above the ground, easing its distance rather than jumping.
+TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
+    Play(2);
+    UntilHud();
+    game::GameMangere::instance->ShowFill_Fule();
+    StepSeconds(0.5f);
+    Tap("Ok");
+    StepSeconds(1.0f);  // the message fades away
+    engine::SceneObject* camera = world().Find("WorkerCam");
+    ASSERT_NE(camera, nullptr);
+    auto lastGap = [&] { return glm::distance(camera->transform().Position(), Worker().transform().Position()); };
+    float gap = lastGap();
+    int steps = 0;
+    auto check = [&] {
+        ++steps;
+        glm::vec3 at = camera->transform().Position();
+        for (engine::Collider* c : engine::Physics::OverlapSphere(at, 0.1f, engine::Physics::kAllLayers,
+                                                                  engine::QueryTriggers::Ignore)) {
+            ADD_FAILURE() << "the camera is inside " << c->sceneObject().name << " at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        engine::RaycastHit below;
+        glm::vec3 from{at.x, 40.0f, at.z};
+        if (engine::Physics::Raycast(from, {0, -1, 0}, below, 80.0f, engine::Physics::kAllLayers,
+                                     engine::QueryTriggers::Ignore)) {
+            EXPECT_GT(at.y, below.point.y) << "under " << below.sceneObject().name;
+        }
+        float now = lastGap();
+        EXPECT_LT(now - gap, 1.0f) << "the camera leapt out from the worker";
+        gap = now;
+    };
+    // Up to the hut's long side, then straight away from it: "behind" the worker is in the hut.
+    engine::SceneObject* hut = world().Find("site_hut");
+    ASSERT_NE(hut, nullptr);
+    glm::vec3 side = hut->transform().Position() + hut->transform().Forward() * 2.4f;
+    WalkTowards(side, 8.0f, check);
+    EXPECT_LT(glm::distance(Worker().transform().Position(), side), 0.5f) << "the worker is by the hut";
+    WalkTowards(side + hut->transform().Forward() * 10.0f, 2.0f, check);
+    EXPECT_GT(steps, 20);
+    glm::vec3 facing = Worker().transform().Find("WorkerLook")->Forward();
+    glm::vec3 back = Worker().transform().Position() - camera->transform().Position();
+    facing.y = back.y = 0.0f;
+    EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(back)), 0.8f) << "the camera is behind the figure";
 }
 
 // The stick released: the worker stands, idles and is silent; pushed, it walks with footsteps.
