@@ -76,7 +76,7 @@ uniform sampler2D uLayer1;
 uniform sampler2D uLayer2;
 uniform sampler2D uLayer3;
 uniform vec4 uLayerColors[4];
-uniform vec4 uLayerTiles;
+uniform vec4 uLayerRepeats;  // 1 / tile size: a product per pixel, not a division
 uniform vec4 uLayerMask;
 uniform vec3 uFogColor;
 out vec4 fragColor;
@@ -84,11 +84,11 @@ void main() {
     vec4 w = texture(uWeights, vMapUv) * uLayerMask;
     float sum = w.x + w.y + w.z + w.w;
     if (sum < 1e-4) { w = vec4(1.0, 0.0, 0.0, 0.0); sum = 1.0; }
-    w /= sum;
-    vec3 base = w.x * uLayerColors[0].rgb * texture(uLayer0, vGround / uLayerTiles.x).rgb
-              + w.y * uLayerColors[1].rgb * texture(uLayer1, vGround / uLayerTiles.y).rgb
-              + w.z * uLayerColors[2].rgb * texture(uLayer2, vGround / uLayerTiles.z).rgb
-              + w.w * uLayerColors[3].rgb * texture(uLayer3, vGround / uLayerTiles.w).rgb;
+    w *= 1.0 / sum;
+    vec3 base = w.x * uLayerColors[0].rgb * texture(uLayer0, vGround * uLayerRepeats.x).rgb
+              + w.y * uLayerColors[1].rgb * texture(uLayer1, vGround * uLayerRepeats.y).rgb
+              + w.z * uLayerColors[2].rgb * texture(uLayer2, vGround * uLayerRepeats.z).rgb
+              + w.w * uLayerColors[3].rgb * texture(uLayer3, vGround * uLayerRepeats.w).rgb;
     fragColor = vec4(mix(base * vLight, uFogColor, vFog), 1.0);
 }
 )";
@@ -348,20 +348,20 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         const TerrainLayers* look = t->GetComponent<TerrainLayers>();
         const auto& layers = look && !look->layers.empty() ? look->layers : TerrainLayers::Defaults();
         glm::vec4 colors[TerrainLayers::kMaxLayers];
-        glm::vec4 tiles(1.0f);
+        glm::vec4 repeats(1.0f);
         glm::vec4 mask(0.0f);
         int count = std::min({static_cast<int>(layers.size()), data->AlphamapLayers(), TerrainLayers::kMaxLayers});
         for (int i = 0; i < TerrainLayers::kMaxLayers; ++i) {
             const TerrainLayer& l = layers[static_cast<size_t>(std::min(i, static_cast<int>(layers.size()) - 1))];
             colors[i] = l.color;
-            tiles[i] = std::max(l.tileSize, 0.01f);
+            repeats[i] = 1.0f / std::max(l.tileSize, 0.01f);
             mask[i] = i < count ? 1.0f : 0.0f;
             glActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(i));
             glBindTexture(GL_TEXTURE_2D, textures_.Get(l.texture).id);
             glBindSampler(2 + static_cast<GLuint>(i), economy_ ? economySampler_ : 0);
         }
         s.SetArray("uLayerColors", colors, TerrainLayers::kMaxLayers);
-        s.Set("uLayerTiles", tiles);
+        s.Set("uLayerRepeats", repeats);
         s.Set("uLayerMask", mask);
         glm::vec3 size = data->Size();
         glm::vec3 origin = t->transform().Position();
@@ -376,7 +376,8 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         glBindTexture(GL_TEXTURE_2D, gpu.normals);
         glBindVertexArray(patchVao_);
         for (const TerrainPatch& patch : gpu.tiles.Select(view.viewProjection, view.cameraPosition, origin, size,
-                                                                   economy_ ? 2.0f * TerrainTiles::kDetail : TerrainTiles::kDetail)) {
+                                                                   economy_ ? 2.0f * TerrainTiles::kDetail : TerrainTiles::kDetail,
+                                                                   economy_)) {
             s.Set("uPatch", glm::ivec2(patch.x, patch.z));
             s.Set("uStep", patch.step);
             s.Set("uSkirt", patch.skirt);

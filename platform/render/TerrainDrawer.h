@@ -46,7 +46,7 @@ public:
     // The prepared terrains.
     void Draw(const SceneView& view, RenderStats& stats);
     // The cheaper ground for the software renderer: each layer picture read from its nearest
-    // mip level instead of blending two, and far patches twice as coarse.
+    // mip level instead of blending two, far patches twice as coarse and flat ones whole.
     void SetEconomy(bool on) { economy_ = on; }
     bool Economy() const { return economy_; }
     // Sends the data's changed blocks (or, the first time, the whole map) to the GPU, as a

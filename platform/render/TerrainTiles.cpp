@@ -70,16 +70,18 @@ void TerrainTiles::Refresh(const float* heights, int x, int z, int width, int he
 }
 
 std::vector<TerrainPatch> TerrainTiles::Select(const glm::mat4& viewProjection, const glm::vec3& eye,
-                                               const glm::vec3& origin, const glm::vec3& size, float detail) const {
+                                               const glm::vec3& origin, const glm::vec3& size, float detail,
+                                               bool flatWhole) const {
     std::vector<TerrainPatch> out;
     if (levels_.empty()) return out;
     const Frustum view(viewProjection);
-    Visit(static_cast<int>(levels_.size()) - 1, 0, 0, view, eye, origin, size, detail, out);
+    Visit(static_cast<int>(levels_.size()) - 1, 0, 0, view, eye, origin, size, detail, flatWhole, out);
     return out;
 }
 
 void TerrainTiles::Visit(int level, int c, int r, const Frustum& view, const glm::vec3& eye,
-                         const glm::vec3& origin, const glm::vec3& size, float detail, std::vector<TerrainPatch>& out) const {
+                         const glm::vec3& origin, const glm::vec3& size, float detail, bool flatWhole,
+                         std::vector<TerrainPatch>& out) const {
     const Level& here = levels_[static_cast<size_t>(level)];
     if (c >= here.columns || r >= here.rows) return;
     const int step = 1 << level;
@@ -95,11 +97,14 @@ void TerrainTiles::Visit(int level, int c, int r, const Frustum& view, const glm
     if (view.Outside(lo, hi)) return;
     const float distance = glm::length(glm::max(glm::max(lo - eye, eye - hi), glm::vec3(0.0f)));
     const float stepMetres = static_cast<float>(step) * std::max(cell.x, cell.y);
-    if (level == 0 || stepMetres <= distance * detail) {
+    const bool flat = flatWhole && (b.high - b.low) * size.y < 0.005f;
+    if (level == 0 || flat || stepMetres <= distance * detail) {
         out.push_back({x, z, step, skirt});
         return;
     }
-    for (int k = 0; k < 4; ++k) Visit(level - 1, c * 2 + (k & 1), r * 2 + (k >> 1), view, eye, origin, size, detail, out);
+    for (int k = 0; k < 4; ++k) {
+        Visit(level - 1, c * 2 + (k & 1), r * 2 + (k >> 1), view, eye, origin, size, detail, flatWhole, out);
+    }
 }
 
 }  // namespace engine

@@ -35,9 +35,11 @@ public:
 
     // Patches to draw for a camera. origin: the map's corner in the world; size: its extent
     // (x, height range, z).
-    // detail: as kDetail; a larger share draws far patches coarser.
+    // detail: as kDetail; a larger share draws far patches coarser. flatWhole: a patch whose
+    // samples all lie at one height is drawn at its own step however near it is (it looks the
+    // same; the software renderer pays for every triangle).
     std::vector<TerrainPatch> Select(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& origin,
-                                     const glm::vec3& size, float detail = kDetail) const;
+                                     const glm::vec3& size, float detail = kDetail, bool flatWhole = false) const;
 
     int Levels() const { return static_cast<int>(levels_.size()); }
     // The lowest sample of the whole map (0..1 of the height range), as of the last Refresh.
@@ -59,7 +61,7 @@ private:
         }
     };
     void Visit(int level, int c, int r, const Frustum& view, const glm::vec3& eye, const glm::vec3& origin,
-               const glm::vec3& size, float detail, std::vector<TerrainPatch>& out) const;
+               const glm::vec3& size, float detail, bool flatWhole, std::vector<TerrainPatch>& out) const;
 
     int width_ = 0;
     int height_ = 0;

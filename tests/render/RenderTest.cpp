@@ -369,10 +369,12 @@ TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
         box.transform().SetPosition(c.at);
         EXPECT_EQ(meshTriangles(), c.drawn ? seen : seen - 12) << c.where;
     }
-    box.transform().SetPosition({0, 0.5f, 0});
     engine::HeightBlock pit(5, 5, 0.0f);
     data->SetHeights(30, 30, pit);
-    EXPECT_EQ(meshTriangles(), seen) << "a pit dug below it";
+    box.transform().SetPosition({0, 3, 0});
+    const int seenAfterDigging = meshTriangles();  // the ground is drawn with other patches now
+    box.transform().SetPosition({0, 0.5f, 0});
+    EXPECT_EQ(meshTriangles(), seenAfterDigging) << "a pit dug below it";
 }
 
 // Digging turns the light on the pit's slopes (the normals are refreshed with the block) and

@@ -81,6 +81,36 @@ TEST(TerrainTiles, WhatIsBehindTheCameraIsLeftOutAndFullDetailStaysNear) {
     EXPECT_TRUE(detailedUnderTheCamera);
 }
 
+// The economy ground draws a flat patch whole however near it is; a dug one still splits to
+// full detail round the camera, and every cell is still drawn once.
+TEST(TerrainTiles, FlatPatchesAreDrawnWholeWhenAskedAndDugOnesSplit) {
+    TerrainTiles tiles;
+    tiles.Reset(257, 257);
+    std::vector<float> heights(257u * 257u, 0.5f);
+    tiles.Refresh(heights.data(), 0, 0, 257, 257);
+    const glm::vec3 size(128, 10, 128);
+    const glm::vec3 eye(64, 7, 64);
+    const glm::mat4 view = View(eye, {128, 5, 64});
+    const auto flat = tiles.Select(view, eye, {0, 0, 0}, size, TerrainTiles::kDetail, true);
+    ASSERT_EQ(flat.size(), 1u) << "one patch over the whole flat map";
+    EXPECT_EQ(flat[0].step, 1 << (tiles.Levels() - 1));
+
+    for (int z = 126; z < 132; ++z) {
+        for (int x = 126; x < 132; ++x) heights[static_cast<size_t>(z) * 257 + x] = 0.3f;
+    }
+    tiles.Refresh(heights.data(), 126, 126, 6, 6);
+    const auto dug = tiles.Select(view, eye, {0, 0, 0}, size, TerrainTiles::kDetail, true);
+    bool fineOverThePit = false;
+    for (const TerrainPatch& p : dug) {
+        const int span = TerrainTiles::kPatchCells * p.step;
+        if (p.x <= 128 && 128 < p.x + span && p.z <= 128 && 128 < p.z + span) fineOverThePit = p.step == 1;
+    }
+    EXPECT_TRUE(fineOverThePit);
+    const auto covered = Coverage(dug, 257);
+    const int cell = static_cast<int>((64.0f + 10.0f) / 0.5f);  // just ahead of the camera
+    EXPECT_EQ(covered[static_cast<size_t>(128) * 256 + static_cast<size_t>(cell)], 1);
+}
+
 // A dug pit deepens the bounds (and the skirts) of the patches over it, and only those.
 TEST(TerrainTiles, ADugBlockWidensTheBoundsOfItsPatchesOnly) {
     TerrainTiles tiles;
