@@ -1,6 +1,6 @@
 // The gun shop, stocked with the site's tools: the shown tool's picture, a row of thumbnails
 // to choose one, its name, five rating bars, its price and the buy button, and the coin
-// balance with the way to the coin panel.
+// balance with the way to the coin panel. The shown tool's thumbnail is framed.
 #include "RewardArt.h"
 #include "RewardKit.h"
 #include "RewardTemplates.h"
@@ -81,6 +81,9 @@ void BuildGunShopPanel(engine::SceneObject& root) {
 
         // Under the stage, clear of the advert band along the bottom edge.
         float x = -250.0f + 78.0f * (static_cast<float>(id) - 2.5f);
+        // The shown gun's frame round its thumbnail: it comes and goes with the gun.
+        engine::SceneObject& chosen = UiObject("Chosen", &item.transform(), {0.5f, 0.5f}, {x + 250.0f, -210}, {82, 70});
+        AddPicture(chosen, colors::kIron).raycastTarget = false;
         engine::SceneObject& thumb = UiObject("Pick" + std::to_string(id), boxT, {0.5f, 0.5f}, {x, -170}, {72, 60});
         AddPicture(thumb, glm::vec4(0.30f, 0.33f, 0.38f, 1));
         Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {66, 42}, art::Gun(id));

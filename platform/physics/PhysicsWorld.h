@@ -24,7 +24,9 @@
 // Bullet moved (reported through their motion states) and those not yet settled asleep are
 // looked at; forces go through a queue of the bodies that have them. A layer change is told
 // by the object (OnLayerChanged). The solid contacts of two sleeping sides are kept as they
-// were instead of being gathered afresh (Bullet leaves them alone too).
+// were instead of being gathered afresh (Bullet leaves them alone too), and a step in which
+// nothing is awake looks at no manifold. Bullet's bodies live side by side in slabs (Bullet
+// walks them all every step), and events go only to components that override the hook.
 #include <cstdint>
 #include <memory>
 #include <vector>

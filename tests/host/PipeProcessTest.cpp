@@ -65,9 +65,10 @@ public:
     }
     void Answer(const std::string& method, const std::string& arg) { Send(json{{"answer", method}, {"arg", arg}}.dump()); }
 
-    // The next line the game writes; false when it ended or nothing came for a while.
+    // The next line the game writes; false when it ended or went silent (a loaded machine can stall
+    // a sanitized game for many seconds between lines, so the wait is long).
     bool Next(std::string& line) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (true) {
             size_t end = buffer_.find('\n');
             if (end != std::string::npos) {

@@ -1,5 +1,6 @@
 // The gun shop: what it shows, what buying costs and stores, and how the rating bars fill.
 #include "RewardsTest.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/GunShopPanel.h"
 #include "ui/hud/MsgPanel.h"
 
@@ -36,6 +37,24 @@ TEST_F(GunShop, ChoosingAGunShowsItsNameAndPrice) {
     EXPECT_TRUE(BuyShown(panel));
     EXPECT_TRUE(panel.gunsItems[2]->sceneObject().ActiveSelf());
     EXPECT_FALSE(panel.gunsItems[0]->sceneObject().ActiveSelf());
+}
+
+TEST_F(GunShop, TheShownGunsThumbnailAloneIsFramed) {
+    GunShopPanel& panel = Open<GunShopPanel>();
+    const int count = static_cast<int>(panel.gunsItems.size());
+    for (int id : {3, 5, 0}) {
+        ASSERT_TRUE(Tap(Pick(panel, id)));
+        StepFrames(1);
+        for (int other = 0; other < count; ++other) {
+            engine::Transform* chosen = panel.gunsItems[static_cast<size_t>(other)]->transform().Find("Chosen");
+            ASSERT_NE(chosen, nullptr) << "gun " << other << " has a frame";
+            engine::SceneObject& frame = chosen->sceneObject();
+            EXPECT_EQ(frame.ActiveInHierarchy(), other == id) << "shown " << id << ", frame of " << other;
+            if (other != id) continue;
+            glm::vec2 offset = engine::RectTransform::SpaceOf(frame).Center() - engine::RectTransform::SpaceOf(Pick(panel, id)).Center();
+            EXPECT_LT(glm::length(offset), 1.0f) << "the frame sits round its own thumbnail";
+        }
+    }
 }
 
 TEST_F(GunShop, TheExactPriceBuysTheGun) {
