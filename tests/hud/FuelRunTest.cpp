@@ -57,6 +57,14 @@ protected:
         if (down) engine::Input::PointerUp(7, spot);
         StepFrames(2);
     }
+    // Level 2 with its tank run dry: the message's OK, tapped, hands the play to the worker.
+    void HandOverToWorker() {
+        Play(2);
+        UntilHud();
+        game::GameMangere::instance->ShowFill_Fule();
+        StepSeconds(0.5f);
+        Tap("Ok");
+    }
     engine::SceneObject& Worker() { return game::LeftJoystickPlayerController::instance->sceneObject(); }
     game::GamePanel& Hud() { return *game::UIManager::Instance().GetPanel<game::GamePanel>(); }
 };
@@ -119,11 +127,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
 // The worker camera follows the way the figure faces and, walked away from a site hut with the
 // hut behind, stays out of it and above the ground, easing its distance rather than jumping.
 TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
-    Play(2);
-    UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    StepSeconds(0.5f);
-    Tap("Ok");
+    HandOverToWorker();
     StepSeconds(1.0f);  // the message fades away
     engine::SceneObject* camera = world().Find("WorkerCam");
     ASSERT_NE(camera, nullptr);
@@ -163,11 +167,7 @@ TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
 
 // The stick released: the worker stands, idles and is silent; pushed, it walks with footsteps.
 TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
-    Play(2);
-    UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    StepSeconds(0.5f);
-    Tap("Ok");
+    HandOverToWorker();
     auto& walker = *game::LeftJoystickPlayerController::instance;
     glm::vec3 at = Worker().transform().Position();
     walker.Step({0.0f, 0.0f}, 0.02f);
@@ -182,11 +182,7 @@ TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
 // The keys walk the worker without the stick: its limbs swing all the same and it turns to
 // face the way it goes; let go, it stands straight.
 TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
-    Play(2);
-    UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    StepSeconds(0.5f);
-    Tap("Ok");
+    HandOverToWorker();
     StepSeconds(0.2f);
     auto* walk = Worker().GetComponent<game::WalkAnimator>();
     engine::Transform* look = Worker().transform().Find("WorkerLook");
@@ -208,11 +204,7 @@ TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
 // A camera looking steeply down: forwards is short on the ground, so forward walking slows
 // while sideways walking keeps its speed.
 TEST_F(FuelRun, ACameraLookingDownSlowsOnlyTheForwardWalk) {
-    Play(2);
-    UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    StepSeconds(0.5f);
-    Tap("Ok");
+    HandOverToWorker();
     auto& walker = *game::LeftJoystickPlayerController::instance;
     engine::SceneObject& camera = *walker.Camera;
     camera.transform().SetEulerAngles({80.0f, 0.0f, 0.0f});
@@ -228,11 +220,7 @@ TEST_F(FuelRun, ACameraLookingDownSlowsOnlyTheForwardWalk) {
 
 // The keyboard walker over a hole with nothing under its probe drops to height 0.
 TEST_F(FuelRun, TheKeyboardWalkerOverNothingDropsToHeightZero) {
-    Play(2);
-    UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    StepSeconds(0.5f);
-    Tap("Ok");
+    HandOverToWorker();
     auto* keys = Worker().GetComponent<game::PlayerControl>();
     ASSERT_NE(keys, nullptr);
     Worker().transform().SetPosition({5000.0f, 12.0f, 5000.0f});  // far off the site: no ground below
