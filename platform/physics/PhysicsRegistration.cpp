@@ -247,6 +247,18 @@ void PhysicsWorld::Flush() {
             RebuildBody(*b);
         }
     }
+    if (!bodies.empty()) ReserveSolverRoom();
+}
+
+// A box among others touches up to eight neighbours, with up to four points on a face: room for
+// sixteen points a body, up to a cap past which the pools grow in the step as Bullet's do
+// (two pools of 160 bytes a point: about 5 MB at the cap).
+void PhysicsWorld::ReserveSolverRoom() {
+    constexpr size_t kPointsPerBody = 16;
+    constexpr size_t kMostPoints = 16384;
+    const size_t points = std::min(kMostPoints, bodies_.size() * kPointsPerBody);
+    if (static_cast<size_t>(solver_->ReservedContacts()) >= points) return;
+    solver_->Reserve(static_cast<int>(points), static_cast<int>(bodies_.size()) + 1);
 }
 
 void PhysicsWorld::Place(Collider& c) {
@@ -409,12 +421,16 @@ void PhysicsWorld::ApplySettings(RigidBody& b, const glm::vec3& velocity, const 
     body.setInterpolationAngularVelocity(body.getAngularVelocity());
     body.activate(true);
     Watch(b);
-    // The pair filter judged its pairs by its old kind: let the broadphase look again.
+    // The pair filter judged its pairs by its old kind: the broadphase looks again at the next
+    // step, once for every body switched (a wall freed at once), not a walk of its trees for each.
     if (kindChanged && s.inWorld && body.getBroadphaseHandle()) {
         world_->updateSingleAabb(&body);
         btBroadphaseProxy* handle = body.getBroadphaseHandle();
-        static_cast<btDbvtBroadphase*>(broadphase_.get())
-            ->setAabbForceUpdate(handle, handle->m_aabbMin, handle->m_aabbMax, dispatcher_.get());
+        auto* broadphase = static_cast<btDbvtBroadphase*>(broadphase_.get());
+        broadphase->m_deferedcollide = true;
+        broadphase->setAabbForceUpdate(handle, handle->m_aabbMin, handle->m_aabbMax, dispatcher_.get());
+        broadphase->m_deferedcollide = false;
+        pairsDeferred_ = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "PhysicsState.h"
@@ -33,6 +34,28 @@ struct PairFilter : btOverlapFilterCallback {
 
 }  // namespace
 
+namespace {
+
+// Grows a pool to n and writes it once, so that its pages are the process's before a step needs them.
+template <class Pool>
+void TakeRoom(Pool& pool, int n) {
+    if (pool.capacity() >= n) return;
+    pool.resizeNoInitialize(n);
+    std::memset(static_cast<void*>(&pool[0]), 0, sizeof(pool[0]) * static_cast<size_t>(n));
+    pool.resizeNoInitialize(0);
+}
+
+}  // namespace
+
+void RoomySolver::Reserve(int contacts, int bodies) {
+    // Between steps every pool is empty; only its capacity is kept.
+    TakeRoom(m_tmpSolverContactConstraintPool, contacts);
+    TakeRoom(m_tmpSolverContactFrictionConstraintPool, contacts);
+    TakeRoom(m_orderTmpConstraintPool, contacts);
+    TakeRoom(m_orderFrictionConstraintPool, contacts);
+    TakeRoom(m_tmpSolverBodyPool, bodies);
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
     // Never destroyed: components may still unregister while the process exits.
     static PhysicsWorld* instance = new PhysicsWorld();
@@ -54,7 +77,7 @@ void PhysicsWorld::CreateBulletWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<RoomySolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     filter_ = std::make_unique<PairFilter>(*this);
@@ -132,7 +155,13 @@ void PhysicsWorld::Step() {
     }
 
     locked_ = true;
+    // Bodies that switched kind since the last step have their pairs found in one walk of the
+    // broadphase's trees, all of them together.
+    auto* broadphase = static_cast<btDbvtBroadphase*>(broadphase_.get());
+    broadphase->m_deferedcollide = pairsDeferred_;
     world_->stepSimulation(kPhysicsStep, 0, kPhysicsStep);
+    broadphase->m_deferedcollide = false;
+    pairsDeferred_ = false;
     bool wrote = false;
     size_t kept = 0;
     for (size_t i = 0; i < watched_.size(); ++i) {

@@ -47,6 +47,7 @@
 namespace engine {
 
 struct BulletProxy;
+class RoomySolver;
 
 class PhysicsWorld {
 public:
@@ -97,6 +98,7 @@ private:
     void EnsureSystem();
     void ReleaseSystemIfEmpty(bool quiet);
     void Flush();
+    void ReserveSolverRoom();
     void Place(Collider& c);
     void Unplace(Collider& c);
     void RemoveFromCompound(Collider& c);
@@ -135,7 +137,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<RoomySolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     btEmptyShape emptyShape_;
@@ -165,6 +167,7 @@ private:
     bool locked_ = false;
     bool boundsStale_ = false;
     bool used_ = false;
+    bool pairsDeferred_ = false;  // bodies switched kind: their pairs are found in the next step
     uint64_t nextSerial_ = 0;
 };
 
