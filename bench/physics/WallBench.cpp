@@ -1,7 +1,7 @@
 // Walls of 100, 400, 1,600 and 6,400 box bricks on a static ground, through our layer
 // (PhysicsWorld::Step, what the frame's physics stage runs) and through plain Bullet built the
-// same way in the same run: the same shapes, masses, damping, solver, sleep settings and the
-// same explosion. Cases: a step while every brick is held kinematic, the blast that frees them
+// same way in the same run: the same shapes, masses, damping, body flags, solver, sleep settings
+// and the same explosion, so that the two worlds move their bricks alike to the last bit. Cases: a step while every brick is held kinematic, the blast that frees them
 // plus the step after it, steps a second after the blast, and a step of a low wall freed
 // without a blast once it has settled asleep.
 //
@@ -162,8 +162,15 @@ struct PlainWall {
         for (auto& b : bricks) world.removeRigidBody(b.get());
         world.removeCollisionObject(&ground);
     }
-    void Step() { world.stepSimulation(kStep, 0, kStep); }
-    // Freed in place, the cheapest plain way: flags, mass, filter, and a fresh look for pairs.
+    void Step() {
+        broadphase.m_deferedcollide = pairsDeferred;
+        world.stepSimulation(kStep, 0, kStep);
+        broadphase.m_deferedcollide = false;
+        pairsDeferred = false;
+    }
+    bool pairsDeferred = false;
+    // Freed in place, the cheapest plain way: flags, mass, filter, and a fresh look for pairs,
+    // made for all of them together by the step.
     void Free() {
         for (size_t i = 0; i < bricks.size(); ++i) {
             btRigidBody& b = *bricks[i];
@@ -175,6 +182,7 @@ struct PlainWall {
             b.setDamping(Damping(kDrag), Damping(kAngularDrag));
             b.setSleepingThresholds(kSleepSpeed, kSleepSpin);
             b.setGravity(world.getGravity());
+            b.setFlags(0);  // no implicit gyroscopic term, as the layer's bodies
             b.setLinearVelocity(btVector3(0, 0, 0));
             b.setAngularVelocity(btVector3(0, 0, 0));
             b.setInterpolationWorldTransform(b.getWorldTransform());
@@ -185,8 +193,11 @@ struct PlainWall {
             handle->m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
             handle->m_collisionFilterMask = btBroadphaseProxy::AllFilter;
             world.updateSingleAabb(&b);
+            broadphase.m_deferedcollide = true;
             broadphase.setAabbForceUpdate(handle, handle->m_aabbMin, handle->m_aabbMax, &dispatcher);
+            broadphase.m_deferedcollide = false;
         }
+        pairsDeferred = true;
     }
     void Blast() {
         Free();
@@ -274,8 +285,8 @@ void Register() {
         int repetitions;  // more where a run is cheap
     } cases[] = {
         {"Held", Held<LayerWall>, Held<PlainWall>, 0, 9},
-        {"Blast", Blast<LayerWall>, Blast<PlainWall>, 10, 3},
-        {"AfterBlast", AfterBlast<LayerWall>, AfterBlast<PlainWall>, 5, 3},
+        {"Blast", Blast<LayerWall>, Blast<PlainWall>, 10, 5},
+        {"AfterBlast", AfterBlast<LayerWall>, AfterBlast<PlainWall>, 5, 5},
         {"Resting", Resting<LayerWall>, Resting<PlainWall>, 0, 5},
     };
     for (const auto& c : cases) {
