@@ -43,6 +43,7 @@ public:
     void BeginRound() {
         ++round_;
         events_.clear();
+        order_.clear();
         gatheredNow_.clear();
     }
     uint64_t Round() const { return round_; }
@@ -92,8 +93,14 @@ public:
         }
         anyDisturbed_ = false;
         std::swap(gathered_, gatheredNow_);
-        std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
-            if (Rank(x.kind) != Rank(y.kind)) return Rank(x.kind) < Rank(y.kind);
+        // Sorted by small records that point at the events: a blast's thousands of events are
+        // not moved about in the sort, only once into their order when taken.
+        order_.clear();
+        for (size_t i = 0; i < events_.size(); ++i) {
+            order_.push_back({events_[i].key, Rank(events_[i].kind), static_cast<uint32_t>(i)});
+        }
+        std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
+            if (x.rank != y.rank) return x.rank < y.rank;
             return x.key < y.key;
         });
     }
@@ -109,10 +116,20 @@ public:
     // awake in the step either, Bullet has no pair to report that the cache does not keep.
     bool Quiet() const { return gathered_.empty() && !anyDisturbed_; }
 
-    std::vector<Event> TakeEvents() {
-        std::vector<Event> out = std::move(events_);
+    // The round's events into `into`, in their order (its old contents dropped).
+    void TakeEvents(std::vector<Event>& into) {
+        into.clear();
+        for (const Order& o : order_) into.push_back(std::move(events_[o.index]));
         events_.clear();
-        return out;
+        order_.clear();
+    }
+    // Room for this many pairs touching at once, taken ahead of the step that needs it.
+    void Reserve(size_t pairs) {
+        touching_.Reserve(pairs);
+        events_.reserve(pairs);
+        order_.reserve(pairs);
+        gathered_.reserve(pairs);
+        gatheredNow_.reserve(pairs);
     }
     bool Holds(const ContactKey& key) const { return touching_.Find(key) != nullptr; }
 
@@ -185,6 +202,12 @@ private:
                 if (s.state == kFull && ends(s.key, s.touch)) Remove(s);
             }
         }
+        // Big enough for this many live pairs without growing.
+        void Reserve(size_t pairs) {
+            size_t capacity = 64;
+            while (capacity * 3 < (pairs + 1) * 4) capacity *= 2;
+            if (capacity > slots_.size()) Rehash(capacity);
+        }
         void Clear() {
             slots_.clear();
             mask_ = 0;
@@ -219,7 +242,9 @@ private:
         }
         // Doubles when the live pairs fill half of it, else only sweeps out the removed ones.
         void Grow() {
-            size_t capacity = slots_.empty() ? 64 : (size_ * 2 >= slots_.size() ? slots_.size() * 2 : slots_.size());
+            Rehash(slots_.empty() ? 64 : (size_ * 2 >= slots_.size() ? slots_.size() * 2 : slots_.size()));
+        }
+        void Rehash(size_t capacity) {
             std::vector<Slot> old = std::move(slots_);
             slots_.assign(capacity, Slot{});
             mask_ = capacity - 1;
@@ -235,7 +260,12 @@ private:
         size_t size_ = 0;  // live pairs
         size_t used_ = 0;  // live and removed slots: an empty slot ends a search
     };
-    static int Rank(ContactEvent kind) {
+    struct Order {
+        ContactKey key;
+        uint32_t rank;
+        uint32_t index;  // into events_
+    };
+    static uint32_t Rank(ContactEvent kind) {
         return kind == ContactEvent::CollisionEnter ? 0 : kind == ContactEvent::Enter ? 0
                : kind == ContactEvent::Stay                                          ? 1
                                                                                      : 2;
@@ -244,7 +274,8 @@ private:
     Table touching_;
     std::vector<ContactKey> gathered_;  // keys gathered by the last round
     std::vector<ContactKey> gatheredNow_;
-    std::vector<Event> events_;
+    std::vector<Event> events_;  // in the order they came
+    std::vector<Order> order_;   // the order they are taken in
     uint64_t round_ = 0;
     bool anyDisturbed_ = false;
 };

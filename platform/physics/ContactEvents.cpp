@@ -40,13 +40,21 @@ void PhysicsWorld::CollectContacts() {
         // Two sides asleep through the whole step: Bullet did not touch this manifold, so its
         // pairs are the ones kept from before. Triggers are read every step for their stays.
         if (!trigger && contacts_.SleptThrough(pa->sleep) && contacts_.SleptThrough(pb->sleep)) continue;
-        // With one collider on each side every point names the same pair.
-        auto parts = [](const BulletProxy* p) { return p->collider ? 1 : p->body->state_->parts.size(); };
-        bool single = parts(pa) <= 1 && parts(pb) <= 1;
+        // With one collider on each side every point names the same pair, and the proxies name it.
+        if (!trigger && pa->soleKey != 0 && pb->soleKey != 0) {
+            if (pa->soleKey == pb->soleKey) continue;
+            const btManifoldPoint& pt = m->getContactPoint(0);
+            bool swap = pb->soleKey < pa->soleKey;
+            const BulletProxy& first = swap ? *pb : *pa;
+            const BulletProxy& second = swap ? *pa : *pb;
+            contacts_.Gather({first.soleKey, second.soleKey, false},
+                             Contact{first.sole, second.sole, pt.getPositionWorldOnB(),
+                                     swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB});
+            continue;
+        }
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (trigger && pt.getDistance() > 0.0f) continue;
-            if (single && j > 0 && !trigger) break;
             Collider* ca = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* cb = ColliderOf(m->getBody1(), pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
@@ -75,7 +83,8 @@ const SleepMarks* PhysicsWorld::MarksOf(const Ref<Collider>& side) {
 }
 
 void PhysicsWorld::DeliverEvents() {
-    for (auto& e : contacts_.TakeEvents()) {
+    contacts_.TakeEvents(delivering_);
+    for (auto& e : delivering_) {
         // A callback may have switched off or destroyed one side since.
         if (e.kind != ContactEvent::Exit && !contacts_.Holds(e.key)) continue;
         Collider* a = e.contact.a.Get();

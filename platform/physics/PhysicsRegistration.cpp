@@ -247,18 +247,22 @@ void PhysicsWorld::Flush() {
             RebuildBody(*b);
         }
     }
-    if (!bodies.empty()) ReserveSolverRoom();
+    if (!bodies.empty()) ReserveRoom();
 }
 
-// A box among others touches up to eight neighbours, with up to four points on a face: room for
-// sixteen points a body, up to a cap past which the pools grow in the step as Bullet's do
-// (two pools of 160 bytes a point: about 5 MB at the cap).
-void PhysicsWorld::ReserveSolverRoom() {
+// Room for the contacts of bodies touching on every side, taken as they come (a level loading)
+// rather than in the step in which they first all touch (a held wall freed at once). A box among
+// others touches up to eight neighbours: four pairs a body, up to four points on a face, sixteen
+// points a body. Past the cap the solver's pools grow in the step as Bullet's do (they take two
+// rows of 160 bytes a point: about 5 MB at the cap).
+void PhysicsWorld::ReserveRoom() {
     constexpr size_t kPointsPerBody = 16;
+    constexpr size_t kPairsPerBody = 4;
     constexpr size_t kMostPoints = 16384;
     const size_t points = std::min(kMostPoints, bodies_.size() * kPointsPerBody);
     if (static_cast<size_t>(solver_->ReservedContacts()) >= points) return;
     solver_->Reserve(static_cast<int>(points), static_cast<int>(bodies_.size()) + 1);
+    contacts_.Reserve(points / kPointsPerBody * kPairsPerBody);
 }
 
 void PhysicsWorld::Place(Collider& c) {
@@ -288,7 +292,7 @@ void PhysicsWorld::Place(Collider& c) {
     o.setCollisionShape(s.shape.get());
     using Kind = BulletProxy::Kind;
     s.proxy = BulletProxy{(body || c.MovesItself()) ? Kind::Moving : Kind::Static, c.trigger_, c.sceneObject().layer,
-                          &c, body, {}};
+                          &c, body, {}, &c, s.serial};
     o.setUserPointer(&s.proxy);
     if (s.proxy.kind == Kind::Moving) ++movingSeparate_;
     int flags = s.proxy.kind == Kind::Moving ? btCollisionObject::CF_KINEMATIC_OBJECT
@@ -365,7 +369,11 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
     s.compound = std::move(compound);
 
     using Kind = BulletProxy::Kind;
-    s.proxy = BulletProxy{b.kinematic_ ? Kind::Moving : Kind::Dynamic, false, b.sceneObject().layer, nullptr, &b, {}};
+    s.proxy = BulletProxy{b.kinematic_ ? Kind::Moving : Kind::Dynamic, false, b.sceneObject().layer, nullptr, &b, {}, {}, 0};
+    if (s.parts.size() == 1) {
+        s.proxy.sole = s.parts.front();
+        s.proxy.soleKey = s.parts.front()->state_->serial;
+    }
     body.setUserPointer(&s.proxy);
     glm::quat q = bt.Rotation();
     glm::vec3 p = bt.Position();

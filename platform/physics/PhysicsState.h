@@ -39,6 +39,10 @@ struct BulletProxy {
     Collider* collider = nullptr;  // set for objects of their own
     RigidBody* body = nullptr;     // the body it belongs to, if any
     SleepMarks sleep;
+    // Its one collider (its own, or a body's only part) and that collider's pair key, 0 with
+    // more: a contact is named from the proxies, without reaching for the colliders.
+    Ref<Collider> sole;
+    uint64_t soleKey = 0;
 };
 
 struct Collider::State {

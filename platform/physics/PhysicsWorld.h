@@ -98,7 +98,7 @@ private:
     void EnsureSystem();
     void ReleaseSystemIfEmpty(bool quiet);
     void Flush();
-    void ReserveSolverRoom();
+    void ReserveRoom();
     void Place(Collider& c);
     void Unplace(Collider& c);
     void RemoveFromCompound(Collider& c);
@@ -160,6 +160,7 @@ private:
     bool flushed_ = false;  // the last flush changed something
 
     ContactCache<Contact> contacts_;  // as of the last step
+    std::vector<ContactCache<Contact>::Event> delivering_;  // the last step's events
     std::vector<Ref<Component>> listeners_;  // of the deliveries under way, innermost last
     glm::vec3 appliedGravity_{0.0f};
 

@@ -26,6 +26,7 @@ public:
     std::map<uint64_t, SleepMarks> sides;
     std::map<uint64_t, bool> gone;
     ContactCache<Pair> cache;
+    std::vector<ContactCache<Pair>::Event> events;
 
     // One step: sides asleep as given, then the pairs Bullet reports (those of two sides that
     // slept through it are not reported, as the world skips their manifolds), then the end.
@@ -46,7 +47,8 @@ public:
             return gone[id] ? nullptr : &sides[id];
         });
         std::vector<std::string> out;
-        for (const auto& e : cache.TakeEvents()) {
+        cache.TakeEvents(events);
+        for (const auto& e : events) {
             const char* names[] = {"enter", "stay", "exit", "hit"};
             out.push_back(std::string(names[static_cast<int>(e.kind)]) + " " + std::to_string(e.key.a) + "-" +
                           std::to_string(e.key.b));
