@@ -135,6 +135,7 @@ public:
 
     // Ends every pair of a side now, without events; returns them in key order.
     std::vector<std::pair<ContactKey, Contact>> Forget(uint64_t side) {
+        ++forgets_;
         std::vector<std::pair<ContactKey, Contact>> ended;
         touching_.EraseIf([&](const ContactKey& key, const Touch& touch) {
             if (key.a != side && key.b != side) return false;
@@ -145,7 +146,12 @@ public:
         return ended;
     }
 
+    // Counts the calls that end pairs outside a round: while it stands, every pair held when the
+    // round ended is still held.
+    uint64_t Forgets() const { return forgets_; }
+
     void Clear() {
+        ++forgets_;
         touching_.Clear();
         gathered_.clear();
     }
@@ -277,6 +283,7 @@ private:
     std::vector<Event> events_;  // in the order they came
     std::vector<Order> order_;   // the order they are taken in
     uint64_t round_ = 0;
+    uint64_t forgets_ = 0;
     bool anyDisturbed_ = false;
 };
 

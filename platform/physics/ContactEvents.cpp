@@ -84,9 +84,10 @@ const SleepMarks* PhysicsWorld::MarksOf(const Ref<Collider>& side) {
 
 void PhysicsWorld::DeliverEvents() {
     contacts_.TakeEvents(delivering_);
+    const uint64_t forgets = contacts_.Forgets();
     for (auto& e : delivering_) {
         // A callback may have switched off or destroyed one side since.
-        if (e.kind != ContactEvent::Exit && !contacts_.Holds(e.key)) continue;
+        if (e.kind != ContactEvent::Exit && contacts_.Forgets() != forgets && !contacts_.Holds(e.key)) continue;
         Collider* a = e.contact.a.Get();
         Collider* b = e.contact.b.Get();
         if (!a || !b) continue;
