@@ -26,7 +26,10 @@
 // by the object (OnLayerChanged). The solid contacts of two sleeping sides are kept as they
 // were instead of being gathered afresh (Bullet leaves them alone too), and a step in which
 // nothing is awake looks at no manifold. Bullet's bodies live side by side in slabs (Bullet
-// walks them all every step), and events go only to components that override the hook.
+// walks them all every step), and events go only to components that override the hook. Bodies
+// that switch kind find their pairs together in the next step, and the solver's pools and the
+// contact table take room for the bodies' contacts as the bodies come, not in the step that
+// first needs it (a wall freed at once).
 #include <cstdint>
 #include <memory>
 #include <vector>
