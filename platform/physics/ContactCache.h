@@ -163,22 +163,24 @@ private:
         uint64_t seen;  // the round that last gathered it
     };
 
-    // Open addressing in one array: a blast adds thousands of pairs in a step, which a table of
-    // nodes would allocate one by one, and every step looks up each pair Bullet reports.
+    // Open addressing: a blast adds thousands of pairs in a step, which a table of nodes would
+    // allocate one by one, and every step looks up each pair Bullet reports. The keys lie apart
+    // from the touches, so that probing and the scan for one side's pairs (a collider switched
+    // off) read a quarter of the memory.
     class Table {
     public:
         // The pair's touch, added (default) when it was not there.
         std::pair<Touch&, bool> FindOrAdd(const ContactKey& key) {
-            if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+            if ((used_ + 1) * 4 > heads_.size() * 3) Grow();
             size_t i = Home(key);
             size_t tomb = kNone;
             for (;; i = (i + 1) & mask_) {
-                Slot& s = slots_[i];
-                if (s.state == kEmpty) break;
-                if (s.state == kGone) {
+                const Head& h = heads_[i];
+                if (h.state == kEmpty) break;
+                if (h.state == kGone) {
                     if (tomb == kNone) tomb = i;
-                } else if (s.key == key) {
-                    return {s.touch, false};
+                } else if (h.key == key) {
+                    return {touches_[i], false};
                 }
             }
             if (tomb != kNone) {
@@ -186,36 +188,35 @@ private:
             } else {
                 ++used_;
             }
-            Slot& s = slots_[i];
-            s.state = kFull;
-            s.key = key;
-            s.touch = Touch{};
+            heads_[i] = Head{key, kFull};
+            touches_[i] = Touch{};
             ++size_;
-            return {s.touch, true};
+            return {touches_[i], true};
         }
         const Touch* Find(const ContactKey& key) const {
-            const Slot* s = Locate(key);
-            return s ? &s->touch : nullptr;
+            size_t i = Locate(key);
+            return i == kNone ? nullptr : &touches_[i];
         }
         void Erase(const ContactKey& key) {
-            if (Slot* s = const_cast<Slot*>(Locate(key))) Remove(*s);
+            if (size_t i = Locate(key); i != kNone) Remove(i);
         }
         // Removes the pairs for which ends(key, touch) says so.
         template <class Ends>
         void EraseIf(Ends ends) {
             if (size_ == 0) return;
-            for (Slot& s : slots_) {
-                if (s.state == kFull && ends(s.key, s.touch)) Remove(s);
+            for (size_t i = 0; i < heads_.size(); ++i) {
+                if (heads_[i].state == kFull && ends(heads_[i].key, touches_[i])) Remove(i);
             }
         }
         // Big enough for this many live pairs without growing.
         void Reserve(size_t pairs) {
             size_t capacity = 64;
             while (capacity * 3 < (pairs + 1) * 4) capacity *= 2;
-            if (capacity > slots_.size()) Rehash(capacity);
+            if (capacity > heads_.size()) Rehash(capacity);
         }
         void Clear() {
-            slots_.clear();
+            heads_.clear();
+            touches_.clear();
             mask_ = 0;
             size_ = used_ = 0;
         }
@@ -224,44 +225,46 @@ private:
     private:
         enum : uint8_t { kEmpty, kFull, kGone };
         static constexpr size_t kNone = ~size_t(0);
-        struct Slot {
+        struct Head {
             ContactKey key{};
-            Touch touch{};
-            uint8_t state = kEmpty;
+            uint8_t state = kEmpty;  // in the key's padding
         };
         size_t Home(const ContactKey& k) const {
             uint64_t h = (k.a * 0x9e3779b97f4a7c15ull) ^ (k.b * 0xc2b2ae3d27d4eb4full) ^ static_cast<uint64_t>(k.trigger);
             return static_cast<size_t>(h ^ (h >> 29)) & mask_;
         }
-        const Slot* Locate(const ContactKey& key) const {
-            if (slots_.empty()) return nullptr;
+        size_t Locate(const ContactKey& key) const {
+            if (heads_.empty()) return kNone;
             for (size_t i = Home(key);; i = (i + 1) & mask_) {
-                const Slot& s = slots_[i];
-                if (s.state == kEmpty) return nullptr;
-                if (s.state == kFull && s.key == key) return &s;
+                const Head& h = heads_[i];
+                if (h.state == kEmpty) return kNone;
+                if (h.state == kFull && h.key == key) return i;
             }
         }
-        void Remove(Slot& s) {
-            s.state = kGone;
-            s.touch = Touch{};
+        void Remove(size_t i) {
+            heads_[i].state = kGone;
+            touches_[i] = Touch{};
             --size_;
         }
         // Doubles when the live pairs fill half of it, else only sweeps out the removed ones.
         void Grow() {
-            Rehash(slots_.empty() ? 64 : (size_ * 2 >= slots_.size() ? slots_.size() * 2 : slots_.size()));
+            Rehash(heads_.empty() ? 64 : (size_ * 2 >= heads_.size() ? heads_.size() * 2 : heads_.size()));
         }
         void Rehash(size_t capacity) {
-            std::vector<Slot> old = std::move(slots_);
-            slots_.assign(capacity, Slot{});
+            std::vector<Head> oldHeads = std::move(heads_);
+            std::vector<Touch> oldTouches = std::move(touches_);
+            heads_.assign(capacity, Head{});
+            touches_.assign(capacity, Touch{});
             mask_ = capacity - 1;
             size_ = used_ = 0;
-            for (Slot& s : old) {
-                if (s.state != kFull) continue;
-                FindOrAdd(s.key).first = std::move(s.touch);
+            for (size_t i = 0; i < oldHeads.size(); ++i) {
+                if (oldHeads[i].state != kFull) continue;
+                FindOrAdd(oldHeads[i].key).first = std::move(oldTouches[i]);
             }
         }
 
-        std::vector<Slot> slots_;
+        std::vector<Head> heads_;
+        std::vector<Touch> touches_;  // beside heads_, slot for slot
         size_t mask_ = 0;
         size_t size_ = 0;  // live pairs
         size_t used_ = 0;  // live and removed slots: an empty slot ends a search
