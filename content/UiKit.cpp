@@ -34,7 +34,7 @@ engine::HoldButton& MakeHoldButton(const std::string& name, engine::Transform* p
                                    glm::vec2 position, glm::vec2 size, const std::string& chinese,
                                    const std::string& english) {
     engine::SceneObject& box =
-        CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), chinese, english, 34);
+        CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), chinese, english, 30);
     return *box.AddComponent<engine::HoldButton>();
 }
 
