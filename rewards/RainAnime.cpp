@@ -20,9 +20,11 @@ void RainAnime::OnStart() {
 }
 
 engine::SceneObject* RainAnime::InitBtn() {
-    engine::SceneObject* bag = engine::Instantiate("UI/Btn/FDBtn", UIManager::Instance().canvasTrans());
+    engine::SceneObject* layer = bagLayer.Get();
+    engine::Transform* parent = layer ? &layer->transform() : UIManager::Instance().canvasTrans();
+    engine::SceneObject* bag = engine::Instantiate("UI/Btn/FDBtn", parent);
     if (!bag) return nullptr;
-    bag->transform().SetParent(UIManager::Instance().canvasTrans(), false);
+    bag->transform().SetParent(parent, false);
     float s = engine::Random::Range(0.8f, 1.2f);
     bag->transform().SetLocalScale(glm::vec3(s, s, 0.0f));
     const auto& starts = DownType ? italicPostions : downPostions;

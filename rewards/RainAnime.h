@@ -1,7 +1,9 @@
 #pragma once
 // The rain of lucky-bag buttons: a bag every createSpeed seconds at the next start point in
 // turn, each of its own size and fall time, for `time` seconds, with the seconds left shown.
-// Bags are children of the panel canvas, so they fall over the whole screen.
+// Bags fall over the whole screen, under the seconds left and the close cross: they are
+// children of bagLayer (a full-screen layer of the panel below its clock), or of the panel
+// canvas when it has none.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,6 +20,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> downPostions;
     std::vector<engine::Ref<engine::SceneObject>> italicPostions;
     engine::Ref<engine::TextLabel> timeText;
+    engine::Ref<engine::SceneObject> bagLayer;
     float minDownSpeed = 1.0f;
     float maxDownSpeed = 4.0f;
     float createSpeed = 0.4f;

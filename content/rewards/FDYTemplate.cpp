@@ -27,9 +27,12 @@ void BuildFDYPanel(engine::SceneObject& root) {
     engine::SceneObject& rainForm = FullScreen("FDYForm", form);
     rainForm.SetActive(false);
     panel.FDYForm = &rainForm;
+    // The bags fall below the clock, the call to tap and the close cross.
+    engine::SceneObject& bags = FullScreen("Bags", &rainForm.transform());
     engine::SceneObject& clock = UiObject("Clock", &rainForm.transform(), {0.5f, 1.0f}, {0, -60}, {240, 90});
     AddPicture(clock, glm::vec4(0, 0, 0, 0.5f)).raycastTarget = false;
     auto* rain = rainForm.AddComponent<game::RainAnime>();
+    rain->bagLayer = &bags;
     rain->timeText = &PlainLabel("TimeText", &clock.transform(), {0.5f, 0.5f}, {-30, 0}, {120, 90}, 56, colors::kIron);
     rain->timeText->text = std::to_string(rain->time);
     Line("Seconds", &clock.transform(), {0.5f, 0.5f}, {60, 0}, {80, 90}, "秒", "s", 36);

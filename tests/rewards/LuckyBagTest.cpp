@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Finger.h"
+#include "platform/ui/UserInterface.h"
 #include "rewards/FDPanel.h"
 #include "rewards/FDYPanel.h"
 #include "rewards/LuckyReward.h"
@@ -175,6 +176,30 @@ TEST_F(BagRain, TheThirdCatchAsksForTheVideoClosesThePanelAndClearsTheBags) {
     EXPECT_FALSE(IsOpen<FDYPanel>());
     EXPECT_EQ(world().FindWithTag("FDY"), nullptr);
     EXPECT_FALSE(TimeStandsStill());
+}
+
+// The bags fall under the seconds left and the close cross, which stay readable and reachable.
+TEST_F(BagRain, BagsAreDrawnUnderTheClockAndTheCloseCross) {
+    FDYPanel& panel = Raining(3);
+    StepSeconds(5.5f);  // the cross shows after five seconds
+    ASSERT_FALSE(Falling().empty());
+    auto items = engine::UserInterface::DrawList();
+    auto place = [&](const engine::SceneObject& object) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (&items[i].graphic->sceneObject() == &object) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long clock = place(panel.rainAnime->timeText->sceneObject());
+    const long cross = place(panel.closeBtn->sceneObject());
+    ASSERT_GE(clock, 0);
+    ASSERT_GE(cross, 0);
+    for (engine::SceneObject* bag : Falling()) {
+        const long at = place(*bag);
+        ASSERT_GE(at, 0);
+        EXPECT_LT(at, clock);
+        EXPECT_LT(at, cross);
+    }
 }
 
 TEST_F(BagRain, UncaughtTheRainStopsAndThePanelClosesAfterTwentySeconds) {
