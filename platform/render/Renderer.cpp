@@ -305,7 +305,11 @@ void Renderer::BeginFrame(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : fbo_);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
+    // Cleared once, to the active camera's sky when there is one (a full-frame clear is not free
+    // under a software renderer).
+    glm::vec4 ground(0.08f, 0.08f, 0.1f, 1.0f);
+    if (Camera* camera = Camera::Active()) ground = camera->backgroundColor;
+    glClearColor(ground.r, ground.g, ground.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = RenderStats{};
     uiVertices_.clear();
@@ -315,9 +319,6 @@ void Renderer::BeginFrame(glm::ivec2 size) {
 void Renderer::DrawScene() {
     Camera* camera = Camera::Active();
     if (!camera) return;
-    glm::vec4 sky = camera->backgroundColor;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
     glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();

@@ -52,9 +52,10 @@ public:
     void SetEconomy(bool on) { terrain_->SetEconomy(on); }
     bool Economy() const { return terrain_->Economy(); }
 
-    // Starts a frame of the given size in pixels.
+    // Starts a frame of the given size in pixels, cleared to the active camera's background
+    // colour (a dark one when there is no camera).
     void BeginFrame(glm::ivec2 size);
-    // The scene through Camera::Active(); the dark clear colour when there is no camera.
+    // The scene through Camera::Active(), over the cleared frame.
     void DrawScene();
     // 2D drawing on top of the scene; texture 0 draws flat colour.
     void DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint texture = 0,
