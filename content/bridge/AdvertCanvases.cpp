@@ -89,6 +89,7 @@ Texts TextGroup(engine::SceneObject& card, const std::string& prefix, glm::vec2 
     Bind(texts, view, &View::clickNativeTextGroup);
     engine::TextLabel& title = HostText(UiObject(prefix + "AdTitle", &texts.transform(), {0.5f, 1}, {0, -25}, {size.x, 50}),
                                         20, colors::kTextDark, engine::TextAlignment::UpperLeft);
+    title.clipToRect = true;  // the host's titles can be of any length
     engine::TextLabel& source =
         HostText(UiObject(prefix + "AdSourceText", &texts.transform(), {0.5f, 0}, {0, 14}, {size.x, 26}), 16,
                  glm::vec4(0.4f, 0.4f, 0.45f, 1), engine::TextAlignment::MiddleLeft);

@@ -153,12 +153,20 @@ void UiDrawer::DrawText(const DrawItem& item) {
     TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     const GlTexture* t = text_.Get(label.text, pixelSize, wrap, align);
     if (!t) return;
-    glm::vec2 size(static_cast<float>(t->width) / sx, static_cast<float>(t->height) / sy);
+    // The texture's rows shown: all of them, or as many whole lines as the rectangle holds.
+    float shown = static_cast<float>(t->height);
+    if (label.clipToRect && shown > s.Size().y * sy) {
+        int line = std::max(1, text_.LineHeight(pixelSize));
+        int lines = std::max(1, static_cast<int>(s.Size().y * sy) / line);
+        shown = std::min(shown, static_cast<float>(lines * line));
+    }
+    float v = t->height > 0 ? shown / static_cast<float>(t->height) : 1.0f;
+    glm::vec2 size(static_cast<float>(t->width) / sx, shown / sy);
     glm::vec2 room = s.Size() - size;
     glm::vec2 lo(s.min.x + room.x * static_cast<float>(column) * 0.5f, s.min.y + room.y * (1.0f - static_cast<float>(row) * 0.5f));
     auto vertex = [&](glm::vec2 local, glm::vec2 uv) { return Vertex2D{Flip(s.ToScreen(local)), uv, item.color}; };
-    Vertex2D a = vertex(lo, {0, 1});
-    Vertex2D b = vertex({lo.x + size.x, lo.y}, {1, 1});
+    Vertex2D a = vertex(lo, {0, v});
+    Vertex2D b = vertex({lo.x + size.x, lo.y}, {1, v});
     Vertex2D c = vertex(lo + size, {1, 0});
     Vertex2D d = vertex({lo.x, lo.y + size.y}, {0, 0});
     renderer_.DrawTriangles({a, b, c, a, c, d}, t->id);

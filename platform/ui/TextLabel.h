@@ -20,6 +20,9 @@ public:
     std::string text;
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Lines that do not fit the rectangle are left out (the first always shows) instead of
+    // running past it: for text the game does not write, such as a host's advert titles.
+    bool clipToRect = false;
 };
 
 }  // namespace engine

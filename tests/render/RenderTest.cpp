@@ -426,6 +426,34 @@ engine::Picture& Solid(SceneObject& parent, const char* name, glm::vec2 lo, glm:
     return *p;
 }
 
+// A long text in a one-line rectangle runs on below it, unless it is clipped to its lines.
+TEST_F(RenderTest, AClippedLabelShowsTheLinesItsRectangleHolds) {
+    SceneObject& root = world().CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    // The upper half of the window; a line of 60 units is 15 pixels here.
+    auto* label = UiObject(root, "Title", {0, 0.75f}, {1, 0.875f}).AddComponent<engine::TextLabel>();
+    label->text = "A title far too long for one line of the card it sits on, so it wraps onto more";
+    label->fontSize = 60;
+    label->alignment = engine::TextAlignment::UpperLeft;
+    auto lowestGlyphRow = [&] {
+        Image frame = DrawFrame();
+        int lowest = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* p = &frame.rgba[static_cast<size_t>(y * kWidth + x) * 4];
+                if (p[0] > 150 && p[1] > 150 && p[2] > 150) lowest = y;
+            }
+        }
+        return lowest;
+    };
+    const int bottom = static_cast<int>(kHeight * 0.25f);  // the rectangle's lower edge, from the top
+    EXPECT_GT(lowestGlyphRow(), bottom + 10) << "unclipped, the wrapped lines run past the rectangle";
+    label->clipToRect = true;
+    const int clipped = lowestGlyphRow();
+    EXPECT_GT(clipped, 0) << "the first line still shows";
+    EXPECT_LE(clipped, bottom + 1);
+}
+
 TEST_F(RenderTest, TheCanvasIsDrawnScaledToTheWindowInHitTestingOrder) {
     // 1280 x 720 canvas units on a 320 x 180 window.
     SceneObject& root = world().CreateObject("Canvas");
