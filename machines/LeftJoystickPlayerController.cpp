@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/CharacterController.h"
 
 namespace game {
 
@@ -53,7 +54,12 @@ void LeftJoystickPlayerController::Step(glm::vec2 d, float dt) {
         walk->SetBool("Walk", walking);
     }
     Footsteps(walking);
-    transform().Translate(v * dt);
+    // Through the character controller where there is one: it walks round what stands in the way.
+    if (auto* body = GetComponent<engine::CharacterController>()) {
+        body->Move(transform().Rotation() * (v * dt));
+    } else {
+        transform().Translate(v * dt);
+    }
 }
 
 void LeftJoystickPlayerController::Footsteps(bool walking) {

@@ -13,7 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -31,7 +31,8 @@ const glm::vec4 kMarker{0.2f, 0.85f, 0.3f, 0.6f};
 
 // Where things stand from the excavator's start (it faces +z).
 constexpr glm::vec3 kWorkerStart{-2.6f, 0.0f, 0.0f};
-constexpr glm::vec3 kFuelPoint{-14.0f, 0.0f, -6.0f};
+// The fuel drum stands inside the yard's fence, which runs 12 m to the excavator's left.
+constexpr glm::vec3 kFuelPoint{-9.5f, 0.0f, -6.0f};
 
 SceneObject& Can(const std::string& name, engine::Transform* parent, glm::vec3 at) {
     SceneObject& can = DrawnPart(name, parent, Mesh::Box(), kFuelRed, at, {0.3f, 0.4f, 0.18f});
@@ -57,7 +58,8 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     worker.tag = "walkingman";
     auto* body = worker.AddComponent<engine::RigidBody>();
     body->SetKinematic(true);  // walked by its controllers, not pushed about
-    worker.AddComponent<engine::CapsuleCollider>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
+    // Walks round the site's huts, pipes and fences instead of through them.
+    worker.AddComponent<engine::CharacterController>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
     SceneObject& look = DressWorker(worker);
     auto* walk = worker.GetComponent<game::WalkAnimator>();
     auto* steps = worker.AddComponent<engine::AudioSource>();

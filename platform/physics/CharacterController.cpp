@@ -25,7 +25,10 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const BulletProxy* p = physics.ProxyOf(o);
-        return o != self && p && !p->trigger && physics.LayersCollide(layer, p->layer);
+        if (o == self || !p || p->trigger || !physics.LayersCollide(layer, p->layer)) return false;
+        // Nor the body it rides on, nor that body's parts.
+        const BulletProxy* own = physics.ProxyOf(self);
+        return !(own && own->body && p->body == own->body);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -82,8 +85,13 @@ void CharacterController::Move(const glm::vec3& motion) {
         float travel = std::max(0.0f, sweep.m_closestHitFraction * len - skinWidth);
         pos += remaining / len * travel;
         glm::vec3 n = glm::normalize(ToGlm(sweep.m_hitNormalWorld));
-        if (n.y >= groundCos) grounded_ = true;
         remaining *= 1.0f - travel / len;
+        // Ground ends the way down (a character does not slide off a walkable slope or an
+        // edge); the rest slides along what was met.
+        if (n.y >= groundCos) {
+            grounded_ = true;
+            remaining.y = std::max(remaining.y, 0.0f);
+        }
         remaining -= n * glm::dot(remaining, n);
     }
     t.SetPosition(pos);

@@ -1,6 +1,8 @@
 #pragma once
 // A capsule moved by Move(): it slides along what it meets instead of passing through.
-// Other bodies collide with it and triggers see it. It has no rigid body of its own.
+// Other bodies collide with it and triggers see it. It has no rigid body of its own; on an
+// object with a (kinematic) body it rides on that body and does not meet it. Ground stops the
+// way down: it does not slide off walkable slopes.
 #include "Collider.h"
 
 namespace engine {

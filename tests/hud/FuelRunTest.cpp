@@ -165,6 +165,22 @@ TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
     EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(back)), 0.8f) << "the camera is behind the figure";
 }
 
+// Walked straight at a site hut, the worker stops at its wall instead of walking into it.
+TEST_F(FuelRun, TheWorkerStopsAtAHutsWall) {
+    HandOverToWorker();
+    StepSeconds(1.0f);
+    engine::SceneObject* hut = world().Find("site_hut");
+    ASSERT_NE(hut, nullptr);
+    const glm::vec3 centre = hut->transform().Position();
+    WalkTowards(centre, 8.0f);
+    glm::vec3 at = Worker().transform().Position();
+    EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(centre.x, centre.z)), 1.25f) << "inside the hut";
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at + glm::vec3(0, 0.9f, 0), 0.25f,
+                                                               engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
+        EXPECT_NE(&c->sceneObject(), hut) << "the worker stands in the hut";
+    }
+}
+
 // The stick released: the worker stands, idles and is silent; pushed, it walks with footsteps.
 TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
     HandOverToWorker();
@@ -189,9 +205,10 @@ TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
     ASSERT_TRUE(walk && walk->legL && look);
     auto swing = [&] { return glm::degrees(glm::angle(walk->legL->transform().LocalRotation())); };
     glm::vec3 from = Worker().transform().Position();
-    engine::Input::KeyDown("d");
+    // Away from the excavator, which stands on the worker's right and stops it.
+    engine::Input::KeyDown("a");
     StepSeconds(0.5f);
-    engine::Input::KeyUp("d");
+    engine::Input::KeyUp("a");
     glm::vec3 way = Worker().transform().Position() - from;
     way.y = 0.0f;
     ASSERT_GT(glm::length(way), 0.5f) << "the key walks the worker";
