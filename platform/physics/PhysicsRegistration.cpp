@@ -259,9 +259,12 @@ void PhysicsWorld::ReserveRoom() {
     constexpr size_t kPointsPerBody = 16;
     constexpr size_t kPairsPerBody = 4;
     constexpr size_t kMostPoints = 16384;
-    const size_t points = std::min(kMostPoints, bodies_.size() * kPointsPerBody);
-    if (static_cast<size_t>(solver_->ReservedContacts()) >= points) return;
-    solver_->Reserve(static_cast<int>(points), static_cast<int>(bodies_.size()) + 1);
+    const size_t have = static_cast<size_t>(solver_->ReservedContacts());
+    size_t points = std::min(kMostPoints, bodies_.size() * kPointsPerBody);
+    if (have >= points) return;
+    // At least double it: bodies that come one by one (sand grains) must not copy the pools each time.
+    points = std::min(kMostPoints, std::max(points, have * 2));
+    solver_->Reserve(static_cast<int>(points), static_cast<int>(points / kPointsPerBody) + 1);
     contacts_.Reserve(points / kPointsPerBody * kPairsPerBody);
 }
 
