@@ -36,6 +36,7 @@
 #include "platform/terrain/TerrainCollider.h"
 #include "platform/terrain/TerrainData.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/TransparencyGroup.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "progress/PlayLevel.h"
 #include "terrain/DWGColliderEnabler.h"
@@ -248,6 +249,7 @@ Hud BuildHud() {
     rateLayer->sortOrder = 20;
     engine::RectTransform::Of(rateCanvas);
     hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
+    hud.rateUsPanel->AddComponent<engine::TransparencyGroup>();
     SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.5f}, {-20, 0}, {520, 80});
     AddPicture(rateBox, colors::kDark);
     SceneObject& rateText = FullScreen("Text", &rateBox.transform());

@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
+#include "platform/ui/TransparencyGroup.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
 #include "ui/framework/UIManager.h"
@@ -158,7 +160,14 @@ void GameMangere::ShowFill_Fule() {
 }
 
 void GameMangere::RateUs() {
-    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) != 1) engine::SetActive(RateUsPanel, true);
+    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) == 1) return;
+    engine::SetActive(RateUsPanel, true);
+    // It fades in with the win panel rather than standing over it while the panel still grows.
+    engine::SceneObject* prompt = RateUsPanel.Get();
+    if (auto* group = prompt ? prompt->GetComponent<engine::TransparencyGroup>() : nullptr) {
+        group->alpha = 0.0f;
+        engine::UiTweens::Fade(*group, 1.0f, 0.3f).SetRealTime();
+    }
 }
 
 void GameMangere::WorkingManOn() {

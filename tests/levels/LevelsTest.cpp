@@ -13,6 +13,7 @@
 #include "platform/input/KeyHelp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Finger.h"
+#include "platform/ui/TransparencyGroup.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "tests/support/game/ShippedLevel.h"
@@ -30,8 +31,9 @@ public:
     Outcome PlayForChild(int level, const std::string& script) { return Play(level, script, 60.0); }
 
 protected:
-    // Plays the level until a result panel has been up for a second, or the time runs out.
-    Outcome Play(int level, const std::string& script, double limitSeconds) {
+    // Plays the level until a result panel has been up for a second (or `after` seconds), or
+    // the time runs out.
+    Outcome Play(int level, const std::string& script, double limitSeconds, double after = 1.0) {
         TearDown();  // a fresh game for every run
         SetUp();
         testing_support::EnterShippedLevel(level);
@@ -49,7 +51,7 @@ protected:
         while (engine::Time::RealTime() < limitSeconds) {
             StepFrames(1);
             auto first = watching->First();
-            if (first && engine::Time::RealTime() > *first + 1.0) break;
+            if (first && engine::Time::RealTime() >= *first + after) break;
         }
         outcome.results = *watching;
         outcome.poseHash = app::PoseHash();
@@ -60,6 +62,20 @@ protected:
     std::unique_ptr<app::ScriptPlayer> player;
     std::unique_ptr<app::Results> watching;
 };
+
+// Level 3's win brings the rating prompt with the win panel: it fades in with the panel
+// instead of standing at full strength over it while the panel still opens.
+TEST_F(Levels, TheRatingPromptFadesInWithTheWinPanel) {
+    Outcome o = Play(3, "level3.json", 60.0, 0.0);
+    ASSERT_TRUE(o.results.winAt.has_value());
+    engine::SceneObject* prompt = world().Find("RateUsPanel");
+    ASSERT_TRUE(prompt && prompt->ActiveInHierarchy());
+    auto* group = prompt->GetComponent<engine::TransparencyGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->alpha, 0.5f) << "at full strength as the win panel only begins to open";
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+}
 
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
 // on Next (where it is drawn) starts the following level.
