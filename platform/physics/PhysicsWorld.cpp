@@ -32,10 +32,6 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-}  // namespace
-
-namespace {
-
 // Grows a pool to n and writes it once, so that its pages are the process's before a step needs them.
 template <class Pool>
 void TakeRoom(Pool& pool, int n) {
