@@ -71,61 +71,49 @@ def mat(name):
     return m
 
 
-_tread = None
+_images = {}
+
+
+def packed_image(name, file, w, h, pixel):
+    """A w x h picture packed into the file, made once a scene; pixel(x, y) gives its RGBA."""
+    if name in _images:
+        return _images[name]
+    img = bpy.data.images.new(name, w, h)
+    px = []
+    for y in range(h):
+        for x in range(w):
+            px += pixel(x, y)
+    img.pixels = px
+    img.filepath_raw = os.path.join(bpy.app.tempdir or "/tmp", file)
+    img.file_format = "PNG"
+    img.save()
+    img.pack()
+    _images[name] = img
+    return img
 
 
 def tread_image():
     """Grousers across the belt: dark plates with a raised light bar every quarter."""
-    global _tread
-    if _tread:
-        return _tread
-    w, h = 16, 64
-    img = bpy.data.images.new("Tread", w, h)
-    px = []
-    for y in range(h):
-        for x in range(w):
-            v = 0.10
-            if (y % 16) < 4:
-                v = 0.42
-            elif (y % 16) == 4 or (y % 16) == 15:
-                v = 0.05
-            if x in (0, w - 1):
-                v *= 0.7
-            px += [v, v, v * 1.02, 1.0]
-    img.pixels = px
-    path = os.path.join(bpy.app.tempdir or "/tmp", "tread.png")
-    img.filepath_raw = path
-    img.file_format = "PNG"
-    img.save()
-    img.pack()
-    _tread = img
-    return img
-
-
-_chain = None
+    def pixel(x, y):
+        v = 0.10
+        if (y % 16) < 4:
+            v = 0.42
+        elif (y % 16) == 4 or (y % 16) == 15:
+            v = 0.05
+        if x in (0, 15):
+            v *= 0.7
+        return [v, v, v * 1.02, 1.0]
+    return packed_image("Tread", "tread.png", 16, 64, pixel)
 
 
 def chain_image():
     """Plates and pins along u, eight links to the metre."""
-    global _chain
-    if _chain:
-        return _chain
-    w, h = 32, 4
-    img = bpy.data.images.new("ChainLinks", w, h)
-    px = []
-    for y in range(h):
-        for x in range(w):
-            v = (0.62, 0.55, 0.30, 0.06)[x % 4]
-            if y in (0, h - 1):
-                v *= 0.6
-            px += [v, v, v, 1.0]
-    img.pixels = px
-    img.filepath_raw = os.path.join(bpy.app.tempdir or "/tmp", "chain.png")
-    img.file_format = "PNG"
-    img.save()
-    img.pack()
-    _chain = img
-    return img
+    def pixel(x, y):
+        v = (0.62, 0.55, 0.30, 0.06)[x % 4]
+        if y in (0, 3):
+            v *= 0.6
+        return [v, v, v, 1.0]
+    return packed_image("ChainLinks", "chain.png", 32, 4, pixel)
 
 
 # Every plain colour is one cell of a palette picture: a node's parts share one material and
@@ -135,28 +123,15 @@ PALETTE = list(COLORS)
 # Materials that stay materials of their own, by name: the bodywork the shop's skins repaint.
 PAINTWORK = ("Yellow", "DarkYellow")
 CELL, CELLS = 8, 8
-_palette = None
 
 
 def palette_image():
-    global _palette
-    if _palette:
-        return _palette
     size = CELL * CELLS
-    img = bpy.data.images.new("Palette", size, size)
-    px = [0.0] * (size * size * 4)
-    for k, name in enumerate(PALETTE):
-        cx, cy = k % CELLS, k // CELLS
-        for y in range(cy * CELL, cy * CELL + CELL):
-            for x in range(cx * CELL, cx * CELL + CELL):
-                px[(y * size + x) * 4:(y * size + x) * 4 + 4] = list(COLORS[name])
-    img.pixels = px
-    img.filepath_raw = os.path.join(bpy.app.tempdir or "/tmp", "palette.png")
-    img.file_format = "PNG"
-    img.save()
-    img.pack()
-    _palette = img
-    return img
+
+    def pixel(x, y):
+        k = (y // CELL) * CELLS + x // CELL
+        return list(COLORS[PALETTE[k]]) if k < len(PALETTE) else [0.0] * 4
+    return packed_image("Palette", "palette.png", size, size, pixel)
 
 
 def palette_uv(name):
@@ -167,10 +142,7 @@ def palette_uv(name):
 def new_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
     _materials.clear()
-    global _tread, _palette, _chain
-    _tread = None
-    _palette = None
-    _chain = None
+    _images.clear()
 
 
 def link(obj, parent):
