@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/CharacterController.h"
 
 namespace game {
 
@@ -16,6 +15,7 @@ void LeftJoystickPlayerController::OnEnable() {
 void LeftJoystickPlayerController::OnStart() {
     instance = this;
     rigidBody = GetComponent<engine::RigidBody>();
+    characterController = GetComponent<engine::CharacterController>();
     if (!rigidBody) engine::Log::Error("A RigidBody component is required on this game object.");
     if (!rotationTarget) engine::Log::Error("The target rotation game object is not attached.");
 }
@@ -54,8 +54,7 @@ void LeftJoystickPlayerController::Step(glm::vec2 d, float dt) {
         walk->SetBool("Walk", walking);
     }
     Footsteps(walking);
-    // Through the character controller where there is one: it walks round what stands in the way.
-    if (auto* body = GetComponent<engine::CharacterController>()) {
+    if (engine::CharacterController* body = characterController.Get()) {
         body->Move(transform().Rotation() * (v * dt));
     } else {
         transform().Translate(v * dt);

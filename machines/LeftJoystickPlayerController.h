@@ -7,6 +7,7 @@
 #include "WalkAnimator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
 
 namespace game {
@@ -22,6 +23,7 @@ public:
     engine::Ref<WalkAnimator> animator;
     glm::vec3 leftJoystickInput{0.0f};
     engine::Ref<engine::RigidBody> rigidBody;
+    engine::Ref<engine::CharacterController> characterController;  // walks it round what stands in the way
     engine::Ref<engine::SceneObject> joystick;
     engine::Ref<engine::SceneObject> Camera;
 
