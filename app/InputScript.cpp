@@ -179,8 +179,8 @@ void ScriptRecorder::Observe() {
                                                    "space", "r", "f", "q", "e", "escape"};
     double t = engine::Time::RealTime();
     for (const std::string& key : kKeys) {
-        if (engine::Input::GetKeyDown(key)) events_.push_back({t, "key_down", key, 0});
-        if (engine::Input::GetKeyUp(key)) events_.push_back({t, "key_up", key, 0});
+        if (engine::Input::KeyPressed(key)) events_.push_back({t, "key_down", key, 0});
+        if (engine::Input::KeyReleased(key)) events_.push_back({t, "key_up", key, 0});
     }
     auto& world = engine::World::Get();
     for (auto* hold : world.FindAllComponents<engine::HoldButton>()) {

@@ -117,7 +117,7 @@ void PrintSummary(const RunStats& stats, const app::Results& results, const app:
         {"wall_seconds", stats.wallSeconds},
         {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
                                       stats.firstFrameDone.time_since_epoch()).count()},
-        {"scene", engine::SceneManager::Active().name},
+        {"scene", engine::Scenes::Active().name},
         {"level", options.level ? nlohmann::json(game::PlayLevel()) : nlohmann::json(nullptr)},
         {"win_panel_shown", results.winAt.has_value()},
         {"lose_panel_shown", results.loseAt.has_value()},
@@ -186,14 +186,14 @@ int main(int argc, char** argv) {
     }
     if (pipe) pipe->StartReading(0);
     if (options.showcase) {
-        engine::SceneManager::LoadNow(content::kShowcaseSceneName);
+        engine::Scenes::LoadNow(content::kShowcaseSceneName);
     } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         game::BrawnManager::Instance().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);
-        engine::SceneManager::LoadNow("gameplay");
+        engine::Scenes::LoadNow("gameplay");
     } else {
-        engine::SceneManager::LoadNow(content::FirstScene());
+        engine::Scenes::LoadNow(content::FirstScene());
     }
 
     std::unique_ptr<app::ScriptPlayer> player;

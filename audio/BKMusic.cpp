@@ -23,10 +23,10 @@ void BKMusic::OnCreate() {
     engine::World::Get().KeepAcrossScenes(sceneObject());
 }
 
-engine::AudioSource& BKMusic::MakeCarrier(const std::string& res) {
+engine::SoundSource& BKMusic::MakeCarrier(const std::string& res) {
     engine::SceneObject& carrier = engine::World::Get().CreateObject(kCarrierName);
     carrier.tag = kCarrierTag;
-    auto* source = carrier.AddComponent<engine::AudioSource>();
+    auto* source = carrier.AddComponent<engine::SoundSource>();
     source->clip = engine::AudioClip::Load(res);
     source->volume = BrawnManager::Instance().SoundValue();
     return *source;
@@ -39,7 +39,7 @@ void BKMusic::Click() {
 void BKMusic::PlaySound(const std::string& res) { PlaySound(res, 1.0f); }
 
 void BKMusic::PlaySound(const std::string& res, float desTime) {
-    engine::AudioSource& source = MakeCarrier(res);
+    engine::SoundSource& source = MakeCarrier(res);
     source.Play();
     engine::World::Get().Destroy(source.sceneObject(), desTime);
 }
@@ -49,7 +49,7 @@ void BKMusic::PlaySound(int num) {
         engine::Log::Error("no sound channel " + std::to_string(num));
         return;
     }
-    engine::AudioSource& source = *BtnSources[static_cast<size_t>(num)];
+    engine::SoundSource& source = *BtnSources[static_cast<size_t>(num)];
     source.Pause();
     source.Rewind();
     source.volume = BrawnManager::Instance().SoundValue();
@@ -59,7 +59,7 @@ void BKMusic::PlaySound(int num) {
 }
 
 void BKMusic::PlaySound1(const std::string& res) {
-    engine::AudioSource& source = MakeCarrier(res);
+    engine::SoundSource& source = MakeCarrier(res);
     source.loop = true;
     source.Play();
     SoundMirror::Send(SoundMirror::PlaySound, res, true, 0, 0);
@@ -68,7 +68,7 @@ void BKMusic::PlaySound1(const std::string& res) {
 void BKMusic::stopSound1(const std::string& res) { SoundMirror::Send(SoundMirror::StopSound, res, true, 0, 0); }
 
 void BKMusic::PlayMusic(const std::string& res) {
-    engine::AudioSource* source = bgmSource.Get();
+    engine::SoundSource* source = bgmSource.Get();
     if (!source) {
         engine::Log::Error("the sound player has no music channel");
         return;
@@ -100,7 +100,7 @@ void BKMusic::PlayVoice(const std::vector<std::string>& clips) {
 engine::Task BKMusic::VoiceChain(std::vector<std::string> paths) {
     for (;;) {
         const std::string& path = paths[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(paths.size())))];
-        engine::AudioSource& source = MakeCarrier(path);
+        engine::SoundSource& source = MakeCarrier(path);
         source.Play();
         engine::Ref<engine::SceneObject> carrier(source.sceneObject());
         if (isStopVoice) {

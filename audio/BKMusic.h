@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 
 namespace game {
@@ -16,8 +16,8 @@ public:
     // The click every button plays after its action ("Sounds/Button"), when there is a player.
     static void Click();
 
-    engine::Ref<engine::AudioSource> bgmSource;
-    std::vector<engine::Ref<engine::AudioSource>> BtnSources;
+    engine::Ref<engine::SoundSource> bgmSource;
+    std::vector<engine::Ref<engine::SoundSource>> BtnSources;
     std::vector<std::string> talkVoiceRes;
     bool isStopVoice = false;
 
@@ -36,7 +36,7 @@ public:
     void OpenSounds();
 
 private:
-    engine::AudioSource& MakeCarrier(const std::string& res);
+    engine::SoundSource& MakeCarrier(const std::string& res);
     engine::Task VoiceChain(std::vector<std::string> paths);
 };
 

@@ -17,7 +17,7 @@ std::optional<Language>& Forced() {
 }
 }  // namespace
 
-Language LanguageManager::FromSystemLanguage(const std::string& tag) {
+Language LanguageManager::FromSystemLocale(const std::string& tag) {
     // "zh", "zh-cn", "zh-tw", "zh-hans", "zh-hant-hk": every Chinese script counts.
     return tag.rfind("zh", 0) == 0 ? Language::Chinese : Language::English;
 }
@@ -38,16 +38,16 @@ void LanguageManager::OnCreate() {
     isLoad = true;
     owner_ = true;
     engine::World::Get().KeepAcrossScenes(sceneObject());
-    mLanguage = Forced() ? *Forced() : FromSystemLanguage(engine::Application::SystemLanguage());
+    mLanguage = Forced() ? *Forced() : FromSystemLocale(engine::Application::SystemLocale());
     engine::Ref<LanguageManager> self(this);
-    listener_ = engine::SceneManager::AddLoadedListener([self](const engine::SceneInfo& scene) {
+    listener_ = engine::Scenes::AddLoadedListener([self](const engine::SceneInfo& scene) {
         if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);
     });
 }
 
 void LanguageManager::OnDestroy() {
     if (!owner_) return;
-    engine::SceneManager::RemoveLoadedListener(listener_);
+    engine::Scenes::RemoveLoadedListener(listener_);
     isLoad = false;
 }
 

@@ -20,7 +20,7 @@ public:
     void loadedEve(const engine::SceneInfo& scene);
 
     // Chinese for any Chinese system language (Simplified or Traditional), else English.
-    static Language FromSystemLanguage(const std::string& tag);
+    static Language FromSystemLocale(const std::string& tag);
     // A run-time choice that outranks the system language (the --lang flag).
     static void Override(Language language);
     static void ClearOverride();
@@ -28,7 +28,7 @@ public:
     static void ResetForTests();
 
 private:
-    engine::SceneManager::ListenerId listener_ = 0;
+    engine::Scenes::ListenerId listener_ = 0;
     bool owner_ = false;
 };
 

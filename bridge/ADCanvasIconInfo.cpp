@@ -32,8 +32,8 @@ void ADCanvasIconInfo::infoNative() {
     AdCloseIconBtn = false;
 }
 
-void ADCanvasIconInfo::positionAssay(engine::RectTransform& rect, const QVDIconAd& icon) {
-    glm::vec2 half = rect.sizeDelta * 0.5f;
+void ADCanvasIconInfo::positionAssay(engine::UiRect& rect, const QVDIconAd& icon) {
+    glm::vec2 half = rect.size * 0.5f;
     float h = static_cast<float>(icon.horizontal_num);
     float v = static_cast<float>(icon.vertical_num);
     float x = icon.horizontal == "left" ? half.x + h : icon.horizontal == "right" ? -(half.x + h) : h;
@@ -43,7 +43,7 @@ void ADCanvasIconInfo::positionAssay(engine::RectTransform& rect, const QVDIconA
     rect.anchorMin = rect.anchorMax = {ax, ay};
     glm::vec2 screen = engine::UserInterface::ScreenSize();
     auto clamp = [](float value, float limit) { return value > 0 ? std::min(value, limit) : std::max(value, -limit); };
-    rect.anchoredPosition = {clamp(x, screen.x - half.x), clamp(y, screen.y - half.y)};
+    rect.offset = {clamp(x, screen.x - half.x), clamp(y, screen.y - half.y)};
 }
 
 void ADCanvasIconInfo::showNativeAD(const QVDNaviteAdData& record) {
@@ -57,8 +57,8 @@ void ADCanvasIconInfo::showNativeAD(const QVDNaviteAdData& record) {
     const QVDNaviteAdItem& item = record.adList.front();
     if (engine::TextLabel* t = Icon_AdSourceText.Get()) t->text = item.source;
     if (engine::TextLabel* t = Icon_AdTitle.Get()) t->text = item.title;
-    if (engine::SceneObject* ad = Icon_NativeAd.Get()) positionAssay(engine::RectTransform::Of(*ad), record.icon);
-    if (engine::SceneObject* mini = Icon_miniAD.Get()) positionAssay(engine::RectTransform::Of(*mini), record.icon);
+    if (engine::SceneObject* ad = Icon_NativeAd.Get()) positionAssay(engine::UiRect::Of(*ad), record.icon);
+    if (engine::SceneObject* mini = Icon_miniAD.Get()) positionAssay(engine::UiRect::Of(*mini), record.icon);
     AdTextGroupBtn = record.config.isTextBtn;
     AdCloseIconBtn = record.config.closeBgBtn;
     if (record.icon.type == 2) {

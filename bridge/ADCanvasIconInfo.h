@@ -7,7 +7,7 @@
 #include "NativeAdParts.h"
 #include "QVDNaviteAdData.h"
 #include "platform/core/Component.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ public:
     void clickNativeCloseBg();
     void clickNativeTextGroup();
     // Anchors the rectangle at the side the record names, offset inwards, kept on the screen.
-    void positionAssay(engine::RectTransform& rect, const QVDIconAd& icon);
+    void positionAssay(engine::UiRect& rect, const QVDIconAd& icon);
     void setIconShow(bool show);
 
 private:

@@ -12,7 +12,7 @@ void AdaptScreen::OnStart() {
     }));
 }
 
-void InsetForm(engine::RectTransform& form, bool portrait, int safeSize) {
+void InsetForm(engine::UiRect& form, bool portrait, int safeSize) {
     float inset = static_cast<float>(safeSize);
     if (portrait) {
         form.SetOffsetMax({0, inset});
@@ -29,7 +29,7 @@ void AdaptScreen::Apply(const ChannelObj& channel) {
     } else {
         width = channel.safeSize;
     }
-    if (engine::RectTransform* form = formTransForm.Get()) InsetForm(*form, IsPortrait, channel.safeSize);
+    if (engine::UiRect* form = formTransForm.Get()) InsetForm(*form, IsPortrait, channel.safeSize);
 }
 
 }  // namespace game

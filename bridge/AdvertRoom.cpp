@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/TransparencyGroup.h"
 
 namespace game {
@@ -30,7 +30,7 @@ void Extend(const engine::SceneObject& object, const engine::RectSpace& space, A
     box.max = glm::max(box.max, own.max);
     for (engine::Transform* child : object.transform().Children()) {
         const engine::SceneObject& c = child->sceneObject();
-        if (c.ActiveSelf() && !c.IsDestroyed()) Extend(c, engine::RectTransform::ChildSpace(space, c), box);
+        if (c.ActiveSelf() && !c.IsDestroyed()) Extend(c, engine::UiRect::ChildSpace(space, c), box);
     }
 }
 
@@ -53,7 +53,7 @@ void Collect(engine::SceneObject& object, const engine::RectSpace& space, std::v
     }
     for (engine::Transform* child : object.transform().Children()) {
         engine::SceneObject& c = child->sceneObject();
-        Collect(c, engine::RectTransform::ChildSpace(space, c), out);
+        Collect(c, engine::UiRect::ChildSpace(space, c), out);
     }
 }
 
@@ -96,7 +96,7 @@ void AdvertRoom::Fit() {
     auto* canvas = sceneObject().GetComponentInParent<engine::Canvas>();
     if (!canvas) return;
     const std::vector<Box> controls = ControlsUnder(canvas->sortOrder);
-    engine::RectTransform& rect = engine::RectTransform::Of(sceneObject());
+    engine::UiRect& rect = engine::UiRect::Of(sceneObject());
     auto free = [&] {
         const engine::RectSpace space = rect.Space();
         Box advert = Bounds(space);
@@ -109,7 +109,7 @@ void AdvertRoom::Fit() {
     }
     for (const Place& place : places) {
         rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;
-        rect.anchoredPosition = place.position;
+        rect.offset = place.position;
         if (free()) {
             Show(true);
             return;

@@ -77,11 +77,11 @@ void ClientIdeMessage::OnCreate() {
 }
 
 void ClientIdeMessage::OnStart() {
-    sceneListener_ = engine::SceneManager::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+    sceneListener_ = engine::Scenes::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
 }
 
 void ClientIdeMessage::OnDestroy() {
-    engine::SceneManager::RemoveLoadedListener(sceneListener_);
+    engine::Scenes::RemoveLoadedListener(sceneListener_);
     engine::HostMessages::RemoveReceiver(*this);
     if (Instance.Get() == this) Instance.Reset();
 }

@@ -78,7 +78,7 @@ public:
 
 private:
     void ResetChannel();
-    engine::SceneManager::ListenerId sceneListener_ = 0;
+    engine::Scenes::ListenerId sceneListener_ = 0;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace {
 
 void CopyUnder(engine::SceneObject& parent, const std::optional<engine::Template>& made) {
     if (!made) return;
-    engine::Instantiate(*made, &parent.transform()).SetActive(true);
+    engine::Copy(*made, &parent.transform()).SetActive(true);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "ClientIde.h"
 #include "ClientIdeSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/TextLayout.h"
 
 namespace game {
@@ -19,9 +19,9 @@ void JPPDetails::show() {
         engine::SetActive(viewer->View, true);
         engine::ScrollArea* scroll = viewer->scrollView.Get();
         if (!scroll) return;
-        if (engine::RectTransform* content = scroll->content.Get(); content && label) {
-            float view = engine::RectTransform::SpaceOf(scroll->sceneObject()).Size().y;
-            content->sizeDelta.y = std::max(view, engine::EstimateTextHeight(label->text, engine::RectTransform::SpaceOf(content->sceneObject()).Size().x, label->fontSize));
+        if (engine::UiRect* content = scroll->content.Get(); content && label) {
+            float view = engine::UiRect::SpaceOf(scroll->sceneObject()).Size().y;
+            content->size.y = std::max(view, engine::EstimateTextHeight(label->text, engine::UiRect::SpaceOf(content->sceneObject()).Size().x, label->fontSize));
         }
         scroll->SetVerticalNormalizedPosition(1.0f);
     }));

@@ -8,8 +8,8 @@
 
 namespace game {
 
-void JPrivacyPolicy::LoadPrivacyScene() { engine::SceneManager::Load(kPrivacySceneName); }
-void JPrivacyPolicy::LoadStartScene() { engine::SceneManager::Load(1); }
+void JPrivacyPolicy::LoadPrivacyScene() { engine::Scenes::Load(kPrivacySceneName); }
+void JPrivacyPolicy::LoadStartScene() { engine::Scenes::Load(1); }
 
 void JPrivacyPolicy::showPPScene() { LoadPrivacyScene(); }
 void JPrivacyPolicy::openGame() { LoadStartScene(); }

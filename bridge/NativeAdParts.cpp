@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/PictureDownload.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace game::NativeAd {
 
@@ -48,9 +48,9 @@ void Reset(const NativeAdParts& parts) {
 
 void PlaceClose(engine::SceneObject* close, const QVDADConfig& config) {
     if (!close) return;
-    engine::RectTransform& rect = engine::RectTransform::Of(*close);
-    rect.sizeDelta = {static_cast<float>(config.closeBtnWidth), static_cast<float>(config.closeBtnHeight)};
-    rect.anchoredPosition = {static_cast<float>(config.closePosX), -static_cast<float>(config.closePosY)};
+    engine::UiRect& rect = engine::UiRect::Of(*close);
+    rect.size = {static_cast<float>(config.closeBtnWidth), static_cast<float>(config.closeBtnHeight)};
+    rect.offset = {static_cast<float>(config.closePosX), -static_cast<float>(config.closePosY)};
     if (auto* picture = close->GetComponent<engine::Picture>()) {
         picture->color = {0.0f, 1.0f, 34.0f / 255.0f, config.isTest ? 120.0f / 255.0f : 0.0f};
     }

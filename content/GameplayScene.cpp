@@ -25,7 +25,7 @@
 #include "gameplay/TaskComplete.h"
 #include "gameplay/Timer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -75,7 +75,7 @@ void BuildGround(const TerrainDef& def, float depthOfDigg) {
     auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, weights, weights,
                                                       kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
-    data->SetHeights(0, 0, flat);
+    data->WriteHeights(0, 0, flat);
     SceneObject& ground = W().CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
@@ -174,7 +174,7 @@ Hud BuildHud() {
     Hud hud;
     SceneObject& canvas = W().CreateObject("HudCanvas");
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
-    engine::RectTransform::Of(canvas);
+    engine::UiRect::Of(canvas);
     // The controls keep inside the phone's safe area, as the HUD panel's do; the overlays that
     // darken the screen cover all of it.
     SceneObject& safe = FullScreen("SafeArea", &canvas.transform());
@@ -184,7 +184,7 @@ Hud BuildHud() {
 
     // The level and the coins, each with its caption, in a line under the HUD's clock.
     SceneObject& line = UiObject("LevelLine", root, {0.0f, 1.0f}, {150, -98}, {260, 36});
-    AddPicture(line, colors::kDark).raycastTarget = false;
+    AddPicture(line, colors::kDark).hitTestable = false;
     Transform* l = &line.transform();
     auto label = [l](const char* name, float x, float width) -> SceneObject& {
         return UiObject(name, l, {0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 34});
@@ -194,14 +194,14 @@ Hud BuildHud() {
         auto* text = label(name, x, width).AddComponent<engine::TextLabel>();
         text->fontSize = 22;
         text->color = color;
-        text->raycastTarget = false;
+        text->hitTestable = false;
         text->alignment = engine::TextAlignment::MiddleLeft;
         return text;
     };
     auto caption = [&label](const char* name, float x, const std::string& zh, const std::string& en) {
         engine::TextLabel& text = AddText(label(name, x, 60), zh, en, 22);
         text.alignment = engine::TextAlignment::MiddleLeft;
-        text.raycastTarget = false;
+        text.hitTestable = false;
     };
     caption("LevelCaption", 10, "关卡", "Level");
     hud.levelNumber = number("LevelNumbe", 72, 50, colors::kIron);
@@ -210,7 +210,7 @@ Hud BuildHud() {
 
     SceneObject& minimap = UiObject("MiniMap", root, {1.0f, 1.0f}, {-105, -175}, {170, 170});  // under pause and settings
     minimap.tag = "minimap";
-    AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).raycastTarget = false;
+    AddPicture(minimap, glm::vec4(0.15f, 0.35f, 0.20f, 0.7f)).hitTestable = false;
     minimap.SetActive(false);
     hud.minimap = &minimap;
 
@@ -247,7 +247,7 @@ Hud BuildHud() {
     auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
     rateLayer->matchWidthOrHeight = 0.5f;
     rateLayer->sortOrder = 20;
-    engine::RectTransform::Of(rateCanvas);
+    engine::UiRect::Of(rateCanvas);
     hud.rateUsPanel = &Group("RateUsPanel", &rateCanvas.transform(), false);
     hud.rateUsPanel->AddComponent<engine::TransparencyGroup>();
     SceneObject& rateBox = UiObject("Box", &hud.rateUsPanel->transform(), {0.5f, 0.5f}, {-20, 0}, {520, 80});
@@ -257,7 +257,7 @@ Hud BuildHud() {
 
     SceneObject& black = FullScreen("Blackimage", &canvas.transform());
     black.tag = "Blackimage";
-    AddPicture(black, colors::kBlackClear).raycastTarget = false;
+    AddPicture(black, colors::kBlackClear).hitTestable = false;
     return hud;
 }
 
@@ -344,10 +344,10 @@ void BuildGameplayScene(const LevelData& data) {
                    TaskTexts::LoadDefault().levels[static_cast<size_t>(level - 1)]);
 
     SceneObject& scripts = W().CreateObject("scriptsMangere");
-    auto* click = scripts.AddComponent<engine::AudioSource>();
+    auto* click = scripts.AddComponent<engine::SoundSource>();
     click->clip = engine::AudioClip::Load("Sounds/Button");
     SceneObject& music = Node("GamePlayMusic", &scripts.transform());
-    auto* track = music.AddComponent<engine::AudioSource>();
+    auto* track = music.AddComponent<engine::SoundSource>();
     track->clip = engine::AudioClip::Load("Sounds/Music");
     track->loop = true;
     track->volume = 0.5f;

@@ -15,10 +15,10 @@ namespace content {
 template <class T>
 T& PanelFrame(engine::SceneObject& root, glm::vec2 boxSize, const std::string& titleZh, const std::string& titleEn,
               engine::SceneObject*& box) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
+    engine::UiRect& rect = engine::UiRect::Of(root);
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.size = {0, 0};
     root.AddComponent<engine::TransparencyGroup>();
     auto* panel = root.AddComponent<T>();
     panel->rectTransform = &rect;
@@ -26,7 +26,7 @@ T& PanelFrame(engine::SceneObject& root, glm::vec2 boxSize, const std::string& t
     AddPicture(content, glm::vec4(0, 0, 0, 0.55f));
     content.AddComponent<engine::TransparencyGroup>();
     engine::SceneObject& form = FullScreen("Form", &content.transform());
-    panel->formTransForm = &engine::RectTransform::Of(form);
+    panel->formTransForm = &engine::UiRect::Of(form);
     box = &UiObject("Box", &form.transform(), {0.5f, 0.5f}, {0, 0}, boxSize);
     AddPicture(*box, colors::kPanel);
     engine::SceneObject& title = UiObject("Title", &box->transform(), {0.5f, 1.0f}, {0, -70}, {boxSize.x - 40, 90});

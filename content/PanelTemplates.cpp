@@ -48,7 +48,7 @@ void RegisterPanelTemplates() {
         auto* canvas = root.AddComponent<engine::Canvas>();
         canvas->matchWidthOrHeight = 0.5f;
         canvas->sortOrder = 10;  // panels over the level's own controls
-        engine::RectTransform::Of(root);
+        engine::UiRect::Of(root);
     }});
     Register(game::WinPanel::PanelName, BuildWinPanel);
     Register(game::LostPanel::PanelName, BuildLostPanel);

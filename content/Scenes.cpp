@@ -59,7 +59,7 @@ void CreatePersistentObjects() {
     CreateAdvertCanvases();
     engine::SceneObject& sound = world.CreateObject("BKMusic");
     auto* music = sound.AddComponent<game::BKMusic>();
-    auto* bgm = sound.AddComponent<engine::AudioSource>();
+    auto* bgm = sound.AddComponent<engine::SoundSource>();
     bgm->loop = true;
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
@@ -102,7 +102,7 @@ void RegisterScenes(const LevelData& data) {
     const auto start = std::find_if(scenes.begin(), scenes.end(), [](const SceneEntry& e) { return e.name == "Start"; });
     const int shift = 1 - static_cast<int>(start - scenes.begin());
     for (size_t i = 0; i < scenes.size(); ++i) {
-        engine::SceneManager::Register(scenes[i].name, static_cast<int>(i) + shift, scenes[i].build);
+        engine::Scenes::Register(scenes[i].name, static_cast<int>(i) + shift, scenes[i].build);
     }
 }
 

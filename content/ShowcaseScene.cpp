@@ -44,7 +44,7 @@ void Ground() {
 void Buttons(game::ExcavatorScript& excavator) {
     SceneObject& canvas = W().CreateObject("ShowcaseCanvas");
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
-    engine::RectTransform::Of(canvas);
+    engine::UiRect::Of(canvas);
     engine::Transform* root = &canvas.transform();
     engine::Ref<game::ExcavatorScript> e = &excavator;
     auto hold = [&](const char* name, glm::vec2 anchor, glm::vec2 at, const char* zh, const char* en, void (game::ExcavatorScript::*fn)(bool)) {
@@ -80,11 +80,11 @@ void BuildShowcaseScene() {
     camera.AddComponent<engine::Camera>()->farClip = 300.0f;
     Ground();
     BuildSky();
-    SceneObject& excavator = engine::Instantiate(ShowcaseExcavatorTemplate());
+    SceneObject& excavator = engine::Copy(ShowcaseExcavatorTemplate());
     AddContactShadow(excavator, {2.8f, 3.8f});
     Buttons(*excavator.GetComponent<game::ExcavatorScript>());
     // Beside it the game's own excavator with a trailer on its hitch, driven by the keys.
-    SceneObject& tractor = engine::Instantiate(ExcavatorTemplate());
+    SceneObject& tractor = engine::Copy(ExcavatorTemplate());
     tractor.transform().SetPosition({-8.0f, 0.3f, 2.0f});
     AddContactShadow(tractor, {2.8f, 3.8f});
     BuildExcavatorTrailer(tractor, {0.0f, 0.62f, -2.0f});

@@ -54,14 +54,14 @@ engine::Slider& MakeSlider(const std::string& name, engine::Transform* parent, g
     engine::SceneObject& track = UiObject(name, parent, anchor, position, size);
     AddPicture(track, glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
     engine::SceneObject& fill = FullScreen("Fill", &track.transform());
-    AddPicture(fill, colors::kIron).raycastTarget = false;
+    AddPicture(fill, colors::kIron).hitTestable = false;
     engine::SceneObject& handle = UiObject("Handle", &track.transform(), {0, 0.5f}, {0, 0}, {size.y * 1.2f, size.y * 1.6f});
-    AddPicture(handle, colors::kWhite).raycastTarget = false;
+    AddPicture(handle, colors::kWhite).hitTestable = false;
     auto* slider = track.AddComponent<engine::Slider>();
     slider->minValue = minValue;
     slider->maxValue = maxValue;
-    slider->fillRect = &engine::RectTransform::Of(fill);
-    slider->handleRect = &engine::RectTransform::Of(handle);
+    slider->fillRect = &engine::UiRect::Of(fill);
+    slider->handleRect = &engine::UiRect::Of(handle);
     slider->SetValueWithoutNotify(value);
     return *slider;
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 

@@ -8,7 +8,7 @@
 #include "machines/TrackDrive.h"
 #include "machines/SI_Spinner.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -76,7 +76,7 @@ engine::VehicleController& Chassis(engine::SceneObject& root, const MachineDef& 
     for (const WheelPlace& p : places) {
         engine::SceneObject* shown = model ? &model->Joint(p.name) : nullptr;
         glm::vec3 at{p.x, 0.0f, p.z};
-        if (shown) at = root.transform().InverseTransformPoint(shown->transform().Position());
+        if (shown) at = root.transform().ToLocal(shown->transform().Position());
         at.y = def.wheelRadius + 0.2f;
         engine::SceneObject& anchor = Empty(std::string(p.name) + "Collider", &root.transform(), at);
         auto* wheel = anchor.AddComponent<engine::WheelCollider>();
@@ -114,7 +114,7 @@ void Sounds(engine::SceneObject& root, std::vector<engine::SceneObject*> tools) 
     sounds->vehicle = root.GetComponent<engine::VehicleController>();
     auto source = [&](const char* clip) {
         engine::SceneObject& o = Empty(clip, &root.transform(), {0, 1.2f, 0});
-        auto* s = o.AddComponent<engine::AudioSource>();
+        auto* s = o.AddComponent<engine::SoundSource>();
         s->clip = engine::AudioClip::Load(std::string("Sounds/") + clip);
         return s;
     };
@@ -192,7 +192,7 @@ void BuildBulldozer(engine::SceneObject& root) {
     // The blade turns about its pivot at the front; its solid shape and its strike trigger
     // turn with it. The lift rams follow it.
     engine::SceneObject& arm = model.Joint("Blade");
-    glm::vec3 pivot = root.transform().InverseTransformPoint(arm.transform().Position());
+    glm::vec3 pivot = root.transform().ToLocal(arm.transform().Position());
     engine::SceneObject& bladeShape = Empty("BladeCollider", &root.transform(), pivot);
     bladeShape.AddComponent<engine::BoxCollider>(glm::vec3(2.9f, 1.1f, 0.3f))->SetCenter({0, -0.2f, 0.58f});
     engine::SceneObject& strike = Empty("DWGDestroyer", &arm.transform(), {0, -0.2f, 0.8f});
@@ -260,7 +260,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     auto* pile = root.AddComponent<game::SandPile>();
     pile->fall = &pour;
     engine::SceneObject& rush = Empty("SandPour", &root.transform(), {0, 1.2f, -2.6f});
-    auto* rushing = rush.AddComponent<engine::AudioSource>();
+    auto* rushing = rush.AddComponent<engine::SoundSource>();
     rushing->clip = engine::AudioClip::Load("Sounds/SandPour");
     rushing->volume = 0.5f;
     pile->pour = rushing;

@@ -18,7 +18,7 @@ namespace game {
 void ControlsHelp::Update() {
     std::vector<std::string> lines;
     engine::World& world = engine::World::Get();
-    if (engine::Time::TimeScale() > 0.0f) {
+    if (engine::Time::GameSpeed() > 0.0f) {
         engine::SceneObject* player = world.FindWithTag("Player");
         auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
         auto* excavator = player ? player->GetComponent<CarController>() : nullptr;

@@ -21,8 +21,8 @@ namespace game {
 
 namespace {
 
-void SetMuted(const engine::Ref<engine::AudioSource>& source, bool muted) {
-    if (engine::AudioSource* s = source.Get()) s->mute = muted;
+void SetMuted(const engine::Ref<engine::SoundSource>& source, bool muted) {
+    if (engine::SoundSource* s = source.Get()) s->mute = muted;
 }
 
 bool NoDebrisLeft() { return engine::World::Get().FindWithTag("Destructible") == nullptr; }
@@ -59,7 +59,7 @@ void GameMangere::OnStart() {
     if (engine::TextLabel* label = GameCoins.Get()) {
         label->text = std::to_string(engine::Store::Current().GetInt(ProgressKeys::GameCash));
     }
-    ClickSound = GetComponent<engine::AudioSource>();
+    ClickSound = GetComponent<engine::SoundSource>();
 }
 
 void GameMangere::Update() {
@@ -124,12 +124,12 @@ void GameMangere::StartSomeWait() { StartSequence(SomeWait()); }
 
 engine::Task GameMangere::SomeWait() {
     co_await engine::WaitSeconds(5.0f);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     LevelWin();
 }
 
 void GameMangere::LevelWin() {
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);
@@ -197,7 +197,7 @@ void GameMangere::ExxcavatorControlChange() {
 }
 
 void GameMangere::Click() {
-    if (engine::AudioSource* click = ClickSound.Get()) click->Play();
+    if (engine::SoundSource* click = ClickSound.Get()) click->Play();
 }
 
 void GameMangere::Pause_function() {
@@ -205,7 +205,7 @@ void GameMangere::Pause_function() {
     GamePause = true;
     SetMuted(GamePlaySoung, true);
     engine::SetActive(PausePanel, true);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
 }
 
 void GameMangere::Resume_function() {
@@ -213,23 +213,23 @@ void GameMangere::Resume_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::SetActive(PausePanel, false);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 void GameMangere::RePlay_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::SceneManager::LoadAsync("gameplay");
-    engine::Time::SetTimeScale(1.0f);
+    engine::Scenes::LoadAsync("gameplay");
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 void GameMangere::MainMenu_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::SceneManager::LoadAsync("Mainmenu");
-    engine::Time::SetTimeScale(1.0f);
+    engine::Scenes::LoadAsync("Mainmenu");
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 void GameMangere::NextLevel_function() { MainMenu_function(); }

@@ -3,7 +3,7 @@
 // completion rule every frame, runs the win, pause and navigation, and the steering setting.
 #include <string>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/ui/TextLabel.h"
 
@@ -28,12 +28,12 @@ public:
     engine::Ref<engine::SceneObject> RateUsPanel;
     engine::Ref<engine::TextLabel> LevelNumbe;
     engine::Ref<engine::TextLabel> GameCoins;
-    engine::Ref<engine::AudioSource> GamePlaySoung;
+    engine::Ref<engine::SoundSource> GamePlaySoung;
     bool InDriveMode = true;
     bool LevelDone = false;
     bool TaskComplete = false;
     bool GamePause = false;
-    engine::Ref<engine::AudioSource> ClickSound;
+    engine::Ref<engine::SoundSource> ClickSound;
 
     void OnCreate() override;
     void OnStart() override;

@@ -9,11 +9,11 @@
 namespace game {
 
 void LoadHomeScene::OnStart() {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     HideLevelPanels();
     LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
     if (!panel) return;
-    panel->GoMain([] { engine::SceneManager::Load("Mainmenu"); });
+    panel->GoMain([] { engine::Scenes::Load("Mainmenu"); });
 }
 
 }  // namespace game

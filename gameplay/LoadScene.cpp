@@ -11,13 +11,13 @@
 namespace game {
 
 void LoadScene::OnStart() {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
     HideLevelPanels();
     if (!panel) return;
     panel->GoMain([] {
         engine::Log::Info("关卡:" + std::to_string(BrawnManager::Instance().tempLevelId));
-        engine::SceneManager::Load("gameplay");
+        engine::Scenes::Load("gameplay");
     });
 }
 

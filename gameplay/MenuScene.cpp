@@ -9,7 +9,7 @@
 namespace game {
 
 void MenuScene::OnStart() {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     UIManager::Instance().ShowPanel<MainPanel>();
     Invoke([this] { ShowAd(); }, 0.5f);
 }

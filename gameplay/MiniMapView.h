@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -13,13 +13,13 @@ class MiniMapView : public engine::Component {
 public:
     struct WallMark {
         engine::Ref<engine::SceneObject> wall;
-        engine::Ref<engine::RectTransform> bar;
+        engine::Ref<engine::UiRect> bar;
         float length = 5.0f;  // metres along the wall's own x
     };
 
-    engine::Ref<engine::RectTransform> frame;  // the map's rectangle; its children are the marks
-    engine::Ref<engine::RectTransform> machine;
-    engine::Ref<engine::RectTransform> zone;
+    engine::Ref<engine::UiRect> frame;  // the map's rectangle; its children are the marks
+    engine::Ref<engine::UiRect> machine;
+    engine::Ref<engine::UiRect> zone;
     engine::Ref<engine::SceneObject> zoneObject;
     std::vector<WallMark> walls;
     float metresAcross = 120.0f;

@@ -9,7 +9,7 @@ namespace game {
 bool WallStanding(const engine::SceneObject& wall) {
     if (!wall.ActiveInHierarchy()) return false;
     for (const engine::Transform* child : wall.transform().Children()) {
-        if (child->sceneObject().CompareTag("Destructible") && !child->sceneObject().IsDestroyed()) return true;
+        if (child->sceneObject().HasTag("Destructible") && !child->sceneObject().IsDestroyed()) return true;
     }
     return false;
 }

@@ -26,10 +26,10 @@ void SpeedGauge::Update() {
         }
     }
     // Real time: the needle settles on the stopped machine while the game stands still too.
-    float k = 1.0f - std::exp(-smoothing * engine::Time::UnscaledDeltaTime());
+    float k = 1.0f - std::exp(-smoothing * engine::Time::RealFrameSeconds());
     shown_ += (speed - shown_) * k;
     if (engine::TextLabel* n = number.Get()) n->text = std::to_string(Kmh(shown_));
-    if (engine::Picture* b = bar.Get()) b->fillAmount = std::clamp(shown_ / std::max(top, 0.1f), 0.0f, 1.0f);
+    if (engine::Picture* b = bar.Get()) b->fill = std::clamp(shown_ / std::max(top, 0.1f), 0.0f, 1.0f);
 }
 
 }  // namespace game

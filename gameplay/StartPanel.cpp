@@ -19,7 +19,7 @@ void StartPanel::Init() {
 }
 
 void StartPanel::GoMain() {
-    engine::SceneManager::Load("Mainmenu");
+    engine::Scenes::Load("Mainmenu");
     UIManager::Instance().HidePanel<StartPanel>();
     AdShow::AdLoadEnd();
 }

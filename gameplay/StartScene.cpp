@@ -7,7 +7,7 @@
 namespace game {
 
 void StartScene::OnStart() {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     UIManager::Instance().ShowPanel<StartPanel>();
 }
 

@@ -98,9 +98,9 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     GameMangere* manager = GameMangere::instance.Get();
     // The minimap goes while the player's machine hands over or finishes here (it comes back
     // with the next machine); a brick, a box or a machine just passing through leaves it.
-    const bool arrival = body.CompareTag("Player") && (level == 3 || level == 5 || level == 7 || level == 10);
+    const bool arrival = body.HasTag("Player") && (level == 3 || level == 5 || level == 7 || level == 10);
 
-    if (level == 3 && body.CompareTag("Player")) {
+    if (level == 3 && body.HasTag("Player")) {
         Loop = true;
         Freeze(body);
         if (manager) {
@@ -108,12 +108,12 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             engine::SetActive(manager->ButtonControl, false);
         }
     }
-    if (level == 5 && body.CompareTag("Player")) {
+    if (level == 5 && body.HasTag("Player")) {
         RaiseTask();
         engine::Log::Error(body.tag);
     }
     if (level == 7) {
-        if (body.CompareTag("Player") && !CheckLevel) {
+        if (body.HasTag("Player") && !CheckLevel) {
             Loop = true;
             if (GameController* drive = GameController::instance.Get()) drive->BreakPressed();
             if (manager) engine::SetActive(manager->ExxcavatorAllTools, false);
@@ -121,7 +121,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             TempExxcavator = &body;
             StartSequence(Some_WaitForSpwn());
         }
-        if (body.CompareTag("Player") && CheckLevel) {
+        if (body.HasTag("Player") && CheckLevel) {
             StartFade(body);
             if (manager) {
                 engine::SetActive(manager->ExxcavatorAllTools, true);
@@ -133,11 +133,11 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             StartSequence(Some_WaitForSpwn());
         }
     }
-    if (level == 8 && body.CompareTag("Player") && DumperLoaded()) {
+    if (level == 8 && body.HasTag("Player") && DumperLoaded()) {
         CheckLevel = true;
         if (manager) engine::SetActive(manager->DumperTool, true);
     }
-    if (level == 10 && body.CompareTag("Player")) {
+    if (level == 10 && body.HasTag("Player")) {
         LevelMangere* setup = LevelMangere::instance.Get();
         int n = setup ? setup->Number : 0;
         if (n >= 3) {
@@ -161,7 +161,7 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
 
 void TaskComplete::OnTriggerStay(engine::Collider& other) {
     if (PlayLevel() != 8 || !CheckLevel) return;
-    if (BodyObject(other).CompareTag("Player") && !DumperLoaded()) RaiseTask();
+    if (BodyObject(other).HasTag("Player") && !DumperLoaded()) RaiseTask();
 }
 
 void TaskComplete::Advance() {

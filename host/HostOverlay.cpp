@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextLayout.h"
@@ -56,7 +56,7 @@ void HostOverlay::OnCreate() {
     auto* canvas = sceneObject().AddComponent<engine::Canvas>();
     canvas->sortOrder = kSortOrder;
     canvas->matchWidthOrHeight = 0.5f;
-    engine::RectTransform::Of(sceneObject());
+    engine::UiRect::Of(sceneObject());
     Build();
 }
 
@@ -90,11 +90,11 @@ void HostOverlay::Build() {
     engine::SceneObject& view = UiObject("HostPolicyView", &sheet.transform(), {0.5f, 0.5f}, {0, -10}, {920, 460});
     AddPicture(view, glm::vec4(1, 1, 1, 1));
     engine::SceneObject& content = UiObject("Content", &view.transform(), {0.5f, 1}, {0, 0}, {900, 460});
-    engine::RectTransform::Of(content).pivot = {0.5f, 1};
+    engine::UiRect::Of(content).pivot = {0.5f, 1};
     policyText_ = &AddLabel(FullScreen("Text", &content.transform()), 24, kInk);
     policyText_.Get()->alignment = engine::TextAlignment::UpperLeft;
     policyScroll_ = view.AddComponent<engine::ScrollArea>();
-    policyScroll_.Get()->content = &engine::RectTransform::Of(content);
+    policyScroll_.Get()->content = &engine::UiRect::Of(content);
     policyClose_ = &Key("HostPolicyClose", sheet, {0.5f, 0}, {0, 50}, {240, 64}, [this] {
         engine::SetActive(policy_, false);
     });
@@ -103,7 +103,7 @@ void HostOverlay::Build() {
 
     // Toasts never catch a finger: the game under them stays usable.
     engine::SceneObject& toast = UiObject("HostToast", &root.transform(), {0.5f, 0.32f}, {0, 0}, {900, 80});
-    AddPicture(toast, glm::vec4(0, 0, 0, 0.8f)).raycastTarget = false;
+    AddPicture(toast, glm::vec4(0, 0, 0, 0.8f)).hitTestable = false;
     toastText_ = &AddLabel(FullScreen("Text", &toast.transform()), 30, kWhite);
     toast.SetActive(false);
     toast_ = &toast;
@@ -136,8 +136,8 @@ void HostOverlay::ShowPolicy(const std::string& text, bool chinese) {
     policyTitle_.Get()->text = chinese ? "隐私政策" : "Privacy policy";
     policyClose_.Get()->text = chinese ? "我知道了" : "Close";
     policyText_.Get()->text = text;
-    engine::RectTransform& content = *policyScroll_.Get()->content.Get();
-    content.sizeDelta.y = std::max(460.0f, engine::EstimateTextHeight(text, 900, policyText_.Get()->fontSize));
+    engine::UiRect& content = *policyScroll_.Get()->content.Get();
+    content.size.y = std::max(460.0f, engine::EstimateTextHeight(text, 900, policyText_.Get()->fontSize));
     policy_.Get()->SetActive(true);
     policyScroll_.Get()->SetVerticalNormalizedPosition(1.0f);
 }
@@ -159,7 +159,7 @@ void HostOverlay::EndVideo(bool success) {
 }
 
 void HostOverlay::Update() {
-    float dt = engine::Time::UnscaledDeltaTime();
+    float dt = engine::Time::RealFrameSeconds();
     if (VideoShowing()) {
         if (videoLeft_ <= 0) {
             EndVideo(true);

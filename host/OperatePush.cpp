@@ -16,8 +16,8 @@ void PushOperate(const std::string& receiver, const std::string& type) {
 void InstallOperateKeys(const std::string& receiver) {
     engine::KeyHelp::Set("host pushes", {"F7   the host pushes a lucky-bag rain", "F8   the host pushes random props"});
     engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [receiver] {
-        if (engine::Input::GetKeyDown("f7")) PushOperate(receiver, "Lucky bag rain");
-        if (engine::Input::GetKeyDown("f8")) PushOperate(receiver, "Random props");
+        if (engine::Input::KeyPressed("f7")) PushOperate(receiver, "Lucky bag rain");
+        if (engine::Input::KeyPressed("f8")) PushOperate(receiver, "Random props");
     });
 }
 

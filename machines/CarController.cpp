@@ -41,8 +41,8 @@ void Inputs::Main(CarController& car) {
     xAxis = std::clamp(xAxis, -1.0f, 1.0f);
     yAxis = std::clamp(yAxis, -1.0f, 1.0f);
     direction = yAxis > 0 ? 1.0f : (yAxis == 0 ? 0.0f : -1.0f);
-    if (engine::Input::GetKey("q")) car.awd = !car.awd;
-    if (engine::Input::GetKey("e")) car.abs = !car.abs;
+    if (engine::Input::KeyHeld("q")) car.awd = !car.awd;
+    if (engine::Input::KeyHeld("e")) car.abs = !car.abs;
     if (BreakPress) {
         car.brake = true;
         car.brakeTorque = car.maxBrakeTorque;
@@ -173,13 +173,13 @@ void Transmission::Main(CarController& car) {
 }
 
 void Sound::Main(CarController& car) {
-    engine::AudioSource* source = car.engine.sound.Get();
+    engine::SoundSource* source = car.engine.sound.Get();
     if (!source) return;
     const Engine& e = car.engine;
     oldPitch = source->pitch;
     targetPitch = std::min((e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f + engine::Random::Range(-0.1f, 0.1f), 10.0f);
     float rate;
-    float scale = engine::Time::TimeScale();
+    float scale = engine::Time::GameSpeed();
     if (scale < 0.9f) {
         targetPitch *= scale;
         rate = 15.0f;
@@ -191,7 +191,7 @@ void Sound::Main(CarController& car) {
     targetVolume = 0.3f + std::abs(car.inputs.yAxis) * 0.1f + (e.currentRpm - e.minRpm) / e.maxRpm * 0.2f;
     source->volume = targetVolume;
     if (e.hasTurbine) {
-        if (engine::AudioSource* whine = e.turbine.sound.Get()) {
+        if (engine::SoundSource* whine = e.turbine.sound.Get()) {
             float ratio = e.turbine.rpm / e.turbine.maxRpm;
             whine->volume = ratio * 0.1f;
             whine->pitch = ratio * 0.5f + 0.1f;
@@ -282,7 +282,7 @@ int CarController::countPoweredAxles() {
 }
 
 void CarController::SetMuted(bool muted) {
-    if (engine::AudioSource* s = engine.sound.Get()) s->mute = muted;
+    if (engine::SoundSource* s = engine.sound.Get()) s->mute = muted;
 }
 
 void CarController::PlayerHealth(float number) {
@@ -359,7 +359,7 @@ void CarController::PhysicsUpdate() {
     // 5., 6.
     motorAxleCount = countPoweredAxles();
     previousSpeed = speed;
-    glm::vec3 local = body ? transform().InverseTransformDirection(body->Velocity()) : glm::vec3(0.0f);
+    glm::vec3 local = body ? transform().ToLocalDirection(body->Velocity()) : glm::vec3(0.0f);
     velocity = local.z;
     speed = std::abs(velocity);
     direction = velocity < 0 ? -1 : 1;

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
@@ -51,7 +51,7 @@ struct Turbine {
     float maxRpm = 100000.0f;
     float startRpm = 0.0f;
     float powerModifier = 0.3f;
-    engine::Ref<engine::AudioSource> sound;
+    engine::Ref<engine::SoundSource> sound;
 
     void Main(CarController& car);
 };
@@ -62,7 +62,7 @@ struct Engine {
     float minRpm = 700.0f;
     float load = 0.0f;
     bool hasTurbine = false;
-    engine::Ref<engine::AudioSource> sound;
+    engine::Ref<engine::SoundSource> sound;
     Turbine turbine;
     std::vector<float> powerArray{0, 30, 60, 80, 95, 105, 100};
 

@@ -18,7 +18,7 @@ namespace {
 using engine::Input;
 
 float KeyPair(const char* negative, const char* positive) {
-    return static_cast<float>(Input::GetKey(positive)) - static_cast<float>(Input::GetKey(negative));
+    return static_cast<float>(Input::KeyHeld(positive)) - static_cast<float>(Input::KeyHeld(negative));
 }
 
 // The arm's four axes: boom and turntable on joystick 1, stick and bucket on joystick 2.
@@ -34,7 +34,7 @@ constexpr ArmAxis kArm[] = {{"Vertical1", "k", "i", "PadLeftY"},
                             {"Horizontal3", "keypad 4", "keypad 6", "PadRightX"}};
 
 float PadThrottle() {
-    return std::clamp(Input::GetAxis("PadTriggerR") - Input::GetAxis("PadTriggerL") + Input::GetAxis("PadLeftY"), -1.0f,
+    return std::clamp(Input::Axis("PadTriggerR") - Input::Axis("PadTriggerL") + Input::Axis("PadLeftY"), -1.0f,
                       1.0f);
 }
 
@@ -48,7 +48,7 @@ bool ExcavatorControlsShown(const GameMangere& m) {
 void DriveControls::Help(bool excavator, bool toolMode) {
     std::vector<std::string> lines;
     GameMangere* m = GameMangere::instance.Get();
-    bool playing = m && !m->GamePause && engine::Time::TimeScale() > 0.0f;
+    bool playing = m && !m->GamePause && engine::Time::GameSpeed() > 0.0f;
     const engine::SceneObject* bed = m ? m->DumperTool.Get() : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
     if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
@@ -70,21 +70,21 @@ void DriveControls::Help(bool excavator, bool toolMode) {
 
 void DriveControls::KeyboardJoysticks() {
     for (const ArmAxis& a : kArm) {
-        bool changed = Input::GetKeyDown(a.negativeKey) || Input::GetKeyUp(a.negativeKey) ||
-                       Input::GetKeyDown(a.positiveKey) || Input::GetKeyUp(a.positiveKey);
+        bool changed = Input::KeyPressed(a.negativeKey) || Input::KeyReleased(a.negativeKey) ||
+                       Input::KeyPressed(a.positiveKey) || Input::KeyReleased(a.positiveKey);
         if (changed) Input::SetAxis(a.axis, "keys", KeyPair(a.negativeKey, a.positiveKey));
     }
 }
 
 void DriveControls::GamepadJoysticks(bool toolMode) {
-    for (const ArmAxis& a : kArm) Input::SetAxis(a.axis, "gamepad", toolMode ? Input::GetAxis(a.padAxis) : 0.0f);
+    for (const ArmAxis& a : kArm) Input::SetAxis(a.axis, "gamepad", toolMode ? Input::Axis(a.padAxis) : 0.0f);
 }
 
 void DriveControls::DriveExcavator(CarController& car) {
     // Only changes are written, so the on-screen buttons keep working between them.
-    float x = std::clamp(KeyPair("left", "right") + KeyPair("a", "d") + Input::GetAxis("PadLeftX"), -1.0f, 1.0f);
+    float x = std::clamp(KeyPair("left", "right") + KeyPair("a", "d") + Input::Axis("PadLeftX"), -1.0f, 1.0f);
     float y = std::clamp(KeyPair("down", "up") + KeyPair("s", "w") + PadThrottle(), -1.0f, 1.0f);
-    bool stop = Input::GetKey("space") || Input::GetKey("pad a");
+    bool stop = Input::KeyHeld("space") || Input::KeyHeld("pad a");
     if (x != keyX_) car.inputs.xAxis = x;
     if (y != keyY_) car.inputs.yAxis = y;
     if (stop != keyBrake_) car.inputs.BreakPress = stop;
@@ -96,10 +96,10 @@ void DriveControls::DriveExcavator(CarController& car) {
 void DriveControls::ModeAndPause() {
     GameMangere* m = GameMangere::instance.Get();
     if (!m) return;
-    if ((Input::GetKeyDown("m") || Input::GetKeyDown("pad y")) && ExcavatorControlsShown(*m) && !m->GamePause) {
+    if ((Input::KeyPressed("m") || Input::KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->GamePause) {
         m->ExxcavatorControlChange();
     }
-    if (Input::GetKeyDown("pad start") && !m->LevelDone) {
+    if (Input::KeyPressed("pad start") && !m->LevelDone) {
         if (m->GamePause) {
             m->Resume_function();
         } else {
@@ -112,8 +112,8 @@ void DriveControls::DumperBed() {
     GameMangere* m = GameMangere::instance.Get();
     const engine::SceneObject* bed = m ? m->DumperTool.Get() : nullptr;
     bool shown = bed && bed->ActiveInHierarchy();
-    bool up = shown && (Input::GetKey("t") || Input::GetKey("pad lb"));
-    bool down = shown && (Input::GetKey("g") || Input::GetKey("pad rb"));
+    bool up = shown && (Input::KeyHeld("t") || Input::KeyHeld("pad lb"));
+    bool down = shown && (Input::KeyHeld("g") || Input::KeyHeld("pad rb"));
     if (m && up != dumpUp_) m->DumperControlUp(up);
     if (m && down != dumpDown_) m->DumperControldwon(down);
     dumpUp_ = up;
@@ -131,7 +131,7 @@ void DriveControls::Update() {
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
     GameMangere* manager = GameMangere::instance.Get();
-    bool playing = player && engine::Time::TimeScale() > 0.0f && !(manager && manager->GamePause);
+    bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->GamePause);
     if (playing) engine::Gamepad::ClaimSticks();
 
     auto* car = player ? player->GetComponent<CarController>() : nullptr;
@@ -144,13 +144,13 @@ void DriveControls::Update() {
     }
     auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
     if (!vehicle) return;
-    float padX = Input::GetAxis("PadLeftX");
+    float padX = Input::Axis("PadLeftX");
     engine::DriveKeys keys;
-    keys.forward = Input::GetKey("up") || Input::GetKey("w");
-    keys.back = Input::GetKey("down") || Input::GetKey("s");
-    keys.left = Input::GetKey("left") || Input::GetKey("a") || padX < -0.5f;
-    keys.right = Input::GetKey("right") || Input::GetKey("d") || padX > 0.5f;
-    keys.brake = Input::GetKey("space") || Input::GetKey("pad a");
+    keys.forward = Input::KeyHeld("up") || Input::KeyHeld("w");
+    keys.back = Input::KeyHeld("down") || Input::KeyHeld("s");
+    keys.left = Input::KeyHeld("left") || Input::KeyHeld("a") || padX < -0.5f;
+    keys.right = Input::KeyHeld("right") || Input::KeyHeld("d") || padX > 0.5f;
+    keys.brake = Input::KeyHeld("space") || Input::KeyHeld("pad a");
     vehicle->SetKeys(keys);
     vehicle->SetThrottle(PadThrottle());
 }

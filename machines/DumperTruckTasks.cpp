@@ -22,11 +22,11 @@ void DumperTruckTasks::OnEnable() {
 
 void DumperTruckTasks::OnTriggerEnter(engine::Collider& other) {
     engine::Log::Error(other.sceneObject().tag);
-    if (other.sceneObject().CompareTag("toolsand")) onetime = true;
+    if (other.sceneObject().HasTag("toolsand")) onetime = true;
 }
 
 void DumperTruckTasks::OnTriggerExit(engine::Collider& other) {
-    if (other.sceneObject().CompareTag("toolsand")) onetime = false;
+    if (other.sceneObject().HasTag("toolsand")) onetime = false;
 }
 
 void DumperTruckTasks::Update() {

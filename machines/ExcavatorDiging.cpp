@@ -22,7 +22,7 @@ void ExcavatorDiging::OnStart() {
 void ExcavatorDiging::Update() {
     glm::vec3 from = transform().Position();
     bool found = engine::Physics::Raycast(from, glm::vec3(0, 1, 0), hit);
-    if (found && hit.collider && hit.sceneObject().CompareTag("terrain")) {
+    if (found && hit.collider && hit.sceneObject().HasTag("terrain")) {
         hitPoint = hit.point;
         isdigg = true;
         isGrounded = true;
@@ -54,11 +54,11 @@ void ExcavatorDiging::SetToolCollidersTrigger(bool trigger) {
 }
 
 void ExcavatorDiging::OnTriggerEnter(engine::Collider& other) {
-    if (other.sceneObject().CompareTag("terrain")) SetToolCollidersTrigger(true);
+    if (other.sceneObject().HasTag("terrain")) SetToolCollidersTrigger(true);
 }
 
 void ExcavatorDiging::OnTriggerExit(engine::Collider& other) {
-    if (other.sceneObject().CompareTag("terrain")) SetToolCollidersTrigger(false);
+    if (other.sceneObject().HasTag("terrain")) SetToolCollidersTrigger(false);
 }
 
 }  // namespace game

@@ -98,11 +98,11 @@ void ExcavatorScript::Update() {
             SpinWheels(WheelFrontRight, WheelBackRight, -a * 4.0f);
         }
     }
-    if (engine::Input::GetKeyDown("f")) {
+    if (engine::Input::KeyPressed("f")) {
         opened = !opened;
         if (engine::Animator* an = anim.Get()) an->SetBool("DoorOpen", opened);
     }
-    if (engine::Input::GetKeyDown("tab")) DriveTogle();
+    if (engine::Input::KeyPressed("tab")) DriveTogle();
     if (matL && matR && (U || V)) {
         matL->textureOffset = {U ? offsetL : 0.0f, V ? offsetL : 0.0f};
         matR->textureOffset = {U ? offsetR : 0.0f, V ? offsetR : 0.0f};

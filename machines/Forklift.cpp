@@ -59,8 +59,8 @@ void Forklift::Step(float dt) {
     engine::SceneObject* mechanism = forkMechanism.Get();
     if (!mechanism) return;
     float before = mechanismAngle_;
-    if (engine::Input::GetKey(bendMechanismIn) && mechanismAngle_ < 275.0f) mechanismAngle_ += 2.0f * dt;
-    if (engine::Input::GetKey(bendMechanismOut) && mechanismAngle_ > 270.0f) mechanismAngle_ -= 2.0f * dt;
+    if (engine::Input::KeyHeld(bendMechanismIn) && mechanismAngle_ < 275.0f) mechanismAngle_ += 2.0f * dt;
+    if (engine::Input::KeyHeld(bendMechanismOut) && mechanismAngle_ > 270.0f) mechanismAngle_ -= 2.0f * dt;
     if (mechanismAngle_ != before) {
         mechanism->transform().Rotate({mechanismAngle_ - before, 0.0f, 0.0f});
         FollowFork();

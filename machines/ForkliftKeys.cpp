@@ -10,10 +10,10 @@ void ForkliftKeys::Update() {
     using engine::Input;
     Forklift* lift = GetComponent<Forklift>();
     if (!lift) return;
-    if (Input::GetKeyDown(raiseKey)) lift->FokrUP(true);
-    if (Input::GetKeyUp(raiseKey)) lift->FokrUP(false);
-    if (Input::GetKeyDown(lowerKey)) lift->FokrDown(true);
-    if (Input::GetKeyUp(lowerKey)) lift->FokrDown(false);
+    if (Input::KeyPressed(raiseKey)) lift->FokrUP(true);
+    if (Input::KeyReleased(raiseKey)) lift->FokrUP(false);
+    if (Input::KeyPressed(lowerKey)) lift->FokrDown(true);
+    if (Input::KeyReleased(lowerKey)) lift->FokrDown(false);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ void HydraulicRam::LateUpdate() {
     engine::Transform* parent = transform().Parent();
     if (!pin || !parent) return;
     // In the parent's frame, ignoring any sideways offset: rams work in the machine's plane.
-    glm::vec3 d = parent->InverseTransformPoint(pin->transform().Position()) - transform().LocalPosition();
+    glm::vec3 d = parent->ToLocal(pin->transform().Position()) - transform().LocalPosition();
     float reach = std::sqrt(d.y * d.y + d.z * d.z);
     if (reach < 1e-4f) return;
     // A positive turn about x brings +z down, so the angle that points +z at d is atan2(-y, z).

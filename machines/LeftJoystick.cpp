@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 
 namespace game {
@@ -18,11 +18,11 @@ void LeftJoystick::OnStart() {
     joystickKnobImage = first ? first->sceneObject().GetComponent<engine::Picture>() : nullptr;
     if (!joystickKnobImage) engine::Log::Error("There is no joystick handle image attached to this script.");
     if (!bgImage || !joystickKnobImage) return;
-    engine::RectTransform& rect = engine::RectTransform::Of(sceneObject());
+    engine::UiRect& rect = engine::UiRect::Of(sceneObject());
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
     rect.pivot = {1.0f, 0.0f};
-    fourCornersArray = engine::RectTransform::SpaceOf(sceneObject()).Corners();
-    bgImageStartPosition = rect.anchoredPosition;
+    fourCornersArray = engine::UiRect::SpaceOf(sceneObject()).Corners();
+    bgImageStartPosition = rect.offset;
 }
 
 glm::vec3 LeftJoystick::GetInputDirection() const {
@@ -33,7 +33,7 @@ glm::vec3 LeftJoystick::GetInputDirection() const {
 
 void LeftJoystick::OnPointerDrag(const engine::PointerEvent& event) {
     if (!bgImage || !joystickKnobImage) return;
-    engine::RectSpace space = engine::RectTransform::SpaceOf(sceneObject());
+    engine::RectSpace space = engine::UiRect::SpaceOf(sceneObject());
     glm::vec2 local;
     if (!space.ToLocal(event.position, local)) return;
     glm::vec2 size = space.Size();
@@ -42,21 +42,21 @@ void LeftJoystick::OnPointerDrag(const engine::PointerEvent& event) {
     unNormalizedInput = inputVector;
     if (glm::length(inputVector) > 1.0f) inputVector = glm::normalize(inputVector);
     float distance = static_cast<float>(joystickHandleDistance);
-    engine::RectTransform::Of(joystickKnobImage->sceneObject()).anchoredPosition = {
+    engine::UiRect::Of(joystickKnobImage->sceneObject()).offset = {
         inputVector.x * size.x / distance, inputVector.y * size.y / distance};
     if (!joystickStaysInFixedPosition && glm::length(unNormalizedInput) > glm::length(inputVector)) {
-        engine::RectTransform& rect = engine::RectTransform::Of(sceneObject());
+        engine::UiRect& rect = engine::UiRect::Of(sceneObject());
         glm::vec2 screen = engine::UserInterface::ScreenSize();
-        glm::vec2 at = rect.anchoredPosition;
+        glm::vec2 at = rect.offset;
         at.x = std::clamp(at.x + event.delta.x, size.x, std::max(size.x, std::floor(screen.x / 2.0f)));
         at.y = std::clamp(at.y + event.delta.y, 0.0f, std::max(0.0f, screen.y - size.y));
-        rect.anchoredPosition = at;
+        rect.offset = at;
     }
 }
 
 void LeftJoystick::OnPointerRelease(const engine::PointerEvent&) {
     inputVector = glm::vec3(0.0f);
-    if (engine::Picture* knob = joystickKnobImage.Get()) engine::RectTransform::Of(knob->sceneObject()).anchoredPosition = {0, 0};
+    if (engine::Picture* knob = joystickKnobImage.Get()) engine::UiRect::Of(knob->sceneObject()).offset = {0, 0};
 }
 
 }  // namespace game

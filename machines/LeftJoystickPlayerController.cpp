@@ -15,7 +15,7 @@ void LeftJoystickPlayerController::OnEnable() {
 void LeftJoystickPlayerController::OnStart() {
     instance = this;
     rigidBody = GetComponent<engine::RigidBody>();
-    characterController = GetComponent<engine::CharacterController>();
+    characterController = GetComponent<engine::WalkerBody>();
     if (!rigidBody) engine::Log::Error("A RigidBody component is required on this game object.");
     if (!rotationTarget) engine::Log::Error("The target rotation game object is not attached.");
 }
@@ -54,7 +54,7 @@ void LeftJoystickPlayerController::Step(glm::vec2 d, float dt) {
         walk->SetBool("Walk", walking);
     }
     Footsteps(walking);
-    if (engine::CharacterController* body = characterController.Get()) {
+    if (engine::WalkerBody* body = characterController.Get()) {
         body->Move(transform().Rotation() * (v * dt));
     } else {
         transform().Translate(v * dt);
@@ -62,7 +62,7 @@ void LeftJoystickPlayerController::Step(glm::vec2 d, float dt) {
 }
 
 void LeftJoystickPlayerController::Footsteps(bool walking) {
-    auto* steps = GetComponent<engine::AudioSource>();
+    auto* steps = GetComponent<engine::SoundSource>();
     if (!steps || steps->Enabled() == walking) return;
     steps->SetEnabled(walking);
     if (walking) steps->Play();

@@ -5,9 +5,9 @@
 
 #include "LeftJoystick.h"
 #include "WalkAnimator.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/WalkerBody.h"
 #include "platform/physics/RigidBody.h"
 
 namespace game {
@@ -23,7 +23,7 @@ public:
     engine::Ref<WalkAnimator> animator;
     glm::vec3 leftJoystickInput{0.0f};
     engine::Ref<engine::RigidBody> rigidBody;
-    engine::Ref<engine::CharacterController> characterController;  // walks it round what stands in the way
+    engine::Ref<engine::WalkerBody> characterController;  // walks it round what stands in the way
     engine::Ref<engine::SceneObject> joystick;
     engine::Ref<engine::SceneObject> Camera;
 

@@ -12,9 +12,9 @@ namespace {
 
 // A box is a body of several parts: the tag sits on the body's object.
 bool IsCement(engine::Collider& collider) {
-    if (collider.sceneObject().CompareTag("cement")) return true;
+    if (collider.sceneObject().HasTag("cement")) return true;
     engine::RigidBody* body = collider.AttachedRigidBody();
-    return body && body->sceneObject().CompareTag("cement");
+    return body && body->sceneObject().HasTag("cement");
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void LoadingCement::OnTriggerEnter(engine::Collider& other) {
 }
 
 void LoadingCement::OnTriggerExit(engine::Collider& other) {
-    if (!other.sceneObject().CompareTag("fork") || !changePostion) return;
+    if (!other.sceneObject().HasTag("fork") || !changePostion) return;
     counter = std::min(counter + 1, 3);
     if (counter == 3) {
         if (DoorAnimator* door = MyAnimator.Get()) {

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-void Loop(engine::AudioSource* s) {
+void Loop(engine::SoundSource* s) {
     if (!s || s->IsPlaying() || !s->IsActiveAndEnabled()) return;
     s->loop = true;
     s->volume = 0.0f;
@@ -30,8 +30,8 @@ void MachineSounds::OnStart() {
 
 void MachineSounds::Update() {
     engine::VehicleController* v = vehicle.Get();
-    bool running = v && v->IsActiveAndEnabled() && engine::Time::TimeScale() > 0.0f;
-    float dt = engine::Time::UnscaledDeltaTime();
+    bool running = v && v->IsActiveAndEnabled() && engine::Time::GameSpeed() > 0.0f;
+    float dt = engine::Time::RealFrameSeconds();
     float speed = v ? v->ForwardSpeed() : 0.0f;
     float top = v ? std::max(v->tuning.topSpeed, 0.1f) : 1.0f;
     float target = running ? std::clamp(std::abs(speed) / top, 0.0f, 1.0f) : 0.0f;
@@ -43,7 +43,7 @@ void MachineSounds::Update() {
     float e2 = engine_ * 2.0f;
     float weights[3] = {std::clamp(1.0f - e2, 0.0f, 1.0f), std::clamp(1.0f - std::abs(e2 - 1.0f), 0.0f, 1.0f),
                         std::clamp(e2 - 1.0f, 0.0f, 1.0f)};
-    engine::AudioSource* loops[3] = {idle.Get(), mid.Get(), high.Get()};
+    engine::SoundSource* loops[3] = {idle.Get(), mid.Get(), high.Get()};
     for (int i = 0; i < 3; ++i) {
         if (!loops[i]) continue;
         loops[i]->mute = !running;
@@ -64,11 +64,11 @@ void MachineSounds::Update() {
     }
     float whineTarget = running && toolMoving_ ? 1.0f : 0.0f;
     whine_ += (whineTarget - whine_) * std::min(1.0f, 8.0f * dt);
-    if (engine::AudioSource* h = hydraulic.Get()) {
+    if (engine::SoundSource* h = hydraulic.Get()) {
         h->mute = !running;
         h->volume = hydraulicVolume * whine_;
     }
-    if (engine::AudioSource* b = beeper.Get()) {
+    if (engine::SoundSource* b = beeper.Get()) {
         b->mute = !running || speed > -0.3f;
         b->volume = beeperVolume;
     }

@@ -6,7 +6,7 @@
 // off or the game stands still (paused, won, lost).
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/vehicle/VehicleController.h"
@@ -16,9 +16,9 @@ namespace game {
 class MachineSounds : public engine::Component {
 public:
     engine::Ref<engine::VehicleController> vehicle;
-    engine::Ref<engine::AudioSource> idle, mid, high;  // engine loops, slow to fast
-    engine::Ref<engine::AudioSource> hydraulic;
-    engine::Ref<engine::AudioSource> beeper;
+    engine::Ref<engine::SoundSource> idle, mid, high;  // engine loops, slow to fast
+    engine::Ref<engine::SoundSource> hydraulic;
+    engine::Ref<engine::SoundSource> beeper;
     std::vector<engine::Ref<engine::SceneObject>> tools;  // joints whose motion runs the pump
     float engineVolume = 0.55f;
     float hydraulicVolume = 0.45f;

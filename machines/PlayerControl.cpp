@@ -9,18 +9,18 @@ namespace game {
 
 void PlayerControl::OnStart() {
     walk = speed;
-    characterController = GetComponent<engine::CharacterController>();
+    characterController = GetComponent<engine::WalkerBody>();
 }
 
 void PlayerControl::Update() {
     using engine::Input;
-    Step(Input::GetAxis("Vertical"), Input::GetAxis("Horizontal"), Input::GetKeyDown("left shift"),
+    Step(Input::Axis("Vertical"), Input::Axis("Horizontal"), Input::KeyPressed("left shift"),
          engine::Time::DeltaTime());
 }
 
 // Without a character controller of its own the walker moves its object straight.
 void PlayerControl::Move(const glm::vec3& by) {
-    if (engine::CharacterController* body = characterController.Get()) {
+    if (engine::WalkerBody* body = characterController.Get()) {
         body->Move(by);
     } else {
         transform().SetPosition(transform().Position() + by);

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/WalkerBody.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ public:
     float speed = 10.0f;
     glm::vec3 dir{0.0f};
     glm::vec3 dirY{0.0f};
-    engine::Ref<engine::CharacterController> characterController;
+    engine::Ref<engine::WalkerBody> characterController;
     glm::vec3 rayOrigin{0.0f};
 
     void OnStart() override;

@@ -14,7 +14,7 @@ namespace game {
 void SandPile::Update() {
     engine::SceneObject* f = fall.Get();
     bool falling = f && f->ActiveInHierarchy();
-    if (engine::AudioSource* p = pour.Get()) {
+    if (engine::SoundSource* p = pour.Get()) {
         if (falling && !p->IsPlaying()) {
             p->loop = true;
             p->Play();

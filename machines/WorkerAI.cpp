@@ -15,7 +15,7 @@ void WorkerAI::OnStart() {
 
 void WorkerAI::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& touched = other.sceneObject();
-    if (!touched.CompareTag("destination")) return;
+    if (!touched.HasTag("destination")) return;
     CarController* car = CarController::instance.Get();
     if (OneTime) {
         engine::SetActive(OilCan, true);

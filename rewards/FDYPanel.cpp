@@ -33,13 +33,13 @@ void FDYPanel::ToRainForm() {
 void FDYPanel::ShowPanel() {
     BasePanel::ShowPanel();
     StartSequence(ShowItem());
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
 }
 
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     if (engine::SceneObject* rain = engine::World::Get().FindWithTag("FDY")) engine::World::Get().Destroy(*rain);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 engine::Task FDYPanel::ShowItem() { return LuckyMotion::PopAndRock(fdItem); }

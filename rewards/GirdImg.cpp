@@ -17,7 +17,7 @@ void GirdImg::InitItem() {
 
 void GirdImg::ShowImg() {
     engine::Tweens::Scale(transform(), glm::vec3(1.0f), kRevealSeconds).SetRealTime();
-    if (engine::Picture* picture = reward.Get()) picture->SetNativeSize();
+    if (engine::Picture* picture = reward.Get()) picture->SizeToPicture();
 }
 
 }  // namespace game

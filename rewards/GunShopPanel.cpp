@@ -74,13 +74,13 @@ void GunShopPanel::GetGun(int id) {
 engine::Task GunShopPanel::SetFiller(engine::Ref<engine::Picture> image, float amount, int generation) {
     engine::Picture* picture = image.Get();
     if (!picture) co_return;
-    picture->fillAmount = 0.0f;
+    picture->fill = 0.0f;
     while (generation == fillGeneration_) {
         picture = image.Get();
-        if (!picture || picture->fillAmount >= amount) break;
+        if (!picture || picture->fill >= amount) break;
         co_await engine::WaitSeconds(0.01f);
         if (generation != fillGeneration_) break;
-        if ((picture = image.Get())) picture->fillAmount += 0.01f;
+        if ((picture = image.Get())) picture->fill += 0.01f;
     }
 }
 

@@ -23,7 +23,7 @@ int GrantLuckyReward() {
     LuckyOutcome outcome = LuckyOutcomeOf(k);
     engine::Log::Info(outcome.log);
     BrawnManager::Instance().AddBrawns(outcome.energy);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
         MenuLinks::ChangeBrawn();
         MenuLinks::ChangeCoins();

@@ -22,7 +22,7 @@ void RainAnime::OnStart() {
 engine::SceneObject* RainAnime::InitBtn() {
     engine::SceneObject* layer = bagLayer.Get();
     engine::Transform* parent = layer ? &layer->transform() : UIManager::Instance().canvasTrans();
-    engine::SceneObject* bag = engine::Instantiate("UI/Btn/FDBtn", parent);
+    engine::SceneObject* bag = engine::Copy("UI/Btn/FDBtn", parent);
     if (!bag) return nullptr;
     bag->transform().SetParent(parent, false);
     float s = engine::Random::Range(0.8f, 1.2f);

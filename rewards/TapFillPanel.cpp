@@ -27,7 +27,7 @@ void RequestTapVideo(void (*reward)()) {
 
 void LeaveTapBag() {
     if (engine::SceneObject* bag = engine::World::Get().FindWithTag("FD")) engine::World::Get().Destroy(*bag);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 }  // namespace game

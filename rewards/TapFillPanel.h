@@ -26,7 +26,7 @@ class TapFillPanel : public BasePanel {
 public:
     void ShowPanel() override {
         BasePanel::ShowPanel();
-        engine::Time::SetTimeScale(0.0f);
+        engine::Time::SetGameSpeed(0.0f);
     }
 
     void HidePanel(std::function<void()> cellBack) override {

@@ -31,14 +31,14 @@ void DWGDestroyer::ExplodeForce() {
     glm::vec3 centre = transform().Position();
     // The overlap list is valid for this call only; a brick destroyed meanwhile is not in it,
     // because destruction waits for the end of the frame.
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius)) {
+    for (engine::Collider* collider : engine::Physics::BodiesInSphere(centre, radius)) {
         engine::SceneObject& brick = collider->sceneObject();
-        if (!brick.CompareTag("Destructible")) continue;
+        if (!brick.HasTag("Destructible")) continue;
         auto* body = brick.GetComponent<engine::RigidBody>();
         if (!body) continue;
         body->SetKinematic(false);
         body->SetMass(1.0f);
-        body->AddExplosionForce(force, centre, radius, 0.0f, engine::ForceMode::Force);
+        body->AddBlastImpulse(force, centre, radius, 0.0f, engine::ForceMode::Force);
         body->SetDrag(2.0f);
         brick.tag = "Untagged";
     }

@@ -25,10 +25,10 @@ void DebrisEffects::Impact(const glm::vec3& point, float speed) {
         d->Emit(std::clamp(static_cast<int>(speed * 2.0f), 3, 10));
         ++puffs_;
     }
-    engine::AudioSource* s = sound.Get();
+    engine::SoundSource* s = sound.Get();
     if (s && thud && now - lastThud_ >= thudGap) {
         lastThud_ = now;
-        s->PlayOneShot(thud, std::clamp(speed / 8.0f, 0.25f, 1.0f));
+        s->PlayOnce(thud, std::clamp(speed / 8.0f, 0.25f, 1.0f));
         ++thuds_;
     }
 }

@@ -3,7 +3,7 @@
 // loudness follows the blow. One object in the scene carries the dust emitter and the thud's
 // audio source for every brick, so a collapsing wall stays one draw and a few voices.
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleEmitter.h"
@@ -15,7 +15,7 @@ public:
     static inline engine::Ref<DebrisEffects> instance;
 
     engine::Ref<engine::ParticleEmitter> dust;  // emits nothing on its own
-    engine::Ref<engine::AudioSource> sound;
+    engine::Ref<engine::SoundSource> sound;
     std::shared_ptr<engine::AudioClip> thud;
     float minimumSpeed = 1.5f;   // m/s of impact below which nothing shows
     float thudGap = 0.07f;       // seconds between thuds, so a collapse is a rumble, not a buzz

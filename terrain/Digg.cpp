@@ -49,7 +49,7 @@ void Digg::OnStart() {
     }
     xRes = tData->HeightmapWidth();
     yRes = tData->HeightmapHeight();
-    saved = tData->GetHeights(0, 0, xRes, yRes);
+    saved = tData->ReadHeights(0, 0, xRes, yRes);
     if (DiggTexture && DiggTexture->Valid()) {
         craterData = BrushPixels(*DiggTexture);
     } else {
@@ -67,12 +67,12 @@ void Digg::Update() {
                              " samples is larger than the height map; it is cut to the map");
     }
     BrushPlace at = PlaceBrush(ExcavatorDiging::hitPoint, tData->Size(), xRes, yRes, w, h);
-    engine::HeightBlock block = tData->GetHeights(at.x, at.z, at.width, at.height);
+    engine::HeightBlock block = tData->ReadHeights(at.x, at.z, at.width, at.height);
     const float depth = DepthofDigg * FrameShare();
     for (i = 0; i < at.height; ++i) {
         for (j = 0; j < at.width; ++j) block.At(i, j) -= craterData[static_cast<size_t>(i) * w + j].a * depth;
     }
-    tData->SetHeights(at.x, at.z, block);
+    tData->WriteHeights(at.x, at.z, block);
 }
 
 void Digg::Restore() {
@@ -80,7 +80,7 @@ void Digg::Restore() {
         engine::Log::Debug("ni set hua");
         return;
     }
-    tData->SetHeights(0, 0, saved);
+    tData->WriteHeights(0, 0, saved);
 }
 
 void Digg::OnDisable() { Restore(); }

@@ -14,15 +14,15 @@ void TextureChanger::OnStart() {
         engine::Log::Error("painting: the scene has no active terrain");
         return;
     }
-    yRes = tData->AlphamapHeight();
-    xRes = tData->AlphamapWidth();
-    layers = tData->AlphamapLayers();
+    yRes = tData->WeightMapHeight();
+    xRes = tData->WeightMapWidth();
+    layers = tData->WeightLayers();
     if (tex && tex->Valid()) {
         craterData = BrushPixels(*tex);
     } else {
         engine::Log::Error("painting: no paint brush, the dug ground keeps its look");
     }
-    saved = tData->GetAlphamaps(0, 0, xRes, yRes);
+    saved = tData->ReadLayerWeights(0, 0, xRes, yRes);
 }
 
 void TextureChanger::Update() {
@@ -35,7 +35,7 @@ void TextureChanger::Update() {
                              " samples is larger than the weight map; it is cut to the map");
     }
     BrushPlace at = PlaceBrush(ExcavatorDiging::hitPoint, tData->Size(), xRes, yRes, w, h);
-    engine::WeightBlock block = tData->GetAlphamaps(at.x, at.z, at.width, at.height);
+    engine::WeightBlock block = tData->ReadLayerWeights(at.x, at.z, at.width, at.height);
     const float share = FrameShare();
     for (x = 0; x < at.height; ++x) {
         for (y = 0; y < at.width; ++y) {
@@ -43,11 +43,11 @@ void TextureChanger::Update() {
             for (z = 0; z < layers; ++z) block.At(x, y, z) += z == 1 ? a : -a;
         }
     }
-    tData->SetAlphamaps(at.x, at.z, block);
+    tData->WriteLayerWeights(at.x, at.z, block);
 }
 
 void TextureChanger::OnQuit() {
-    if (tData) tData->SetAlphamaps(0, 0, saved);
+    if (tData) tData->WriteLayerWeights(0, 0, saved);
 }
 
 }  // namespace game

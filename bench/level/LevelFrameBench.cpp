@@ -43,7 +43,7 @@ void Frame(engine::GameWindow& window) {
 
 void StartLevel6(engine::GameWindow& window) {
     game::SetPlayLevel(6);
-    engine::SceneManager::LoadNow("gameplay");
+    engine::Scenes::LoadNow("gameplay");
     for (int i = 0; i < 30; ++i) Frame(window);
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     content::CreatePersistentObjects();
     game::BrawnManager::Instance().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::SceneManager::LoadNow("gameplay");
+    engine::Scenes::LoadNow("gameplay");
     auto frame = [&] {
         window->PollEvents();
         engine::World::Get().Frame(1.0f / 60.0f);

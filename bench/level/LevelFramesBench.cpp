@@ -65,7 +65,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     row.level = level;
     game::BrawnManager::Instance().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::SceneManager::LoadNow("gameplay");
+    engine::Scenes::LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);
     // Kept to the end: their frame hooks live until the next level's world replaces them.
     static std::vector<std::unique_ptr<app::ScriptPlayer>> players;

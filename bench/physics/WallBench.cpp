@@ -104,7 +104,7 @@ struct LayerWall {
     void Blast() {
         Free();
         for (auto* b : bricks) {
-            b->AddExplosionForce(kBlastForce, layout.BlastCentre(), layout.BlastRadius(), 0.0f,
+            b->AddBlastImpulse(kBlastForce, layout.BlastCentre(), layout.BlastRadius(), 0.0f,
                                  engine::ForceMode::Force);
         }
     }

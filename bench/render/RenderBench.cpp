@@ -60,8 +60,8 @@ void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) dug.At(r, c, 1) = 1.0f;
     }
-    ground->SetHeights(0, 0, bump);
-    ground->SetAlphamaps(25, 30, dug);
+    ground->WriteHeights(0, 0, bump);
+    ground->WriteLayerWeights(25, 30, dug);
     SceneObject& terrain = w.CreateObject("Terrain");
     terrain.transform().SetPosition({-32, -0.3f, -32});
     terrain.AddComponent<engine::Terrain>(ground);
@@ -115,10 +115,10 @@ void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
 
 engine::Picture& Panel(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
     SceneObject& o = World::Get().CreateObject("Panel", &parent.transform());
-    auto& rt = engine::RectTransform::Of(o);
+    auto& rt = engine::UiRect::Of(o);
     rt.anchorMin = lo;
     rt.anchorMax = hi;
-    rt.sizeDelta = glm::vec2(0);
+    rt.size = glm::vec2(0);
     auto* p = o.AddComponent<engine::Picture>();
     p->color = color;
     return *p;
@@ -126,10 +126,10 @@ engine::Picture& Panel(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, glm::vec
 
 void Label(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, const char* text, int size) {
     SceneObject& o = World::Get().CreateObject("Label", &parent.transform());
-    auto& rt = engine::RectTransform::Of(o);
+    auto& rt = engine::UiRect::Of(o);
     rt.anchorMin = lo;
     rt.anchorMax = hi;
-    rt.sizeDelta = glm::vec2(0);
+    rt.size = glm::vec2(0);
     auto* l = o.AddComponent<engine::TextLabel>();
     l->text = text;
     l->fontSize = size;
@@ -154,8 +154,8 @@ void BuildUi() {
             Label(panel, {0.05f, y}, {0.45f, y + 0.15f}, languages[i].rows[r], 30);
             auto& track = Panel(panel, {0.5f, y + 0.05f}, {0.92f, y + 0.1f}, {0.3f, 0.3f, 0.3f, 1});
             auto& fill = Panel(track.sceneObject(), {0, 0}, {1, 1}, {0.95f, 0.72f, 0.1f, 1});
-            fill.fill = engine::PictureFill::Horizontal;
-            fill.fillAmount = 0.3f + 0.3f * static_cast<float>(r);
+            fill.fillShape = engine::PictureFill::Horizontal;
+            fill.fill = 0.3f + 0.3f * static_cast<float>(r);
         }
         auto& button = Panel(panel, {0.3f, 0.03f}, {0.7f, 0.13f}, {0.2f, 0.6f, 0.25f, 1});
         Label(button.sceneObject(), {0, 0}, {1, 1}, languages[i].button, 30);
@@ -167,8 +167,8 @@ void BuildUi() {
         Label(b.sceneObject(), {0, 0}, {1, 1}, arrows[i], 34);
     }
     auto& gauge = Panel(canvas, {0.8f, 0.05f}, {0.95f, 0.3f}, {0.95f, 0.3f, 0.1f, 0.8f});
-    gauge.fill = engine::PictureFill::Radial;
-    gauge.fillAmount = 0.7f;
+    gauge.fillShape = engine::PictureFill::Radial;
+    gauge.fill = 0.7f;
 }
 
 // terrainSamples 0: the 129² site with a wall of range(0) columns; otherwise 20 columns on that terrain.

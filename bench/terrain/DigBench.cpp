@@ -46,7 +46,7 @@ struct Site {
         size = static_cast<float>(samples - 1);  // a metre between height samples
         int weights = samples - 1;
         auto data = std::make_shared<engine::TerrainData>(samples, samples, glm::vec3(size, 20, size), weights, weights, 3);
-        data->SetHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
+        data->WriteHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
         auto& ground = engine::World::Get().CreateObject("Terrain");
         ground.tag = "terrain";
         ground.AddComponent<engine::Terrain>(data);

@@ -17,7 +17,7 @@ struct Scene {
         engine::World::Get().Reset();
         float size = static_cast<float>(samples - 1);  // a metre between samples
         data = std::make_shared<engine::TerrainData>(samples, samples, glm::vec3(size, 50, size));
-        data->SetHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
+        data->WriteHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
         auto& o = engine::World::Get().CreateObject("Terrain");
         o.AddComponent<engine::Terrain>(data);
         o.AddComponent<engine::TerrainCollider>();
@@ -39,7 +39,7 @@ void BlockWrite(benchmark::State& state) {
         int z = (n * 61) % (samples - 64);
         float depth = 0.4f + 0.001f * static_cast<float>(n % 100);
         for (float& v : block.values) v = depth;
-        scene.data->SetHeights(x, z, block);
+        scene.data->WriteHeights(x, z, block);
         ++n;
         if (n % 64 == 0) scene.data->TakeDirtyHeights();
     }

@@ -212,7 +212,7 @@ engine::SceneObject& AdvertCanvas(const std::string& name, int sortOrder) {
     canvas->referenceResolution = {1024, 576};
     canvas->matchWidthOrHeight = 1;
     canvas->sortOrder = sortOrder;
-    engine::RectTransform::Of(root);
+    engine::UiRect::Of(root);
     return root;
 }
 

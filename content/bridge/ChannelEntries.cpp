@@ -10,7 +10,7 @@
 #include "bridge/AdShowView.h"
 #include "bridge/AdaptScreen.h"
 #include "content/ui/MenuKit.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace content {
 
@@ -65,7 +65,7 @@ void AddSettingsChannelEntries(engine::Transform* box, engine::SceneObject& logo
 
 void InsetBySafeArea(engine::SceneObject& form) {
     auto* adapt = form.AddComponent<game::AdaptScreen>();
-    adapt->formTransForm = &engine::RectTransform::Of(form);
+    adapt->formTransForm = &engine::UiRect::Of(form);
 }
 
 }  // namespace content

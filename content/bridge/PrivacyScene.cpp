@@ -129,13 +129,13 @@ void BuildDetails(engine::SceneObject& canvas, game::JPPDetails& details) {
     engine::SceneObject& view = UiObject("PolicyScroll", &card.transform(), {0.5f, 0.5f}, {0, 0}, {960, 440});
     AddPicture(view, glm::vec4(0.13f, 0.14f, 0.17f, 1));
     engine::SceneObject& content = UiObject("Content", &view.transform(), {0.5f, 1}, {0, 0}, {930, 440});
-    engine::RectTransform::Of(content).pivot = {0.5f, 1};
+    engine::UiRect::Of(content).pivot = {0.5f, 1};
     engine::SceneObject& text = FullScreen("Text", &content.transform());
     auto* label = text.AddComponent<engine::TextLabel>();  // the host's text, in no language of ours
     label->fontSize = 24;
     label->alignment = engine::TextAlignment::UpperLeft;
     auto* scroll = view.AddComponent<engine::ScrollArea>();
-    scroll->content = &engine::RectTransform::Of(content);
+    scroll->content = &engine::UiRect::Of(content);
     engine::Button& close = MakeButton("CloseViewer", &card.transform(), {0.5f, 0}, {0, 50}, {260, 64}, "关闭", "Close");
     close.onClick.AddListener(Call(details, &game::JPPDetails::hide));
     viewer.SetActive(false);
@@ -176,7 +176,7 @@ void BuildPrivacyScene() {
     camera.AddComponent<engine::Camera>()->backgroundColor = {0.09f, 0.10f, 0.13f, 1};
     engine::SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
-    engine::RectTransform::Of(canvas);
+    engine::UiRect::Of(canvas);
     engine::SceneObject& backdrop = FullScreen("Backdrop", &canvas.transform());
     AddPicture(backdrop, glm::vec4(0.09f, 0.10f, 0.13f, 1));
     AddText(UiObject("Name", &backdrop.transform(), {0.5f, 0.95f}, {0, 0}, {800, 60}), "黄铁工地", "Yellow Iron", 48,

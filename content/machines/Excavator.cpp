@@ -114,7 +114,7 @@ void BuildExcavator(SceneObject& root) {
         light->range = 3.0f;
         (x < 0 ? car->lights.rearLeft : car->lights.rearRight) = light;
     }
-    auto* engineSound = root.AddComponent<engine::AudioSource>();
+    auto* engineSound = root.AddComponent<engine::SoundSource>();
     engineSound->loop = true;
     engineSound->volume = 0.3f;
     car->engine.sound = engineSound;

@@ -34,13 +34,13 @@ void Joystick(const std::string& name, Transform* parent, glm::vec2 anchor, glm:
     SceneObject& pad = UiObject(name, parent, anchor, position, {230, 230});
     AddPicture(pad, glm::vec4(0.1f, 0.1f, 0.1f, 0.45f));
     SceneObject& knob = UiObject("Knob", &pad.transform(), {0.5f, 0.5f}, {0, 0}, {90, 90});
-    AddPicture(knob, glm::vec4(colors::kIron.r, colors::kIron.g, colors::kIron.b, 0.9f)).raycastTarget = false;
+    AddPicture(knob, glm::vec4(colors::kIron.r, colors::kIron.g, colors::kIron.b, 0.9f)).hitTestable = false;
     SceneObject& label = UiObject("Label", &pad.transform(), {0.5f, 1.0f}, {0, 22}, {300, 36});
     AddText(label, zh, en, 22);
     auto* stick = pad.AddComponent<engine::OnScreenJoystick>();
     stick->horizontalAxis = horizontal;
     stick->verticalAxis = vertical;
-    stick->handle = &engine::RectTransform::Of(knob);
+    stick->handle = &engine::UiRect::Of(knob);
     stick->handleRange = 0.6f;
 }
 

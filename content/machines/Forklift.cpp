@@ -58,12 +58,12 @@ void BuildForkliftParts(SceneObject& root) {
     // renderers, which draw nothing: the model draws.
     engine::Transform* r = &root.transform();
     SceneObject& mechanismNode = model.Joint("Fork_Mechanism");
-    SceneObject& mechanism = Pivot("Fork_Mechanism", r, r->InverseTransformPoint(mechanismNode.transform().Position()), {270, 0, 0});
+    SceneObject& mechanism = Pivot("Fork_Mechanism", r, r->ToLocal(mechanismNode.transform().Position()), {270, 0, 0});
     auto chain = model.MaterialNamed("Chain");
     mechanism.AddComponent<engine::MeshRenderer>(Mesh::Box(), chain ? chain : engine::Material::Make(kDark))->SetEnabled(false);
     auto joint = [&](const char* name) -> SceneObject& {
         SceneObject& node = model.Joint(name);
-        SceneObject& j = Pivot(name, &mechanism.transform(), mechanism.transform().InverseTransformPoint(node.transform().Position()));
+        SceneObject& j = Pivot(name, &mechanism.transform(), mechanism.transform().ToLocal(node.transform().Position()));
         j.AddComponent<engine::MeshRenderer>(Mesh::Box(), kDark)->SetEnabled(false);
         node.transform().SetParent(&j.transform());
         return j;

@@ -10,10 +10,10 @@
 #include "machines/WalkAnimator.h"
 #include "machines/WorkerAI.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/WalkerBody.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -59,10 +59,10 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     auto* body = worker.AddComponent<engine::RigidBody>();
     body->SetKinematic(true);  // walked by its controllers, not pushed about
     // Walks round the site's huts, pipes and fences instead of through them.
-    worker.AddComponent<engine::CharacterController>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
+    worker.AddComponent<engine::WalkerBody>(0.35f, 1.8f)->SetCenter({0.0f, 0.9f, 0.0f});
     SceneObject& look = DressWorker(worker);
     auto* walk = worker.GetComponent<game::WalkAnimator>();
-    auto* steps = worker.AddComponent<engine::AudioSource>();
+    auto* steps = worker.AddComponent<engine::SoundSource>();
     steps->clip = engine::AudioClip::Load("Sounds/Footsteps");
     steps->loop = true;
     steps->SetEnabled(false);
@@ -111,12 +111,12 @@ engine::SceneObject& DressWorker(engine::SceneObject& man) {
 
 void BuildWorkerJoystick(engine::Transform* workerJoyStick) {
     SceneObject& pad = UiObject("WorkerStick", workerJoyStick, {0, 0}, {260, 40}, {220, 220});
-    engine::RectTransform& rect = engine::RectTransform::Of(pad);
+    engine::UiRect& rect = engine::UiRect::Of(pad);
     rect.pivot = {1.0f, 0.0f};
     pad.tag = "MoveBar";
     AddPicture(pad, glm::vec4(1, 1, 1, 0.35f));
     SceneObject& knob = UiObject("Knob", &pad.transform(), {0.5f, 0.5f}, {0, 0}, {90, 90});
-    AddPicture(knob, glm::vec4(1, 1, 1, 0.85f)).raycastTarget = false;
+    AddPicture(knob, glm::vec4(1, 1, 1, 0.85f)).hitTestable = false;
     auto* stick = pad.AddComponent<engine::OnScreenJoystick>();
     stick->horizontalAxis = "HorizontalWorker";
     stick->verticalAxis = "VerticalWorker";

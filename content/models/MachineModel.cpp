@@ -9,23 +9,23 @@
 
 namespace content {
 
-const ModelSpec& BulldozerModel() {
-    static const ModelSpec spec{"models/bulldozer.glb",
+const ModelParts& BulldozerModel() {
+    static const ModelParts spec{"models/bulldozer.glb",
                                 {"Blade", "wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "BladeRamL", "BladeRamLRod",
                                  "BladeRamLEnd", "BladeRamR", "BladeRamRRod", "BladeRamREnd"},
                                 {"TreadL", "TreadR"}};
     return spec;
 }
 
-const ModelSpec& DumperTruckModel() {
-    static const ModelSpec spec{"models/dumper_truck.glb",
+const ModelParts& DumperTruckModel() {
+    static const ModelParts spec{"models/dumper_truck.glb",
                                 {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "DumperBack", "DumperBackBar",
                                  "DumperRam", "DumperRamRod", "DumperRamEnd", "SandHeap", "SandFall"}};
     return spec;
 }
 
-const ModelSpec& ExcavatorModel() {
-    static const ModelSpec spec{"models/excavator.glb",
+const ModelParts& ExcavatorModel() {
+    static const ModelParts spec{"models/excavator.glb",
                                 {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Turntable", "Boom", "Stick", "Bucket",
                                  "BoomRam", "BoomRamRod", "BoomRamEnd", "StickRam", "StickRamRod", "StickRamEnd",
                                  "BucketRam", "BucketRamRod", "BucketRamEnd", "RearLampL", "RearLampR"},
@@ -33,31 +33,31 @@ const ModelSpec& ExcavatorModel() {
     return spec;
 }
 
-const ModelSpec& ForkliftModel() {
-    static const ModelSpec spec{"models/forklift.glb",
+const ModelParts& ForkliftModel() {
+    static const ModelParts spec{"models/forklift.glb",
                                 {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Mast", "Fork_Mechanism", "Fork",
                                  "Chain_Rollers"},
                                 {"Chain"}};
     return spec;
 }
 
-const ModelSpec& CementMixerModel() {
-    static const ModelSpec spec{"models/cement_mixer.glb", {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Drum"}};
+const ModelParts& CementMixerModel() {
+    static const ModelParts spec{"models/cement_mixer.glb", {"wheel_fL", "wheel_fR", "wheel_bL", "wheel_bR", "Drum"}};
     return spec;
 }
 
-const ModelSpec& WorkerModel() {
-    static const ModelSpec spec{"models/worker.glb", {"LegL", "LegR", "ArmL", "ArmR", "Torso", "Head"}};
+const ModelParts& WorkerModel() {
+    static const ModelParts spec{"models/worker.glb", {"LegL", "LegR", "ArmL", "ArmR", "Torso", "Head"}};
     return spec;
 }
 
-std::vector<const ModelSpec*> MachineModels() {
+std::vector<const ModelParts*> MachineModels() {
     return {&BulldozerModel(), &DumperTruckModel(), &ExcavatorModel(), &ForkliftModel(), &CementMixerModel(),
             &WorkerModel()};
 }
 
-MachineModel::MachineModel(engine::SceneObject& root, const ModelSpec& spec) : root_(root), path_(spec.path) {
-    if (auto model = engine::Model::Load(spec.path)) holder_ = &model->Instantiate(&root.transform());
+MachineModel::MachineModel(engine::SceneObject& root, const ModelParts& spec) : root_(root), path_(spec.path) {
+    if (auto model = engine::Model::Load(spec.path)) holder_ = &model->Spawn(&root.transform());
 }
 
 engine::SceneObject& MachineModel::Joint(const std::string& name) {
@@ -99,7 +99,7 @@ void RestAt(engine::SceneObject& joint, const glm::vec3& euler) {
 engine::SceneObject* PlaceProp(const std::string& path, engine::Transform* parent, glm::vec3 at, float yaw) {
     auto model = engine::Model::Load(path);
     if (!model) return nullptr;
-    engine::SceneObject& prop = model->Instantiate(parent);
+    engine::SceneObject& prop = model->Spawn(parent);
     prop.transform().SetLocalPosition(at);
     prop.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     return &prop;

@@ -13,26 +13,26 @@
 
 namespace content {
 
-struct ModelSpec {
+struct ModelParts {
     const char* path;                // under the asset folder
     std::vector<std::string> joints; // nodes the game code turns, slides or scrolls
     std::vector<std::string> scrolled = {};  // materials whose picture the game scrolls (belts, chains)
 };
 
-const ModelSpec& BulldozerModel();
-const ModelSpec& DumperTruckModel();
-const ModelSpec& ExcavatorModel();
-const ModelSpec& ForkliftModel();
-const ModelSpec& CementMixerModel();
-const ModelSpec& WorkerModel();
+const ModelParts& BulldozerModel();
+const ModelParts& DumperTruckModel();
+const ModelParts& ExcavatorModel();
+const ModelParts& ForkliftModel();
+const ModelParts& CementMixerModel();
+const ModelParts& WorkerModel();
 // Every machine's, for the tests.
-std::vector<const ModelSpec*> MachineModels();
+std::vector<const ModelParts*> MachineModels();
 
 class MachineModel {
 public:
     // Copies the model under `root`; a model that cannot be read leaves the machine bare (the
     // log says why) and every joint a stand-in.
-    MachineModel(engine::SceneObject& root, const ModelSpec& spec);
+    MachineModel(engine::SceneObject& root, const ModelParts& spec);
 
     // The node by name. Missing from the file: an error line naming model and node, and an
     // empty stand-in at the root so the machine still works.

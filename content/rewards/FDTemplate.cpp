@@ -26,7 +26,7 @@ void BuildFDPanel(engine::SceneObject& root) {
     }
     engine::Slider& bar = MakeSlider("FdSlider", &box->transform(), {0.5f, 0.0f}, {0, 240}, {560, 34}, 0, 1, 0);
     bar.interactable = false;
-    if (engine::RectTransform* handle = bar.handleRect.Get()) handle->sceneObject().SetActive(false);
+    if (engine::UiRect* handle = bar.handleRect.Get()) handle->sceneObject().SetActive(false);
     panel.fdSlider = &bar;
     engine::SceneObject& tap = UiObject("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 165}, {320, 96});
     AddPicture(tap, kRed);

@@ -19,7 +19,7 @@ void BuildFDYPanel(engine::SceneObject& root) {
     Line("Rule", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 80}, "福袋从天而降，点中福袋领取神秘道具!",
           "Lucky bags are falling: tap them to win a mystery prize!", 30);
     engine::SceneObject& item = UiObject("FdItem", &box->transform(), {0.5f, 0.5f}, {0, 30}, {200, 200});
-    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, art::LuckyBag()).raycastTarget = true;
+    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, art::LuckyBag()).hitTestable = true;
     panel.fdItem = &item;
     panel.formBtn = item.AddComponent<engine::Button>();
     panel.openBtn = &MakeButton("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 140}, {300, 96}, "开始", "Start");
@@ -30,7 +30,7 @@ void BuildFDYPanel(engine::SceneObject& root) {
     // The bags fall below the clock, the call to tap and the close cross.
     engine::SceneObject& bags = FullScreen("Bags", &rainForm.transform());
     engine::SceneObject& clock = UiObject("Clock", &rainForm.transform(), {0.5f, 1.0f}, {0, -60}, {240, 90});
-    AddPicture(clock, glm::vec4(0, 0, 0, 0.5f)).raycastTarget = false;
+    AddPicture(clock, glm::vec4(0, 0, 0, 0.5f)).hitTestable = false;
     auto* rain = rainForm.AddComponent<game::RainAnime>();
     rain->bagLayer = &bags;
     rain->timeText = &PlainLabel("TimeText", &clock.transform(), {0.5f, 0.5f}, {-30, 0}, {120, 90}, 56, colors::kIron);
@@ -55,8 +55,8 @@ void BuildFDYPanel(engine::SceneObject& root) {
 }
 
 void BuildFDBtn(engine::SceneObject& root) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
-    rect.sizeDelta = {120, 140};
+    engine::UiRect& rect = engine::UiRect::Of(root);
+    rect.size = {120, 140};
     engine::Picture& picture = AddPicture(root, colors::kWhite);
     picture.sprite = art::LuckyBag();
     root.AddComponent<engine::Button>();

@@ -18,13 +18,13 @@ void BuildGirdPanel(engine::SceneObject& root) {
     for (int id = 0; id < 9; ++id) {
         glm::vec2 at{-296.0f + 146.0f * static_cast<float>(id % 3), 152.0f - 146.0f * static_cast<float>(id / 3)};
         engine::SceneObject& cell = UiObject("Box" + std::to_string(id), &box->transform(), {0.5f, 0.5f}, at, {136, 136});
-        AddPicture(cell, glm::vec4(0.93f, 0.90f, 0.80f, 1)).raycastTarget = false;
+        AddPicture(cell, glm::vec4(0.93f, 0.90f, 0.80f, 1)).hitTestable = false;
         auto* item = cell.AddComponent<game::GirdItem>();
         item->id = id;
 
         game::GirdPrize prize = game::GirdPanel::PrizeOf(id);
         engine::SceneObject& prizeObject = UiObject("Prize", &cell.transform(), {0.5f, 0.5f}, {0, 14}, {88, 88});
-        AddPicture(prizeObject, colors::kWhite).raycastTarget = false;
+        AddPicture(prizeObject, colors::kWhite).hitTestable = false;
         auto* img = prizeObject.AddComponent<game::GirdImg>();
         img->id = id;
         std::string amount = std::to_string(prize.amount);
@@ -35,7 +35,7 @@ void BuildGirdPanel(engine::SceneObject& root) {
         engine::SceneObject& lid = UiObject("Lid", &cell.transform(), {0.5f, 0.5f}, {0, 0}, {136, 136});
         engine::Picture& lidPicture = AddPicture(lid, colors::kWhite);
         lidPicture.sprite = art::Lid();
-        lidPicture.raycastTarget = false;
+        lidPicture.hitTestable = false;
         AddText(FullScreen("Mark", &lid.transform()), "?", "?", 64, colors::kWhite);
         item->box = &lid;
         panel.Items.push_back(item);

@@ -33,12 +33,12 @@ engine::Picture& RatingBar(engine::Transform* parent, int row, const std::string
     float y = 110.0f - 52.0f * static_cast<float>(row);
     Line("Rating" + std::to_string(row), parent, {0.5f, 0.5f}, {-150, y}, {130, 44}, chinese, english, 26);
     engine::SceneObject& track = UiObject("Track" + std::to_string(row), parent, {0.5f, 0.5f}, {70, y}, {280, 24});
-    AddPicture(track, glm::vec4(0.1f, 0.1f, 0.1f, 0.6f)).raycastTarget = false;
+    AddPicture(track, glm::vec4(0.1f, 0.1f, 0.1f, 0.6f)).hitTestable = false;
     engine::SceneObject& fill = FullScreen("Fill", &track.transform());
     engine::Picture& bar = AddPicture(fill, colors::kIron);
-    bar.raycastTarget = false;
-    bar.fill = engine::PictureFill::Horizontal;
-    bar.fillAmount = 0.0f;
+    bar.hitTestable = false;
+    bar.fillShape = engine::PictureFill::Horizontal;
+    bar.fill = 0.0f;
     return bar;
 }
 
@@ -51,7 +51,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
     panel.closeBtn = &CloseCross(boxT);
 
     engine::SceneObject& wallet = UiObject("Wallet", boxT, {0.0f, 1.0f}, {150, -60}, {220, 64});
-    AddPicture(wallet, glm::vec4(0, 0, 0, 0.35f)).raycastTarget = false;
+    AddPicture(wallet, glm::vec4(0, 0, 0, 0.35f)).hitTestable = false;
     Icon("Coin", &wallet.transform(), {0.0f, 0.5f}, {30, 0}, {52, 52}, art::Coin());
     panel.coins = &PlainLabel("Coins", &wallet.transform(), {0.5f, 0.5f}, {10, 0}, {110, 64}, 32, colors::kIron);
     engine::SceneObject& more = UiObject("CoinsBtn", &wallet.transform(), {1.0f, 0.5f}, {0, 0}, {56, 56});
@@ -60,7 +60,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
     panel.coinsBtn = more.AddComponent<engine::Button>();
 
     engine::SceneObject& stage = UiObject("Stage", boxT, {0.5f, 0.5f}, {-250, 40}, {460, 320});
-    AddPicture(stage, glm::vec4(1, 1, 1, 0.08f)).raycastTarget = false;
+    AddPicture(stage, glm::vec4(1, 1, 1, 0.08f)).hitTestable = false;
     engine::Ref<game::GunShopPanel> shop(&panel);
     int count = static_cast<int>(std::size(kStock));
     for (int id = 0; id < count; ++id) {
@@ -83,7 +83,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
         float x = -250.0f + 78.0f * (static_cast<float>(id) - 2.5f);
         // The shown gun's frame round its thumbnail: it comes and goes with the gun.
         engine::SceneObject& chosen = UiObject("Chosen", &item.transform(), {0.5f, 0.5f}, {x + 250.0f, -210}, {82, 70});
-        AddPicture(chosen, colors::kIron).raycastTarget = false;
+        AddPicture(chosen, colors::kIron).hitTestable = false;
         engine::SceneObject& thumb = UiObject("Pick" + std::to_string(id), boxT, {0.5f, 0.5f}, {x, -170}, {72, 60});
         AddPicture(thumb, glm::vec4(0.30f, 0.33f, 0.38f, 1));
         Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {66, 42}, art::Gun(id));

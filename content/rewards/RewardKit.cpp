@@ -15,7 +15,7 @@ engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::v
     engine::SceneObject& o = UiObject(name, parent, anchor, position, size);
     engine::Picture& picture = AddPicture(o, colors::kWhite);
     picture.sprite = std::move(sprite);
-    picture.raycastTarget = false;
+    picture.hitTestable = false;
     return picture;
 }
 

@@ -30,22 +30,22 @@ void BuildSignPanel(engine::SceneObject& root) {
         Line("Reward", &day.transform(), {0.5f, 0.0f}, {0, 56}, {130, 44}, reward + " 体力", reward + " energy", 26);
         // Another day: greyed.
         engine::SceneObject& other = FullScreen("OtherDay", &day.transform());
-        AddPicture(other, glm::vec4(0.05f, 0.05f, 0.08f, 0.45f)).raycastTarget = false;
+        AddPicture(other, glm::vec4(0.05f, 0.05f, 0.08f, 0.45f)).hitTestable = false;
         // Today: a bright frame and the call to sign.
         engine::SceneObject& today = FullScreen("Today", &day.transform());
         today.SetActive(false);
         engine::SceneObject& glow = UiObject("Tag", &today.transform(), {0.5f, 0.0f}, {0, 14}, {124, 40});
-        AddPicture(glow, colors::kIron).raycastTarget = false;
+        AddPicture(glow, colors::kIron).hitTestable = false;
         AddText(FullScreen("Text", &glow.transform()), "签到", "Sign in", 26, colors::kTextDark);
         // Signed: a green veil with a tick.
         engine::SceneObject& signedMark = FullScreen("Signed", &day.transform());
         signedMark.SetActive(false);
-        AddPicture(signedMark, glm::vec4(0.10f, 0.45f, 0.20f, 0.70f)).raycastTarget = false;
+        AddPicture(signedMark, glm::vec4(0.10f, 0.45f, 0.20f, 0.70f)).hitTestable = false;
         AddText(FullScreen("Text", &signedMark.transform()), "已签到", "Signed", 30, colors::kWhite);
         // A missed day: make up through a video.
         engine::SceneObject& makeUp = UiObject("MakeUp", &day.transform(), {0.5f, 0.0f}, {0, 14}, {124, 40});
         makeUp.SetActive(false);
-        AddPicture(makeUp, kGreen).raycastTarget = false;
+        AddPicture(makeUp, kGreen).hitTestable = false;
         AddText(FullScreen("Text", &makeUp.transform()), "补签", "Make up", 24, colors::kWhite);
         panel.checkInButtons.push_back(&day);
     }

@@ -20,7 +20,7 @@ void BuildTurnPanel(engine::SceneObject& root) {
     engine::SceneObject& wheel = UiObject("TurnTable", &box->transform(), {0.5f, 0.5f}, {-210, -40}, {500, 500});
     engine::Picture& face = AddPicture(wheel, colors::kWhite);
     face.sprite = art::Wheel();
-    face.raycastTarget = false;
+    face.hitTestable = false;
     // Sector k rests under the pointer when the wheel is turned by 45° × (k − 1), so it is
     // drawn 45° × (k − 1) clockwise from the top.
     for (int sector = 1; sector <= 8; ++sector) {

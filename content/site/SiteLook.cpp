@@ -102,12 +102,12 @@ void DressGround(engine::SceneObject& ground) {
     if (!terrain) return;
     auto* layers = ground.AddComponent<engine::TerrainLayers>();
     for (const GroundLook& look : kLooks) {
-        if (layers->layers.size() >= static_cast<size_t>(terrain->terrainData().AlphamapLayers())) break;
+        if (layers->layers.size() >= static_cast<size_t>(terrain->terrainData().WeightLayers())) break;
         if (!engine::Resources::Load<engine::Image>(look.path)) engine::Resources::Register<engine::Image>(look.path, GroundPicture(look));
         layers->layers.push_back({glm::vec4(1.0f), look.path, look.tile});
     }
     engine::TerrainData& data = terrain->terrainData();
-    int w = data.AlphamapWidth(), h = data.AlphamapHeight(), n = data.AlphamapLayers();
+    int w = data.WeightMapWidth(), h = data.WeightMapHeight(), n = data.WeightLayers();
     glm::vec3 size = data.Size();
     glm::vec3 corner = ground.transform().Position();
     engine::WeightBlock block(w, h, n, 0.0f);
@@ -132,7 +132,7 @@ void DressGround(engine::SceneObject& ground) {
             for (int l = 0; l < n; ++l) block.At(row, column, l) = l < kLookCount ? weights[l] : 0.0f;
         }
     }
-    data.SetAlphamaps(0, 0, block);
+    data.WriteLayerWeights(0, 0, block);
 }
 
 void SetUpLayers() {
@@ -157,7 +157,7 @@ void BuildDebrisEffects() {
     emitter->endSize = 1.3f;
     emitter->maxParticles = 160;
     effects->dust = emitter;
-    auto* source = o.AddComponent<engine::AudioSource>();
+    auto* source = o.AddComponent<engine::SoundSource>();
     effects->sound = source;
     effects->thud = engine::AudioClip::Load("Sounds/Thud");
 }

@@ -47,17 +47,17 @@ void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
     // Between the HUD's top corners: the clock's column on the left, pause and settings on the
     // right. Every scene load fits the canvas to at least 1280 x 720 units, so there is room.
     engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -50}, {0, 84});
-    engine::RectTransform& rect = engine::RectTransform::Of(banner);
+    engine::UiRect& rect = engine::UiRect::Of(banner);
     rect.anchorMin = {0.0f, 1.0f};
     rect.anchorMax = {1.0f, 1.0f};
-    rect.anchoredPosition = {5.0f, -50.0f};
-    rect.sizeDelta = {-590.0f, 84.0f};
+    rect.offset = {5.0f, -50.0f};
+    rect.size = {-590.0f, 84.0f};
     auto* group = banner.AddComponent<engine::TransparencyGroup>();
     group->blocksRaycasts = false;
     group->alpha = 0.0f;
-    AddPicture(banner, colors::kDark).raycastTarget = false;
+    AddPicture(banner, colors::kDark).hitTestable = false;
     engine::SceneObject& text = FullScreen("Text", &banner.transform());
-    AddText(text, task.zh, task.en, 30, colors::kIron).raycastTarget = false;
+    AddText(text, task.zh, task.en, 30, colors::kIron).hitTestable = false;
     banner.AddComponent<game::TaskBanner>()->group = group;
 }
 
@@ -69,30 +69,30 @@ void BuildMarker() {
     m->look = &look;
 }
 
-engine::RectTransform& Mark(const char* name, engine::SceneObject& map, glm::vec2 size, glm::vec4 color) {
+engine::UiRect& Mark(const char* name, engine::SceneObject& map, glm::vec2 size, glm::vec4 color) {
     engine::SceneObject& o = UiObject(name, &map.transform(), {0.5f, 0.5f}, {0, 0}, size);
-    AddPicture(o, color).raycastTarget = false;
-    return engine::RectTransform::Of(o);
+    AddPicture(o, color).hitTestable = false;
+    return engine::UiRect::Of(o);
 }
 
 void BuildMinimapMarks(const TaskGuideParts& parts, const LevelDef& level, game::SiteTarget& site) {
     engine::SceneObject& map = *parts.minimap;
     auto* view = map.AddComponent<game::MiniMapView>();
-    view->frame = &engine::RectTransform::Of(map);
-    float scale = engine::RectTransform::Of(map).sizeDelta.x / view->metresAcross;
+    view->frame = &engine::UiRect::Of(map);
+    float scale = engine::UiRect::Of(map).size.x / view->metresAcross;
     glm::vec2 zoneSize = glm::max(glm::vec2(level.zone.size.x, level.zone.size.z) * scale, glm::vec2(12.0f));
     view->zone = &Mark("Zone", map, zoneSize, kZoneGreen);
     view->zoneObject = parts.zone;
     for (size_t i = 0; i < level.walls.size() && i < site.walls.size(); ++i) {
         const WallDef& def = level.walls[i];
         float length = def.brick.x * static_cast<float>(def.columns);
-        engine::RectTransform& bar = Mark("Wall", map, {length * scale, 5}, kWallRed);
+        engine::UiRect& bar = Mark("Wall", map, {length * scale, 5}, kWallRed);
         view->walls.push_back({site.walls[i], &bar, length});
     }
     // The machine last, on top: a body with its nose pointing up the map, the way it heads.
-    engine::RectTransform& you = Mark("You", map, {12, 16}, colors::kIron);
+    engine::UiRect& you = Mark("You", map, {12, 16}, colors::kIron);
     engine::SceneObject& nose = UiObject("Nose", &you.sceneObject().transform(), {0.5f, 1.0f}, {0, 4}, {6, 8});
-    AddPicture(nose, colors::kWhite).raycastTarget = false;
+    AddPicture(nose, colors::kWhite).hitTestable = false;
     view->machine = &you;
 }
 

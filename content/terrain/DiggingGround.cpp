@@ -3,7 +3,7 @@
 #include "gameplay/LevelMangere.h"
 #include "platform/core/Assets.h"
 #include "platform/core/World.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "terrain/Digg.h"
 #include "terrain/TextureChanger.h"
 
@@ -21,7 +21,7 @@ void MoveSite(const glm::vec3& offset) {
     for (const auto& object : world.Objects()) {
         engine::SceneObject& o = *object;
         if (o.IsDestroyed() || o.transform().Parent() || world.IsKeptAcrossScenes(o)) continue;
-        if (o.GetComponent<engine::RectTransform>()) continue;
+        if (o.GetComponent<engine::UiRect>()) continue;
         o.transform().SetPosition(o.transform().Position() + offset);
         if (auto* setup = o.GetComponent<game::LevelMangere>()) {
             for (glm::vec3& p : setup->vehiclPostion) p += offset;

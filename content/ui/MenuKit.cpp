@@ -16,7 +16,7 @@ engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::v
     engine::Picture& picture = AddPicture(o, colors::kWhite);
     picture.sprite = icons::Get(icon);
     if (!picture.sprite) engine::Log::Error("no icon " + icon);
-    picture.raycastTarget = false;
+    picture.hitTestable = false;
     return picture;
 }
 
@@ -54,7 +54,7 @@ engine::Button& SymbolButton(const std::string& name, engine::Transform* parent,
 engine::TextLabel& Counter(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& icon) {
     engine::SceneObject& pill = UiObject(name, parent, anchor, position, size);
-    AddPicture(pill, glm::vec4(0.05f, 0.06f, 0.08f, 0.75f)).raycastTarget = false;
+    AddPicture(pill, glm::vec4(0.05f, 0.06f, 0.08f, 0.75f)).hitTestable = false;
     Icon("Icon", &pill.transform(), {0.0f, 0.5f}, {size.y * 0.5f, 0}, size.y * 0.8f, icon);
     engine::SceneObject& value = UiObject("Value", &pill.transform(), {0.0f, 0.5f}, {size.y + 70, 0}, {140, size.y});
     engine::TextLabel& label = AddLabel(value, static_cast<int>(size.y * 0.5f));

@@ -38,7 +38,7 @@ void BuildOlderMenu(engine::Transform* canvas) {
     engine::SceneObject& root = FullScreen("MainMenu", canvas);
     auto* menu = root.AddComponent<game::MainMenuMangere>();
     engine::Ref<game::MainMenuMangere> self(menu);
-    auto* click = root.AddComponent<engine::AudioSource>();
+    auto* click = root.AddComponent<engine::SoundSource>();
     click->clip = engine::AudioClip::Load("Sounds/Button");
     engine::Transform* r = &root.transform();
 
@@ -107,7 +107,7 @@ void BuildOlderMenu(engine::Transform* canvas) {
 engine::SceneObject& SceneCanvas() {
     engine::SceneObject& root = engine::World::Get().CreateObject("Canvas");
     root.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
-    engine::RectTransform::Of(root);
+    engine::UiRect::Of(root);
     return root;
 }
 

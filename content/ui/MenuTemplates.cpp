@@ -19,11 +19,11 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-engine::RectTransform& FullScreenRoot(engine::SceneObject& root) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
+engine::UiRect& FullScreenRoot(engine::SceneObject& root) {
+    engine::UiRect& rect = engine::UiRect::Of(root);
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.size = {0, 0};
     root.AddComponent<engine::TransparencyGroup>();
     return rect;
 }
@@ -31,14 +31,14 @@ engine::RectTransform& FullScreenRoot(engine::SceneObject& root) {
 // The start and loading screens look alike: backdrop, title, caption, bar.
 template <class T>
 void BuildLoadingScreen(engine::SceneObject& root, const std::string& captionZh, const std::string& captionEn) {
-    engine::RectTransform& rect = FullScreenRoot(root);
+    engine::UiRect& rect = FullScreenRoot(root);
     auto* panel = root.AddComponent<T>();
     panel->rectTransform = &rect;
     engine::SceneObject& background = FullScreen("Background", &root.transform());
     panel->bgImg = &AddPicture(background, glm::vec4(0, 0, 0, 1));
     background.AddComponent<engine::TransparencyGroup>();
     engine::SceneObject& form = FullScreen("Form", &background.transform());
-    panel->formTransForm = &engine::RectTransform::Of(form);
+    panel->formTransForm = &engine::UiRect::Of(form);
     Line("Title", &form.transform(), {0.5f, 0.6f}, {0, 0}, {900, 120}, "黄铁工地", "Yellow Iron", 72, colors::kIron);
     panel->loadText = &Line("LoadText", &form.transform(), {0.5f, 0.0f}, {0, 170}, {600, 60}, captionZh, captionEn, 32);
     engine::Slider& bar = MakeSlider("LoadBar", &form.transform(), {0.5f, 0.0f}, {0, 110}, {800, 26}, 0, 1, 0);
@@ -48,7 +48,7 @@ void BuildLoadingScreen(engine::SceneObject& root, const std::string& captionZh,
 }
 
 void BuildMainPanel(engine::SceneObject& root) {
-    engine::RectTransform& rect = FullScreenRoot(root);
+    engine::UiRect& rect = FullScreenRoot(root);
     auto* panel = root.AddComponent<game::MainPanel>();
     panel->rectTransform = &rect;
     engine::SceneObject& content = FullScreen("Content", &root.transform());
@@ -56,9 +56,9 @@ void BuildMainPanel(engine::SceneObject& root) {
     engine::SceneObject& background = FullScreen("Background", &content.transform());
     panel->bgImg = &AddPicture(background, glm::vec4(0, 0, 0, 0));
     panel->bgImg->SetSprite("UI/MenuBackdrop");
-    panel->bgImg->raycastTarget = false;
+    panel->bgImg->hitTestable = false;
     engine::SceneObject& form = FullScreen("Form", &content.transform());
-    panel->formTransForm = &engine::RectTransform::Of(form);
+    panel->formTransForm = &engine::UiRect::Of(form);
     engine::Transform* f = &form.transform();
 
     // Top left: energy with the refill clock and its "+", then coins with theirs.
@@ -105,7 +105,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::LevelPanel>(root, {1000, 500}, "选择关卡", "Select a Level", box);
     // Raised a little, clear of a native advert along the bottom of the screen.
-    engine::RectTransform::Of(*box).anchoredPosition = {0, 24};
+    engine::UiRect::Of(*box).offset = {0, 24};
     engine::Ref<game::LevelPanel> self(&panel);
     engine::Transform* b = &box->transform();
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
@@ -126,7 +126,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
             });
             // Child 0: the lock mark, a shade with a padlock; child 1: the number.
             engine::SceneObject& lock = FullScreen("Lock", &button.transform());
-            AddPicture(lock, glm::vec4(0.05f, 0.05f, 0.07f, 0.62f)).raycastTarget = false;
+            AddPicture(lock, glm::vec4(0.05f, 0.05f, 0.07f, 0.62f)).hitTestable = false;
             Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 28}, 44, "Lock");
             engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -40}, {140, 70});
             AddLabel(number, 56, colors::kTextDark).text = std::to_string(level);

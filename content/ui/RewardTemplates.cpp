@@ -33,7 +33,7 @@ void BuildLuckyBag(engine::SceneObject& root) {
     Line("Hint", b, {0.5f, 1.0f}, {0, -130}, {580, 44}, "快速点击福袋,装满进度条!", "Tap the bag fast to fill the bar!", 28);
     engine::Slider& bar = MakeSlider("FdSlider", b, kCentre, {0, 20}, {480, 30}, 0, 1, 0);
     bar.interactable = false;
-    if (engine::RectTransform* handle = bar.handleRect.Get()) handle->sceneObject().SetActive(false);
+    if (engine::UiRect* handle = bar.handleRect.Get()) handle->sceneObject().SetActive(false);
     panel.fdSlider = &bar;
     panel.openBtn = &SymbolButton("OpenBtn", b, {0.5f, 0.0f}, {0, 110}, 150, "Bag", colors::kButton);
 }

@@ -84,18 +84,18 @@ void BuildSkinShopPanel(engine::SceneObject& root) {
     for (const game::MachineSkin& skin : game::kMachineSkins) {
         engine::SceneObject& entry = UiObject("Skin" + std::to_string(skin.id), b, kCentre,
                                               {first + static_cast<float>(skin.id) * (width + 16.0f), -30}, {width, 360});
-        AddPicture(entry, glm::vec4(0.12f, 0.13f, 0.16f, 1)).raycastTarget = false;
+        AddPicture(entry, glm::vec4(0.12f, 0.13f, 0.16f, 1)).hitTestable = false;
         auto* item = entry.AddComponent<game::SkinItem>();
         item->id = skin.id;
         item->price = skin.price;
         panel.skinItems.push_back(item);
         // A swatch of the paint on a machine-shaped block.
         engine::SceneObject& swatch = UiObject("Paint", &entry.transform(), {0.5f, 1.0f}, {0, -90}, {170, 110});
-        AddPicture(swatch, skin.paint).raycastTarget = false;
+        AddPicture(swatch, skin.paint).hitTestable = false;
         engine::SceneObject& cab = UiObject("Cab", &swatch.transform(), {0.7f, 1.0f}, {0, 20}, {60, 40});
-        AddPicture(cab, skin.paint).raycastTarget = false;
+        AddPicture(cab, skin.paint).hitTestable = false;
         engine::SceneObject& tracks = UiObject("Tracks", &swatch.transform(), {0.5f, 0.0f}, {0, -10}, {190, 24});
-        AddPicture(tracks, glm::vec4(0.15f, 0.15f, 0.17f, 1)).raycastTarget = false;
+        AddPicture(tracks, glm::vec4(0.15f, 0.15f, 0.17f, 1)).hitTestable = false;
         Line("Name", &entry.transform(), {0.5f, 1.0f}, {0, -185}, {width, 44}, skin.nameZh, skin.nameEn, 28);
         engine::SceneObject& price = UiObject("Price", &entry.transform(), {0.5f, 0.0f}, {0, 128}, {width, 44});
         Icon("Coin", &price.transform(), {0.5f, 0.5f}, {-50, 0}, 36, "Coin");

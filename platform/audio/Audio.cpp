@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AudioSource.h"
+#include "SoundSource.h"
 #include "MixerBackend.h"
 #include "SilentBackend.h"
 #include "platform/core/Log.h"
@@ -14,7 +14,7 @@ namespace {
 struct State {
     std::unique_ptr<AudioBackend> backend;
     float listenerVolume = 1.0f;
-    std::vector<AudioSource*> sources;
+    std::vector<SoundSource*> sources;
 };
 
 // Never destroyed: sources owned by the world may be destroyed after other statics at exit.
@@ -27,7 +27,7 @@ State& Get() {
 
 void Audio::Replace(std::unique_ptr<AudioBackend> backend) {
     State& s = Get();
-    for (AudioSource* source : s.sources) source->ForgetBackendVoices();
+    for (SoundSource* source : s.sources) source->ForgetBackendVoices();
     s.backend = std::move(backend);
 }
 
@@ -64,17 +64,17 @@ float Audio::ListenerVolume() { return Get().listenerVolume; }
 void Audio::SetListenerVolume(float volume) {
     State& s = Get();
     s.listenerVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (AudioSource* source : s.sources) source->PushVolumes();
+    for (SoundSource* source : s.sources) source->PushVolumes();
 }
 
 std::vector<AudioVoice> Audio::Voices() {
     std::vector<AudioVoice> out;
-    for (AudioSource* source : Get().sources) source->Describe(out);
+    for (SoundSource* source : Get().sources) source->Describe(out);
     return out;
 }
 
-void Audio::AddSource(AudioSource& source) { Get().sources.push_back(&source); }
+void Audio::AddSource(SoundSource& source) { Get().sources.push_back(&source); }
 
-void Audio::RemoveSource(AudioSource& source) { std::erase(Get().sources, &source); }
+void Audio::RemoveSource(SoundSource& source) { std::erase(Get().sources, &source); }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioBackend;
-class AudioSource;
+class SoundSource;
 
 enum class AudioOutput { Sound, Silent };
 
@@ -41,13 +41,13 @@ public:
     static std::vector<AudioVoice> Voices();
 
 private:
-    friend class AudioSource;
+    friend class SoundSource;
     // The open back end; the silent one, opened with its log line, when none was chosen.
     static AudioBackend& Backend();
     // Voices started on the old back end go on silently.
     static void Replace(std::unique_ptr<AudioBackend> backend);
-    static void AddSource(AudioSource& source);
-    static void RemoveSource(AudioSource& source);
+    static void AddSource(SoundSource& source);
+    static void RemoveSource(SoundSource& source);
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ std::string LanguageTagFromLocale(const std::string& locale) {
 PlatformKind Application::Platform() { return State().platform; }
 void Application::SetPlatform(PlatformKind kind) { State().platform = kind; }
 
-std::string Application::SystemLanguage() {
+std::string Application::SystemLocale() {
     if (State().language) return *State().language;
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -56,8 +56,8 @@ std::string Application::SystemLanguage() {
     return "en";
 }
 
-void Application::SetSystemLanguage(const std::string& tag) { State().language = tag; }
-void Application::ClearSystemLanguage() { State().language.reset(); }
+void Application::SetSystemLocale(const std::string& tag) { State().language = tag; }
+void Application::ClearSystemLocale() { State().language.reset(); }
 
 namespace {
 

@@ -13,9 +13,9 @@ public:
 
     // The system language as a lower-case tag such as "zh-cn", "zh-tw", "en-us", "ja";
     // read from LANGUAGE, LC_ALL, LC_MESSAGES, LANG in that order ("en" when none is set).
-    static std::string SystemLanguage();
-    static void SetSystemLanguage(const std::string& tag);  // overrides the environment
-    static void ClearSystemLanguage();
+    static std::string SystemLocale();
+    static void SetSystemLocale(const std::string& tag);  // overrides the environment
+    static void ClearSystemLocale();
 
     // Folder for the store and the log file; created on first use.
     // Default: $XDG_DATA_HOME/yellow-iron, else ~/.local/share/yellow-iron with the home from

@@ -35,7 +35,7 @@ void Resources::Clear() {
     Loaders().clear();
 }
 
-SceneObject& Instantiate(const Template& t, Transform* parent) {
+SceneObject& Copy(const Template& t, Transform* parent) {
     World& world = World::Get();
     BuildBatch batch;
     SceneObject& root = world.CreateObject(t.name + "(Clone)", parent);
@@ -43,14 +43,14 @@ SceneObject& Instantiate(const Template& t, Transform* parent) {
     return root;
 }
 
-SceneObject* Instantiate(const std::string& path, Transform* parent) {
+SceneObject* Copy(const std::string& path, Transform* parent) {
     const Template* t = Resources::FindTemplate(path);
     if (!t) {
         Log::Error("no template at " + path);
         return nullptr;
     }
     Template copy = *t;  // the builder may register templates
-    return &Instantiate(copy, parent);
+    return &Copy(copy, parent);
 }
 
 }  // namespace engine

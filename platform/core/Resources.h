@@ -62,8 +62,8 @@ private:
 
 // Copies a template into the world under the parent; its components' first step runs
 // when the whole tree is built.
-SceneObject& Instantiate(const Template& t, Transform* parent = nullptr);
+SceneObject& Copy(const Template& t, Transform* parent = nullptr);
 // Null, with an error line, when no template has that path.
-SceneObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+SceneObject* Copy(const std::string& path, Transform* parent = nullptr);
 
 }  // namespace engine

@@ -43,7 +43,7 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool on);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool HasTag(const std::string& t) const { return tag == t; }
     // True from the moment it is due to be destroyed (the end of this frame).
     bool IsDestroyed() const { return destroyed_; }
     // Survives scene loads (until quit).

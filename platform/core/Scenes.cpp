@@ -57,7 +57,7 @@ void LoadDef(const SceneDef& def) {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, int buildIndex, std::function<void()> build) {
+void Scenes::Register(const std::string& name, int buildIndex, std::function<void()> build) {
     auto& scenes = State().scenes;
     for (auto& s : scenes) {
         if (s.info.name == name) {
@@ -68,9 +68,9 @@ void SceneManager::Register(const std::string& name, int buildIndex, std::functi
     scenes.push_back(SceneDef{{name, buildIndex}, std::move(build)});
 }
 
-bool SceneManager::Exists(const std::string& name) { return FindByName(name) != nullptr; }
+bool Scenes::Exists(const std::string& name) { return FindByName(name) != nullptr; }
 
-void SceneManager::Load(const std::string& name) {
+void Scenes::Load(const std::string& name) {
     if (!FindByName(name)) {
         Log::Error("no scene named " + name);
         return;
@@ -80,7 +80,7 @@ void SceneManager::Load(const std::string& name) {
     });
 }
 
-void SceneManager::Load(int buildIndex) {
+void Scenes::Load(int buildIndex) {
     const SceneDef* def = FindByIndex(buildIndex);
     if (!def) {
         Log::Error("no scene with build index " + std::to_string(buildIndex));
@@ -89,7 +89,7 @@ void SceneManager::Load(int buildIndex) {
     Load(def->info.name);
 }
 
-void SceneManager::StepAsync(std::shared_ptr<AsyncLoad> load, const std::string& name) {
+void Scenes::StepAsync(std::shared_ptr<AsyncLoad> load, const std::string& name) {
     World::Get().AtEndOfFrame([load, name] {
         if (load->progress_ < 0.9f) {
             load->progress_ = std::min(0.9f, load->progress_ + 0.3f);
@@ -108,7 +108,7 @@ void SceneManager::StepAsync(std::shared_ptr<AsyncLoad> load, const std::string&
     });
 }
 
-std::shared_ptr<AsyncLoad> SceneManager::LoadAsync(const std::string& name) {
+std::shared_ptr<AsyncLoad> Scenes::LoadAsync(const std::string& name) {
     auto load = std::make_shared<AsyncLoad>();
     if (!FindByName(name)) {
         Log::Error("no scene named " + name);
@@ -118,7 +118,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadAsync(const std::string& name) {
     return load;
 }
 
-void SceneManager::LoadNow(const std::string& name) {
+void Scenes::LoadNow(const std::string& name) {
     const SceneDef* def = FindByName(name);
     if (!def) {
         Log::Error("no scene named " + name);
@@ -127,16 +127,16 @@ void SceneManager::LoadNow(const std::string& name) {
     LoadDef(*def);
 }
 
-const SceneInfo& SceneManager::Active() { return State().active; }
+const SceneInfo& Scenes::Active() { return State().active; }
 
-SceneManager::ListenerId SceneManager::AddLoadedListener(std::function<void(const SceneInfo&)> listener) {
+Scenes::ListenerId Scenes::AddLoadedListener(std::function<void(const SceneInfo&)> listener) {
     int id = State().nextListener++;
     State().listeners[id] = std::move(listener);
     return id;
 }
 
-void SceneManager::RemoveLoadedListener(ListenerId id) { State().listeners.erase(id); }
+void Scenes::RemoveLoadedListener(ListenerId id) { State().listeners.erase(id); }
 
-void SceneManager::Reset() { State() = SceneState{}; }
+void Scenes::Reset() { State() = SceneState{}; }
 
 }  // namespace engine

@@ -21,12 +21,12 @@ public:
     bool allowActivation = true;
 
 private:
-    friend class SceneManager;
+    friend class Scenes;
     float progress_ = 0;
     bool done_ = false;
 };
 
-class SceneManager {
+class Scenes {
 public:
     static void Register(const std::string& name, int buildIndex, std::function<void()> build);
     static bool Exists(const std::string& name);

@@ -10,11 +10,11 @@ Time::State& Time::Get() {
 }
 
 float Time::DeltaTime() { return Get().inPhysics ? kPhysicsStep : Get().deltaTime; }
-float Time::UnscaledDeltaTime() { return Get().unscaledDeltaTime; }
+float Time::RealFrameSeconds() { return Get().realFrameSeconds; }
 double Time::GameTime() { return Get().gameTime; }
 double Time::RealTime() { return Get().realTime; }
-float Time::TimeScale() { return Get().timeScale; }
-void Time::SetTimeScale(float scale) { Get().timeScale = std::max(0.0f, scale); }
+float Time::GameSpeed() { return Get().gameSpeed; }
+void Time::SetGameSpeed(float scale) { Get().gameSpeed = std::max(0.0f, scale); }
 long Time::FrameCount() { return Get().frameCount; }
 bool Time::InPhysicsStep() { return Get().inPhysics; }
 

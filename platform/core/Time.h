@@ -9,14 +9,14 @@ public:
 
     // Scaled time of this frame; inside a physics step, the physics step.
     static float DeltaTime();
-    static float UnscaledDeltaTime();
+    static float RealFrameSeconds();
     static float PhysicsStep() { return kPhysicsStep; }
     // Game seconds since the world started (scaled).
     static double GameTime();
     // Real seconds since the world started (unscaled frame times added up).
     static double RealTime();
-    static float TimeScale();
-    static void SetTimeScale(float scale);
+    static float GameSpeed();
+    static void SetGameSpeed(float scale);
     static long FrameCount();
     static bool InPhysicsStep();
 
@@ -24,10 +24,10 @@ private:
     friend class World;
     struct State {
         float deltaTime = 0;
-        float unscaledDeltaTime = 0;
+        float realFrameSeconds = 0;
         double gameTime = 0;
         double realTime = 0;
-        float timeScale = 1;
+        float gameSpeed = 1;
         long frameCount = 0;
         bool inPhysics = false;
     };

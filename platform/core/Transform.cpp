@@ -62,11 +62,11 @@ glm::mat4 Transform::LocalToWorld() const {
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
 glm::vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return parent_ ? parent_->ToWorld(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localPosition_ = parent_ ? parent_->ToLocal(p) : p;
     Touch();
 }
 
@@ -95,21 +95,21 @@ glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+glm::vec3 Transform::ToWorld(const glm::vec3& p) const {
     return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+glm::vec3 Transform::ToLocal(const glm::vec3& p) const {
     return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+glm::vec3 Transform::ToWorldDirection(const glm::vec3& d) const { return Rotation() * d; }
+glm::vec3 Transform::ToLocalDirection(const glm::vec3& d) const {
     return glm::inverse(Rotation()) * d;
 }
 
 void Transform::Translate(const glm::vec3& by, Space space) {
-    SetPosition(Position() + (space == Space::Self ? TransformDirection(by) : by));
+    SetPosition(Position() + (space == Space::Self ? ToWorldDirection(by) : by));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {

@@ -59,10 +59,10 @@ public:
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
-    glm::vec3 TransformPoint(const glm::vec3& p) const;
-    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
-    glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
-    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+    glm::vec3 ToWorld(const glm::vec3& p) const;
+    glm::vec3 ToLocal(const glm::vec3& p) const;
+    glm::vec3 ToWorldDirection(const glm::vec3& d) const;  // rotation only
+    glm::vec3 ToLocalDirection(const glm::vec3& d) const;
 
     void Translate(const glm::vec3& by, Space space = Space::Self);
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);

@@ -246,8 +246,8 @@ void World::Frame(float realSeconds) {
     Time::State& t = Time::Get();
     float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
     ++t.frameCount;
-    t.unscaledDeltaTime = real;
-    t.deltaTime = real * t.timeScale;
+    t.realFrameSeconds = real;
+    t.deltaTime = real * t.gameSpeed;
     t.realTime += real;
     t.gameTime += t.deltaTime;
 

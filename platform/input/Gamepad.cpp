@@ -64,7 +64,7 @@ void CursorStep() {
         return;
     }
     if (s.stick == glm::vec2(0.0f)) return;
-    float step = Gamepad::kCursorSpeed * s.screen.y * Time::UnscaledDeltaTime();
+    float step = Gamepad::kCursorSpeed * s.screen.y * Time::RealFrameSeconds();
     s.cursor = glm::clamp(s.cursor + s.stick * step, glm::vec2(0.0f), s.screen);
     if (s.fingerDown) Input::PointerMove(Gamepad::kCursorFinger, s.cursor);
 }

@@ -137,22 +137,22 @@ void Input::EnsureInstalled() {
     System().Install(FrameStage::Input, Step);
 }
 
-bool Input::GetKey(std::string_view name) {
+bool Input::KeyHeld(std::string_view name) {
     EnsureInstalled();
     return S().held.contains(Lower(name));
 }
 
-bool Input::GetKeyDown(std::string_view name) {
+bool Input::KeyPressed(std::string_view name) {
     EnsureInstalled();
     return S().down.contains(Lower(name));
 }
 
-bool Input::GetKeyUp(std::string_view name) {
+bool Input::KeyReleased(std::string_view name) {
     EnsureInstalled();
     return S().up.contains(Lower(name));
 }
 
-float Input::GetAxis(std::string_view name) {
+float Input::Axis(std::string_view name) {
     EnsureInstalled();
     float sum = KeyAxis(name);
     if (auto it = S().axes.find(name); it != S().axes.end()) {

@@ -31,15 +31,15 @@ public:
     static constexpr int kMouseFinger = -1;
 
     // Key names are plain lower-case words: "a", "space", "left", "f9", "escape", "tab".
-    static bool GetKey(std::string_view name);      // held
-    static bool GetKeyDown(std::string_view name);  // went down this frame
-    static bool GetKeyUp(std::string_view name);    // went up this frame
+    static bool KeyHeld(std::string_view name);      // held
+    static bool KeyPressed(std::string_view name);  // went down this frame
+    static bool KeyReleased(std::string_view name);    // went up this frame
 
     // "Horizontal" (left/a −1, right/d +1) and "Vertical" (down/s −1, up/w +1) come from the
     // keys. Every axis is the sum of what its sources last set (an on-screen stick, the
     // keyboard, a gamepad, a script), clamped to −1..1, so one source letting go leaves the
     // others' values standing.
-    static float GetAxis(std::string_view name);
+    static float Axis(std::string_view name);
     static void SetAxis(const std::string& name, float value);  // the source "script"
     static void SetAxis(const std::string& name, const std::string& source, float value);
     // The axes any source has set, by name (for the help and the gamepad's feed).

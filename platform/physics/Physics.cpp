@@ -113,7 +113,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     return true;
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+std::vector<Collider*> Physics::BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                                               QueryTriggers triggers) {
     if (!(radius > 0.0f)) return {};
     PhysicsWorld& pw = PhysicsWorld::Get();

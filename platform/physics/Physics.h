@@ -45,7 +45,7 @@ public:
                         float maxDistance = kMaxRayDistance, uint32_t layerMask = kAllLayers,
                         QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider whose volume overlaps the sphere, in no particular order.
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+    static std::vector<Collider*> BodiesInSphere(const glm::vec3& center, float radius,
                                                 uint32_t layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
 };

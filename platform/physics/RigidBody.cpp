@@ -167,7 +167,7 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     forcesQueued_ = true;
 }
 
-void RigidBody::AddExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier,
+void RigidBody::AddBlastImpulse(float force, const glm::vec3& centre, float radius, float upwardsModifier,
                                   ForceMode mode) {
     if (kinematic_ || radius <= 0.0f) return;
     glm::vec3 target = WorldCenterOfMass();

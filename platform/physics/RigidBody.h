@@ -55,7 +55,7 @@ public:
     // A push away from centre (lowered by upwardsModifier, which lifts the body), of
     // strength force at the centre falling linearly to nothing at radius, measured to the
     // body's centre of mass. Bodies at or beyond the radius are left alone.
-    void AddExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier = 0.0f,
+    void AddBlastImpulse(float force, const glm::vec3& centre, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
     void OnEnable() override;

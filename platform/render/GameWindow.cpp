@@ -215,8 +215,8 @@ void GameWindow::DrawHelp() {
 
 void GameWindow::Draw() {
     // Taken from the input layer, so a replayed key works as a pressed one does.
-    if (Input::GetKeyDown("f1")) helpShown_ = !helpShown_;
-    if (Input::GetKeyDown("f9")) screenshotAsked_ = true;
+    if (Input::KeyPressed("f1")) helpShown_ = !helpShown_;
+    if (Input::KeyPressed("f9")) screenshotAsked_ = true;
     glm::ivec2 size = window_->DrawableSize();
     renderer_->BeginFrame(size);
     renderer_->DrawScene();

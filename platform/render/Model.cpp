@@ -235,7 +235,7 @@ bool Model::HasNode(const std::string& name) const {
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name; });
 }
 
-SceneObject& Model::Instantiate(Transform* parent) const {
+SceneObject& Model::Spawn(Transform* parent) const {
     World& world = World::Get();
     SceneObject& holder = world.CreateObject(std::filesystem::path(path).stem().string(), parent);
     std::vector<std::shared_ptr<Material>> own;

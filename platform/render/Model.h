@@ -49,7 +49,7 @@ public:
 
     // Builds the node tree under `parent` inside a holder object named after the file's stem.
     // Each copy gets materials of its own, so one machine's scrolling tracks leave another's be.
-    SceneObject& Instantiate(Transform* parent) const;
+    SceneObject& Spawn(Transform* parent) const;
 };
 
 // The object named `node` anywhere under `holder` (a copy of `model`), or null with an error

@@ -43,7 +43,7 @@ void ParticleEmitter::Emit(int n) {
         float tilt = maxTilt * std::sqrt(unit(random_));
         float turn = glm::two_pi<float>() * unit(random_);
         glm::vec3 local = axis * std::cos(tilt) + (u * std::cos(turn) + v * std::sin(turn)) * std::sin(tilt);
-        glm::vec3 dir = transform().TransformDirection(local);
+        glm::vec3 dir = transform().ToWorldDirection(local);
         particles_.push_back({origin, dir * startSpeed, startColor, 0.0f, std::max(lifetime, 1e-3f)});
     }
 }

@@ -223,12 +223,12 @@ void TerrainDrawer::UploadNormals(Gpu& gpu, const TerrainData& data, int x, int 
 }
 
 void TerrainDrawer::UploadWeights(Gpu& gpu, const TerrainData& data, int x, int z, int width, int height) {
-    x = std::clamp(x, 0, data.AlphamapWidth());
-    z = std::clamp(z, 0, data.AlphamapHeight());
-    width = std::min(width, data.AlphamapWidth() - x);
-    height = std::min(height, data.AlphamapHeight() - z);
+    x = std::clamp(x, 0, data.WeightMapWidth());
+    z = std::clamp(z, 0, data.WeightMapHeight());
+    width = std::min(width, data.WeightMapWidth() - x);
+    height = std::min(height, data.WeightMapHeight() - z);
     if (width <= 0 || height <= 0) return;
-    WeightBlock block = data.GetAlphamaps(x, z, width, height);
+    WeightBlock block = data.ReadLayerWeights(x, z, width, height);
     int layers = std::min(block.layers, TerrainLayers::kMaxLayers);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     for (int r = 0; r < height; ++r) {
@@ -278,7 +278,7 @@ TerrainDrawer::Gpu& TerrainDrawer::Send(const std::shared_ptr<TerrainData>& data
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenTextures(1, &gpu.weights);
     glBindTexture(GL_TEXTURE_2D, gpu.weights);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->AlphamapWidth(), data->AlphamapHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->WeightMapWidth(), data->WeightMapHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -288,7 +288,7 @@ TerrainDrawer::Gpu& TerrainDrawer::Send(const std::shared_ptr<TerrainData>& data
     data->TakeDirtyWeights();
     UploadHeights(gpu, *data, 0, 0, w, h);
     UploadNormals(gpu, *data, 0, 0, w, h);
-    UploadWeights(gpu, *data, 0, 0, data->AlphamapWidth(), data->AlphamapHeight());
+    UploadWeights(gpu, *data, 0, 0, data->WeightMapWidth(), data->WeightMapHeight());
     gpu.tiles.Reset(w, h);
     gpu.tiles.Refresh(data->HeightSamples(), 0, 0, w, h);
     return gpu;
@@ -350,7 +350,7 @@ void TerrainDrawer::Draw(const SceneView& view, RenderStats& stats) {
         glm::vec4 colors[TerrainLayers::kMaxLayers];
         glm::vec4 repeats(1.0f);
         glm::vec4 mask(0.0f);
-        int count = std::min({static_cast<int>(layers.size()), data->AlphamapLayers(), TerrainLayers::kMaxLayers});
+        int count = std::min({static_cast<int>(layers.size()), data->WeightLayers(), TerrainLayers::kMaxLayers});
         for (int i = 0; i < TerrainLayers::kMaxLayers; ++i) {
             const TerrainLayer& l = layers[static_cast<size_t>(std::min(i, static_cast<int>(layers.size()) - 1))];
             colors[i] = l.color;

@@ -23,7 +23,7 @@ bool ClipOf(const SceneObject& object, glm::vec4& rect) {
     for (const Transform* t = object.transform().Parent(); t; t = t->Parent()) {
         const SceneObject& o = t->sceneObject();
         if (!o.GetComponent<ScrollArea>()) continue;
-        auto corners = RectTransform::SpaceOf(o).Corners();
+        auto corners = UiRect::SpaceOf(o).Corners();
         glm::vec2 lo = corners[0];
         glm::vec2 hi = corners[0];
         for (auto c : corners) {
@@ -107,7 +107,7 @@ void UiDrawer::Draw() {
 void UiDrawer::DrawPicture(const DrawItem& item) {
     const auto& picture = static_cast<const Picture&>(*item.graphic);
     GLuint texture = SpriteTexture(picture.sprite);
-    float amount = picture.fill == PictureFill::None ? 1.0f : std::clamp(picture.fillAmount, 0.0f, 1.0f);
+    float amount = picture.fillShape == PictureFill::None ? 1.0f : std::clamp(picture.fill, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     const RectSpace& s = item.space;
     // uv from the bottom-left of the rectangle, as the UI counts; pictures store rows from the top.
@@ -116,9 +116,9 @@ void UiDrawer::DrawPicture(const DrawItem& item) {
         return Vertex2D{Flip(s.ToScreen(local)), {uv.x, 1.0f - uv.y}, item.color};
     };
     glm::vec2 hi(1.0f);
-    if (picture.fill == PictureFill::Horizontal) hi.x = amount;
-    if (picture.fill == PictureFill::Vertical) hi.y = amount;
-    if (picture.fill != PictureFill::Radial || amount >= 1.0f) {
+    if (picture.fillShape == PictureFill::Horizontal) hi.x = amount;
+    if (picture.fillShape == PictureFill::Vertical) hi.y = amount;
+    if (picture.fillShape != PictureFill::Radial || amount >= 1.0f) {
         Vertex2D a = vertex({0, 0});
         Vertex2D b = vertex({hi.x, 0});
         Vertex2D c = vertex(hi);

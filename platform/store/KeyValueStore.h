@@ -40,7 +40,7 @@ public:
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
 
-    virtual bool HasKey(std::string_view key) const = 0;
+    virtual bool Contains(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // The game's flush after every change. Every set is already committed when it returns, so

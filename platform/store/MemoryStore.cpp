@@ -2,7 +2,7 @@
 
 namespace engine {
 
-bool MemoryStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryStore::Contains(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void MemoryStore::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);

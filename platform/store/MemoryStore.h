@@ -9,7 +9,7 @@ namespace engine {
 
 class MemoryStore : public KeyValueStore {
 public:
-    bool HasKey(std::string_view key) const override;
+    bool Contains(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Flush() override {}

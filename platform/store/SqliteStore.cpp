@@ -471,7 +471,7 @@ void SqliteStore::Write(std::string_view key, const StoredValue& value) {
     }
 }
 
-bool SqliteStore::HasKey(std::string_view key) const {
+bool SqliteStore::Contains(std::string_view key) const {
     return connection_ && connection_->values.find(key) != connection_->values.end();
 }
 

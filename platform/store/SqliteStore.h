@@ -41,7 +41,7 @@ public:
     // False when the file could not be written and values only last until the store is destroyed.
     bool IsPersistent() const { return persistent_; }
 
-    bool HasKey(std::string_view key) const override;
+    bool Contains(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     // A set has committed already; the disk sync is left to Sync and SQLite's own checkpoints.

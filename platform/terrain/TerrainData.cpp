@@ -48,7 +48,7 @@ float TerrainData::InterpolatedHeight(float localX, float localZ) const {
     return (a + (b - a) * tz) * size_.y;
 }
 
-HeightBlock TerrainData::GetHeights(int x, int z, int width, int height) const {
+HeightBlock TerrainData::ReadHeights(int x, int z, int width, int height) const {
     HeightBlock block(std::max(0, width), std::max(0, height));
     if (x >= 0 && z >= 0 && x + block.width <= width_ && z + block.height <= height_) {
         // Inside the map: row by row, as they lie.
@@ -87,7 +87,7 @@ void TerrainData::Note(std::vector<TerrainBlock>& list, const TerrainBlock& b) {
     list.assign(1, all);
 }
 
-void TerrainData::SetHeights(int x, int z, const HeightBlock& block) {
+void TerrainData::WriteHeights(int x, int z, const HeightBlock& block) {
     if (block.values.size() != static_cast<size_t>(block.width) * block.height) {
         Log::Error("terrain height block of the wrong size ignored");
         return;
@@ -108,7 +108,7 @@ void TerrainData::SetHeights(int x, int z, const HeightBlock& block) {
     for (auto& [id, fn] : listeners) fn(b);
 }
 
-WeightBlock TerrainData::GetAlphamaps(int x, int z, int width, int height) const {
+WeightBlock TerrainData::ReadLayerWeights(int x, int z, int width, int height) const {
     WeightBlock block(std::max(0, width), std::max(0, height), layers_);
     const size_t rowValues = static_cast<size_t>(block.width) * layers_;
     if (x >= 0 && z >= 0 && x + block.width <= weightWidth_ && z + block.height <= weightHeight_) {
@@ -129,7 +129,7 @@ WeightBlock TerrainData::GetAlphamaps(int x, int z, int width, int height) const
     return block;
 }
 
-void TerrainData::SetAlphamaps(int x, int z, const WeightBlock& block) {
+void TerrainData::WriteLayerWeights(int x, int z, const WeightBlock& block) {
     if (block.layers != layers_ ||
         block.values.size() != static_cast<size_t>(block.width) * block.height * block.layers) {
         Log::Error("terrain weight block of the wrong shape ignored");

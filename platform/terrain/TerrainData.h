@@ -65,16 +65,16 @@ public:
     // The world height above the terrain's corner at local x, z (interpolated).
     float InterpolatedHeight(float localX, float localZ) const;
     // Reads width × height samples from (x, z); samples outside the map read its nearest edge.
-    HeightBlock GetHeights(int x, int z, int width, int height) const;
+    HeightBlock ReadHeights(int x, int z, int width, int height) const;
     // Writes the block at (x, z), clamped to 0..1; the part outside the map is dropped.
-    void SetHeights(int x, int z, const HeightBlock& block);
+    void WriteHeights(int x, int z, const HeightBlock& block);
     const float* HeightSamples() const { return heights_.data(); }
 
-    int AlphamapWidth() const { return weightWidth_; }
-    int AlphamapHeight() const { return weightHeight_; }
-    int AlphamapLayers() const { return layers_; }
-    WeightBlock GetAlphamaps(int x, int z, int width, int height) const;
-    void SetAlphamaps(int x, int z, const WeightBlock& block);
+    int WeightMapWidth() const { return weightWidth_; }
+    int WeightMapHeight() const { return weightHeight_; }
+    int WeightLayers() const { return layers_; }
+    WeightBlock ReadLayerWeights(int x, int z, int width, int height) const;
+    void WriteLayerWeights(int x, int z, const WeightBlock& block);
 
     // Blocks written since the last call, for the renderer to re-upload.
     std::vector<TerrainBlock> TakeDirtyHeights();

@@ -39,7 +39,7 @@ void Step() {
             continue;
         }
         if (n.paused || n.madeInFrame == frame) continue;
-        n.elapsed += n.realTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        n.elapsed += n.realTime ? Time::RealFrameSeconds() : Time::DeltaTime();
         double total = n.TotalDuration();
         bool finished = n.elapsed >= total;
         n.Goto(std::min(n.elapsed, total));

@@ -1,27 +1,27 @@
 #include "Builders.h"
 
 #include "platform/core/World.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace engine {
 
 SceneObject& UiObject(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     SceneObject& o = World::Get().CreateObject(name, parent);
-    RectTransform& r = RectTransform::Of(o);
+    UiRect& r = UiRect::Of(o);
     r.anchorMin = anchor;
     r.anchorMax = anchor;
     r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
+    r.offset = position;
+    r.size = size;
     return o;
 }
 
 SceneObject& FullScreen(const std::string& name, Transform* parent) {
     SceneObject& o = World::Get().CreateObject(name, parent);
-    RectTransform& r = RectTransform::Of(o);
+    UiRect& r = UiRect::Of(o);
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
+    r.size = {0, 0};
     return o;
 }
 

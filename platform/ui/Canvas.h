@@ -4,7 +4,7 @@
 // blend. Canvases are drawn (and hit) in sort order, the higher on top.
 #include <glm/glm.hpp>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "platform/core/Component.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "UserInterface.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -37,7 +37,7 @@ std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* w
         return std::nullopt;
     };
     if (control.IsDestroyed() || !control.ActiveInHierarchy()) return fail("it is not shown");
-    RectSpace space = RectTransform::SpaceOf(control);
+    RectSpace space = UiRect::SpaceOf(control);
     glm::vec2 local;
     glm::vec2 size = space.Size();
     if (size.x <= 0.0f || size.y <= 0.0f || !space.ToLocal(space.ToScreen({0, 0}), local)) {

@@ -3,7 +3,7 @@
 // pointer hits stop on it.
 #include <glm/glm.hpp>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -11,9 +11,9 @@ namespace engine {
 class Graphic : public Component {
 public:
     glm::vec4 color{1.0f};
-    bool raycastTarget = true;
+    bool hitTestable = true;
 
-    RectSpace Space() const { return RectTransform::SpaceOf(sceneObject()); }
+    RectSpace Space() const { return UiRect::SpaceOf(sceneObject()); }
     // The colour with its alpha multiplied by the transparency groups above it.
     glm::vec4 FinalColor() const;
 };

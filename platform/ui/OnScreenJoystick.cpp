@@ -1,6 +1,6 @@
 #include "OnScreenJoystick.h"
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
@@ -10,7 +10,7 @@ void OnScreenJoystick::OnPointerPress(const PointerEvent& event) { OnPointerDrag
 
 void OnScreenJoystick::OnPointerDrag(const PointerEvent& event) {
     if (!IsInteractable()) return;
-    RectSpace space = RectTransform::SpaceOf(sceneObject());
+    RectSpace space = UiRect::SpaceOf(sceneObject());
     glm::vec2 local;
     glm::vec2 half = space.Size() * 0.5f;
     if (!space.ToLocal(event.position, local) || half.x <= 0 || half.y <= 0) return;
@@ -33,9 +33,9 @@ void OnScreenJoystick::Publish(glm::vec2 value) {
     std::string source = "stick" + std::to_string(HandleIndex());
     Input::SetAxis(horizontalAxis, source, value.x);
     Input::SetAxis(verticalAxis, source, value.y);
-    if (RectTransform* knob = handle.Get()) {
-        RectSpace space = RectTransform::SpaceOf(sceneObject());
-        knob->anchoredPosition = value * space.Size() * 0.5f * handleRange;
+    if (UiRect* knob = handle.Get()) {
+        RectSpace space = UiRect::SpaceOf(sceneObject());
+        knob->offset = value * space.Size() * 0.5f * handleRange;
     }
 }
 

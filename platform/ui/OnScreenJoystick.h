@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 class OnScreenJoystick : public Control,
                          public PointerPressHandler,
@@ -21,7 +21,7 @@ class OnScreenJoystick : public Control,
 public:
     std::string horizontalAxis = "Horizontal1";
     std::string verticalAxis = "Vertical1";
-    Ref<RectTransform> handle;  // the knob, anchored at the centre, moved with the deflection
+    Ref<UiRect> handle;  // the knob, anchored at the centre, moved with the deflection
     float handleRange = 1.0f;   // how far the knob travels, as a fraction of the radius
 
     glm::vec2 Value() const { return value_; }

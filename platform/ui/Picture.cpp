@@ -10,11 +10,11 @@ void Picture::SetSprite(const std::string& path) {
     if (!sprite) sprite = std::make_shared<Sprite>(Sprite{path, glm::ivec2(0), {}});
 }
 
-void Picture::SetNativeSize() {
+void Picture::SizeToPicture() {
     if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
-    RectTransform& rt = RectTransform::Of(sceneObject());
+    UiRect& rt = UiRect::Of(sceneObject());
     rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = glm::vec2(sprite->size);
+    rt.size = glm::vec2(sprite->size);
 }
 
 }  // namespace engine

@@ -14,14 +14,14 @@ enum class PictureFill { None, Horizontal, Vertical, Radial };
 class Picture : public Graphic {
 public:
     std::shared_ptr<const Sprite> sprite;
-    PictureFill fill = PictureFill::None;
-    float fillAmount = 1.0f;  // 0..1
+    PictureFill fillShape = PictureFill::None;
+    float fill = 1.0f;  // 0..1
 
     // The sprite registered under the path (or made by the sprite loader); an unknown path
     // keeps the path for the renderer, with no known size.
     void SetSprite(const std::string& path);
     // Sizes the rectangle to the sprite's pixels, when they are known.
-    void SetNativeSize();
+    void SizeToPicture();
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -13,8 +13,8 @@ struct Extent {
     float viewMin, viewHeight, contentMin, contentHeight;
 };
 
-Extent Measure(const RectTransform& content, const RectSpace& view) {
-    RectSpace inner = RectTransform::ChildSpace(RectSpace{glm::mat3(1.0f), view.min, view.max}, content.sceneObject());
+Extent Measure(const UiRect& content, const RectSpace& view) {
+    RectSpace inner = UiRect::ChildSpace(RectSpace{glm::mat3(1.0f), view.min, view.max}, content.sceneObject());
     glm::vec2 bottom = inner.ToScreen(inner.min);
     glm::vec2 top = inner.ToScreen(inner.max);
     return {view.min.y, view.Size().y, bottom.y, top.y - bottom.y};
@@ -23,31 +23,31 @@ Extent Measure(const RectTransform& content, const RectSpace& view) {
 }  // namespace
 
 float ScrollArea::VerticalNormalizedPosition() const {
-    const RectTransform* c = content.Get();
+    const UiRect* c = content.Get();
     if (!c) return 1.0f;
-    Extent e = Measure(*c, RectTransform::SpaceOf(sceneObject()));
+    Extent e = Measure(*c, UiRect::SpaceOf(sceneObject()));
     float travel = e.contentHeight - e.viewHeight;
     if (travel <= 0) return 1.0f;
     return (e.viewMin - e.contentMin) / travel;
 }
 
 void ScrollArea::SetVerticalNormalizedPosition(float position) {
-    RectTransform* c = content.Get();
+    UiRect* c = content.Get();
     if (!c) return;
-    Extent e = Measure(*c, RectTransform::SpaceOf(sceneObject()));
+    Extent e = Measure(*c, UiRect::SpaceOf(sceneObject()));
     float travel = std::max(0.0f, e.contentHeight - e.viewHeight);
     float wanted = e.viewMin - std::clamp(position, 0.0f, 1.0f) * travel;
     if (travel == 0) wanted = e.viewMin + e.viewHeight - e.contentHeight;  // short content sits at the top
-    c->anchoredPosition.y += wanted - e.contentMin;
+    c->offset.y += wanted - e.contentMin;
 }
 
 void ScrollArea::OnPointerDrag(const PointerEvent& event) {
-    RectTransform* c = content.Get();
+    UiRect* c = content.Get();
     if (!c) return;
-    RectSpace view = RectTransform::SpaceOf(sceneObject());
+    RectSpace view = UiRect::SpaceOf(sceneObject());
     glm::vec2 from, to;
     if (!view.ToLocal(event.position - event.delta, from) || !view.ToLocal(event.position, to)) return;
-    c->anchoredPosition.y += to.y - from.y;
+    c->offset.y += to.y - from.y;
     SetVerticalNormalizedPosition(VerticalNormalizedPosition());  // no scrolling past either end
 }
 

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 class ScrollArea : public Component, public PointerDragHandler {
 public:
-    Ref<RectTransform> content;  // a child of the viewport
+    Ref<UiRect> content;  // a child of the viewport
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ void Slider::LateUpdate() { PlaceVisuals(); }
 
 void Slider::FollowPointer(const PointerEvent& event) {
     if (!IsInteractable()) return;
-    RectSpace space = RectTransform::SpaceOf(sceneObject());
+    RectSpace space = UiRect::SpaceOf(sceneObject());
     glm::vec2 local;
     if (!space.ToLocal(event.position, local) || space.Size().x <= 0) return;
     float t = std::clamp((local.x - space.min.x) / space.Size().x, 0.0f, 1.0f);
@@ -50,11 +50,11 @@ void Slider::FollowPointer(const PointerEvent& event) {
 
 void Slider::PlaceVisuals() {
     float t = NormalizedValue();
-    if (RectTransform* fill = fillRect.Get()) {
+    if (UiRect* fill = fillRect.Get()) {
         fill->anchorMin.x = 0.0f;
         fill->anchorMax.x = t;
     }
-    if (RectTransform* knob = handleRect.Get()) {
+    if (UiRect* knob = handleRect.Get()) {
         knob->anchorMin.x = t;
         knob->anchorMax.x = t;
     }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 class Slider : public Control, public PointerPressHandler, public PointerDragHandler {
 public:
@@ -16,8 +16,8 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     Listeners<float> onValueChanged;
-    Ref<RectTransform> fillRect;    // anchored from the left up to the value
-    Ref<RectTransform> handleRect;  // anchored at the value
+    Ref<UiRect> fillRect;    // anchored from the left up to the value
+    Ref<UiRect> handleRect;  // anchored at the value
 
     // Always within the current range (rounded with whole numbers).
     float Value() const;

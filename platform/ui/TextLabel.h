@@ -15,7 +15,7 @@ enum class TextAlignment {
 
 class TextLabel : public Graphic {
 public:
-    TextLabel() { raycastTarget = false; }
+    TextLabel() { hitTestable = false; }
 
     std::string text;
     int fontSize = 24;

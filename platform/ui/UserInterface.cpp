@@ -55,11 +55,11 @@ void Visit(SceneObject& object, const RectSpace& space, float alpha, bool blocks
         if (!g->Enabled()) continue;
         glm::vec4 color = g->color;
         color.a *= alpha;
-        out.push_back({g, space, color, g->raycastTarget && blocks});
+        out.push_back({g, space, color, g->hitTestable && blocks});
     }
     for (Transform* child : object.transform().Children()) {
         SceneObject& c = child->sceneObject();
-        Visit(c, RectTransform::ChildSpace(space, c), alpha, blocks, out);
+        Visit(c, UiRect::ChildSpace(space, c), alpha, blocks, out);
     }
 }
 
@@ -194,7 +194,7 @@ std::vector<DrawItem> UserInterface::DrawList() {
     return out;
 }
 
-std::vector<SceneObject*> UserInterface::RaycastAll(glm::vec2 screen) {
+std::vector<SceneObject*> UserInterface::HitTestAll(glm::vec2 screen) {
     std::vector<SceneObject*> out;
     auto items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -204,7 +204,7 @@ std::vector<SceneObject*> UserInterface::RaycastAll(glm::vec2 screen) {
 }
 
 SceneObject* UserInterface::Raycast(glm::vec2 screen) {
-    auto hits = RaycastAll(screen);
+    auto hits = HitTestAll(screen);
     return hits.empty() ? nullptr : hits.front();
 }
 

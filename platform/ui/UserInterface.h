@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "RectTransform.h"
+#include "UiRect.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     // children are drawn over earlier ones. Only active objects and enabled graphics.
     static std::vector<DrawItem> DrawList();
     // Objects of the graphics under the point that catch hits, topmost first.
-    static std::vector<SceneObject*> RaycastAll(glm::vec2 screen);
+    static std::vector<SceneObject*> HitTestAll(glm::vec2 screen);
     static SceneObject* Raycast(glm::vec2 screen);
 
     // Hooks the pointer dispatch into the frame (after the input step); canvases call it, so a

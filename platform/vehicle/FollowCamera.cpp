@@ -138,7 +138,7 @@ void FollowCamera::Orbit(const SceneObject& target) {
         orbit_ += touch.deltaPosition.x * orbitPerPixel;
         if (touch.phase == TouchPhase::Ended) dragging_ = false;
     }
-    if (!orbitAxis.empty()) orbit_ += Input::GetAxis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
+    if (!orbitAxis.empty()) orbit_ += Input::Axis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
     orbit_ = std::remainder(orbit_, 360.0f);
 
     float dt = Time::DeltaTime();

@@ -59,7 +59,7 @@ void VehicleController::ApplyTracks(float drive, float steer, float brakePerWhee
         WheelCollider* c = wheels[i].collider.Get();
         if (!c) continue;
         // Which belt: the side of the body the wheel sits on (+x is the right).
-        float side = transform().InverseTransformPoint(c->transform().Position()).x >= 0.0f ? 1.0f : -1.0f;
+        float side = transform().ToLocal(c->transform().Position()).x >= 0.0f ? 1.0f : -1.0f;
         float belt = std::clamp(drive - side * steer * tuning.spinTorqueShare, -1.0f, 1.0f);
         c->motorTorque = wheels[i].motor ? belt * perWheel : 0.0f;
         c->brakeTorque = steer != 0.0f ? 0.0f : brakePerWheel;

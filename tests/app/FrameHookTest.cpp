@@ -18,7 +18,7 @@ TEST_F(FrameHooks, AScriptThatIsGoneFeedsNoMoreKeys) {
     script->Install();
     script.reset();
     StepFrames(20);
-    EXPECT_FALSE(engine::Input::GetKey("w"));
+    EXPECT_FALSE(engine::Input::KeyHeld("w"));
 }
 
 TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
@@ -38,7 +38,7 @@ TEST_F(FrameHooks, AScriptStillHookedPlaysItsEvents) {
     app::ScriptPlayer script({{0.1, "key_down", "w", 0}});
     script.Install();
     StepFrames(20);
-    EXPECT_TRUE(engine::Input::GetKey("w"));
+    EXPECT_TRUE(engine::Input::KeyHeld("w"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/TestWorld.h"
 
@@ -22,9 +22,9 @@ protected:
     }
     engine::SceneObject& Box(const std::string& name, glm::vec2 at, glm::vec2 size) {
         auto& o = world().CreateObject(name, &canvas->transform());
-        auto& rect = engine::RectTransform::Of(o);
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
+        auto& rect = engine::UiRect::Of(o);
+        rect.offset = at;
+        rect.size = size;
         o.AddComponent<engine::Picture>();
         return o;
     }

@@ -98,7 +98,7 @@ TEST_F(ChannelEntriesRun, TheHudKeepsOutOfTheSafeArea) {
     StepSeconds(1.5f);
     auto* hud = engine::World::Get().FindComponent<game::GamePanel>();
     ASSERT_NE(hud, nullptr);
-    engine::RectTransform& content = engine::RectTransform::Of(hud->transform().GetChild(0)->sceneObject());
+    engine::UiRect& content = engine::UiRect::Of(hud->transform().GetChild(0)->sceneObject());
     EXPECT_EQ(content.OffsetMin(), glm::vec2(60, 0));
     EXPECT_EQ(content.OffsetMax(), glm::vec2(-60, 0));
     EXPECT_TRUE(Tap("PauseBtn")) << "still reachable inside the inset";

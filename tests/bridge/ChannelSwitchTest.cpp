@@ -89,10 +89,10 @@ TEST_F(ChannelSwitch, TheSafeAreaInsetsTheFormOnItsLongSide) {
         SCOPED_TRACE(portrait);
         auto* adapt = world().CreateObject("Adapt").AddComponent<game::AdaptScreen>();
         engine::SceneObject& form = world().CreateObject("Form", &world().Find("Canvas")->transform());
-        auto& rect = engine::RectTransform::Of(form);
+        auto& rect = engine::UiRect::Of(form);
         rect.anchorMin = {0, 0};
         rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        rect.size = {0, 0};
         adapt->formTransForm = &rect;
         adapt->IsPortrait = portrait;
         StepFrames(1);

@@ -5,7 +5,7 @@
 #include "bridge/ADCanvasInfo.h"
 #include "content/bridge/AdvertCanvases.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -74,9 +74,9 @@ TEST_F(NativeAdvert, TheShownAdvertCarriesTheRecordsTextsAndAHiddenCloseArea) {
     EXPECT_EQ(view->AdTitle->text, "Dig faster");
     EXPECT_EQ(view->AdSourceText->text, "Site Co.");
     EXPECT_EQ(view->AdBtnText->text, "Get");
-    auto& close = engine::RectTransform::Of(*view->AdCloseBtn.Get());
-    EXPECT_EQ(close.sizeDelta, (glm::vec2{80, 60}));
-    EXPECT_EQ(close.anchoredPosition, (glm::vec2{-30, -12}));
+    auto& close = engine::UiRect::Of(*view->AdCloseBtn.Get());
+    EXPECT_EQ(close.size, (glm::vec2{80, 60}));
+    EXPECT_EQ(close.offset, (glm::vec2{-30, -12}));
     EXPECT_EQ(view->AdCloseBtn->GetComponent<engine::Picture>()->color.a, 0.0f) << "invisible outside test mode";
     AnswerHost("callNaviteData", Record(200, 7, {""}, {{"isTest", true}}).dump());
     EXPECT_NEAR(view->AdCloseBtn->GetComponent<engine::Picture>()->color.a, 120.0f / 255.0f, 1e-6);
@@ -108,8 +108,8 @@ TEST_F(NativeAdvert, TapsAreReportedAsThePlayerMakesThem) {
 
 TEST_F(NativeAdvert, TheIconIsPlacedByItsAnchorAndKeptOnTheScreen) {
     engine::SceneObject& probe = world().CreateObject("Probe");
-    auto& rect = engine::RectTransform::Of(probe);
-    rect.sizeDelta = {200, 100};
+    auto& rect = engine::UiRect::Of(probe);
+    rect.size = {200, 100};
     struct Case {
         const char* h;
         const char* v;
@@ -133,7 +133,7 @@ TEST_F(NativeAdvert, TheIconIsPlacedByItsAnchorAndKeptOnTheScreen) {
         icon->positionAssay(rect, ad);
         EXPECT_EQ(rect.anchorMin, c.anchor);
         EXPECT_EQ(rect.anchorMax, c.anchor);
-        EXPECT_EQ(rect.anchoredPosition, c.position);
+        EXPECT_EQ(rect.offset, c.position);
     }
 }
 

@@ -20,14 +20,14 @@ protected:
     void SetUp() override {
         BridgeGame::SetUp();
         content::RegisterScenes(content::LevelData{});
-        engine::SceneManager::AddLoadedListener([this](const engine::SceneInfo& s) { loaded.push_back(s.buildIndex); });
+        engine::Scenes::AddLoadedListener([this](const engine::SceneInfo& s) { loaded.push_back(s.buildIndex); });
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
+        engine::Scenes::Reset();
         BridgeGame::TearDown();
     }
     void Open() {
-        engine::SceneManager::LoadNow(game::kPrivacySceneName);
+        engine::Scenes::LoadNow(game::kPrivacySceneName);
         StepFrames(1);
     }
     bool Showing(const char* name) { return world().Find(name) != nullptr; }

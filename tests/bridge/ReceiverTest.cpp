@@ -19,7 +19,7 @@ class Receiver : public bridge_test::BridgeGame {
 protected:
     void TearDown() override {
         engine::UserInterface::SetScreenSize({1280, 720});
-        engine::SceneManager::Reset();
+        engine::Scenes::Reset();
         ClientIdeMessage::OldorthographicSize = 0;
         BridgeGame::TearDown();
     }
@@ -29,7 +29,7 @@ protected:
 TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
     // A scene with an orthographic camera of size 5 and a canvas, loaded on screens of
     // several shapes; the reference is 1280 × 720 (16:9).
-    engine::SceneManager::Register("Shape", 7, [] {
+    engine::Scenes::Register("Shape", 7, [] {
         auto* camera = engine::World::Get().CreateObject("Main Camera").AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5;
@@ -51,7 +51,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
         SCOPED_TRACE(c.what);
         engine::UserInterface::SetScreenSize(c.screen);
         log->Clear();
-        engine::SceneManager::LoadNow("Shape");
+        engine::Scenes::LoadNow("Shape");
         EXPECT_FLOAT_EQ(ClientIdeMessage::OldorthographicSize, 5);
         EXPECT_FLOAT_EQ(world().FindComponent<engine::Canvas>()->matchWidthOrHeight, c.match);
         EXPECT_NEAR(engine::Camera::Active()->orthographicSize, c.orthographicSize, 1e-4);
@@ -81,8 +81,8 @@ TEST_F(Receiver, TheAdvertMaskHidesItsViewAtStartAndWhenTheHostSaysSo) {
 
 TEST_F(Receiver, ThePrivacyAnswersLoadThePrivacySceneOrTheStartScene) {
     std::vector<std::string> loaded;
-    engine::SceneManager::Register("JPrivacyPolicy", 0, [&] { loaded.push_back("JPrivacyPolicy"); });
-    engine::SceneManager::Register("Start", 1, [&] { loaded.push_back("Start"); });
+    engine::Scenes::Register("JPrivacyPolicy", 0, [&] { loaded.push_back("JPrivacyPolicy"); });
+    engine::Scenes::Register("Start", 1, [&] { loaded.push_back("Start"); });
     AnswerHost("callSHowPP", "jump");
     AnswerHost("callSHowPP", "show");
     AnswerHost("OpenPrivacyPolicy", "");

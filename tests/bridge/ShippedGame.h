@@ -52,7 +52,7 @@ protected:
         content::CreatePersistentObjects();
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
+        engine::Scenes::Reset();
         TestGame::TearDown();
     }
 
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(watched->desktop.LoadConfigText(nlohmann::json{{"channel", record}}.dump(), "test"));
     }
     void Enter(const std::string& scene) {
-        engine::SceneManager::LoadNow(scene);
+        engine::Scenes::LoadNow(scene);
         StepFrames(2);
     }
     // The object of that name that is active in the world, or null.

@@ -152,11 +152,11 @@ TEST_F(Hooks, FindByNameAndTagSkipsInactiveObjectsButComponentQueriesCanIncludeT
     EXPECT_EQ(world().FindAllComponents<Recorder>(true).size(), 2u);
 }
 
-TEST_F(Hooks, FrameTimeIsClampedAndTimeScaleOnlySlowsGameTime) {
+TEST_F(Hooks, FrameTimeIsClampedAndGameSpeedOnlySlowsGameTime) {
     StepFrames(1, 2.0f);
-    EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), engine::Time::kMaxFrameTime);
+    EXPECT_FLOAT_EQ(engine::Time::RealFrameSeconds(), engine::Time::kMaxFrameTime);
     EXPECT_EQ(world().physicsStepsLastFrame, 16);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     double game = engine::Time::GameTime();
     double real = engine::Time::RealTime();
     StepFrames(30);

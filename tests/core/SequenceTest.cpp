@@ -56,7 +56,7 @@ protected:
     Sequencer* Make() { return world().CreateObject("s").AddComponent<Sequencer>(); }
 };
 
-TEST_F(Sequences, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
+TEST_F(Sequences, GameTimeWaitsStandStillAtGameSpeedZeroWhileRealTimeWaitsGoOn) {
     Sequencer* s = Make();
     s->StartSequence(s->GameClock());
     s->StartSequence(s->RealClock());
@@ -64,13 +64,13 @@ TEST_F(Sequences, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsGoOn) 
     bool realFired = false;
     s->Invoke([&] { fired = true; }, 0.2f);
     s->InvokeRealtime([&] { realFired = true; }, 0.2f);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     StepSeconds(1.0f);
     EXPECT_EQ(s->gameTicks, 0);
     EXPECT_FALSE(fired);
     EXPECT_GE(s->realTicks, 9);
     EXPECT_TRUE(realFired);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     StepSeconds(0.35f);
     EXPECT_TRUE(fired);
     EXPECT_EQ(s->gameTicks, 3);

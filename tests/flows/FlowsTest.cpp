@@ -22,7 +22,7 @@ protected:
         engine::Host::Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreatePersistentObjects();
-        engine::SceneManager::LoadNow(content::FirstScene());
+        engine::Scenes::LoadNow(content::FirstScene());
         auto events = app::LoadScript(engine::Assets::Path("../tests/flows/" + script));
         ASSERT_TRUE(events.has_value()) << script;
         app::ScriptPlayer player(std::move(*events));
@@ -36,7 +36,7 @@ protected:
 TEST_F(Flows, AFirstGameWinsLevelOneAndComesHomeToTheNextLevelUnlockedForOneEnergyPoint) {
     Play("first-game.json", 120.0);
     EXPECT_TRUE(results.winAt.has_value());
-    EXPECT_EQ(engine::SceneManager::Active().name, "Mainmenu");
+    EXPECT_EQ(engine::Scenes::Active().name, "Mainmenu");
     EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
     EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 9);
     EXPECT_FALSE(log->Contains("input script: cannot")) << "every tap reached its control";

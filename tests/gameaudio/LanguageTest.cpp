@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Languages, EveryChineseSystemLanguageChoosesChineseAndOthersEnglish) {
+TEST_F(Languages, EveryChineseSystemLocaleChoosesChineseAndOthersEnglish) {
     struct Case {
         const char* tag;
         Language expected;
@@ -35,17 +35,17 @@ TEST_F(Languages, EveryChineseSystemLanguageChoosesChineseAndOthersEnglish) {
     for (const Case& c : {Case{"zh-cn", Language::Chinese}, Case{"zh-tw", Language::Chinese},
                           Case{"zh-hant-hk", Language::Chinese}, Case{"zh", Language::Chinese},
                           Case{"ja-jp", Language::English}, Case{"en-us", Language::English}}) {
-        EXPECT_EQ(LanguageManager::FromSystemLanguage(c.tag), c.expected) << c.tag;
+        EXPECT_EQ(LanguageManager::FromSystemLocale(c.tag), c.expected) << c.tag;
     }
-    engine::Application::SetSystemLanguage("zh-tw");
+    engine::Application::SetSystemLocale("zh-tw");
     world().CreateObject("lang").AddComponent<LanguageManager>();
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
 }
 
 TEST_F(Languages, ASecondManagerRemovesItselfAndTheFirstChoiceStands) {
-    engine::Application::SetSystemLanguage("en-us");
+    engine::Application::SetSystemLocale("en-us");
     world().CreateObject("lang").AddComponent<LanguageManager>();
-    engine::Application::SetSystemLanguage("zh-cn");
+    engine::Application::SetSystemLocale("zh-cn");
     engine::Ref<engine::SceneObject> second(world().CreateObject("lang2"));
     second->AddComponent<LanguageManager>();
     StepFrames(1);
@@ -67,8 +67,8 @@ TEST_F(Languages, BackslashNAndStarBreakLines) {
 }
 
 TEST_F(Languages, AfterASceneLoadEveryTextAndPictureFollowsTheLanguageInactiveOnesToo) {
-    engine::Application::SetSystemLanguage("zh-cn");
-    engine::SceneManager::Register("menu", 1, [this] {
+    engine::Application::SetSystemLocale("zh-cn");
+    engine::Scenes::Register("menu", 1, [this] {
         Text("开始", "Start", false);
         engine::SceneObject& pictureObject = world().CreateObject("picture");
         pictureObject.AddComponent<engine::Picture>();
@@ -77,7 +77,7 @@ TEST_F(Languages, AfterASceneLoadEveryTextAndPictureFollowsTheLanguageInactiveOn
         image->EnglishSprite = std::make_shared<engine::Sprite>(engine::Sprite{"UI/en", {}, {}});
     });
     world().CreateObject("lang").AddComponent<LanguageManager>();
-    engine::SceneManager::LoadNow("menu");
+    engine::Scenes::LoadNow("menu");
     EXPECT_TRUE(log->Contains("Chinese======================="));
     auto labels = world().FindAllComponents<engine::TextLabel>(true);
     ASSERT_EQ(labels.size(), 1u);

@@ -15,7 +15,7 @@ protected:
     BKMusic* Make() {
         engine::SceneObject& o = world().CreateObject("BKMusic");
         auto* music = o.AddComponent<BKMusic>();
-        music->bgmSource = o.AddComponent<engine::AudioSource>();
+        music->bgmSource = o.AddComponent<engine::SoundSource>();
         music->talkVoiceRes = {"Voice1", "Voice2", "Voice3", "Voice4"};
         return music;
     }
@@ -42,7 +42,7 @@ TEST_F(SoundPlayer, SwitchedOffAClickPlaysAtVolumeZeroAndARestartSwitchesSoundOn
     music->StopSounds();
     EXPECT_FLOAT_EQ(engine::Audio::ListenerVolume(), 0.0f);
     music->PlaySound("Sounds/Button");
-    auto* carrier = world().Find("SoundTempObj")->GetComponent<engine::AudioSource>();
+    auto* carrier = world().Find("SoundTempObj")->GetComponent<engine::SoundSource>();
     EXPECT_FLOAT_EQ(carrier->volume, 0.0f);
     for (const auto& voice : engine::Audio::Voices()) EXPECT_FLOAT_EQ(voice.volume, 0.0f);
     EXPECT_FLOAT_EQ(game::BrawnManager::Instance().MusicValue(), 0.0f);

@@ -201,7 +201,7 @@ TEST_F(Checkpoint, LevelTenRelaysFourMachinesInOrderAndTheFourthArrivalWins) {
     EXPECT_FALSE(scene.blackimage->ActiveSelf()) << "no fade for the last arrival";
     EXPECT_EQ(mixer.tag, "Player");
     EXPECT_FALSE(scene.rateUs->ActiveSelf());
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     StepSeconds(2.0f);
     EXPECT_EQ(Machines().size(), 4u);
 }

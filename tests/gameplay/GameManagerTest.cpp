@@ -76,7 +76,7 @@ TEST_P(TimedWin, ThePanelComesFiveSecondsAfterTheCompletionAndFreezesTheLevel) {
     EXPECT_FALSE(manager().GamePause);
     StepSeconds(0.2f);
     EXPECT_TRUE(WinShown());
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(Time::GameSpeed(), 0.0f);
     EXPECT_TRUE(manager().GamePause);
     EXPECT_TRUE(scene.music->mute);
     EXPECT_FALSE(scene.rateUs->ActiveSelf());
@@ -109,7 +109,7 @@ TEST_P(TimedWin, CountdownEndingDuringTheWaitShowsTheLosePanelAndTheWinStillCome
     StepSeconds(0.2f);
     EXPECT_TRUE(LoseShown());
     EXPECT_FALSE(WinShown());
-    EXPECT_EQ(Time::TimeScale(), 1.0f) << "the lose panel does not stop the level";
+    EXPECT_EQ(Time::GameSpeed(), 1.0f) << "the lose panel does not stop the level";
     StepSeconds(2.0f);
     EXPECT_TRUE(WinShown());
     EXPECT_TRUE(LoseShown());
@@ -148,7 +148,7 @@ TEST_F(GameplayTest, LevelSixWinsInTheFrameItsLastBrickIsBlastedOrGone) {
     StepFrames(1);
     EXPECT_TRUE(WinShown());
     EXPECT_TRUE(manager().LevelDone);
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(Time::GameSpeed(), 0.0f);
 }
 
 struct RateCase {

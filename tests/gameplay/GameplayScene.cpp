@@ -59,7 +59,7 @@ std::vector<engine::SceneObject*> Machines() {
 std::vector<engine::SceneObject*> GameplayScene::Bricks() const { return engine::World::Get().FindAllWithTag("Destructible"); }
 
 void GameplayScene::Register() {
-    engine::SceneManager::Register("gameplay", 2, [this] {
+    engine::Scenes::Register("gameplay", 2, [this] {
         engine::SceneObject& ui = Make("GameUI");
         bulldozerTool = &Make("BulldozerTool", &ui, false);
         auto& slider = Tagged("Slider", bulldozerTool.Get());
@@ -81,12 +81,12 @@ void GameplayScene::Register() {
 
         engine::SceneObject& scripts = Make("scriptsMangere");
         auto* gm = scripts.AddComponent<game::GameMangere>();
-        scripts.AddComponent<engine::AudioSource>();
+        scripts.AddComponent<engine::SoundSource>();
         timer = scripts.AddComponent<game::Timer>();
         timer->LevelTime = levelTime;
         timer->TimerText = timerText;
         scripts.AddComponent<game::GameScene>();
-        music = Make("Music").AddComponent<engine::AudioSource>();
+        music = Make("Music").AddComponent<engine::SoundSource>();
         gm->ExxcavatorAllTools = &excavatorAll;
         gm->BulldozerTool = bulldozerTool;
         gm->ButtonControl = buttonControl;

@@ -28,7 +28,7 @@ struct GameplayScene {
     engine::Ref<engine::SceneObject> zone, minimap, blackimage, wheel, walkingman, camera, upperCollider, timerText;
     engine::Ref<engine::SceneObject> bulldozerTool, buttonControl, excavatorTools, forkLifterTool, dumperTool,
         rateUs, pausePanel;
-    engine::Ref<engine::AudioSource> music;
+    engine::Ref<engine::SoundSource> music;
 
     static constexpr glm::vec3 kZone{0.0f, 0.0f, 30.0f};
     static constexpr glm::vec3 kZoneStep{0.0f, 0.0f, 20.0f};  // the zone's child offset

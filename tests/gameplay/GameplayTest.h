@@ -27,7 +27,7 @@ protected:
     // Loads the gameplay scene for the level; its first frame has not run yet.
     void Load(int level) {
         game::SetPlayLevel(level);
-        engine::SceneManager::LoadNow("gameplay");
+        engine::Scenes::LoadNow("gameplay");
     }
 
     static bool PanelShown(const std::string& name) {

@@ -29,16 +29,16 @@ protected:
             panel.loadText = w.CreateObject("Caption", &form.transform()).AddComponent<engine::TextLabel>();
             panel.slider = w.CreateObject("Bar", &form.transform()).AddComponent<engine::Slider>();
         }});
-        engine::SceneManager::Register("LoadScene", 3, [] {
+        engine::Scenes::Register("LoadScene", 3, [] {
             engine::World::Get().CreateObject("LoadScene").AddComponent<game::LoadScene>();
         });
-        engine::SceneManager::Register("LoadHomeScene", 4, [] {
+        engine::Scenes::Register("LoadHomeScene", 4, [] {
             engine::World::Get().CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
         });
-        engine::SceneManager::Register("Mainmenu", 5, [] {});
+        engine::Scenes::Register("Mainmenu", 5, [] {});
     }
 
-    const std::string& Scene() const { return engine::SceneManager::Active().name; }
+    const std::string& Scene() const { return engine::Scenes::Active().name; }
     game::LoadPanel* Loading() const {
         auto& panels = game::UIManager::Instance().panelDic;
         auto it = panels.find("LoadPanel");
@@ -74,7 +74,7 @@ TEST_F(SceneFlow, NextGoesThroughTheLoadingPanelWhichWaitsForTheHostsPictureThen
     win->nextBtn->onClick.Invoke();
     StepFrames(2);  // the load, then the new scene's start
     ASSERT_EQ(Scene(), "LoadScene");
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
     game::LoadPanel* panel = Loading();
     ASSERT_NE(panel, nullptr);
     engine::Ref<game::LoadPanel> panelRef(panel);

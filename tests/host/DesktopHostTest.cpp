@@ -9,7 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Finger.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -130,10 +130,10 @@ TEST_F(DesktopHostTest, ARewardedVideoSucceedsWhenItsCountdownRunsOutAndFailsWhe
 }
 
 TEST_F(DesktopHostTest, TheVideoRunsOnRealTimeWhileTheGameIsFrozen) {
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetGameSpeed(0);
     host.Call("ADShowVideo", "");
     StepSeconds(DesktopHost::kVideoSeconds + 0.5f);
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetGameSpeed(1);
     ASSERT_EQ(receiver->answers.size(), 1u);
     EXPECT_EQ(receiver->answers[0].method, "callMsg");
 }

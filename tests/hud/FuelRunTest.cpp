@@ -11,7 +11,7 @@
 #include "machines/PlayerControl.h"
 #include "machines/WalkAnimator.h"
 #include "machines/WorkerAI.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -96,7 +96,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_EQ(world().FindWithTag("driver"), nullptr) << "the driver has left the cab";
     auto* walk = Worker().GetComponent<game::WalkAnimator>();
     EXPECT_TRUE(walk->Idle);
-    EXPECT_FALSE(Worker().GetComponent<engine::AudioSource>()->Enabled());
+    EXPECT_FALSE(Worker().GetComponent<engine::SoundSource>()->Enabled());
     EXPECT_EQ(Shown("ModeSwitchBtn"), nullptr) << "no drive/tool switch on foot";
 
     engine::SceneObject* fuel = world().Find("FuelPoint");
@@ -137,7 +137,7 @@ TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
     auto check = [&] {
         ++steps;
         glm::vec3 at = camera->transform().Position();
-        for (engine::Collider* c : engine::Physics::OverlapSphere(at, 0.1f, engine::Physics::kAllLayers,
+        for (engine::Collider* c : engine::Physics::BodiesInSphere(at, 0.1f, engine::Physics::kAllLayers,
                                                                   engine::QueryTriggers::Ignore)) {
             ADD_FAILURE() << "the camera is inside " << c->sceneObject().name << " at " << at.x << ", " << at.y << ", " << at.z;
         }
@@ -175,7 +175,7 @@ TEST_F(FuelRun, TheWorkerStopsAtAHutsWall) {
     WalkTowards(centre, 8.0f);
     glm::vec3 at = Worker().transform().Position();
     EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(centre.x, centre.z)), 1.25f) << "inside the hut";
-    for (engine::Collider* c : engine::Physics::OverlapSphere(at + glm::vec3(0, 0.9f, 0), 0.25f,
+    for (engine::Collider* c : engine::Physics::BodiesInSphere(at + glm::vec3(0, 0.9f, 0), 0.25f,
                                                                engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
         EXPECT_NE(&c->sceneObject(), hut) << "the worker stands in the hut";
     }
@@ -192,7 +192,7 @@ TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
     walker.Step({1.0f, 0.0f}, 0.02f);
     EXPECT_GT(Worker().transform().Position().x, at.x);
     EXPECT_TRUE(Worker().GetComponent<game::WalkAnimator>()->Walk);
-    EXPECT_TRUE(Worker().GetComponent<engine::AudioSource>()->Enabled()) << "footsteps";
+    EXPECT_TRUE(Worker().GetComponent<engine::SoundSource>()->Enabled()) << "footsteps";
 }
 
 // The keys walk the worker without the stick: its limbs swing all the same and it turns to

@@ -5,7 +5,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/ui/Finger.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "ui/framework/UIManager.h"
@@ -22,7 +22,7 @@ void HudFixture::SetUp() {
 void HudFixture::Play(int level) {
     game::BrawnManager::Instance().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::SceneManager::LoadNow("gameplay");
+    engine::Scenes::LoadNow("gameplay");
 }
 
 void HudFixture::UntilHud() {

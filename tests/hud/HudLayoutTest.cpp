@@ -9,7 +9,7 @@
 #include "HudFixture.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "ui/framework/UIManager.h"
@@ -40,7 +40,7 @@ std::vector<Box> ShownParts() {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
         for (const char* part : kParts) {
             if (object->name != part) continue;
-            auto corners = engine::RectTransform::SpaceOf(*object).Corners();
+            auto corners = engine::UiRect::SpaceOf(*object).Corners();
             Box b{part, corners[0], corners[0]};
             for (glm::vec2 c : corners) {
                 b.min = glm::min(b.min, c);

@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/TestWorld.h"
 #include "ui/hud/TouchButton.h"
 
@@ -29,7 +29,7 @@ protected:
         TestWorld::SetUp();
         engine::SceneObject& canvas = world().CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        engine::RectTransform::Of(canvas);
+        engine::UiRect::Of(canvas);
         button = &Button("Gas", {1000, 200}, counts);
         Button("Left", {200, 200}, other);
         StepFrames(1);
@@ -37,10 +37,10 @@ protected:
 
     game::TouchButton& Button(const std::string& name, glm::vec2 at, Counts& c) {
         engine::SceneObject& o = world().CreateObject(name, &world().Find("Canvas")->transform());
-        engine::RectTransform& r = engine::RectTransform::Of(o);
+        engine::UiRect& r = engine::UiRect::Of(o);
         r.anchorMin = r.anchorMax = {0, 0};
-        r.anchoredPosition = at;
-        r.sizeDelta = {150, 150};
+        r.offset = at;
+        r.size = {150, 150};
         auto* b = o.AddComponent<game::TouchButton>();  // its picture comes at start
         b->onTouchDown.AddListener([&c] { ++c.down; });
         b->onTouchDrag.AddListener([&c] { ++c.drag; });
@@ -100,10 +100,10 @@ TEST_F(TouchButtons, WithASecondFingerDownOnlyTouchesOverTheButtonCount) {
 
 TEST_F(TouchButtons, ACoveredButtonCannotBePressed) {
     engine::SceneObject& cover = world().CreateObject("Cover", &world().Find("Canvas")->transform());
-    engine::RectTransform& r = engine::RectTransform::Of(cover);
+    engine::UiRect& r = engine::UiRect::Of(cover);
     r.anchorMin = r.anchorMax = {0, 0};
-    r.anchoredPosition = kOnGas;
-    r.sizeDelta = {300, 300};
+    r.offset = kOnGas;
+    r.size = {300, 300};
     cover.AddComponent<engine::Picture>();
     Input::PointerDown(1, kOnGas);
     EXPECT_EQ(Frames(2), (Counts{0, 0, 2}));

@@ -38,11 +38,11 @@ TEST_F(GamepadTest, SticksReadAsAxesPastTheirDeadZone) {
     };
     for (Case c : {Case{0.1f, 0.0f}, Case{0.15f, 0.0f}, Case{1.0f, 1.0f}, Case{-1.0f, -1.0f}, Case{0.575f, 0.5f}}) {
         Gamepad::Axis("PadRightY", c.raw);
-        EXPECT_NEAR(Input::GetAxis("PadRightY"), c.read, 1e-4f) << c.raw;
+        EXPECT_NEAR(Input::Axis("PadRightY"), c.read, 1e-4f) << c.raw;
     }
     Gamepad::Button("y", true);
     StepFrames(1);
-    EXPECT_TRUE(Input::GetKeyDown("pad y"));
+    EXPECT_TRUE(Input::KeyPressed("pad y"));
 }
 
 TEST_F(GamepadTest, TheLeftStickMovesTheRingUnlessTheGameDrivesWithItAndADownIsAFingerThere) {
@@ -73,12 +73,12 @@ TEST_F(GamepadTest, UnpluggedItLetsGoOfEverythingItHeld) {
     Gamepad::Button("lb", true);
     Gamepad::Button("a", true);
     StepFrames(1);
-    ASSERT_TRUE(Input::GetKey("pad lb"));
+    ASSERT_TRUE(Input::KeyHeld("pad lb"));
     ASSERT_TRUE(CursorFingerDown());
     Gamepad::Connected("test pad", false);
     StepFrames(2);
-    EXPECT_EQ(Input::GetAxis("PadTriggerR"), 0.0f);
-    EXPECT_FALSE(Input::GetKey("pad lb"));
+    EXPECT_EQ(Input::Axis("PadTriggerR"), 0.0f);
+    EXPECT_FALSE(Input::KeyHeld("pad lb"));
     EXPECT_FALSE(CursorFingerDown());
 }
 

@@ -13,31 +13,31 @@ class InputTest : public testing_support::TestWorld {};
 
 TEST_F(InputTest, AKeyReadsPressedForExactlyOneFrameAndReleasedForOne) {
     Input::KeyDown("space");
-    EXPECT_FALSE(Input::GetKey("space")) << "fed keys wait for the next frame";
+    EXPECT_FALSE(Input::KeyHeld("space")) << "fed keys wait for the next frame";
     StepFrames(1);
-    EXPECT_TRUE(Input::GetKeyDown("space"));
-    EXPECT_TRUE(Input::GetKey("space"));
+    EXPECT_TRUE(Input::KeyPressed("space"));
+    EXPECT_TRUE(Input::KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::GetKeyDown("space"));
-    EXPECT_TRUE(Input::GetKey("space"));
+    EXPECT_FALSE(Input::KeyPressed("space"));
+    EXPECT_TRUE(Input::KeyHeld("space"));
     Input::KeyUp("space");
     StepFrames(1);
-    EXPECT_TRUE(Input::GetKeyUp("space"));
-    EXPECT_FALSE(Input::GetKey("space"));
+    EXPECT_TRUE(Input::KeyReleased("space"));
+    EXPECT_FALSE(Input::KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::GetKeyUp("space"));
+    EXPECT_FALSE(Input::KeyReleased("space"));
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTwoFrames) {
     Input::KeyDown("F9");
     Input::KeyUp("f9");
     StepFrames(1);
-    EXPECT_TRUE(Input::GetKeyDown("f9"));
-    EXPECT_TRUE(Input::GetKey("f9"));
+    EXPECT_TRUE(Input::KeyPressed("f9"));
+    EXPECT_TRUE(Input::KeyHeld("f9"));
     StepFrames(1);
-    EXPECT_TRUE(Input::GetKeyUp("f9"));
-    EXPECT_FALSE(Input::GetKey("f9"));
-    EXPECT_FALSE(Input::GetKeyDown("f9"));
+    EXPECT_TRUE(Input::KeyReleased("f9"));
+    EXPECT_FALSE(Input::KeyHeld("f9"));
+    EXPECT_FALSE(Input::KeyPressed("f9"));
 }
 
 TEST_F(InputTest, KeyRepeatsDoNotPressAgain) {
@@ -45,8 +45,8 @@ TEST_F(InputTest, KeyRepeatsDoNotPressAgain) {
     StepFrames(1);
     Input::KeyDown("q");
     StepFrames(1);
-    EXPECT_FALSE(Input::GetKeyDown("q"));
-    EXPECT_TRUE(Input::GetKey("q"));
+    EXPECT_FALSE(Input::KeyPressed("q"));
+    EXPECT_TRUE(Input::KeyHeld("q"));
 }
 
 TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
@@ -67,25 +67,25 @@ TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
     for (const Case& c : cases) {
         for (const char* k : c.keys) Input::KeyDown(k);
         StepFrames(1);
-        EXPECT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << c.keys.size();
-        EXPECT_EQ(Input::GetAxis("Vertical"), c.vertical) << c.keys.size();
+        EXPECT_EQ(Input::Axis("Horizontal"), c.horizontal) << c.keys.size();
+        EXPECT_EQ(Input::Axis("Vertical"), c.vertical) << c.keys.size();
         for (const char* k : c.keys) Input::KeyUp(k);
         StepFrames(1);
     }
 }
 
 TEST_F(InputTest, SetAxesAreClampedAndAddToTheKeys) {
-    EXPECT_EQ(Input::GetAxis("Vertical1"), 0.0f);
+    EXPECT_EQ(Input::Axis("Vertical1"), 0.0f);
     Input::SetAxis("Vertical1", 0.4f);
     Input::SetAxis("Horizontal3", -7.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.4f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal3"), -1.0f);
+    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.4f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal3"), -1.0f);
 
     Input::SetAxis("Horizontal", 0.5f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.5f);
     Input::KeyDown("right");
     StepFrames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1.0f);
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhasesAndLeaves) {
@@ -142,10 +142,10 @@ TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
     Input::KeyDown("e");
     Input::SetAxis("Vertical3", 1.0f);
     StepFrames(1);
-    ASSERT_TRUE(Input::GetKey("e"));
+    ASSERT_TRUE(Input::KeyHeld("e"));
     testing_support::ResetEngine();
-    EXPECT_FALSE(Input::GetKey("e"));
-    EXPECT_EQ(Input::GetAxis("Vertical3"), 0.0f);
+    EXPECT_FALSE(Input::KeyHeld("e"));
+    EXPECT_EQ(Input::Axis("Vertical3"), 0.0f);
 }
 
 }  // namespace
@@ -159,12 +159,12 @@ TEST_F(InputTest, AnAxisAddsItsSourcesAndOneLettingGoLeavesTheOthers) {
         Input::SetAxis("Vertical1", "stick7", c.stick);
         Input::SetAxis("Vertical1", "keys", c.keys);
         Input::SetAxis("Vertical1", "gamepad", c.pad);
-        EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
+        EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
     }
     Input::SetAxis("Vertical1", "stick7", 0.8f);
     Input::SetAxis("Vertical1", "keys", 0.0f);
     Input::SetAxis("Vertical1", "gamepad", 0.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
+    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
     Input::SetAxis("Vertical1", "gamepad", std::nanf(""));
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical1"), 0.8f) << "a broken feed reads as centred";
+    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "a broken feed reads as centred";
 }

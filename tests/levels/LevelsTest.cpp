@@ -86,7 +86,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 160.0);
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
-        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the win freezes the level";
+        EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the win freezes the level";
         game::BrawnManager::Instance().SetBrawns(3);
 
         engine::SceneObject* next = nullptr;
@@ -103,13 +103,13 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
         ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
             << "level " << level << ": Next cannot be touched: " << whyNot;
         StepFrames(3);
-        ASSERT_EQ(engine::SceneManager::Active().name, "LoadScene") << "level " << level;
+        ASSERT_EQ(engine::Scenes::Active().name, "LoadScene") << "level " << level;
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
-        EXPECT_EQ(engine::SceneManager::Active().name, "gameplay") << "level " << level;
+        EXPECT_EQ(engine::Scenes::Active().name, "gameplay") << "level " << level;
         EXPECT_EQ(game::PlayLevel(), level % game::kLevelCount + 1) << "after the last comes the first";
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
-        EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
     }
 }
@@ -134,10 +134,10 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
                               HelpCase{8, {drive, brake}}}) {
         Play(c.level, "", 2.0);
         EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level;
-        engine::Time::SetTimeScale(0.0f);  // as a win or the pause leaves it: nothing drives
+        engine::Time::SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
         StepFrames(1);
         EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
-        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetGameSpeed(1.0f);
     }
 }
 

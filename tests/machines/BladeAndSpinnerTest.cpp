@@ -81,11 +81,11 @@ TEST_F(Spinner, NinetyDegreesASecondAboutYIsOneTurnEveryFourSeconds) {
 TEST_F(Spinner, StandsStillWhileTheGameIsStopped) {
     SceneObject& fan = Spin({0.0f, 90.0f, 0.0f});
     StepSeconds(0.5f);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     glm::quat held = fan.transform().LocalRotation();
     StepSeconds(2.0f);
     EXPECT_EQ(fan.transform().LocalRotation(), held);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     EXPECT_NEAR(Turned(fan, {0, 1, 0}, 1.0f), 90.0f, 0.01f);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/support/game/ShippedLevel.h"
@@ -58,7 +58,7 @@ TEST_F(Level4, TheModelDrawsTheChainThatScrollsAndItsForkRidesUpWithTheGamesFork
     }
     EXPECT_TRUE(chainDrawn) << "the chain the fork scrolls is not one the forklift draws";
     ASSERT_TRUE(tines) << "the model's fork is not drawn";
-    auto height = [&] { return lift.transform().InverseTransformPoint(tines->transform().Position()).y; };
+    auto height = [&] { return lift.transform().ToLocal(tines->transform().Position()).y; };
     float before = height();
     lift.FokrUP(true);
     Steps(25);
@@ -239,7 +239,7 @@ TEST_F(Level4, TheKeyHintReadsTheForkKeysAtTheTopLeft) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetComponent<engine::TextLabel>()->text,
               "Press I to raise, K to lower the fork, L and J to bend the mechanism! See Forklift for details!");
-    engine::RectSpace at = engine::RectTransform::SpaceOf(*hint);
+    engine::RectSpace at = engine::UiRect::SpaceOf(*hint);
     EXPECT_NEAR(at.Size().x, 800.0f, 0.5f);
     EXPECT_NEAR(at.Size().y, 30.0f, 0.5f);
 }

@@ -27,7 +27,7 @@ protected:
     engine::Animator& Anim() { return *Excavator().anim.Get(); }
     void Open() {
         content::RegisterScenes(content::LevelData::LoadDefault());
-        engine::SceneManager::LoadNow(content::kShowcaseSceneName);
+        engine::Scenes::LoadNow(content::kShowcaseSceneName);
         StepFrames(2);
         ASSERT_TRUE(ExcavatorScript::instance.Get());
     }

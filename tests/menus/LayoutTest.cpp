@@ -45,7 +45,7 @@ protected:
             bool under = false;
             for (engine::Transform* up = t; up; up = up->Parent()) under = under || up == &panel->transform();
             if (!under || !button->sceneObject().ActiveInHierarchy() || !button->IsInteractable()) continue;
-            const auto corners = engine::RectTransform::Of(button->sceneObject()).Space().Corners();
+            const auto corners = engine::UiRect::Of(button->sceneObject()).Space().Corners();
             const glm::vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
             const glm::vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
             const std::string name = what + " " + button->Name();

@@ -78,7 +78,7 @@ void MenuTest::AnswerVideo(bool watched) {
 }
 
 void MenuTest::Enter(const std::string& scene) {
-    engine::SceneManager::LoadNow(scene);
+    engine::Scenes::LoadNow(scene);
     StepFrames(2);
 }
 
@@ -87,7 +87,7 @@ void MenuTest::OpenMainMenu() {
     StepSeconds(1.2f);
 }
 
-const std::string& MenuTest::Scene() const { return engine::SceneManager::Active().name; }
+const std::string& MenuTest::Scene() const { return engine::Scenes::Active().name; }
 
 std::string MenuTest::Text(const std::string& name) const {
     engine::SceneObject* object = Find(name);

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Flow, TheStartScreenComesAfterThePrivacyScreenAndItsBarLeadsToTheMainMenu) {
     EXPECT_EQ(content::FirstScene(), "JPrivacyPolicy");
-    engine::SceneManager::Load(1);  // where the privacy screen goes on to
+    engine::Scenes::Load(1);  // where the privacy screen goes on to
     StepFrames(2);
     EXPECT_EQ(Scene(), "Start");
     StepFrames(2);  // its first start asks for the picture, which comes a frame later
@@ -121,7 +121,7 @@ TEST_F(Flow, GoingHomeHidesEveryPanelOfTheLevelAndTheMenuBeforeTheLoadingPanel) 
     Tap(win->homeBtn->sceneObject());
     StepFrames(2);
     ASSERT_EQ(Scene(), "LoadHomeScene");
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
     StepSeconds(0.6f);
     EXPECT_FALSE(win);
     for (auto& panel : others) EXPECT_FALSE(panel) << "every panel of the level and the menu goes";

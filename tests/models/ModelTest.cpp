@@ -18,7 +18,7 @@ using engine::Model;
 class ModelTest : public testing_support::TestWorld {};
 
 TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMovesAndEveryPictureItScrolls) {
-    for (const content::ModelSpec* spec : content::MachineModels()) {
+    for (const content::ModelParts* spec : content::MachineModels()) {
         SCOPED_TRACE(spec->path);
         auto model = Model::Load(spec->path);
         ASSERT_TRUE(model) << "the file is missing or unreadable";
@@ -38,7 +38,7 @@ TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMovesAndEveryPictur
 
 TEST_F(ModelTest, AJointTheModelLacksIsAnErrorNamingModelAndNodeAndTheMachineGetsAStandIn) {
     engine::SceneObject& root = world().CreateObject("Cone");
-    content::MachineModel copy(root, content::ModelSpec{"models/cone.glb", {}});
+    content::MachineModel copy(root, content::ModelParts{"models/cone.glb", {}});
     engine::SceneObject& blade = copy.Joint("Blade");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "model models/cone.glb has no node \"Blade\""));
     EXPECT_EQ(blade.name, "Blade");

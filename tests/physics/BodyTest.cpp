@@ -67,7 +67,7 @@ TEST_P(BlastTest, PushesAwayFromTheCentreFallingToNothingAtTheRadius) {
     engine::Physics::SetGravity(glm::vec3(0.0f));
     auto& brick = BodyBox("Brick", GetParam().bodyAt, glm::vec3(0.2f));
     auto* body = brick.GetComponent<RigidBody>();
-    body->AddExplosionForce(50.0f, glm::vec3(0.0f), 2.0f, GetParam().upwards, GetParam().mode);
+    body->AddBlastImpulse(50.0f, glm::vec3(0.0f), 2.0f, GetParam().upwards, GetParam().mode);
     StepFrames(1, engine::Time::kPhysicsStep);
     ASSERT_EQ(world().physicsStepsLastFrame, 1);
 
@@ -101,7 +101,7 @@ TEST_F(BodyTest, RestingBodySleepsAndABlastWakesIt) {
     StepSeconds(4.0f);
     ASSERT_TRUE(body->IsSleeping());
 
-    body->AddExplosionForce(50.0f, {0, -0.5f, 0}, 3.0f, 0.0f, ForceMode::Impulse);
+    body->AddBlastImpulse(50.0f, {0, -0.5f, 0}, 3.0f, 0.0f, ForceMode::Impulse);
     StepSeconds(0.1f);
 
     EXPECT_FALSE(body->IsSleeping());

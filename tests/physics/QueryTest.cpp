@@ -75,7 +75,7 @@ TEST_F(QueryTest, RaySeesBodiesWhereTheLastStepLeftThemAndNamesTheCompoundPart) 
     EXPECT_NEAR(hit.point.y, y + 0.5f, 0.05f);
 }
 
-TEST_F(QueryTest, OverlapSphereFindsEveryColliderItTouchesAndNoOther) {
+TEST_F(QueryTest, BodiesInSphereFindsEveryColliderItTouchesAndNoOther) {
     StaticBox("Inside", {0, 0, 0}, glm::vec3(0.5f));
     StaticBox("Grazing", {2.2f, 0, 0}, glm::vec3(1.0f));  // its face at 1.7
     StaticBox("Outside", {4, 0, 0}, glm::vec3(1.0f));
@@ -91,11 +91,11 @@ TEST_F(QueryTest, OverlapSphereFindsEveryColliderItTouchesAndNoOther) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.0f)),
+    EXPECT_EQ(names(Physics::BodiesInSphere({0, 0, 0}, 2.0f)),
               (std::vector<std::string>{"Grazing", "Inside", "Part", "Zone"}));
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggers::Ignore)),
+    EXPECT_EQ(names(Physics::BodiesInSphere({0, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggers::Ignore)),
               (std::vector<std::string>{"Grazing", "Inside", "Part"}));
-    EXPECT_TRUE(Physics::OverlapSphere({0, 50, 0}, 2.0f).empty());
+    EXPECT_TRUE(Physics::BodiesInSphere({0, 50, 0}, 2.0f).empty());
 }
 
 TEST_F(QueryTest, DisabledColliderIsNotHit) {

@@ -15,7 +15,7 @@ class ContactShadowTest : public testing_support::TestWorld {};
 TEST_F(ContactShadowTest, TheShadowLiesOnTheGroundUnderItsMachineAndFadesAsItRises) {
     // Flat ground 3 m up: 0.3 of a 10 m height range, its corner at the origin.
     auto data = std::make_shared<engine::TerrainData>(33, 33, glm::vec3(64, 10, 64), 8, 8, 1);
-    data->SetHeights(0, 0, engine::HeightBlock(33, 33, 0.3f));
+    data->WriteHeights(0, 0, engine::HeightBlock(33, 33, 0.3f));
     world().CreateObject("Ground").AddComponent<engine::Terrain>(data);
     engine::SceneObject& machine = world().CreateObject("Machine");
     engine::SceneObject& patch = world().CreateObject("Shadow", &machine.transform());

@@ -195,7 +195,7 @@ TEST_F(RenderTest, MouseAndKeysReachTheInputLayerWithTheOriginAtTheBottomLeft) {
     glm::vec2 scale = glm::vec2(window_->window().DrawableSize()) / glm::vec2(window_->window().Size());
     EXPECT_FLOAT_EQ(touch.position.x, 10 * scale.x);
     EXPECT_FLOAT_EQ(touch.position.y, window_->window().DrawableSize().y - 20 * scale.y);
-    EXPECT_TRUE(engine::Input::GetKey("space"));
+    EXPECT_TRUE(engine::Input::KeyHeld("space"));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -279,7 +279,7 @@ TEST_F(RenderTest, TheTerrainShowsItsSecondLayerWhereItWasDugAndUploadsOnlyThatB
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) dug.At(r, c, 1) = 1.0f;
     }
-    data->SetAlphamaps(20, 20, dug);  // world x and z from 4 to 8
+    data->WriteLayerWeights(20, 20, dug);  // world x and z from 4 to 8
     Image frame = DrawFrame();
     EXPECT_EQ(window_->renderer().Terrain().UploadedSamples() - afterFirst, 16);
 
@@ -342,7 +342,7 @@ TEST_F(RenderTest, AWallDrawnInstancedLooksTheSameAsDrawnBoxByBox) {
 TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
     auto data = std::make_shared<engine::TerrainData>(65, 65, glm::vec3(32, 4, 32), 8, 8, 1);
     engine::HeightBlock level(65, 65, 0.5f);
-    data->SetHeights(0, 0, level);  // the ground at y = 2
+    data->WriteHeights(0, 0, level);  // the ground at y = 2
     SceneObject& ground = world().CreateObject("Terrain");
     ground.transform().SetPosition({-16, 0, -16});
     ground.AddComponent<engine::Terrain>(data);
@@ -370,7 +370,7 @@ TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
         EXPECT_EQ(meshTriangles(), c.drawn ? seen : seen - 12) << c.where;
     }
     engine::HeightBlock pit(5, 5, 0.0f);
-    data->SetHeights(30, 30, pit);
+    data->WriteHeights(30, 30, pit);
     box.transform().SetPosition({0, 3, 0});
     const int seenAfterDigging = meshTriangles();  // the ground is drawn with other patches now
     box.transform().SetPosition({0, 0.5f, 0});
@@ -382,7 +382,7 @@ TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
 TEST_F(RenderTest, ADugPitIsLitByItsOwnSlopes) {
     auto data = std::make_shared<engine::TerrainData>(65, 65, glm::vec3(32, 4, 32), 8, 8, 1);
     engine::HeightBlock level(65, 65, 0.5f);
-    data->SetHeights(0, 0, level);
+    data->WriteHeights(0, 0, level);
     SceneObject& ground = world().CreateObject("Terrain");
     ground.transform().SetPosition({-16, 0, -16});
     ground.AddComponent<engine::Terrain>(data);
@@ -397,7 +397,7 @@ TEST_F(RenderTest, ADugPitIsLitByItsOwnSlopes) {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) pit.At(r, c) = 0.5f - 0.3f * std::max(0.0f, 1.0f - std::hypot(r - 4.0f, c - 4.0f) / 4.5f);
     }
-    data->SetHeights(40, 28, pit);  // world x 4 to 8, z -2 to 2
+    data->WriteHeights(40, 28, pit);  // world x 4 to 8, z -2 to 2
     Image after = DrawFrame();
 
     auto pixel = [&](const Image& image, glm::vec3 world) {
@@ -413,10 +413,10 @@ TEST_F(RenderTest, ADugPitIsLitByItsOwnSlopes) {
 
 SceneObject& UiObject(SceneObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax) {
     SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
-    engine::RectTransform& rt = engine::RectTransform::Of(o);
+    engine::UiRect& rt = engine::UiRect::Of(o);
     rt.anchorMin = anchorMin;
     rt.anchorMax = anchorMax;
-    rt.sizeDelta = glm::vec2(0);
+    rt.size = glm::vec2(0);
     return o;
 }
 
@@ -461,8 +461,8 @@ TEST_F(RenderTest, TheCanvasIsDrawnScaledToTheWindowInHitTestingOrder) {
     Solid(root, "Red", {0, 0}, {0.5f, 0.5f}, {1, 0, 0, 1});
     Solid(root, "Green", {0.25f, 0.25f}, {0.75f, 0.75f}, {0, 1, 0, 1});  // later, so on top
     engine::Picture& bar = Solid(root, "Fuel", {0, 0.5f}, {0.5f, 1}, {1, 1, 0, 1});
-    bar.fill = engine::PictureFill::Horizontal;
-    bar.fillAmount = 0.5f;
+    bar.fillShape = engine::PictureFill::Horizontal;
+    bar.fill = 0.5f;
     SceneObject& faded = UiObject(root, "Faded", {0.75f, 0.75f}, {1, 1});
     faded.AddComponent<engine::TransparencyGroup>()->alpha = 0.5f;
     Solid(faded, "Blue", {0, 0}, {1, 1}, {0, 0, 1, 1});

@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         TestGame::SetUp();
         for (const char* scene : {"gameplay", "LoadScene", "LoadHomeScene"}) {
-            engine::SceneManager::Register(scene, -1, [] {});
+            engine::Scenes::Register(scene, -1, [] {});
         }
-        engine::SceneManager::LoadNow("gameplay");
+        engine::Scenes::LoadNow("gameplay");
         testing_support::RegisterResultPanels();
         MakeBridgeReceiver();
         testing_support::MakeSoundPlayer();
@@ -50,7 +50,7 @@ protected:
 
     // Opens the panel over a frozen level, as the game manager does, and lets its buttons wire up.
     game::BasePanel& End(Result result) {
-        engine::Time::SetTimeScale(0.0f);
+        engine::Time::SetGameSpeed(0.0f);
         game::BasePanel* panel = result == Result::Win ? static_cast<game::BasePanel*>(UIManager::Instance().ShowPanel<WinPanel>())
                                                        : UIManager::Instance().ShowPanel<LostPanel>();
         EXPECT_NE(panel, nullptr);
@@ -77,7 +77,7 @@ protected:
         return out;
     }
     int StoredEnergy() const { return engine::Store::Current().GetInt(game::ProgressKeys::Brawns); }
-    const std::string& Scene() const { return engine::SceneManager::Active().name; }
+    const std::string& Scene() const { return engine::Scenes::Active().name; }
     bool EnergyPanelOpen() const {
         auto it = UIManager::Instance().panelDic.find("BrawnPanel");
         return it != UIManager::Instance().panelDic.end() && it->second && it->second->sceneObject().ActiveSelf();
@@ -136,7 +136,7 @@ TEST_F(ResultPanels, NextWithOneEnergyAfterLevelThreeSpendsItAndStartsLevelFour)
     auto& panel = static_cast<WinPanel&>(End(Result::Win));
     host->ClearCalls();
     Click(panel.nextBtn);
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
     EXPECT_EQ(StoredEnergy(), 0);
     EXPECT_EQ(BrawnManager::Instance().tempLevelId, 4);
@@ -170,7 +170,7 @@ TEST_P(NoEnergy, OpensTheEnergyPanelOverTheResultClicksAndChangesNothingElse) {
     game::BasePanel& panel = End(GetParam().result);
     engine::Ref<engine::Button> button = GetParam().next ? static_cast<WinPanel&>(panel).nextBtn : RestartOf(panel);
     Click(button);
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
     EXPECT_TRUE(EnergyPanelOpen());
     EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
     StepSeconds(1.0f);
@@ -209,7 +209,7 @@ TEST_P(Travel, GoHomeWithNoEnergyCostsNothingAndLoadsTheHomeLoadingScene) {
     game::BasePanel& panel = End(GetParam());
     host->ClearCalls();
     Click(HomeOf(panel));
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
     EXPECT_FALSE(EnergyPanelOpen());
     EXPECT_EQ(Adverts(), std::vector<std::string>{"106"});

@@ -1,6 +1,6 @@
 // The gun shop: what it shows, what buying costs and stores, and how the rating bars fill.
 #include "RewardsTest.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "rewards/GunShopPanel.h"
 #include "ui/hud/MsgPanel.h"
 
@@ -51,7 +51,7 @@ TEST_F(GunShop, TheShownGunsThumbnailAloneIsFramed) {
             engine::SceneObject& frame = chosen->sceneObject();
             EXPECT_EQ(frame.ActiveInHierarchy(), other == id) << "shown " << id << ", frame of " << other;
             if (other != id) continue;
-            glm::vec2 offset = engine::RectTransform::SpaceOf(frame).Center() - engine::RectTransform::SpaceOf(Pick(panel, id)).Center();
+            glm::vec2 offset = engine::UiRect::SpaceOf(frame).Center() - engine::UiRect::SpaceOf(Pick(panel, id)).Center();
             EXPECT_LT(glm::length(offset), 1.0f) << "the frame sits round its own thumbnail";
         }
     }
@@ -103,15 +103,15 @@ TEST_F(GunShop, ARatingOfOneFillsInAboutAHundredStepsAndZeroStaysEmpty) {
     gun.Accuracy = 1.0f;
     panel.GetGun(1);
     int frames = 0;
-    while (panel.accuracyBar->fillAmount < 1.0f && frames < 300) {
+    while (panel.accuracyBar->fill < 1.0f && frames < 300) {
         StepFrames(1);
         ++frames;
     }
     EXPECT_NEAR(frames, 100, 3);
-    EXPECT_LT(panel.accuracyBar->fillAmount, 1.01f);
+    EXPECT_LT(panel.accuracyBar->fill, 1.01f);
     StepSeconds(1.0f);
-    EXPECT_LT(panel.accuracyBar->fillAmount, 1.01f);
-    EXPECT_FLOAT_EQ(panel.damageBar->fillAmount, 0.0f);
+    EXPECT_LT(panel.accuracyBar->fill, 1.01f);
+    EXPECT_FLOAT_EQ(panel.damageBar->fill, 0.0f);
 }
 
 TEST_F(GunShop, ChoosingAnotherGunRefillsEveryBarToItsOwnRatings) {
@@ -119,13 +119,13 @@ TEST_F(GunShop, ChoosingAnotherGunRefillsEveryBarToItsOwnRatings) {
     Tap(Pick(panel, 3));  // fire rate 0.3, bullets 1.0
     StepSeconds(0.5f);
     Tap(Pick(panel, 5));  // fire rate 1.0, bullets 0.9
-    EXPECT_LT(panel.fireRateBar->fillAmount, 0.05f);
+    EXPECT_LT(panel.fireRateBar->fill, 0.05f);
     StepSeconds(2.5f);
-    EXPECT_NEAR(panel.fireRateBar->fillAmount, 1.0f, 0.011f);
-    EXPECT_NEAR(panel.bulletsBar->fillAmount, 0.9f, 0.011f);
-    EXPECT_NEAR(panel.portablityBar->fillAmount, 0.4f, 0.011f);
-    EXPECT_NEAR(panel.damageBar->fillAmount, 0.7f, 0.011f);
-    EXPECT_NEAR(panel.accuracyBar->fillAmount, 0.6f, 0.011f);
+    EXPECT_NEAR(panel.fireRateBar->fill, 1.0f, 0.011f);
+    EXPECT_NEAR(panel.bulletsBar->fill, 0.9f, 0.011f);
+    EXPECT_NEAR(panel.portablityBar->fill, 0.4f, 0.011f);
+    EXPECT_NEAR(panel.damageBar->fill, 0.7f, 0.011f);
+    EXPECT_NEAR(panel.accuracyBar->fill, 0.6f, 0.011f);
 }
 
 }  // namespace

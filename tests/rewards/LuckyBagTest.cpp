@@ -25,7 +25,7 @@ protected:
     }
     void Push(const std::string& type) { AnswerHost("callAcceptOperate", type); StepFrames(1); }
     std::vector<std::string> Videos() { return Arguments("ADShowVideo"); }
-    static bool TimeStandsStill() { return engine::Time::TimeScale() == 0.0f; }
+    static bool TimeStandsStill() { return engine::Time::GameSpeed() == 0.0f; }
 };
 
 // ---- the themed lucky bag ----

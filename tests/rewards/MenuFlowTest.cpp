@@ -19,7 +19,7 @@ protected:
         RewardsTest::SetUp();
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreateOperateFunction();
-        engine::SceneManager::LoadNow("Mainmenu");
+        engine::Scenes::LoadNow("Mainmenu");
         StepSeconds(1.2f);
         menu = ui().GetPanel<game::MainPanel>();
         ASSERT_TRUE(menu);

@@ -24,7 +24,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Finger.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 #include "progress/BrawnManager.h"
 #include "tests/support/game/TestGame.h"

@@ -71,7 +71,7 @@ TEST_P(ZoneOnTheMap, LiesTheWayTheZoneIsAsSeenFromTheMachine) {
     SceneObject* mark = MapMark(world(), "Zone");
     ASSERT_NE(mark, nullptr);
     ASSERT_TRUE(mark->ActiveInHierarchy());
-    glm::vec2 p = engine::RectTransform::Of(*mark).anchoredPosition;
+    glm::vec2 p = engine::UiRect::Of(*mark).offset;
     ASSERT_GT(glm::length(p), 10.0f);
     EXPECT_GT(glm::dot(glm::normalize(p), GetParam().towards), 0.98f) << p.x << ", " << p.y;
 }
@@ -107,7 +107,7 @@ TEST_F(Site, TheMapAndTheMarkerFollowTheWallsStillStandingAndShowNoZoneOnAWallLe
 
     // The near wall knocked down to the last brick: the map drops it, the marker moves on.
     for (engine::Transform* brick : near->transform().Children()) {
-        if (brick->sceneObject().CompareTag("Destructible")) world().Destroy(brick->sceneObject());
+        if (brick->sceneObject().HasTag("Destructible")) world().Destroy(brick->sceneObject());
     }
     StepFrames(2);
     EXPECT_FALSE(bars[0]->ActiveSelf());

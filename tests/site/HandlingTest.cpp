@@ -79,13 +79,13 @@ TEST_F(Site, TheSpeedGaugeReadsTheMachinesSpeedInKilometresAnHourAndFillsToItsTo
     auto* number = gauge->transform().Find("Speed")->sceneObject().GetComponent<engine::TextLabel>();
     auto* bar = gauge->transform().Find("Track/Fill")->sceneObject().GetComponent<engine::Picture>();
     EXPECT_EQ(number->text, "0");
-    EXPECT_LT(bar->fillAmount, 0.05f);
+    EXPECT_LT(bar->fill, 0.05f);
     HoldGas(true);
     StepSeconds(6.0f);
     float kmh = Speed() * 3.6f;
     EXPECT_NEAR(std::stof(number->text), kmh, 2.0f);
-    EXPECT_GT(bar->fillAmount, 0.8f) << "near the truck's top speed";
-    EXPECT_LE(bar->fillAmount, 1.0f);
+    EXPECT_GT(bar->fill, 0.8f) << "near the truck's top speed";
+    EXPECT_LE(bar->fill, 1.0f);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(KeyValueStoreContract, KeysNeverWrittenReadZeroAndEmpty) {
     EXPECT_EQ(store->GetInt("TestCoins"), 0);
     EXPECT_EQ(store->GetFloat("GameMusicValue"), 0.0f);
     EXPECT_EQ(store->GetString("TestBrawnsTime"), "");
-    EXPECT_FALSE(store->HasKey("TestCoins"));
+    EXPECT_FALSE(store->Contains("TestCoins"));
 }
 
 TEST_P(KeyValueStoreContract, ValuesReadBackExactlyUnderTheirOwnType) {
@@ -58,7 +58,7 @@ TEST_P(KeyValueStoreContract, ValuesReadBackExactlyUnderTheirOwnType) {
     EXPECT_EQ(store->GetString("chinese"), "体力已达上限!");
     EXPECT_EQ(store->GetString("nul"), withNul);
     EXPECT_EQ(store->GetString("empty"), "");
-    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_TRUE(store->Contains("empty"));
 }
 
 TEST_P(KeyValueStoreContract, ReadingUnderAnotherTypeConvertsNumbersOnly) {
@@ -110,12 +110,12 @@ TEST_P(KeyValueStoreContract, DeleteKeyAndDeleteAllRemoveValues) {
     store->SetString("b", "two");
     store->DeleteKey("a");
     store->DeleteKey("never written");
-    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->Contains("a"));
     EXPECT_EQ(store->GetInt("a"), 0);
     EXPECT_EQ(store->GetString("b"), "two");
 
     store->DeleteAll();
-    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->Contains("b"));
     EXPECT_EQ(store->GetString("b"), "");
     store->SetInt("a", 3);
     EXPECT_EQ(store->GetInt("a"), 3);
@@ -137,11 +137,11 @@ TEST_P(KeyValueStoreContract, KeysWithQuotesAndSqlAreJustKeys) {
     n = 0;
     for (const std::string& key : keys) EXPECT_EQ(store->GetInt(key), ++n) << "key: " << key;
     // Wildcards and placeholders match nothing but themselves.
-    EXPECT_FALSE(store->HasKey("anything"));
-    EXPECT_FALSE(store->HasKey("?2"));
+    EXPECT_FALSE(store->Contains("anything"));
+    EXPECT_FALSE(store->Contains("?2"));
     store->DeleteKey("%");
-    EXPECT_TRUE(store->HasKey("_"));
-    EXPECT_FALSE(store->HasKey("%"));
+    EXPECT_TRUE(store->Contains("_"));
+    EXPECT_FALSE(store->Contains("%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreContract, ::testing::Values(Kind::Memory, Kind::Sqlite),

@@ -87,7 +87,7 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store.GetString("GameMusicValue"), "") << "the type is kept across reopening";
     EXPECT_EQ(store.GetString("TestBrawnsTime"), "12/23/2026 08:05:09");
     EXPECT_EQ(store.GetInt("overwritten"), 2);
-    EXPECT_FALSE(store.HasKey("deleted"));
+    EXPECT_FALSE(store.Contains("deleted"));
 }
 
 TEST(SqliteStore, SyncPutsEveryValueIntoTheMainFile) {
@@ -412,17 +412,17 @@ TEST(SqliteStore, ValuesNoSetCouldWriteAreSaidOnceAtOpeningAndReadAsTheRulesSay)
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"TestHuge\" is out of the int range"));
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(store.GetInt("TestHuge"), 2147483647);
-        EXPECT_FALSE(store.HasKey("TestNothing"));
+        EXPECT_FALSE(store.Contains("TestNothing"));
         EXPECT_EQ(store.GetString("TestBlob"), "");
         EXPECT_EQ(store.GetInt("TestLevels"), 4);
     }
     EXPECT_EQ(log->lines.size(), 3u) << "reads say nothing more";
     store.SetInt("TestNothing", 2);
     store.DeleteKey("TestLevels");
-    EXPECT_FALSE(store.HasKey("TestLevels"));
+    EXPECT_FALSE(store.Contains("TestLevels"));
     SqliteStore reopened(path);
     EXPECT_EQ(reopened.GetInt("TestNothing"), 2);
-    EXPECT_FALSE(reopened.HasKey("TestLevels"));
+    EXPECT_FALSE(reopened.Contains("TestLevels"));
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ namespace testing_support {
 
 void ResetEngine() {
     engine::World::Get().Reset();
-    engine::SceneManager::Reset();
+    engine::Scenes::Reset();
     engine::Resources::Clear();
     engine::Clock::Clear();
     engine::Random::Seed(1);
     engine::Application::ResetQuit();
     engine::Application::SetPlatform(engine::PlatformKind::Desktop);
-    engine::Application::ClearSystemLanguage();
+    engine::Application::ClearSystemLocale();
     engine::Log::ClearSinks();
 }
 

@@ -58,7 +58,7 @@ class Digging : public testing_support::TestWorld {
 protected:
     void MakeGround(int layers) {
         data = std::make_shared<engine::TerrainData>(9, 9, glm::vec3(8, 10, 8), 9, 9, layers);
-        data->SetHeights(0, 0, engine::HeightBlock(9, 9, 0.5f));
+        data->WriteHeights(0, 0, engine::HeightBlock(9, 9, 0.5f));
         ground = &world().CreateObject("Terrain");
         ground->tag = "terrain";
         ground->AddComponent<engine::Terrain>(data);
@@ -143,14 +143,14 @@ TEST_F(Digging, PaintingRaisesTheSecondLayerAndLowersEveryOther) {
         BucketAt({4, 0, 4}, true);
         StepFrames(1);
         BucketAt({4, 0, 4}, false);
-        engine::WeightBlock w = data->GetAlphamaps(5, 4, 1, 1);
+        engine::WeightBlock w = data->ReadLayerWeights(5, 4, 1, 1);
         for (int l = 0; l < c.layers; ++l) EXPECT_NEAR(w.At(0, 0, l), c.after[static_cast<size_t>(l)], 1e-4f) << c.layers << " layers, layer " << l;
-        engine::WeightBlock untouched = data->GetAlphamaps(3, 4, 1, 1);
+        engine::WeightBlock untouched = data->ReadLayerWeights(3, 4, 1, 1);
         EXPECT_FLOAT_EQ(untouched.At(0, 0, 0), 1.0f) << "alpha 0 paints nothing";
         paint->SetEnabled(false);
-        EXPECT_NEAR(data->GetAlphamaps(5, 4, 1, 1).At(0, 0, 0), c.after[0], 1e-4f) << "switching off keeps the paint";
+        EXPECT_NEAR(data->ReadLayerWeights(5, 4, 1, 1).At(0, 0, 0), c.after[0], 1e-4f) << "switching off keeps the paint";
         paint->OnQuit();
-        EXPECT_FLOAT_EQ(data->GetAlphamaps(5, 4, 1, 1).At(0, 0, 0), 1.0f) << "quitting puts the map back";
+        EXPECT_FLOAT_EQ(data->ReadLayerWeights(5, 4, 1, 1).At(0, 0, 0), 1.0f) << "quitting puts the map back";
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         data = std::make_shared<engine::TerrainData>(129, 129, glm::vec3(64, 20, 64));
-        data->SetHeights(0, 0, HeightBlock(129, 129, 0.25f));
+        data->WriteHeights(0, 0, HeightBlock(129, 129, 0.25f));
         ground = &world().CreateObject("Ground");
         ground->tag = "terrain";
         ground->AddComponent<engine::Terrain>(data);
@@ -39,7 +39,7 @@ protected:
     // A square crater of the given normalised height, in samples around (x, z) metres.
     void Dig(float x, float z, int halfSamples, float height) {
         int cx = static_cast<int>(x * 2), cz = static_cast<int>(z * 2);
-        data->SetHeights(cx - halfSamples, cz - halfSamples,
+        data->WriteHeights(cx - halfSamples, cz - halfSamples,
                          HeightBlock(2 * halfSamples + 1, 2 * halfSamples + 1, height));
     }
 };

@@ -20,12 +20,12 @@ TEST(TerrainDataTest, BlockWriteChangesOnlyThatBlockRowsAlongZColumnsAlongX) {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) block.At(r, c) = 0.1f * static_cast<float>(r * 3 + c + 1);
     }
-    data.SetHeights(4, 5, block);
+    data.WriteHeights(4, 5, block);
 
     EXPECT_FLOAT_EQ(data.GetHeight(4, 5), 0.1f);  // first column, first row
     EXPECT_FLOAT_EQ(data.GetHeight(6, 5), 0.3f);  // x runs along a row
     EXPECT_FLOAT_EQ(data.GetHeight(4, 6), 0.4f);  // z moves to the next row
-    HeightBlock back = data.GetHeights(4, 5, 3, 2);
+    HeightBlock back = data.ReadHeights(4, 5, 3, 2);
     EXPECT_EQ(back.values, block.values);
     int changed = 0;
     for (int z = 0; z < 9; ++z) {
@@ -40,7 +40,7 @@ TEST(TerrainDataTest, HeightsAreKeptInsideTheRangeAndTheOverhangIsDropped) {
     TerrainData data(8, 8, {7, 10, 7});
     HeightBlock block(4, 4, 2.0f);  // too high
     block.At(0, 0) = -3.0f;         // too low
-    data.SetHeights(6, -2, block);  // hangs over the +x and −z edges
+    data.WriteHeights(6, -2, block);  // hangs over the +x and −z edges
 
     EXPECT_FLOAT_EQ(data.GetHeight(6, 0), 1.0f);
     EXPECT_FLOAT_EQ(data.GetHeight(7, 1), 1.0f);
@@ -52,7 +52,7 @@ TEST(TerrainDataTest, HeightsAreKeptInsideTheRangeAndTheOverhangIsDropped) {
 TEST(TerrainDataTest, ManyWritesCollapseIntoTheirBoundingBlockForTheRenderer) {
     TerrainData data(300, 300, {299, 10, 299});
     HeightBlock dot(1, 1, 0.5f);
-    for (int i = 0; i < 100; ++i) data.SetHeights(10 + i, 20 + i % 7, dot);
+    for (int i = 0; i < 100; ++i) data.WriteHeights(10 + i, 20 + i % 7, dot);
     auto dirty = data.TakeDirtyHeights();
     ASSERT_FALSE(dirty.empty());
     ASSERT_LE(dirty.size(), 64u);
@@ -67,23 +67,23 @@ TEST(TerrainDataTest, ManyWritesCollapseIntoTheirBoundingBlockForTheRenderer) {
 
 TEST(TerrainDataTest, WeightBlocksRoundTripUnclampedWithLayerZeroFullAtStart) {
     TerrainData data(5, 5, {4, 1, 4}, 6, 4, 3);
-    WeightBlock before = data.GetAlphamaps(0, 0, 6, 4);
+    WeightBlock before = data.ReadLayerWeights(0, 0, 6, 4);
     EXPECT_FLOAT_EQ(before.At(3, 5, 0), 1.0f);
     EXPECT_FLOAT_EQ(before.At(3, 5, 1), 0.0f);
 
-    WeightBlock paint = data.GetAlphamaps(2, 1, 2, 2);
+    WeightBlock paint = data.ReadLayerWeights(2, 1, 2, 2);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c) {
             paint.At(r, c, 1) += 1.0f;
             paint.At(r, c, 0) -= 1.5f;  // below zero stays below zero
         }
     }
-    data.SetAlphamaps(2, 1, paint);
+    data.WriteLayerWeights(2, 1, paint);
 
-    WeightBlock after = data.GetAlphamaps(2, 1, 2, 2);
+    WeightBlock after = data.ReadLayerWeights(2, 1, 2, 2);
     EXPECT_FLOAT_EQ(after.At(1, 1, 0), -0.5f);
     EXPECT_FLOAT_EQ(after.At(1, 1, 1), 1.0f);
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(1, 1, 1, 1).At(0, 0, 0), 1.0f);  // beside the block
+    EXPECT_FLOAT_EQ(data.ReadLayerWeights(1, 1, 1, 1).At(0, 0, 0), 1.0f);  // beside the block
     EXPECT_EQ(data.TakeDirtyWeights(), (std::vector<TerrainBlock>{{2, 1, 2, 2}}));
     EXPECT_TRUE(data.TakeDirtyHeights().empty());
 }
@@ -103,13 +103,13 @@ TEST(TerrainDataTest, BlockReadsInsideAndOverTheEdgeMatchSampleBySample) {
             paint.At(r, c, 1) = -static_cast<float>(r * 8 + c);
         }
     }
-    data.SetHeights(0, 0, ramp);
-    data.SetAlphamaps(0, 0, paint);
+    data.WriteHeights(0, 0, ramp);
+    data.WriteLayerWeights(0, 0, paint);
     struct Case { int x, z, w, h; };
     for (const Case& k : {Case{2, 1, 4, 3}, Case{0, 0, 9, 7}, Case{-2, 3, 4, 5}, Case{6, -1, 5, 3}}) {
         SCOPED_TRACE(testing::Message() << k.x << "," << k.z << " " << k.w << "x" << k.h);
-        HeightBlock heights = data.GetHeights(k.x, k.z, k.w, k.h);
-        WeightBlock weights = data.GetAlphamaps(k.x, k.z, k.w, k.h);
+        HeightBlock heights = data.ReadHeights(k.x, k.z, k.w, k.h);
+        WeightBlock weights = data.ReadLayerWeights(k.x, k.z, k.w, k.h);
         for (int r = 0; r < k.h; ++r) {
             for (int c = 0; c < k.w; ++c) {
                 EXPECT_FLOAT_EQ(heights.At(r, c), data.GetHeight(k.x + c, k.z + r));
@@ -121,10 +121,10 @@ TEST(TerrainDataTest, BlockReadsInsideAndOverTheEdgeMatchSampleBySample) {
     }
     // A block written over the edge keeps only its part inside, row by row.
     WeightBlock over(3, 2, 2, 7.0f);
-    data.SetAlphamaps(6, 5, over);
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(7, 5, 1, 1).At(0, 0, 1), 7.0f);
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(5, 5, 1, 1).At(0, 0, 1), paint.At(5, 5, 1));
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(6, 4, 1, 1).At(0, 0, 0), paint.At(4, 6, 0));
+    data.WriteLayerWeights(6, 5, over);
+    EXPECT_FLOAT_EQ(data.ReadLayerWeights(7, 5, 1, 1).At(0, 0, 1), 7.0f);
+    EXPECT_FLOAT_EQ(data.ReadLayerWeights(5, 5, 1, 1).At(0, 0, 1), paint.At(5, 5, 1));
+    EXPECT_FLOAT_EQ(data.ReadLayerWeights(6, 4, 1, 1).At(0, 0, 0), paint.At(4, 6, 0));
 }
 
 TEST(TerrainDataTest, MisshapenBlocksAreRefusedWithALogLine) {
@@ -134,12 +134,12 @@ TEST(TerrainDataTest, MisshapenBlocksAreRefusedWithALogLine) {
     TerrainData data(4, 4, {3, 1, 3}, 4, 4, 2);
     HeightBlock bad(2, 2);
     bad.values.pop_back();
-    data.SetHeights(0, 0, bad);
-    data.SetAlphamaps(0, 0, WeightBlock(2, 2, 3, 5.0f));  // wrong layer count
+    data.WriteHeights(0, 0, bad);
+    data.WriteLayerWeights(0, 0, WeightBlock(2, 2, 3, 5.0f));  // wrong layer count
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "height block"));
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "weight block"));
     EXPECT_TRUE(data.TakeDirtyHeights().empty());
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(0, 0, 1, 1).At(0, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(data.ReadLayerWeights(0, 0, 1, 1).At(0, 0, 0), 1.0f);
     engine::Log::ClearSinks();
 }
 

@@ -45,19 +45,19 @@ TEST_F(TweensTest, AFloatTweenEasesOutByDefaultCompletesOnceAndIsRemoved) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweensTest, AtTimeScaleZeroRealTimeTweensRunAndGameTimeTweensWait) {
+TEST_F(TweensTest, AtGameSpeedZeroRealTimeTweensRunAndGameTimeTweensWait) {
     float game = 0.0f;
     float real = 0.0f;
     bool gameDone = false;
     FloatTo(game, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { gameDone = true; });
     FloatTo(real, 1.0f, 0.5f).SetEase(Ease::Linear).SetRealTime();
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(real, 1.0f);
     EXPECT_FLOAT_EQ(game, 0.0f);
     EXPECT_FALSE(gameDone);
 
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(game, 1.0f);
     EXPECT_TRUE(gameDone);
@@ -165,7 +165,7 @@ TEST_F(TweensTest, AnEndlessBackAndForthSequenceKeepsGoingUntilKilled) {
     TweenSequence pulse = Tweens::CreateSequence();
     pulse.Append(Tweens::Scale(button.transform(), glm::vec3(1.15f), 0.25f).SetEase(Ease::Linear));
     pulse.SetLoops(Tween::kEndless, LoopType::Yoyo).SetRealTime().SetId("btnAnime");
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     StepFrames(100, 0.05f);  // 5 s = 20 half-cycles: back at the start
     EXPECT_NEAR(button.transform().LocalScale().x, 1.0f, 1e-4f);
     StepFrames(5, 0.05f);

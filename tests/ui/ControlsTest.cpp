@@ -115,19 +115,19 @@ TEST_F(ControlsTest, AJoystickPublishesItsNamedAxesAndCentresOnRelease) {
     glm::vec2 centre = CenterOf(pad.sceneObject());
 
     Press(centre + glm::vec2(50, 0), 2);
-    EXPECT_NEAR(Input::GetAxis("Horizontal3"), 0.5f, 1e-5f);
-    EXPECT_NEAR(Input::GetAxis("Vertical3"), 0.0f, 1e-5f);
-    EXPECT_NEAR(knob.anchoredPosition.x, 50, 1e-3f);
+    EXPECT_NEAR(Input::Axis("Horizontal3"), 0.5f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Vertical3"), 0.0f, 1e-5f);
+    EXPECT_NEAR(knob.offset.x, 50, 1e-3f);
 
     MoveTo(centre + glm::vec2(-300, 300), 2);  // far beyond the rim: full deflection
-    EXPECT_NEAR(Input::GetAxis("Horizontal3"), -std::sqrt(0.5f), 1e-5f);
-    EXPECT_NEAR(Input::GetAxis("Vertical3"), std::sqrt(0.5f), 1e-5f);
-    EXPECT_NEAR(Input::GetAxis("Vertical1"), 0.0f, 1e-5f) << "other axes untouched";
+    EXPECT_NEAR(Input::Axis("Horizontal3"), -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(Input::Axis("Vertical3"), std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(Input::Axis("Vertical1"), 0.0f, 1e-5f) << "other axes untouched";
 
     Release(centre, 2);
-    EXPECT_EQ(Input::GetAxis("Horizontal3"), 0.0f);
-    EXPECT_EQ(Input::GetAxis("Vertical3"), 0.0f);
-    EXPECT_EQ(knob.anchoredPosition, glm::vec2(0.0f));
+    EXPECT_EQ(Input::Axis("Horizontal3"), 0.0f);
+    EXPECT_EQ(Input::Axis("Vertical3"), 0.0f);
+    EXPECT_EQ(knob.offset, glm::vec2(0.0f));
 }
 
 TEST_F(ControlsTest, AScrollAreaShowsTheTopAtOneAndTheBottomAtZero) {
@@ -172,7 +172,7 @@ TEST_F(ControlsTest, UiTweensDriveGroupsPicturesSlidersAndCounters) {
     engine::UiTweens::Fade(picture, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc).SetRealTime();
     engine::UiTweens::Value(slider, 0.6f, 0.5f).SetRealTime();
     engine::UiTweens::Counter(*label, 20, 0, 1.0f).SetEase(engine::Ease::Linear).SetRealTime();
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     StepSeconds(0.25f);
     EXPECT_EQ(label->text, "15");
     StepSeconds(0.75f);

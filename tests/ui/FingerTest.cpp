@@ -68,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
              "no size"},
         Case{"ZeroSized",
              [](engine::SceneObject& ok, FingerCases&) {
-                 engine::RectTransform::Of(ok).sizeDelta = {0, 0};
+                 engine::UiRect::Of(ok).size = {0, 0};
              },
              false, "no size"},
         Case{"OffTheScreen",
              [](engine::SceneObject& ok, FingerCases&) {
-                 engine::RectTransform::Of(ok).anchoredPosition = {2000, 0};
+                 engine::UiRect::Of(ok).offset = {2000, 0};
              },
              false, "off the screen"},
         Case{"CoveredByALaterPicture",
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
              false, "covered by Cover"},
         Case{"UnderAPictureThatLetsTouchesThrough",
              [](engine::SceneObject&, FingerCases& t) {
-                 t.Cover({0, 0}, {1280, 720}).raycastTarget = false;
+                 t.Cover({0, 0}, {1280, 720}).hitTestable = false;
              },
              true, ""},
         Case{"UnderAGroupThatLetsTouchesThrough",
@@ -122,7 +122,7 @@ TEST_F(FingerCases, APressedFingerHoldsUntilLiftedEvenWhenTheControlMovesAway) {
     StepFrames(1);
     EXPECT_TRUE(gasHold->IsHeld());
     EXPECT_TRUE(steerHold->IsHeld()) << "two fingers at once";
-    engine::RectTransform::Of(gas).anchoredPosition = {0, 300};
+    engine::UiRect::Of(gas).offset = {0, 300};
     Finger::Lift(gasFinger);
     StepFrames(1);
     EXPECT_FALSE(gasHold->IsHeld());

@@ -7,7 +7,7 @@
 
 namespace {
 
-using engine::RectTransform;
+using engine::UiRect;
 using engine::UserInterface;
 
 class LayoutTest : public ui_test::UiTest {};
@@ -131,19 +131,19 @@ TEST_F(LayoutTest, TheDrawListIsDepthFirstInChildOrderAndCanvasesBySortOrder) {
     EXPECT_EQ(order, (std::vector<engine::Graphic*>{&a, &aChild, &b, caption, &onTop}));
 }
 
-TEST_F(LayoutTest, NativeSizeComesFromTheSprite) {
+TEST_F(LayoutTest, SizeToPictureComesFromTheSprite) {
     engine::Resources::Register<engine::Sprite>("UI/coin", std::make_shared<engine::Sprite>(
                                                                engine::Sprite{"UI/coin", {64, 32}, {}}));
     auto& picture = PictureAt("coin", {0, 0}, {10, 10});
     picture.SetSprite("UI/coin");
-    picture.SetNativeSize();
-    EXPECT_EQ(RectTransform::Of(picture.sceneObject()).sizeDelta, glm::vec2(64, 32));
+    picture.SizeToPicture();
+    EXPECT_EQ(UiRect::Of(picture.sceneObject()).size, glm::vec2(64, 32));
 
     picture.SetSprite("UI/unknown");
     ASSERT_TRUE(picture.sprite);
     EXPECT_EQ(picture.sprite->path, "UI/unknown");
-    picture.SetNativeSize();
-    EXPECT_EQ(RectTransform::Of(picture.sceneObject()).sizeDelta, glm::vec2(64, 32)) << "no size known: kept";
+    picture.SizeToPicture();
+    EXPECT_EQ(UiRect::Of(picture.sceneObject()).size, glm::vec2(64, 32)) << "no size known: kept";
 }
 
 }  // namespace

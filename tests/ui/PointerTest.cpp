@@ -56,7 +56,7 @@ TEST_F(PointerTest, TheTopmostHitIsTheLastDrawnOfOverlappingPictures) {
     EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(-80, 0)), &child.sceneObject());
     EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(-95, 50)), &below.sceneObject());
     EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(400, 0)), nullptr);
-    EXPECT_EQ(UserInterface::RaycastAll(centre),
+    EXPECT_EQ(UserInterface::HitTestAll(centre),
               (std::vector<engine::SceneObject*>{&above.sceneObject(), &below.sceneObject()}));
 
     auto& overlay = world().CreateObject("Overlay");
@@ -67,11 +67,11 @@ TEST_F(PointerTest, TheTopmostHitIsTheLastDrawnOfOverlappingPictures) {
     canvas->sortOrder = 0;
     EXPECT_EQ(UserInterface::Raycast(centre), &other.sceneObject());
 
-    above.raycastTarget = false;
+    above.hitTestable = false;
     other.sceneObject().SetActive(false);
     EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "neither hidden nor non-target pictures catch";
     above.transform().SetLocalScale(glm::vec3(0.0f));
-    above.raycastTarget = true;
+    above.hitTestable = true;
     EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a picture scaled to nothing is not hit";
 }
 

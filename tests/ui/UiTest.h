@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,13 +23,13 @@ protected:
     }
 
     // A rectangle anchored at one point of its parent (the canvas when none is given).
-    engine::RectTransform& Rect(const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+    engine::UiRect& Rect(const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                                 engine::SceneObject* parent = nullptr) {
         auto& o = world().CreateObject(name, &(parent ? parent : root)->transform());
-        auto* rt = o.AddComponent<engine::RectTransform>();
+        auto* rt = o.AddComponent<engine::UiRect>();
         rt->anchorMin = rt->anchorMax = anchor;
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
+        rt->offset = position;
+        rt->size = size;
         return *rt;
     }
     // A picture centred at a canvas point (canvas units from the centre).
@@ -37,7 +37,7 @@ protected:
                                engine::SceneObject* parent = nullptr) {
         return *Rect(name, glm::vec2(0.5f), position, size, parent).sceneObject().AddComponent<engine::Picture>();
     }
-    static glm::vec2 CenterOf(const engine::SceneObject& o) { return engine::RectTransform::SpaceOf(o).Center(); }
+    static glm::vec2 CenterOf(const engine::SceneObject& o) { return engine::UiRect::SpaceOf(o).Center(); }
 
     void Press(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
         engine::Input::PointerDown(finger, at);

@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/Picture.h"
 #include "tests/support/game/TestGame.h"
 #include "ui/framework/ButtonAnime.h"
@@ -38,27 +38,27 @@ protected:
         journal.clear();
         engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](SceneObject& root) {
             root.AddComponent<engine::Canvas>();
-            engine::RectTransform::Of(root);
+            engine::UiRect::Of(root);
         }});
         engine::Resources::RegisterTemplate("UI/TestPanel", engine::Template{"TestPanel", [this](SceneObject& root) {
             auto& w = engine::World::Get();
-            auto& rect = engine::RectTransform::Of(root);
+            auto& rect = engine::UiRect::Of(root);
             rect.anchorMin = {0, 0};
             rect.anchorMax = {1, 1};
-            rect.sizeDelta = {0, 0};
+            rect.size = {0, 0};
             auto* panel = root.AddComponent<TestPanel>();
             SceneObject& form = w.CreateObject("Form", &root.transform());
-            auto& formRect = engine::RectTransform::Of(form);
+            auto& formRect = engine::UiRect::Of(form);
             formRect.anchorMin = {0, 0};
             formRect.anchorMax = {1, 1};
-            formRect.sizeDelta = {0, 0};
+            formRect.size = {0, 0};
             panel->formTransForm = &formRect;
             panel->OpenButtnAnime = withButtons;
             float x = -200;
             for (const char* name : {"Ok", "Cancel"}) {
                 SceneObject& button = w.CreateObject(name, &form.transform());
-                engine::RectTransform::Of(button).sizeDelta = {200, 80};
-                engine::RectTransform::Of(button).anchoredPosition = {x, 0};
+                engine::UiRect::Of(button).size = {200, 80};
+                engine::UiRect::Of(button).offset = {x, 0};
                 x += 400;
                 button.AddComponent<engine::Picture>();
                 panel->buttons.emplace_back(button);
@@ -136,18 +136,18 @@ TEST_F(Panels, ASecondHideDoesNotDestroyANewerCopy) {
     EXPECT_EQ(UIManager::Instance().panelDic.count("TestPanel"), 1u);
 }
 
-TEST_F(Panels, AtTimeScaleZeroTheFormSlidesAwayButFadeAndDestructionWait) {
+TEST_F(Panels, AtGameSpeedZeroTheFormSlidesAwayButFadeAndDestructionWait) {
     TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.5f);
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     UIManager::Instance().HidePanel<TestPanel>();
     StepSeconds(2.0f);
     EXPECT_TRUE(ref);
     EXPECT_NEAR(panel->formTransForm->transform().LocalPosition().y, -1100.0f, 0.5f);
     EXPECT_NEAR(panel->formTransForm->transform().LocalScale().x, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(panel->panelCanvasGroup->alpha, 1.0f);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     StepSeconds(0.6f);
     EXPECT_FALSE(ref);
 }
@@ -172,7 +172,7 @@ TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
     ASSERT_NE(ok->GetComponent<game::ButtonAnime>(), nullptr);
     ASSERT_NE(cancel->GetComponent<game::ButtonAnime>(), nullptr);
     StepFrames(2);
-    glm::vec2 at = engine::RectTransform::Of(*ok).PivotScreenPosition();
+    glm::vec2 at = engine::UiRect::Of(*ok).PivotScreenPosition();
     engine::Input::PointerDown(0, at);
     StepFrames(1);
     float frozen = cancel->transform().LocalScale().x;

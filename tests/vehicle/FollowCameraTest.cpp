@@ -7,7 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "tests/support/TestWorld.h"
 
@@ -62,10 +62,10 @@ TEST_F(FollowCameraTest, ADragAcrossTheOpenScreenOrbitsItButADragOnAControlDoesN
     auto& canvas = world().CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     auto& button = world().CreateObject("Button", &canvas.transform());
-    auto& rect = engine::RectTransform::Of(button);
+    auto& rect = engine::UiRect::Of(button);
     rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.anchoredPosition = {100, 100};
-    rect.sizeDelta = {150, 150};
+    rect.offset = {100, 100};
+    rect.size = {150, 150};
     button.AddComponent<engine::Picture>();
     auto* cam = MakeCamera();
     StepFrames(1);

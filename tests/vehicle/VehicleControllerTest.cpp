@@ -168,7 +168,7 @@ TEST_F(VehicleControllerTest, DrivesAcrossTheTerrain) {
     for (int r = 0; r < 129; ++r) {
         for (int c = 0; c < 129; ++c) hills.At(r, c) = 0.3f + 0.05f * std::sin(static_cast<float>(r) * 0.2f);
     }
-    data->SetHeights(0, 0, hills);
+    data->WriteHeights(0, 0, hills);
     auto& g = world().CreateObject("Terrain");
     g.transform().SetPosition({-64, 0, -64});
     g.AddComponent<engine::Terrain>(data);

@@ -36,7 +36,7 @@ void BasePanel::OnCreate() {
 }
 
 void BasePanel::ApplySafeArea(int safeSize) {
-    engine::RectTransform* form = formTransForm.Get();
+    engine::UiRect* form = formTransForm.Get();
     if (!form) return;
     if (IsPortrait) {
         hight = safeSize;
@@ -64,7 +64,7 @@ void BasePanel::PanelFadeIn() {
     if (panelCanvasGroup) panelCanvasGroup->alpha = 0.0f;
     if (canvasGroup) engine::UiTweens::Fade(*canvasGroup, 1.0f, 0.3f).SetRealTime();
     if (panelCanvasGroup) engine::UiTweens::Fade(*panelCanvasGroup, 1.0f, 0.3f).SetRealTime();
-    engine::RectTransform* form = formTransForm.Get();
+    engine::UiRect* form = formTransForm.Get();
     if (!form) return;
     engine::Transform& t = form->transform();
     t.SetLocalPosition(glm::vec3(0.0f));
@@ -77,7 +77,7 @@ void BasePanel::PanelFadeIn() {
 
 void BasePanel::PanelFadeOut() {
     if (canvasGroup) canvasGroup->alpha = 1.0f;
-    if (engine::RectTransform* form = formTransForm.Get()) {
+    if (engine::UiRect* form = formTransForm.Get()) {
         engine::Transform& t = form->transform();
         t.SetLocalPosition(glm::vec3(0.0f));
         engine::Tweens::LocalMoveY(t, -1100.0f, 0.5f).SetEase(engine::Ease::OutQuint).SetRealTime();

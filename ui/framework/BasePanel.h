@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/TransparencyGroup.h"
 
 namespace game {
@@ -16,8 +16,8 @@ class BasePanel : public engine::Component {
 public:
     bool OpenButtnAnime = false;
     float fadeTime = 1.0f;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::RectTransform> formTransForm;
+    engine::Ref<engine::UiRect> rectTransform;
+    engine::Ref<engine::UiRect> formTransForm;
     bool IsPortrait = false;
     std::vector<engine::Ref<engine::SceneObject>> buttons;
     engine::Ref<engine::TransparencyGroup> canvasGroup;

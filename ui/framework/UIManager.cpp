@@ -1,7 +1,7 @@
 #include "UIManager.h"
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -17,12 +17,12 @@ void UIManager::ResetForTests() {
 
 engine::Transform* UIManager::canvasTrans() {
     if (engine::SceneObject* existing = canvas.Get()) return &existing->transform();
-    engine::SceneObject* made = engine::Instantiate("UI/Canvas");
+    engine::SceneObject* made = engine::Copy("UI/Canvas");
     if (!made) {
         engine::Log::Warning("no UI/Canvas template: using a plain canvas");
         made = &engine::World::Get().CreateObject("Canvas");
         made->AddComponent<engine::Canvas>();
-        engine::RectTransform::Of(*made);
+        engine::UiRect::Of(*made);
     }
     engine::World::Get().KeepAcrossScenes(*made);
     canvas = made;

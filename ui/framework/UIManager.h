@@ -43,7 +43,7 @@ private:
 
 template <class T>
 T* UIManager::Create(const std::string& name) {
-    engine::SceneObject* root = engine::Instantiate("UI/" + name, canvasTrans());
+    engine::SceneObject* root = engine::Copy("UI/" + name, canvasTrans());
     if (!root) return nullptr;
     T* panel = root->GetComponent<T>();
     if (!panel) {

@@ -16,14 +16,14 @@ void PausePanel::Init() {
 
 void PausePanel::ShowPanel() {
     BasePanel::ShowPanel();
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
     AdShow::AdPause();
 }
 
 // The fade-out starts before time runs again, so its game-time part proceeds at once.
 void PausePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     AdShow::AdInGame();
 }
 

@@ -76,7 +76,7 @@ void LevelPanel::GetClickLevelID(int levelID) {
     UIManager::Instance().HidePanel<LevelPanel>();
     SetPlayLevel(levelID);
     progress.tempLevelId = levelID;
-    engine::SceneManager::Load("LoadScene");
+    engine::Scenes::Load("LoadScene");
     BKMusic::Click();
 }
 

@@ -37,7 +37,7 @@ void ApologizeFDPanel::GetReward() {
     const Outcome& row = kOutcomes[engine::Random::Range(0, 6)];
     engine::Log::Info(row.log);
     BrawnManager::Instance().AddBrawns(row.energy);
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<FDPanel>();  // the themed bag, when one is up as well
     ui.ShowPanel<TipsPanel>();

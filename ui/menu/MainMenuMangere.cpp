@@ -52,13 +52,13 @@ void MainMenuMangere::OnStart() {
         engine::SetActive(Splsh, true);
         Invoke([this] { SplshOff(); }, 1.5f);
     }
-    if (!ClickSound) ClickSound = GetComponent<engine::AudioSource>();
+    if (!ClickSound) ClickSound = GetComponent<engine::SoundSource>();
 }
 
 void MainMenuMangere::SplshOff() { engine::SetActive(Splsh, false); }
 
 void MainMenuMangere::Click() {
-    if (engine::AudioSource* sound = ClickSound.Get()) sound->Play();
+    if (engine::SoundSource* sound = ClickSound.Get()) sound->Play();
 }
 
 void MainMenuMangere::MainMenu_Function(engine::SceneObject* page) {
@@ -123,7 +123,7 @@ void MainMenuMangere::ObjectiveMenu_Function() {
     Click();
     engine::SetActive(Objective_Menu, false);
     engine::SetActive(Loading_Menu, true);
-    engine::SceneManager::LoadAsync("gameplay");
+    engine::Scenes::LoadAsync("gameplay");
 }
 
 void MainMenuMangere::Privacy(const std::string& link) { engine::Application::OpenURL(link); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/ui/TextLabel.h"
 
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::SceneObject> PreviButton;
     engine::Ref<engine::TextLabel> ObjectiveShow;
     std::vector<std::string> ObjectiveText;  // entry n - 1 for level n
-    engine::Ref<engine::AudioSource> ClickSound;
+    engine::Ref<engine::SoundSource> ClickSound;
 
     void OnStart() override;
 

@@ -49,7 +49,7 @@ void QuickPlay() {
     const int stored = engine::Store::Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
     if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
     BrawnManager::Instance().tempLevelId = PlayLevel();
-    engine::SceneManager::Load("LoadScene");
+    engine::Scenes::Load("LoadScene");
 }
 
 void Show(engine::Ref<engine::Button>& button, bool shown) {

@@ -10,7 +10,7 @@
 namespace game {
 
 bool SpendEnergyForLevel() {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetGameSpeed(1.0f);
     BrawnManager& progress = BrawnManager::Instance();
     if (progress.Brawns() < 1) {
         UIManager::Instance().ShowPanel<BrawnPanel>();
@@ -22,13 +22,13 @@ bool SpendEnergyForLevel() {
 
 void RestartLevel() {
     if (!SpendEnergyForLevel()) return;
-    engine::SceneManager::Load("LoadScene");
+    engine::Scenes::Load("LoadScene");
     AdShow::AdInGame();
 }
 
 void GoHomeFromLevel() {
-    engine::Time::SetTimeScale(1.0f);
-    engine::SceneManager::Load("LoadHomeScene");
+    engine::Time::SetGameSpeed(1.0f);
+    engine::Scenes::Load("LoadHomeScene");
     AdShow::AdHome();
 }
 

@@ -38,7 +38,7 @@ void WinPanel::Next() {
     int next = progress.tempLevelId >= kLevelCount ? 1 : progress.tempLevelId + 1;
     progress.tempLevelId = next;
     SetPlayLevel(next);
-    engine::SceneManager::Load("LoadScene");
+    engine::Scenes::Load("LoadScene");
     AdShow::AdInGame();
 }
 

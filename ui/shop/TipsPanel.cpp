@@ -32,7 +32,7 @@ void TipsPanel::GetImg(int type) {
     const size_t entry = type == 2 ? 1 : 0;
     if (!icon || entry >= sprites.size()) return;
     icon->sprite = sprites[entry];
-    icon->SetNativeSize();
+    icon->SizeToPicture();
 }
 
 void TipsPanel::UpdateContext(int type, int count, std::function<void()> cellBack) {

@@ -26,7 +26,7 @@ game::TouchButton& MakeTouchButton(const std::string& name, engine::Transform* p
     SceneObject& box = UiObject(name, parent, anchor, position, size);
     AddPicture(box, glm::vec4(1, 1, 1, 0.55f));
     SceneObject& caption = FullScreen("Text", &box.transform());
-    AddText(caption, chinese, english, 34, colors::kTextDark).raycastTarget = false;
+    AddText(caption, chinese, english, 34, colors::kTextDark).hitTestable = false;
     return *box.AddComponent<game::TouchButton>();
 }
 
@@ -43,10 +43,10 @@ void WireDrive(game::TouchButton& button, void (engine::VehicleController::*pres
 }
 
 void BuildGamePanel(SceneObject& root) {
-    engine::RectTransform& rect = engine::RectTransform::Of(root);
+    engine::UiRect& rect = engine::UiRect::Of(root);
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.size = {0, 0};
     root.AddComponent<engine::TransparencyGroup>();
     auto* panel = root.AddComponent<game::GamePanel>();
     panel->rectTransform = &rect;
@@ -60,15 +60,15 @@ void BuildGamePanel(SceneObject& root) {
     // open on a wide, a 4:3 and a tall screen alike: the clock (and under it the level's line
     // and the fuel bar) on the left, the buttons on the right above the minimap.
     SceneObject& clock = UiObject("Clock", hud, {0.0f, 1.0f}, {150, -45}, {260, 64});
-    AddPicture(clock, colors::kDark).raycastTarget = false;
+    AddPicture(clock, colors::kDark).hitTestable = false;
     SceneObject& clockText = FullScreen("TimeText", &clock.transform());
     panel->timetext = &AddLabel(clockText, 34);
-    panel->timetext->raycastTarget = false;
+    panel->timetext->hitTestable = false;
 
     SceneObject& fuel = UiObject("FuelGauge", hud, {0.0f, 1.0f}, {150, -140}, {260, 34});
-    AddPicture(fuel, colors::kDark).raycastTarget = false;
+    AddPicture(fuel, colors::kDark).hitTestable = false;
     SceneObject& fuelLabel = UiObject("FuelLabel", &fuel.transform(), {0.0f, 0.5f}, {30, 0}, {60, 30});
-    AddText(fuelLabel, "柴油", "Fuel", 22).raycastTarget = false;
+    AddText(fuelLabel, "柴油", "Fuel", 22).hitTestable = false;
     panel->healthSlider = &MakeSlider("FuelBar", &fuel.transform(), {0.0f, 0.5f}, {160, 0}, {170, 16}, 0, 50, 50);
     panel->healthSlider->interactable = false;
     panel->fuelGauge = &fuel;
@@ -123,7 +123,7 @@ void BuildSettingPanel(SceneObject& root) {
     panel.soundCloseBtn = &MakeButton("SoundClose", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已开启", "On");
     SceneObject& mail = UiObject("Email", b, {0.5f, 0.0f}, {0, 150}, {640, 44});
     panel.email = &AddLabel(mail, 26);
-    panel.email->raycastTarget = false;
+    panel.email->hitTestable = false;
     mail.SetActive(false);
     panel.exitBtn = &MakeButton("Exit", b, {0.5f, 0.0f}, {-130, 70}, {220, 80}, "退出游戏", "Quit");
     panel.logoutBtn = &MakeButton("Logout", b, {0.5f, 0.0f}, {130, 70}, {220, 80}, "注销账号", "Log out");
@@ -136,7 +136,7 @@ void BuildMsgPanel(SceneObject& root) {
     auto& panel = PanelFrame<game::MsgPanel>(root, {620, 360}, "提示", "Notice", box);
     SceneObject& line = UiObject("Message", &box->transform(), {0.5f, 0.5f}, {0, 20}, {560, 80});
     panel.message = &AddLabel(line, 34);
-    panel.message->raycastTarget = false;
+    panel.message->hitTestable = false;
     panel.okBtm = &MakeButton("Ok", &box->transform(), {0.5f, 0.0f}, {0, 80}, {220, 90}, "确定", "OK");
 }
 

@@ -12,7 +12,7 @@ void EnterShippedLevel(int level, const content::LevelData& data) {
     content::CreatePersistentObjects();
     game::BrawnManager::Instance().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::SceneManager::LoadNow("gameplay");
+    engine::Scenes::LoadNow("gameplay");
 }
 
 }  // namespace testing_support

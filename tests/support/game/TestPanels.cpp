@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
 #include "ui/shop/BrawnPanel.h"
@@ -16,10 +16,10 @@ namespace testing_support {
 namespace {
 
 void FullScreen(engine::SceneObject& object) {
-    auto& rect = engine::RectTransform::Of(object);
+    auto& rect = engine::UiRect::Of(object);
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.size = {0, 0};
 }
 
 engine::SceneObject& FormOf(game::BasePanel& panel) { return panel.transform().GetChild(0)->sceneObject(); }
@@ -35,7 +35,7 @@ engine::SceneObject& MakeForm(engine::SceneObject& root) {
 
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name) {
     engine::SceneObject& button = engine::World::Get().CreateObject(name, &parent.transform());
-    engine::RectTransform::Of(button).sizeDelta = {200, 80};
+    engine::UiRect::Of(button).size = {200, 80};
     button.AddComponent<engine::Picture>();
     return *button.AddComponent<engine::Button>();
 }
@@ -43,7 +43,7 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name) 
 void RegisterResultPanels() {
     engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
         root.AddComponent<engine::Canvas>();
-        engine::RectTransform::Of(root);
+        engine::UiRect::Of(root);
     }});
     engine::Resources::RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::WinPanel>(root);
@@ -73,14 +73,14 @@ game::BKMusic& MakeSoundPlayer() {
     }
     engine::SceneObject& player = engine::World::Get().CreateObject("BKMusic");
     auto* music = player.AddComponent<game::BKMusic>();
-    music->bgmSource = player.AddComponent<engine::AudioSource>();
+    music->bgmSource = player.AddComponent<engine::SoundSource>();
     return *music;
 }
 
 std::vector<std::string> RecentSounds() {
     std::vector<std::string> out;
     for (engine::SceneObject* carrier : engine::World::Get().FindAllWithTag("TempSounds")) {
-        auto* source = carrier->GetComponent<engine::AudioSource>();
+        auto* source = carrier->GetComponent<engine::SoundSource>();
         if (source && source->clip) out.push_back(source->clip->path);
     }
     return out;

@@ -7,7 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 class BKMusic;
@@ -36,7 +36,7 @@ template <class T>
 T& PanelShell(engine::SceneObject& root) {
     auto* panel = root.AddComponent<T>();
     engine::SceneObject& form = MakeForm(root);
-    panel->formTransForm = &engine::RectTransform::Of(form);
+    panel->formTransForm = &engine::UiRect::Of(form);
     return *panel;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 
 #include <cstdlib>
 
@@ -12,9 +12,9 @@ namespace {
 
 using engine::Audio;
 using engine::AudioClip;
-using engine::AudioSource;
+using engine::SoundSource;
 
-class AudioSourceTest : public testing_support::TestWorld {
+class SoundSourceTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
@@ -24,15 +24,15 @@ protected:
         Audio::Close();
         TestWorld::TearDown();
     }
-    AudioSource& Source(const std::string& name, const std::string& clip = "") {
-        auto* source = world().CreateObject(name).AddComponent<AudioSource>();
+    SoundSource& Source(const std::string& name, const std::string& clip = "") {
+        auto* source = world().CreateObject(name).AddComponent<SoundSource>();
         if (!clip.empty()) source->clip = AudioClip::Load(clip);
         return *source;
     }
 };
 
-TEST_F(AudioSourceTest, AClipPlaysSilentlyAtTheListenerVolumeUntilItHasPlayedOut) {
-    AudioSource& source = Source("SoundTempObj", "Sounds/Win");
+TEST_F(SoundSourceTest, AClipPlaysSilentlyAtTheListenerVolumeUntilItHasPlayedOut) {
+    SoundSource& source = Source("SoundTempObj", "Sounds/Win");
     source.volume = 0.5f;
     Audio::SetListenerVolume(0.4f);
     source.Play();
@@ -57,8 +57,8 @@ TEST_F(AudioSourceTest, AClipPlaysSilentlyAtTheListenerVolumeUntilItHasPlayedOut
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, MuteAndVolumeChangeWhatIsHeardAtOnce) {
-    AudioSource& source = Source("Music", "Sounds/Music");
+TEST_F(SoundSourceTest, MuteAndVolumeChangeWhatIsHeardAtOnce) {
+    SoundSource& source = Source("Music", "Sounds/Music");
     source.Play();
     source.volume = 0.25f;
     EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.25f);
@@ -69,8 +69,8 @@ TEST_F(AudioSourceTest, MuteAndVolumeChangeWhatIsHeardAtOnce) {
     EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 1.0f);
 }
 
-TEST_F(AudioSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
-    AudioSource& source = Source("Music", "Sounds/Button");
+TEST_F(SoundSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
+    SoundSource& source = Source("Music", "Sounds/Button");
     source.loop = true;
     source.Play();
     double length = source.clip->length;
@@ -102,11 +102,11 @@ TEST_F(AudioSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
     EXPECT_DOUBLE_EQ(source.ClipTime(), 0.0);
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
-    AudioSource& source = Source("Player", "Sounds/Music");
+TEST_F(SoundSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
+    SoundSource& source = Source("Player", "Sounds/Music");
     source.Play();
-    source.PlayOneShot(AudioClip::Load("Sounds/Button"), 0.5f);
-    source.PlayOneShot(AudioClip::Load("Sounds/Button"));
+    source.PlayOnce(AudioClip::Load("Sounds/Button"), 0.5f);
+    source.PlayOnce(AudioClip::Load("Sounds/Button"));
     source.clip = AudioClip::Load("Sounds/Win");  // a new clip waits for the next Play
 
     auto voices = Audio::Voices();
@@ -119,20 +119,20 @@ TEST_F(AudioSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     StepSeconds(0.5f);  // the clicks have played out, the music has not
     ASSERT_EQ(Audio::Voices().size(), 1u);
 
-    source.PlayOneShot(AudioClip::Load("Sounds/Button"));
+    source.PlayOnce(AudioClip::Load("Sounds/Button"));
     source.Stop();
     EXPECT_TRUE(Audio::Voices().empty());
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, SoundStopsWithItsObjectAndGoesOnAtTimeScaleZero) {
-    AudioSource& destroyed = Source("SoundTempObj", "Sounds/Music");
-    AudioSource& deactivated = Source("Other", "Sounds/Music");
-    AudioSource& kept = Source("Kept", "Sounds/Button");
+TEST_F(SoundSourceTest, SoundStopsWithItsObjectAndGoesOnAtGameSpeedZero) {
+    SoundSource& destroyed = Source("SoundTempObj", "Sounds/Music");
+    SoundSource& deactivated = Source("Other", "Sounds/Music");
+    SoundSource& kept = Source("Kept", "Sounds/Button");
     destroyed.Play();
     deactivated.Play();
     kept.Play();
-    engine::Time::SetTimeScale(0.0f);
+    engine::Time::SetGameSpeed(0.0f);
 
     world().Destroy(destroyed.sceneObject());
     deactivated.sceneObject().SetActive(false);
@@ -149,13 +149,13 @@ TEST_F(AudioSourceTest, SoundStopsWithItsObjectAndGoesOnAtTimeScaleZero) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Other is inactive and cannot play Sounds/Music"));
 }
 
-TEST_F(AudioSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
-    AudioSource& source = Source("SoundTempObj", "Sounds/NoSuchSound");
+TEST_F(SoundSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
+    SoundSource& source = Source("SoundTempObj", "Sounds/NoSuchSound");
     EXPECT_EQ(source.clip, nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no sound clip Sounds/NoSuchSound"));
 
     source.Play();
-    source.PlayOneShot(nullptr);
+    source.PlayOnce(nullptr);
     source.Rewind();
     source.Pause();
     source.UnPause();
@@ -165,13 +165,13 @@ TEST_F(AudioSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
 }
 
 // The mixer on SDL's dummy device: the real back end decodes and plays every shipped clip.
-TEST_F(AudioSourceTest, TheMixerPlaysEveryShippedClip) {
+TEST_F(SoundSourceTest, TheMixerPlaysEveryShippedClip) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::Open(engine::AudioOutput::Sound);
     if (std::string(Audio::BackendName()) != "SDL2_mixer") GTEST_SKIP() << "the mixer did not open";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "audio: SDL2_mixer"));
 
-    std::vector<AudioSource*> sources;
+    std::vector<SoundSource*> sources;
     for (const char* path : {"Sounds/Button", "Sounds/Win", "Sounds/Lost", "Sounds/FDBtn", "Sounds/Music",
                              "Sounds/WellDone", "Sounds/KeepGoing", "Sounds/WatchOut", "Sounds/NiceWork"}) {
         sources.push_back(&Source(path, path));

@@ -1,4 +1,4 @@
-#include "CharacterController.h"
+#include "WalkerBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,23 +40,23 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
-void CharacterController::SetRadius(float radius) {
+void WalkerBody::SetRadius(float radius) {
     radius_ = radius;
     ShapeChanged();
 }
 
-void CharacterController::SetHeight(float height) {
+void WalkerBody::SetHeight(float height) {
     height_ = height;
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CharacterController::CreateShape() const {
+std::unique_ptr<btCollisionShape> WalkerBody::CreateShape() const {
     return std::make_unique<btCapsuleShape>(radius_, std::max(0.0f, height_ - 2.0f * radius_));
 }
 
 // Collide and slide: move until something blocks, then carry on along its surface with
 // what is left of the motion, a few times at most.
-void CharacterController::Move(const glm::vec3& motion) {
+void WalkerBody::Move(const glm::vec3& motion) {
     PhysicsWorld& pw = PhysicsWorld::Get();
     pw.PrepareForQuery();
     Transform& t = transform();

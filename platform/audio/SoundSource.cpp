@@ -1,4 +1,4 @@
-#include "AudioSource.h"
+#include "SoundSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +10,15 @@
 
 namespace engine {
 
-AudioSource::AudioSource() { Audio::AddSource(*this); }
+SoundSource::SoundSource() { Audio::AddSource(*this); }
 
-AudioSource::~AudioSource() {
+SoundSource::~SoundSource() {
     // The world may drop objects without running their hooks.
     Stop();
     Audio::RemoveSource(*this);
 }
 
-bool AudioSource::CanPlay(const AudioClip* c) const {
+bool SoundSource::CanPlay(const AudioClip* c) const {
     if (!c) return false;
     if (!IsActiveAndEnabled()) {
         Log::Warning("audio: " + Name() + " is inactive and cannot play " + c->path);
@@ -27,24 +27,24 @@ bool AudioSource::CanPlay(const AudioClip* c) const {
     return true;
 }
 
-float AudioSource::Heard(const Voice& v) const {
+float SoundSource::Heard(const Voice& v) const {
     if (mute) return 0.0f;
     return std::clamp(volume, 0.0f, 1.0f) * v.scale * Audio::ListenerVolume();
 }
 
-void AudioSource::Start(Voice& v) {
+void SoundSource::Start(Voice& v) {
     v.heard = Heard(v);
     AudioBackend& backend = Audio::Backend();
     v.backendVoice = backend.Start(v.clip->file, v.loop, v.heard);
     if (v.paused) backend.Pause(v.backendVoice);
 }
 
-void AudioSource::End(Voice& v) {
+void SoundSource::End(Voice& v) {
     if (v.backendVoice) Audio::Backend().Stop(v.backendVoice);
     v.backendVoice = 0;
 }
 
-void AudioSource::Play() {
+void SoundSource::Play() {
     if (main_) End(*main_);
     main_.reset();
     if (!CanPlay(clip.get())) return;
@@ -52,7 +52,7 @@ void AudioSource::Play() {
     Start(*main_);
 }
 
-void AudioSource::Pause() {
+void SoundSource::Pause() {
     auto pause = [](Voice& v) {
         if (v.paused) return;
         v.paused = true;
@@ -62,7 +62,7 @@ void AudioSource::Pause() {
     for (Voice& v : oneShots_) pause(v);
 }
 
-void AudioSource::UnPause() {
+void SoundSource::UnPause() {
     auto resume = [](Voice& v) {
         if (!v.paused) return;
         v.paused = false;
@@ -72,38 +72,38 @@ void AudioSource::UnPause() {
     for (Voice& v : oneShots_) resume(v);
 }
 
-void AudioSource::Stop() {
+void SoundSource::Stop() {
     if (main_) End(*main_);
     main_.reset();
     for (Voice& v : oneShots_) End(v);
     oneShots_.clear();
 }
 
-void AudioSource::Rewind() {
+void SoundSource::Rewind() {
     if (!main_) return;
     End(*main_);
     main_->seconds = 0;
     Start(*main_);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+void SoundSource::PlayOnce(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!CanPlay(oneShot.get())) return;
     oneShots_.push_back(Voice{.clip = std::move(oneShot), .scale = std::clamp(volumeScale, 0.0f, 1.0f)});
     Start(oneShots_.back());
 }
 
-bool AudioSource::IsPlaying() const {
+bool SoundSource::IsPlaying() const {
     if (main_ && !main_->paused) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return !v.paused; });
 }
 
-double AudioSource::ClipTime() const {
+double SoundSource::ClipTime() const {
     if (!main_) return 0;
     return main_->loop ? std::fmod(main_->seconds, main_->clip->length) : main_->seconds;
 }
 
-void AudioSource::Update() {
-    double step = double(Time::UnscaledDeltaTime()) * std::max(pitch, 0.0f);
+void SoundSource::Update() {
+    double step = double(Time::RealFrameSeconds()) * std::max(pitch, 0.0f);
     // True when the voice has played to its end.
     auto advance = [&](Voice& v) {
         if (v.paused) return false;
@@ -117,9 +117,9 @@ void AudioSource::Update() {
     PushVolumes();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void SoundSource::OnDisable() { Stop(); }
 
-void AudioSource::PushVolumes() {
+void SoundSource::PushVolumes() {
     auto push = [this](Voice& v) {
         float heard = Heard(v);
         if (heard == v.heard) return;
@@ -130,12 +130,12 @@ void AudioSource::PushVolumes() {
     for (Voice& v : oneShots_) push(v);
 }
 
-void AudioSource::ForgetBackendVoices() {
+void SoundSource::ForgetBackendVoices() {
     if (main_) main_->backendVoice = 0;
     for (Voice& v : oneShots_) v.backendVoice = 0;
 }
 
-void AudioSource::Describe(std::vector<AudioVoice>& out) const {
+void SoundSource::Describe(std::vector<AudioVoice>& out) const {
     auto add = [&](const Voice& v, bool oneShot) {
         out.push_back({v.clip->path, sceneObject().name, Heard(v), v.seconds, v.loop, v.paused, oneShot});
     };

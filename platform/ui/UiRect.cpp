@@ -1,4 +1,4 @@
-#include "RectTransform.h"
+#include "UiRect.h"
 
 #include <cmath>
 
@@ -46,47 +46,47 @@ std::array<glm::vec2, 4> RectSpace::Corners() const {
 
 glm::vec2 RectSpace::Center() const { return ToScreen((min + max) * 0.5f); }
 
-glm::vec2 RectTransform::OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-glm::vec2 RectTransform::OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
+glm::vec2 UiRect::OffsetMin() const { return offset - size * pivot; }
+glm::vec2 UiRect::OffsetMax() const { return offset + size * (glm::vec2(1.0f) - pivot); }
 
-void RectTransform::SetOffsetMin(glm::vec2 offset) {
-    glm::vec2 change = offset - OffsetMin();
-    sizeDelta -= change;
-    anchoredPosition += change * (glm::vec2(1.0f) - pivot);
+void UiRect::SetOffsetMin(glm::vec2 corner) {
+    glm::vec2 change = corner - OffsetMin();
+    size -= change;
+    offset += change * (glm::vec2(1.0f) - pivot);
 }
 
-void RectTransform::SetOffsetMax(glm::vec2 offset) {
-    glm::vec2 change = offset - OffsetMax();
-    sizeDelta += change;
-    anchoredPosition += change * pivot;
+void UiRect::SetOffsetMax(glm::vec2 corner) {
+    glm::vec2 change = corner - OffsetMax();
+    size += change;
+    offset += change * pivot;
 }
 
-RectSpace RectTransform::Space() const { return SpaceOf(sceneObject()); }
+RectSpace UiRect::Space() const { return SpaceOf(sceneObject()); }
 
-glm::vec2 RectTransform::PivotScreenPosition() const { return Space().ToScreen(glm::vec2(0.0f)); }
+glm::vec2 UiRect::PivotScreenPosition() const { return Space().ToScreen(glm::vec2(0.0f)); }
 
-void RectTransform::SetPivotScreenPosition(glm::vec2 screen) {
+void UiRect::SetPivotScreenPosition(glm::vec2 screen) {
     const Transform* parent = transform().Parent();
     RectSpace parentSpace = parent ? SpaceOf(parent->sceneObject()) : ScreenSpace();
     glm::vec2 target, now;
     if (!parentSpace.ToLocal(screen, target) || !parentSpace.ToLocal(PivotScreenPosition(), now)) return;
-    anchoredPosition += target - now;
+    offset += target - now;
 }
 
-RectSpace RectTransform::SpaceOf(const SceneObject& object) {
+RectSpace UiRect::SpaceOf(const SceneObject& object) {
     const Transform* parent = object.transform().Parent();
     return ChildSpace(parent ? SpaceOf(parent->sceneObject()) : ScreenSpace(), object);
 }
 
-RectSpace RectTransform::ChildSpace(const RectSpace& parent, const SceneObject& child) {
+RectSpace UiRect::ChildSpace(const RectSpace& parent, const SceneObject& child) {
     if (const Canvas* canvas = child.GetComponent<Canvas>()) return canvas->Space();
-    const RectTransform* rt = child.GetComponent<RectTransform>();
+    const UiRect* rt = child.GetComponent<UiRect>();
     if (!rt) return parent;
     const Transform& t = child.transform();
     glm::vec2 parentSize = parent.Size();
     glm::vec2 span = (rt->anchorMax - rt->anchorMin) * parentSize;
     glm::vec2 reference = parent.min + rt->anchorMin * parentSize + span * rt->pivot;
-    glm::vec2 pivotAt = reference + rt->anchoredPosition + glm::vec2(t.LocalPosition());
+    glm::vec2 pivotAt = reference + rt->offset + glm::vec2(t.LocalPosition());
     // Rotation and scale as seen on the screen plane.
     glm::vec3 scale = t.LocalScale();
     glm::vec2 x = glm::vec2(t.LocalRotation() * glm::vec3(scale.x, 0.0f, 0.0f));
@@ -94,15 +94,15 @@ RectSpace RectTransform::ChildSpace(const RectSpace& parent, const SceneObject& 
 
     RectSpace s;
     s.toScreen = parent.toScreen * Affine(x, y, pivotAt);
-    glm::vec2 size = span + rt->sizeDelta;
+    glm::vec2 size = span + rt->size;
     s.min = -size * rt->pivot;
     s.max = size * (glm::vec2(1.0f) - rt->pivot);
     return s;
 }
 
-RectTransform& RectTransform::Of(SceneObject& object) {
-    if (RectTransform* rt = object.GetComponent<RectTransform>()) return *rt;
-    return *object.AddComponent<RectTransform>();
+UiRect& UiRect::Of(SceneObject& object) {
+    if (UiRect* rt = object.GetComponent<UiRect>()) return *rt;
+    return *object.AddComponent<UiRect>();
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-class CharacterController : public Collider {
+class WalkerBody : public Collider {
 public:
-    CharacterController(float radius = 0.5f, float height = 2.0f) : radius_(radius), height_(height) {}
+    WalkerBody(float radius = 0.5f, float height = 2.0f) : radius_(radius), height_(height) {}
 
     float Radius() const { return radius_; }
     float Height() const { return height_; }

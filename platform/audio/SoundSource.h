@@ -13,10 +13,10 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class SoundSource : public Component {
 public:
-    AudioSource();
-    ~AudioSource() override;
+    SoundSource();
+    ~SoundSource() override;
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // 0..1
@@ -34,7 +34,7 @@ public:
     // The clip back to its start, playing or paused as it was.
     void Rewind();
     // Plays beside the clip without replacing it; never loops.
-    void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
+    void PlayOnce(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
     // Something plays and is not paused.
     bool IsPlaying() const;
     // Seconds into the clip.

@@ -30,19 +30,19 @@ struct RectSpace {
     glm::vec2 Center() const;
 };
 
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
-    glm::vec2 anchoredPosition{0.0f};  // pivot from the anchors' reference point
-    glm::vec2 sizeDelta{100.0f};       // size beyond the anchors' span
+    glm::vec2 offset{0.0f};  // pivot from the anchors' reference point
+    glm::vec2 size{100.0f};       // size beyond the anchors' span
 
     // Lower-left and upper-right corners from their anchors; setting one keeps the other.
     glm::vec2 OffsetMin() const;
     glm::vec2 OffsetMax() const;
-    void SetOffsetMin(glm::vec2 offset);
-    void SetOffsetMax(glm::vec2 offset);
+    void SetOffsetMin(glm::vec2 corner);
+    void SetOffsetMax(glm::vec2 corner);
 
     RectSpace Space() const;
     glm::vec2 Size() const { return Space().Size(); }
@@ -53,7 +53,7 @@ public:
     // The space of any object under a canvas: an object without a rectangle fills its parent's.
     static RectSpace SpaceOf(const SceneObject& object);
     static RectSpace ChildSpace(const RectSpace& parent, const SceneObject& child);
-    static RectTransform& Of(SceneObject& object);  // its rectangle, added if missing
+    static UiRect& Of(SceneObject& object);  // its rectangle, added if missing
 };
 
 }  // namespace engine
