@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "audio/LanguageManager.h"
@@ -77,6 +80,16 @@ TEST_F(Levels, TheRatingPromptFadesInWithTheWinPanel) {
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
+// Each level's pose hash at the end of its scripted replay, as tests/levels/pose-hashes.json
+// keeps it: a change that moves one updates the file and says why in its commit.
+std::string RecordedPoseHash(int level) {
+    std::ifstream in(engine::Assets::Path("../tests/levels/pose-hashes.json"));
+    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    const std::string key = std::to_string(level);
+    if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return "(none)";
+    return record[key].get<std::string>();
+}
+
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
 // on Next (where it is drawn) starts the following level.
 class EveryLevel : public Levels, public ::testing::WithParamInterface<int> {};
@@ -86,6 +99,9 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 160.0);
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
+        EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(level))
+            << "level " << level << " ends in another pose than tests/levels/pose-hashes.json records; "
+            << "if the change means to move it, write the new hash there and say why in the commit";
         EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the win freezes the level";
         game::BrawnManager::Instance().SetBrawns(3);
 
