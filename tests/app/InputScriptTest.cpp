@@ -30,7 +30,7 @@ protected:
     }
     // Plays the events at the start of the next frames, as a replay does.
     void Play(std::vector<app::ScriptEvent> events) {
-        player = std::make_unique<app::ScriptPlayer>(std::move(events));
+        player = std::make_unique<app::ScriptPlayer>(app::InputScript{std::move(events)});
         player->Install();
     }
     engine::SceneObject* canvas = nullptr;
