@@ -31,7 +31,7 @@ namespace {
 using nlohmann::json;
 
 // "click" is the older name of "tap": both are a finger.
-const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "stick", "key_down", "key_up", "operate"};
+const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "stick", "view_down", "view_move", "view_up", "key_down", "key_up", "operate"};
 
 // Of the active objects of that name that carry a control, the first a finger at `at` reaches
 // (several may share a name; a hidden one never counts). Nothing, with why, when none is.
@@ -143,7 +143,7 @@ bool SaveScript(const std::string& path, const InputScript& script) {
     for (const ScriptEvent& e : script.events) {
         json item = {{"t", e.t}, {"action", e.action}, {"name", e.name}};
         if (e.action == "slider" || e.action == "axis") item["value"] = e.value;
-        if (e.action == "stick") {
+        if (e.action == "stick" || e.action.starts_with("view_")) {
             item["x"] = e.offset.x;
             item["y"] = e.offset.y;
         }
@@ -208,6 +208,26 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         engine::Input::SetAxis(e.name, e.value);
         return true;
     }
+    // The open screen has no place of its own to aim at: the finger goes where the player's went.
+    if (e.action == "view_down") {
+        if (viewFinger_) engine::Input::PointerUp(viewFinger_, e.offset);
+        viewFinger_ = engine::Finger::NewId();
+        engine::Input::PointerDown(viewFinger_, e.offset);
+        return true;
+    }
+    if (e.action == "view_move" || e.action == "view_up") {
+        if (!viewFinger_) {
+            engine::Log::Warning("input script: " + e.action + " with no finger on the view");
+            return false;
+        }
+        if (e.action == "view_move") {
+            engine::Input::PointerMove(viewFinger_, e.offset);
+        } else {
+            engine::Input::PointerUp(viewFinger_, e.offset);
+            viewFinger_ = 0;
+        }
+        return true;
+    }
     if (e.action == "release") {
         // The finger comes up where it went down, wherever the control is now.
         auto it = fingers_.find(e.name);
@@ -262,8 +282,8 @@ void ScriptRecorder::Install() {
 }
 
 // Compares the controls with the last frame: keys, hold and drive buttons by their held state,
-// sliders the pointer moved, sticks by their deflection, buttons through a listener added the
-// first time they are seen.
+// sliders the pointer moved, sticks by their deflection, a finger on the open screen (which
+// turns the view) by where it is, buttons through a listener added the first time they are seen.
 void ScriptRecorder::Observe() {
     double t = engine::Time::RealTime();
     auto& events = script_.events;
@@ -296,6 +316,19 @@ void ScriptRecorder::Observe() {
             events.push_back(drag);
         }
         before = now;
+    }
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        auto view = viewFingers_.find(touch.fingerId);
+        if (touch.phase == engine::TouchPhase::Began && !engine::UserInterface::Raycast(touch.position)) {
+            view = viewFingers_.emplace(touch.fingerId, touch.position).first;
+            events.push_back({t, "view_down", "view", 0, touch.position});
+        } else if (view != viewFingers_.end() && touch.phase == engine::TouchPhase::Ended) {
+            events.push_back({t, "view_up", "view", 0, touch.position});
+            viewFingers_.erase(view);
+        } else if (view != viewFingers_.end() && touch.position != view->second) {
+            events.push_back({t, "view_move", "view", 0, touch.position});
+            view->second = touch.position;
+        }
     }
     for (auto* slider : world.FindAllComponents<engine::Slider>()) {
         auto it = values_.find(Key(*slider));

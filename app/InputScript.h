@@ -14,6 +14,8 @@
 //   {"t": 1.0, "action": "key_down", "name": "w"}  /  "key_up"
 //   {"t": 5.0, "action": "stick", "name": "ArmStick", "x": 40, "y": -12}  a finger on the stick,
 //        dragged to that many pixels from its centre; "release" lifts it
+//   {"t": 6.0, "action": "view_down", "name": "view", "x": 640, "y": 300}  a finger on the open
+//        screen (no control under it: it turns the view) at that pixel; "view_move", "view_up"
 //   {"t": 4.0, "action": "operate", "name": "Lucky bag rain"}  the host pushes an operation
 // Names are scene-object names of controls. A finger lands at the control's place on the
 // screen and goes through the same hit testing as a player's, so a control that is hidden,
@@ -36,7 +38,7 @@ struct ScriptEvent {
     std::string action;
     std::string name;
     float value = 0;
-    glm::vec2 offset{0.0f};  // a stick's: pixels from its centre
+    glm::vec2 offset{0.0f};  // a stick's: pixels from its centre; the view's: the screen pixel
 };
 
 struct InputScript {
@@ -79,6 +81,7 @@ private:
     size_t nextFrame_ = 0;
     std::map<std::string, int> fingers_;  // the finger holding each pressed control
     std::map<std::string, glm::vec2> stickCentres_;  // where each held stick was put down
+    int viewFinger_ = 0;  // the finger on the open screen, while one is down
     FrameHook hook_;
 };
 
@@ -100,6 +103,7 @@ private:
     std::map<uint64_t, bool> held_;
     std::map<uint64_t, float> values_;
     std::map<uint64_t, glm::vec2> sticks_;
+    std::map<int, glm::vec2> viewFingers_;  // fingers that went down on the open screen, where they are
     std::set<uint64_t> watched_;
     FrameHook hook_;
 };

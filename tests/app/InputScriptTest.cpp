@@ -15,6 +15,7 @@
 #include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/TestWorld.h"
 #include "ui/hud/TouchButton.h"
@@ -101,12 +102,13 @@ struct Seen {
     glm::vec2 stick{0.0f};
     bool gas = false;
     bool key = false;
+    glm::vec2 view{-1.0f};  // a finger on the open screen
     bool operator==(const Seen&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
     return out << "frame " << s.frame << ": " << s.clicks << " clicks, stick " << s.stick.x << "," << s.stick.y
-               << (s.gas ? ", gas" : "") << (s.key ? ", i" : "");
+               << (s.gas ? ", gas" : "") << (s.key ? ", i" : "") << ", view " << s.view.x << "," << s.view.y;
 }
 
 // A mouse and the keys worked by hand, at uneven frame times, recorded; the recording replayed
@@ -126,11 +128,16 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
         c.next->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
         c.stick->AddComponent<engine::OnScreenJoystick>();
         c.gas->AddComponent<game::TouchButton>();
+        Box("Caption", {0, -130}, {300, 60});  // what the finger slides off the gas onto
         return c;
     };
     auto seen = [&](const Controls& c) {
-        return Seen{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
-                    c.gas->GetComponent<game::TouchButton>()->IsPressed(), engine::Input::KeyHeld("i")};
+        Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
+               c.gas->GetComponent<game::TouchButton>()->IsPressed(), engine::Input::KeyHeld("i")};
+        for (const engine::Touch& touch : engine::Input::Touches()) {
+            if (!engine::UserInterface::Raycast(touch.position)) s.view = touch.position;
+        }
+        return s;
     };
     const int mouse = engine::Input::kMouseFinger;
     Controls c = build();
@@ -149,8 +156,11 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
         {21, [] { engine::Input::KeyUp("i"); }},
         {23, [&] { engine::Input::PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
         {25, [&] { engine::Input::PointerUp(mouse, gas + glm::vec2(0, 120)); }},
+        {27, [&] { engine::Input::PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
+        {28, [&] { engine::Input::PointerMove(mouse, {655.5f, 641}); }},
+        {30, [&] { engine::Input::PointerUp(mouse, {700, 640}); }},
     };
-    const int frames = 30;
+    const int frames = 33;
     std::vector<Seen> played;
     app::InputScript script;
     {
@@ -167,6 +177,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     }
     ASSERT_EQ(played[10].clicks, 1) << "the hand's click";
     ASSERT_NE(played[14].stick, glm::vec2(0.0f));
+    ASSERT_EQ(played[28].view, glm::vec2(655.5f, 641));
 
     TearDown();
     SetUp();
