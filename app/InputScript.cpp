@@ -19,7 +19,10 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Finger.h"
 #include "platform/ui/HoldButton.h"
+#include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UserInterface.h"
+#include "ui/hud/TouchButton.h"
 
 namespace app {
 
@@ -28,7 +31,7 @@ namespace {
 using nlohmann::json;
 
 // "click" is the older name of "tap": both are a finger.
-const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "key_down", "key_up", "operate"};
+const std::set<std::string> kActions = {"press", "release", "tap", "click", "slider", "axis", "stick", "view_down", "view_move", "view_up", "key_down", "key_up", "operate"};
 
 // Of the active objects of that name that carry a control, the first a finger at `at` reaches
 // (several may share a name; a hidden one never counts). Nothing, with why, when none is.
@@ -49,7 +52,9 @@ uint64_t Key(const engine::Object& o) { return (static_cast<uint64_t>(o.HandleIn
 
 }  // namespace
 
-std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path) {
+float FrameSecondsOf(int32_t micros) { return static_cast<float>(micros) / 1.0e6f; }
+
+std::optional<InputScript> LoadScript(const std::string& path) {
     std::ifstream file(path);
     if (!file) {
         engine::Log::Error("cannot read input script " + path);
@@ -59,42 +64,89 @@ std::optional<std::vector<ScriptEvent>> LoadScript(const std::string& path) {
     return ParseScript(text, path);
 }
 
-std::optional<std::vector<ScriptEvent>> ParseScript(std::string_view text, const std::string& path) {
+namespace {
+
+std::optional<ScriptEvent> ParseEvent(const json& e, const std::string& path) {
+    if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("action") ||
+        !e["action"].is_string() || !e.contains("name") || !e["name"].is_string()) {
+        engine::Log::Error("input script " + path + ": malformed event " + e.dump());
+        return std::nullopt;
+    }
+    ScriptEvent event{e["t"].get<double>(), e["action"].get<std::string>(), e["name"].get<std::string>(), 0};
+    if (!kActions.count(event.action)) {
+        engine::Log::Error("input script " + path + ": unknown action " + event.action);
+        return std::nullopt;
+    }
+    // A number that does not fit a float reads 0, never an out-of-range conversion.
+    auto number = [&](const char* key) {
+        auto v = e.find(key);
+        if (v == e.end() || !v->is_number()) return 0.0f;
+        if (auto value = engine::JsonFloat(*v)) return *value;
+        engine::Log::Error("input script " + path + ": " + key + " " + v->dump() + " does not fit, using 0");
+        return 0.0f;
+    };
+    event.value = number("value");
+    event.offset = {number("x"), number("y")};
+    return event;
+}
+
+}  // namespace
+
+std::optional<InputScript> ParseScript(std::string_view text, const std::string& path) {
     json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_array()) {
+    InputScript script;
+    const json* list = &root;
+    if (!root.is_discarded() && root.is_object()) {
+        auto events = root.find("events");
+        auto frames = root.find("frame_us");
+        if (events == root.end() || frames == root.end() || !frames->is_array()) {
+            engine::Log::Error("input script " + path + " is a recording without its events or frame times");
+            return std::nullopt;
+        }
+        list = &*events;
+        script.frameMicros.reserve(frames->size());
+        for (const json& f : *frames) {
+            if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > kMaxFrameMicros) {
+                engine::Log::Error("input script " + path + ": frame time " + f.dump() + " is not a frame's microseconds");
+                return std::nullopt;
+            }
+            script.frameMicros.push_back(static_cast<int32_t>(f.get<int64_t>()));
+        }
+        if (auto screen = root.find("screen"); screen != root.end()) {
+            auto size = screen->is_array() && screen->size() == 2 && (*screen)[0].is_number() && (*screen)[1].is_number()
+                            ? std::optional<glm::vec2>(glm::vec2(engine::JsonFloat((*screen)[0]).value_or(0.0f),
+                                                                 engine::JsonFloat((*screen)[1]).value_or(0.0f)))
+                            : std::nullopt;
+            if (size && size->x >= 1.0f && size->y >= 1.0f) {
+                script.screen = size;
+            } else {
+                engine::Log::Error("input script " + path + ": screen " + screen->dump() + " is not a size, ignored");
+            }
+        }
+    }
+    if (list->is_discarded() || !list->is_array()) {
         engine::Log::Error("input script " + path + " is not a JSON list");
         return std::nullopt;
     }
-    std::vector<ScriptEvent> events;
-    for (const json& e : root) {
-        if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("action") ||
-            !e["action"].is_string() || !e.contains("name") || !e["name"].is_string()) {
-            engine::Log::Error("input script " + path + ": malformed event " + e.dump());
-            return std::nullopt;
-        }
-        ScriptEvent event{e["t"].get<double>(), e["action"].get<std::string>(), e["name"].get<std::string>(), 0};
-        if (!kActions.count(event.action)) {
-            engine::Log::Error("input script " + path + ": unknown action " + event.action);
-            return std::nullopt;
-        }
-        if (auto v = e.find("value"); v != e.end() && v->is_number()) {
-            if (auto value = engine::JsonFloat(*v)) {
-                event.value = *value;
-            } else {
-                engine::Log::Error("input script " + path + ": value " + v->dump() + " does not fit, using 0");
-            }
-        }
-        events.push_back(event);
+    for (const json& e : *list) {
+        auto event = ParseEvent(e, path);
+        if (!event) return std::nullopt;
+        script.events.push_back(*event);
     }
-    std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
-    return events;
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+    return script;
 }
 
-bool SaveScript(const std::string& path, const std::vector<ScriptEvent>& events) {
+bool SaveScript(const std::string& path, const InputScript& script) {
     json list = json::array();
-    for (const ScriptEvent& e : events) {
+    for (const ScriptEvent& e : script.events) {
         json item = {{"t", e.t}, {"action", e.action}, {"name", e.name}};
         if (e.action == "slider" || e.action == "axis") item["value"] = e.value;
+        if (e.action == "stick" || e.action.starts_with("view_")) {
+            item["x"] = e.offset.x;
+            item["y"] = e.offset.y;
+        }
         list.push_back(item);
     }
     std::ofstream file(path);
@@ -102,17 +154,41 @@ bool SaveScript(const std::string& path, const std::vector<ScriptEvent>& events)
         engine::Log::Error("cannot write input script " + path);
         return false;
     }
-    file << list.dump(1) << "\n";
+    if (script.frameMicros.empty()) {
+        file << list.dump(1) << "\n";
+    } else {
+        // One event a line, and the thousands of frame times on one line of their own.
+        file << "{\n";
+        if (script.screen) file << "\"screen\": " << json::array({script.screen->x, script.screen->y}).dump() << ",\n";
+        file << "\"events\": [\n";
+        for (size_t i = 0; i < list.size(); ++i) file << " " << list[i].dump() << (i + 1 < list.size() ? "," : "") << "\n";
+        file << "],\n\"frame_us\": " << json(script.frameMicros).dump() << "\n}\n";
+    }
     return static_cast<bool>(file);
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
 void ScriptPlayer::Install() {
     // Host messages are the frame's first stage: keys fed here are taken in this frame.
     hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
-        while (next_ < events_.size() && events_[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events_[next_++]);
+        const auto& events = script_.events;
+        while (next_ < events.size() && events[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events[next_++]);
     }));
+}
+
+std::optional<int32_t> ScriptPlayer::NextFrameMicros() {
+    if (nextFrame_ >= script_.frameMicros.size()) return std::nullopt;
+    return script_.frameMicros[nextFrame_++];
+}
+
+void ScriptPlayer::TakeRecordedScreen() const {
+    if (script_.screen) engine::UserInterface::SetScreenSize(*script_.screen);
+}
+
+float ScriptPlayer::NextFrameSecondsOr(float otherwise) {
+    auto micros = NextFrameMicros();
+    return micros ? FrameSecondsOf(*micros) : otherwise;
 }
 
 bool ScriptPlayer::Apply(const ScriptEvent& e) {
@@ -132,6 +208,26 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         engine::Input::SetAxis(e.name, e.value);
         return true;
     }
+    // The open screen has no place of its own to aim at: the finger goes where the player's went.
+    if (e.action == "view_down") {
+        if (viewFinger_) engine::Input::PointerUp(viewFinger_, e.offset);
+        viewFinger_ = engine::Finger::NewId();
+        engine::Input::PointerDown(viewFinger_, e.offset);
+        return true;
+    }
+    if (e.action == "view_move" || e.action == "view_up") {
+        if (!viewFinger_) {
+            engine::Log::Warning("input script: " + e.action + " with no finger on the view");
+            return false;
+        }
+        if (e.action == "view_move") {
+            engine::Input::PointerMove(viewFinger_, e.offset);
+        } else {
+            engine::Input::PointerUp(viewFinger_, e.offset);
+            viewFinger_ = 0;
+        }
+        return true;
+    }
     if (e.action == "release") {
         // The finger comes up where it went down, wherever the control is now.
         auto it = fingers_.find(e.name);
@@ -141,11 +237,24 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         }
         engine::Finger::Lift(it->second);
         fingers_.erase(it);
+        stickCentres_.erase(e.name);
         return true;
     }
     std::string whyNot;
     engine::SceneObject* control = nullptr;
-    if (e.action == "slider") {
+    if (e.action == "stick") {
+        // Down at the stick's centre the first time, as a finger is put on it, then dragged.
+        auto held = fingers_.find(e.name);
+        if (held == fingers_.end() && (control = Reachable(e.name, whyNot))) {
+            held = fingers_.emplace(e.name, engine::Finger::NewId()).first;
+            engine::Finger::Press(*control, held->second);
+            stickCentres_[e.name] = engine::Finger::DrawnAt(*control);
+        }
+        if (held != fingers_.end()) {
+            engine::Finger::Move(held->second, stickCentres_[e.name] + e.offset);
+            return true;
+        }
+    } else if (e.action == "slider") {
         // A tap at the place along the slider that stands for the value.
         for (auto* slider : engine::World::Get().FindAllComponents<engine::Slider>()) {
             if (slider->Name() != e.name || slider->maxValue == slider->minValue) continue;
@@ -172,36 +281,71 @@ void ScriptRecorder::Install() {
     hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
 }
 
-// Compares the controls with the last frame: hold buttons by their held state, sliders the
-// pointer moved, buttons through a listener added the first time they are seen.
+// Compares the controls with the last frame: keys, hold and drive buttons by their held state,
+// sliders the pointer moved, sticks by their deflection, a finger on the open screen (which
+// turns the view) by where it is, buttons through a listener added the first time they are seen.
 void ScriptRecorder::Observe() {
-    static const std::vector<std::string> kKeys = {"up", "down", "left", "right", "w", "a", "s", "d",
-                                                   "space", "r", "f", "q", "e", "escape"};
     double t = engine::Time::RealTime();
-    for (const std::string& key : kKeys) {
-        if (engine::Input::KeyPressed(key)) events_.push_back({t, "key_down", key, 0});
-        if (engine::Input::KeyReleased(key)) events_.push_back({t, "key_up", key, 0});
+    auto& events = script_.events;
+    if (!script_.screen) script_.screen = engine::UserInterface::ScreenSize();
+    // The window's own keys (a screenshot, full screen) are not the game's input.
+    auto windowKey = [](const std::string& key) { return key == "f9" || key == "f11"; };
+    for (const std::string& key : engine::Input::KeysPressed()) {
+        if (!windowKey(key)) events.push_back({t, "key_down", key, 0});
+    }
+    for (const std::string& key : engine::Input::KeysReleased()) {
+        if (!windowKey(key)) events.push_back({t, "key_up", key, 0});
     }
     auto& world = engine::World::Get();
-    for (auto* hold : world.FindAllComponents<engine::HoldButton>()) {
-        bool now = hold->IsHeld();
-        bool& before = held_[Key(*hold)];
-        if (before != now) events_.push_back({t, now ? "press" : "release", hold->Name(), 0});
+    auto changed = [&](const engine::Component& control, bool now) {
+        bool& before = held_[Key(control)];
+        if (before != now) events.push_back({t, now ? "press" : "release", control.Name(), 0});
         before = now;
+    };
+    for (auto* hold : world.FindAllComponents<engine::HoldButton>()) changed(*hold, hold->IsHeld());
+    for (auto* drive : world.FindAllComponents<game::TouchButton>()) changed(*drive, drive->IsPressed());
+    for (auto* stick : world.FindAllComponents<engine::OnScreenJoystick>()) {
+        glm::vec2& before = sticks_[Key(*stick)];
+        glm::vec2 now = stick->Value();
+        if (now == before) continue;
+        if (now == glm::vec2(0.0f)) {
+            events.push_back({t, "release", stick->Name(), 0});
+        } else {
+            ScriptEvent drag{t, "stick", stick->Name(), 0};
+            drag.offset = stick->FingerPoint() - engine::Finger::DrawnAt(stick->sceneObject());
+            events.push_back(drag);
+        }
+        before = now;
+    }
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        auto view = viewFingers_.find(touch.fingerId);
+        if (touch.phase == engine::TouchPhase::Began && !engine::UserInterface::Raycast(touch.position)) {
+            view = viewFingers_.emplace(touch.fingerId, touch.position).first;
+            events.push_back({t, "view_down", "view", 0, touch.position});
+        } else if (view != viewFingers_.end() && touch.phase == engine::TouchPhase::Ended) {
+            events.push_back({t, "view_up", "view", 0, touch.position});
+            viewFingers_.erase(view);
+        } else if (view != viewFingers_.end() && touch.position != view->second) {
+            events.push_back({t, "view_move", "view", 0, touch.position});
+            view->second = touch.position;
+        }
     }
     for (auto* slider : world.FindAllComponents<engine::Slider>()) {
         auto it = values_.find(Key(*slider));
         bool pointerDown = engine::Input::TouchCount() > 0;
         if (it != values_.end() && it->second != slider->Value() && pointerDown && slider->IsInteractable()) {
-            events_.push_back({t, "slider", slider->Name(), slider->Value()});
+            events.push_back({t, "slider", slider->Name(), slider->Value()});
         }
         values_[Key(*slider)] = slider->Value();
     }
     for (auto* button : world.FindAllComponents<engine::Button>()) {
         if (!watched_.insert(Key(*button)).second) continue;
         std::string name = button->Name();
-        button->onClick.AddListener([this, name] { events_.push_back({engine::Time::RealTime(), "tap", name, 0}); });
+        // A click lands as its finger comes up, and a replayed tap comes up a frame after it
+        // went down: it is put at the frame before, so it lands in the same frame.
+        button->onClick.AddListener([this, name] { script_.events.push_back({lastFrameTime_, "tap", name, 0}); });
     }
+    lastFrameTime_ = t;
 }
 
 }  // namespace app

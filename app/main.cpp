@@ -34,6 +34,7 @@
 #include "platform/render/GameWindow.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UserInterface.h"
 #include "progress/BrawnManager.h"
 
 namespace {
@@ -59,23 +60,27 @@ bool ShouldStop(const app::Options& options, const RunStats& stats, const app::R
 
 // A host in another process answers in its own time, so with one the frames keep pace with
 // the clock instead of running as fast as they can.
-RunStats RunHeadless(const app::Options& options, const app::Results& results, bool paced) {
+RunStats RunHeadless(const app::Options& options, const app::Results& results, bool paced, app::ScriptPlayer* player) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     engine::World& world = engine::World::Get();
     while (!engine::Application::QuitRequested()) {
         if (ShouldStop(options, stats, results)) break;
-        world.Frame(kHeadlessFrame);
+        float frame = player ? player->NextFrameSecondsOr(kHeadlessFrame) : kHeadlessFrame;
+        world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
-        stats.realSeconds += kHeadlessFrame;
+        stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
         if (paced) std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds));
     }
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return stats;
 }
 
-// Measured frame times; the window draws each frame as the frame's last step.
-RunStats RunWindowed(const app::Options& options, const app::Results& results, engine::GameWindow& window) {
+// Measured frame times, in whole microseconds so that a recording keeps them exactly; a
+// replayed recording runs its own, at their pace. The window draws each frame as the
+// frame's last step.
+RunStats RunWindowed(const app::Options& options, const app::Results& results, engine::GameWindow& window,
+                     app::ScriptPlayer* player, app::ScriptRecorder* recorder) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     auto last = started;
@@ -84,8 +89,15 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
         if (ShouldStop(options, stats, results)) break;
         window.PollEvents();
         auto now = std::chrono::steady_clock::now();
-        float frame = std::chrono::duration<float>(now - last).count();
-        last = now;
+        auto measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
+        last += measured;
+        auto micros = static_cast<int32_t>(std::min<int64_t>(measured.count(), app::kMaxFrameMicros));
+        if (auto recorded = player ? player->NextFrameMicros() : std::nullopt) {
+            micros = *recorded;
+            std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds + app::FrameSecondsOf(micros)));
+        }
+        if (recorder) recorder->AddFrame(micros);
+        float frame = app::FrameSecondsOf(micros);
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
@@ -198,10 +210,16 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<app::ScriptPlayer> player;
     if (options.replay) {
-        auto events = app::LoadScript(*options.replay);
-        if (!events) return 2;
-        player = std::make_unique<app::ScriptPlayer>(std::move(*events));
+        auto script = app::LoadScript(*options.replay);
+        if (!script) return 2;
+        player = std::make_unique<app::ScriptPlayer>(std::move(*script));
         player->Install();
+        // The controls stand where they stood for the player only on a screen of the same size.
+        if (!window) {
+            player->TakeRecordedScreen();
+        } else if (player->RecordedScreen() && engine::UserInterface::ScreenSize() != *player->RecordedScreen()) {
+            engine::Log::Warning("the recording was made on a screen of another size: it may not replay the same");
+        }
     }
     app::ScriptRecorder recorder;
     if (options.record) recorder.Install();
@@ -209,9 +227,10 @@ int main(int argc, char** argv) {
     results.headless = !window;
     results.Install();
 
-    RunStats stats = window ? RunWindowed(options, results, *window) : RunHeadless(options, results, pipe != nullptr);
+    RunStats stats = window ? RunWindowed(options, results, *window, player.get(), options.record ? &recorder : nullptr)
+                             : RunHeadless(options, results, pipe != nullptr, player.get());
     if (options.summary) PrintSummary(stats, results, options);
-    if (options.record) app::SaveScript(*options.record, recorder.Events());
+    if (options.record) app::SaveScript(*options.record, recorder.Script());
 
     engine::World::Get().Quit();
     window.reset();

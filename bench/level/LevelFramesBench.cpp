@@ -70,7 +70,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     // Kept to the end: their frame hooks live until the next level's world replaces them.
     static std::vector<std::unique_ptr<app::ScriptPlayer>> players;
     static std::vector<std::unique_ptr<app::Results>> watchers;
-    players.push_back(std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{})));
+    players.push_back(std::make_unique<app::ScriptPlayer>(events.value_or(app::InputScript{})));
     players.back()->Install();
     watchers.push_back(std::make_unique<app::Results>());
     app::Results& results = *watchers.back();
@@ -82,7 +82,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = ProcessCpuMs();
         window.PollEvents();
-        engine::World::Get().Frame(static_cast<float>(kFrame));
+        engine::World::Get().Frame(players.back()->NextFrameSecondsOr(static_cast<float>(kFrame)));
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(ProcessCpuMs() - c0);

@@ -152,6 +152,16 @@ bool Input::KeyReleased(std::string_view name) {
     return S().up.contains(Lower(name));
 }
 
+std::vector<std::string> Input::KeysPressed() {
+    EnsureInstalled();
+    return {S().down.begin(), S().down.end()};
+}
+
+std::vector<std::string> Input::KeysReleased() {
+    EnsureInstalled();
+    return {S().up.begin(), S().up.end()};
+}
+
 float Input::Axis(std::string_view name) {
     EnsureInstalled();
     float sum = KeyAxis(name);

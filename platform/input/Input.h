@@ -34,6 +34,9 @@ public:
     static bool KeyHeld(std::string_view name);      // held
     static bool KeyPressed(std::string_view name);  // went down this frame
     static bool KeyReleased(std::string_view name);    // went up this frame
+    // Every key that went down (up) this frame, by name in name order (a recorder's view).
+    static std::vector<std::string> KeysPressed();
+    static std::vector<std::string> KeysReleased();
 
     // "Horizontal" (left/a −1, right/d +1) and "Vertical" (down/s −1, up/w +1) come from the
     // keys. Every axis is the sum of what its sources last set (an on-screen stick, the

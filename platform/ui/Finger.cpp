@@ -43,7 +43,7 @@ std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* w
     if (size.x <= 0.0f || size.y <= 0.0f || !space.ToLocal(space.ToScreen({0, 0}), local)) {
         return fail("it has no size on the screen");
     }
-    glm::vec2 point = space.ToScreen(space.min + at * size);
+    glm::vec2 point = DrawnAt(control, at);
     glm::vec2 screen = UserInterface::ScreenSize();
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return fail("it is off the screen");
     SceneObject* hit = UserInterface::Raycast(point);
@@ -51,6 +51,11 @@ std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* w
         return fail(hit ? "it is covered by " + hit->name : "nothing there catches a touch");
     }
     return point;
+}
+
+glm::vec2 Finger::DrawnAt(const SceneObject& control, glm::vec2 at) {
+    RectSpace space = UiRect::SpaceOf(control);
+    return space.ToScreen(space.min + at * space.Size());
 }
 
 bool Finger::Tap(const SceneObject& control, int fingerId, std::string* whyNot, glm::vec2 at) {
@@ -67,6 +72,13 @@ bool Finger::Press(const SceneObject& control, int fingerId, std::string* whyNot
     Input::PointerDown(fingerId, *spot);
     Down()[fingerId] = *spot;
     return true;
+}
+
+void Finger::Move(int fingerId, glm::vec2 point) {
+    auto it = Down().find(fingerId);
+    if (it == Down().end()) return;
+    Input::PointerMove(fingerId, point);
+    it->second = point;
 }
 
 void Finger::Lift(int fingerId) {

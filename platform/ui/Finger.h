@@ -26,12 +26,17 @@ public:
     static std::optional<glm::vec2> Spot(const SceneObject& control, std::string* whyNot = nullptr,
                                          glm::vec2 at = kCentre);
 
+    // The screen point of that place within the control's rectangle as drawn, reachable or not.
+    static glm::vec2 DrawnAt(const SceneObject& control, glm::vec2 at = kCentre);
+
     // Down (and for a tap, up) at the control's spot, taken at the next input step (a tap's
     // up lands a frame after its down, as a real one does). False, with nothing sent, when
     // the control cannot be reached.
     static bool Tap(const SceneObject& control, int fingerId, std::string* whyNot = nullptr, glm::vec2 at = kCentre);
     static bool Press(const SceneObject& control, int fingerId, std::string* whyNot = nullptr);
-    // Lifts the finger where it went down.
+    // Drags a finger that is down to a screen point (where it is lifted from then on).
+    static void Move(int fingerId, glm::vec2 point);
+    // Lifts the finger where it went down, or where it was last moved to.
     static void Lift(int fingerId);
 };
 

@@ -16,6 +16,7 @@ void OnScreenJoystick::OnPointerDrag(const PointerEvent& event) {
     if (!space.ToLocal(event.position, local) || half.x <= 0 || half.y <= 0) return;
     glm::vec2 v = (local - (space.min + space.max) * 0.5f) / half;
     if (glm::length(v) > 1.0f) v = glm::normalize(v);
+    fingerPoint_ = event.position;
     Publish(v);
 }
 

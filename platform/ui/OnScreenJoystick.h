@@ -25,6 +25,8 @@ public:
     float handleRange = 1.0f;   // how far the knob travels, as a fraction of the radius
 
     glm::vec2 Value() const { return value_; }
+    // The screen point the finger deflecting it was last at (a recorder's view).
+    glm::vec2 FingerPoint() const { return fingerPoint_; }
 
     void OnPointerPress(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;
@@ -34,6 +36,7 @@ public:
 private:
     void Publish(glm::vec2 value);
     glm::vec2 value_{0.0f};
+    glm::vec2 fingerPoint_{0.0f};
 };
 
 }  // namespace engine

@@ -42,13 +42,14 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
     std::vector<app::ScriptEvent> events = {{2.0, "release", "GasButton", 0},
                                             {1.0, "press", "GasButton", 0},
                                             {1.5, "slider", "BladeSlider", 12.5f}};
-    ASSERT_TRUE(app::SaveScript(dir.File("s.json"), events));
+    ASSERT_TRUE(app::SaveScript(dir.File("s.json"), {events}));
     auto loaded = app::LoadScript(dir.File("s.json"));
     ASSERT_TRUE(loaded.has_value());
-    ASSERT_EQ(loaded->size(), 3u);
-    EXPECT_EQ((*loaded)[0].action, "press");
-    EXPECT_EQ((*loaded)[1].value, 12.5f);
-    EXPECT_EQ((*loaded)[2].t, 2.0);
+    ASSERT_EQ(loaded->events.size(), 3u);
+    EXPECT_EQ(loaded->events[0].action, "press");
+    EXPECT_EQ(loaded->events[1].value, 12.5f);
+    EXPECT_EQ(loaded->events[2].t, 2.0);
+    EXPECT_TRUE(loaded->frameMicros.empty());
 
     for (const char* text : {"{}", "[{\"t\": 1}]", "[{\"t\": 1, \"action\": \"jump\", \"name\": \"x\"}]", "not json"}) {
         std::ofstream(dir.File("bad.json")) << text;
@@ -59,12 +60,12 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
     // A value beyond a float is an error and reads 0, never an out-of-range conversion.
     auto big = app::ParseScript(R"([{"t": 1, "action": "axis", "name": "Vertical1", "value": 1e300}])", "big.json");
     ASSERT_TRUE(big.has_value());
-    EXPECT_EQ((*big)[0].value, 0.0f);
+    EXPECT_EQ(big->events[0].value, 0.0f);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not fit"));
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {
-    app::ScriptPlayer player({});
+    app::ScriptPlayer player(app::InputScript{});
     EXPECT_FALSE(player.Apply({0, "press", "Nowhere", 0}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Nowhere"));
 }

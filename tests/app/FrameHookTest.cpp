@@ -14,7 +14,7 @@ namespace {
 using FrameHooks = testing_support::TestWorld;
 
 TEST_F(FrameHooks, AScriptThatIsGoneFeedsNoMoreKeys) {
-    auto script = std::make_unique<app::ScriptPlayer>(std::vector<app::ScriptEvent>{{0.1, "key_down", "w", 0}});
+    auto script = std::make_unique<app::ScriptPlayer>(app::InputScript{{{0.1, "key_down", "w", 0}}});
     script->Install();
     script.reset();
     StepFrames(20);
@@ -35,7 +35,7 @@ TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
 }
 
 TEST_F(FrameHooks, AScriptStillHookedPlaysItsEvents) {
-    app::ScriptPlayer script({{0.1, "key_down", "w", 0}});
+    app::ScriptPlayer script(app::InputScript{{{0.1, "key_down", "w", 0}}});
     script.Install();
     StepFrames(20);
     EXPECT_TRUE(engine::Input::KeyHeld("w"));

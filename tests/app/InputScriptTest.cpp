@@ -1,15 +1,24 @@
 // A script's fingers: they reach the controls a player could touch, at their places on screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "app/InputScript.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/HoldButton.h"
+#include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/TestWorld.h"
+#include "ui/hud/TouchButton.h"
 
 namespace {
 
@@ -30,7 +39,7 @@ protected:
     }
     // Plays the events at the start of the next frames, as a replay does.
     void Play(std::vector<app::ScriptEvent> events) {
-        player = std::make_unique<app::ScriptPlayer>(std::move(events));
+        player = std::make_unique<app::ScriptPlayer>(app::InputScript{std::move(events)});
         player->Install();
     }
     engine::SceneObject* canvas = nullptr;
@@ -84,6 +93,103 @@ TEST_F(ScriptFingers, AHiddenControlOfTheSameNameIsPassedOverForTheShownOne) {
     StepFrames(2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 0);
+}
+
+// What one frame showed of the controls.
+struct Seen {
+    long frame = 0;
+    int clicks = 0;
+    glm::vec2 stick{0.0f};
+    bool gas = false;
+    bool key = false;
+    glm::vec2 view{-1.0f};  // a finger on the open screen
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    return out << "frame " << s.frame << ": " << s.clicks << " clicks, stick " << s.stick.x << "," << s.stick.y
+               << (s.gas ? ", gas" : "") << (s.key ? ", i" : "") << ", view " << s.view.x << "," << s.view.y;
+}
+
+// A mouse and the keys worked by hand, at uneven frame times, recorded; the recording replayed
+// in a fresh world shows, frame for frame, the same: the click in its frame, the stick's very
+// values, the drive button held and let go, the key.
+TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
+    struct Controls {
+        engine::SceneObject* next;
+        engine::SceneObject* stick;
+        engine::SceneObject* gas;
+    };
+    int clicks = 0;
+    auto build = [&] {
+        clicks = 0;
+        Controls c{&Box("Next", {-300, 0}, {200, 90}), &Box("ArmStick", {300, -150}, {220, 220}),
+                   &Box("GasButton", {0, -250}, {150, 150})};
+        c.next->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+        c.stick->AddComponent<engine::OnScreenJoystick>();
+        c.gas->AddComponent<game::TouchButton>();
+        Box("Caption", {0, -130}, {300, 60});  // what the finger slides off the gas onto
+        return c;
+    };
+    auto seen = [&](const Controls& c) {
+        Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
+               c.gas->GetComponent<game::TouchButton>()->IsPressed(), engine::Input::KeyHeld("i")};
+        for (const engine::Touch& touch : engine::Input::Touches()) {
+            if (!engine::UserInterface::Raycast(touch.position)) s.view = touch.position;
+        }
+        return s;
+    };
+    const int mouse = engine::Input::kMouseFinger;
+    Controls c = build();
+    glm::vec2 next = engine::Finger::DrawnAt(*c.next) + glm::vec2(31, -7);
+    glm::vec2 stick = engine::Finger::DrawnAt(*c.stick);
+    glm::vec2 gas = engine::Finger::DrawnAt(*c.gas);
+    std::map<int, std::function<void()>> hand = {
+        {3, [&] { engine::Input::PointerDown(mouse, next); }},
+        {5, [] { engine::Input::KeyDown("i"); }},
+        {8, [&] { engine::Input::PointerUp(mouse, next); }},
+        {11, [&] { engine::Input::PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
+        {13, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(61, 12)); }},
+        {14, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(200, 9)); }},
+        {16, [&] { engine::Input::PointerUp(mouse, stick + glm::vec2(200, 9)); }},
+        {19, [&] { engine::Input::PointerDown(mouse, gas); }},
+        {21, [] { engine::Input::KeyUp("i"); }},
+        {23, [&] { engine::Input::PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
+        {25, [&] { engine::Input::PointerUp(mouse, gas + glm::vec2(0, 120)); }},
+        {27, [&] { engine::Input::PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
+        {28, [&] { engine::Input::PointerMove(mouse, {655.5f, 641}); }},
+        {30, [&] { engine::Input::PointerUp(mouse, {700, 640}); }},
+    };
+    const int frames = 33;
+    std::vector<Seen> played;
+    app::InputScript script;
+    {
+        app::ScriptRecorder recorder;
+        recorder.Install();
+        for (int f = 0; f < frames; ++f) {
+            if (hand.count(f)) hand[f]();
+            int32_t micros = 14000 + (f * 3791) % 9000;
+            recorder.AddFrame(micros);
+            StepFrames(1, app::FrameSecondsOf(micros));
+            played.push_back(seen(c));
+        }
+        script = recorder.Script();
+    }
+    ASSERT_EQ(played[10].clicks, 1) << "the hand's click";
+    ASSERT_NE(played[14].stick, glm::vec2(0.0f));
+    ASSERT_EQ(played[28].view, glm::vec2(655.5f, 641));
+
+    TearDown();
+    SetUp();
+    c = build();
+    Play(script.events);
+    app::ScriptPlayer replay(script);  // for its frames only
+    std::vector<Seen> replayed;
+    for (int f = 0; f < frames; ++f) {
+        StepFrames(1, replay.NextFrameSecondsOr(kFrame));
+        replayed.push_back(seen(c));
+    }
+    for (int f = 0; f < frames; ++f) EXPECT_EQ(replayed[f], played[f]);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         app::ScriptPlayer player(std::move(*events));
         player.Install();
         results.Install();
-        while (engine::Time::RealTime() < seconds) StepFrames(1);
+        while (engine::Time::RealTime() < seconds) StepFrames(1, player.NextFrameSecondsOr(kFrame));
     }
     app::Results results;
 };

@@ -39,7 +39,7 @@ protected:
     void PlayUntilResult(double limit, const std::function<void()>& each = {}) {
         double next = 1.0;
         while (engine::Time::RealTime() < limit) {
-            StepFrames(1);
+            StepFrames(1, player->NextFrameSecondsOr(kFrame));
             if (each && engine::Time::RealTime() >= next) {
                 next += 1.0;
                 each();

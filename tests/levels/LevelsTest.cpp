@@ -45,14 +45,15 @@ protected:
         if (!script.empty()) {
             auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
-            player = std::make_unique<app::ScriptPlayer>(events.value_or(std::vector<app::ScriptEvent>{}));
+            player = std::make_unique<app::ScriptPlayer>(events.value_or(app::InputScript{}));
             player->Install();
+            player->TakeRecordedScreen();
         }
         watching = std::make_unique<app::Results>();
         watching->Install();
         Outcome outcome;
         while (engine::Time::RealTime() < limitSeconds) {
-            StepFrames(1);
+            StepFrames(1, player ? player->NextFrameSecondsOr(kFrame) : kFrame);  // a recording's own frames
             auto first = watching->First();
             if (first && engine::Time::RealTime() >= *first + after) break;
         }

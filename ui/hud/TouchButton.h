@@ -31,6 +31,9 @@ public:
     // Hidden while held: released once, as a lifted finger would.
     void OnDisable() override;
 
+    // Down or dragged over, as of this frame's touches.
+    bool IsPressed() const { return pressed_; }
+
     // True when the topmost UI hit at the point is the object of that name.
     bool HitTest(glm::vec2 screenPosition, const std::string& objectName);
 
