@@ -22,18 +22,10 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_->inWorld_ || owner_->IsDestroyed() || !owner_->ActiveInHierarchy()) return;
-    if (on && !live_) {
-        if (!created_) {
-            created_ = true;
-            OnCreate();
-        }
-        live_ = true;
-        World::Get().NoteLive(*this);
-        OnEnable();
-    } else if (!on && live_) {
-        live_ = false;
-        World::Get().NoteDormant();
-        OnDisable();
+    if (on) {
+        World::Get().Wake(*this);
+    } else {
+        World::Get().PutToSleep(*this);
     }
 }
 

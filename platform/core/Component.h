@@ -85,6 +85,8 @@ private:
     int32_t hookSlot_[3] = {-1, -1, -1};
     int32_t pendingSlot_ = -1;
     int32_t waitingSlot_ = -1;
+    int32_t typeList_ = -1;  // the world's list of its concrete type, and its place there
+    int32_t typeSlot_ = -1;
     bool enabled_ = true;
     bool created_ = false;   // OnCreate has run
     bool live_ = false;      // OnEnable ran without a matching OnDisable

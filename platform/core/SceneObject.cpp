@@ -1,5 +1,7 @@
 #include "SceneObject.h"
 
+#include <ostream>
+
 #include "World.h"
 
 namespace engine {
@@ -16,12 +18,23 @@ ObjectLayer& ObjectLayer::operator=(int value) {
     return *this;
 }
 
+ObjectTag& ObjectTag::operator=(const std::string& value) {
+    if (value == value_) return *this;
+    std::string from = std::move(value_);
+    value_ = value;
+    World::Get().Tagged(*owner_, from, value_);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ObjectTag& tag) { return out << tag.Text(); }
+
 SceneObject::SceneObject(std::string objectName)
     : name(std::move(objectName)), transform_(*this), serial_(++lastSerial_) {}
 
 SceneObject::~SceneObject() {
     // Components go first: their destructors may still look at the object.
     components_.clear();
+    World::Get().Untagged(*this);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -62,16 +75,7 @@ void SceneObject::ActivateTree() {
     // Index loops: a hook may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!ActiveInHierarchy()) return;
-        Component& c = *components_[i];
-        if (!c.created_) {
-            c.created_ = true;
-            c.OnCreate();
-        }
-        if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
-            c.live_ = true;
-            World::Get().NoteLive(c);
-            c.OnEnable();
-        }
+        World::Get().Wake(*components_[i]);
     }
     std::vector<Ref<SceneObject>> children;
     for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
@@ -85,16 +89,7 @@ void SceneObject::ActivateTree() {
 
 void SceneObject::DeactivateTree() {
     World& world = World::Get();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        world.StopSequences(c);
-        world.CancelInvokes(c);
-        if (c.live_) {
-            c.live_ = false;
-            world.NoteDormant();
-            c.OnDisable();
-        }
-    }
+    for (size_t i = 0; i < components_.size(); ++i) world.Stop(*components_[i]);
     std::vector<Ref<SceneObject>> children;
     for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
     for (auto& ref : children) {
@@ -108,15 +103,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     c.order_ = (serial_ << 24) | (nextComponent_++ & 0xffffff);
     components_.push_back(std::move(component));
-    if (inWorld_ && !destroyed_ && ActiveInHierarchy()) {
-        c.created_ = true;
-        c.OnCreate();
-        if (c.enabled_ && !c.live_ && ActiveInHierarchy()) {
-            c.live_ = true;
-            World::Get().NoteLive(c);
-            c.OnEnable();
-        }
-    }
+    World& world = World::Get();
+    world.AddToTypeList(c);
+    if (inWorld_ && !destroyed_ && ActiveInHierarchy()) world.Wake(c);
     return c;
 }
 

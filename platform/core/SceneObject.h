@@ -1,8 +1,10 @@
 #pragma once
 // A named node of the world with a tag, a layer, an own active flag, a transform
 // and components. The world owns it; others keep Ref<SceneObject>.
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Object.h"
@@ -28,13 +30,36 @@ private:
     int value_ = 0;
 };
 
+// An object's tag: a text to read and write. The world keeps a list of the objects of each tag,
+// so that finding one is not a walk over every object; a write moves the object between lists.
+class ObjectTag {
+public:
+    explicit ObjectTag(SceneObject& owner) : owner_(&owner) {}
+    ObjectTag(const ObjectTag&) = delete;
+    ObjectTag& operator=(const ObjectTag& other) { return *this = other.value_; }
+    ObjectTag& operator=(const std::string& value);
+    ObjectTag& operator=(const char* value) { return *this = std::string(value); }
+    operator const std::string&() const { return value_; }
+    operator std::string_view() const { return value_; }
+    const std::string& Text() const { return value_; }
+    bool operator==(const std::string& other) const { return value_ == other; }
+    bool operator==(const char* other) const { return value_ == other; }
+    friend std::string operator+(const std::string& a, const ObjectTag& b) { return a + b.value_; }
+    friend std::string operator+(const char* a, const ObjectTag& b) { return a + b.value_; }
+    friend std::ostream& operator<<(std::ostream& out, const ObjectTag& tag);
+
+private:
+    SceneObject* owner_;
+    std::string value_ = "Untagged";
+};
+
 class SceneObject final : public Object {
 public:
     explicit SceneObject(std::string objectName);
     ~SceneObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    ObjectTag tag{*this};
     ObjectLayer layer{*this};
 
     Transform& transform() { return transform_; }
@@ -87,6 +112,7 @@ private:
     bool inWorld_ = false;  // its first step was allowed to run (not inside a build batch)
     mutable int8_t activeCache_ = -1;  // ActiveInHierarchy as last worked out; -1: work it out
     uint64_t serial_;                  // creation order: the order of the frame's hooks
+    int32_t tagSlot_ = -1;             // its place in the world's list of its tag
     uint32_t nextComponent_ = 0;
     static inline uint64_t lastSerial_ = 0;
 };

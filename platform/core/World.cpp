@@ -16,6 +16,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<SceneObject>(std::move(name));
     SceneObject& object = *owned;
     objects_.push_back(std::move(owned));
+    tags_[object.tag.Text()].Add(object);
     if (parent) object.transform().SetParent(parent, false);
     if (batchDepth_ > 0) {
         batch_.emplace_back(&object);
@@ -35,13 +36,7 @@ void World::Destroy(Component& component) {
         Component* c = ref.Get();
         if (!c) return;
         SceneObject& owner = c->sceneObject();
-        StopSequences(*c);
-        CancelInvokes(*c);
-        if (c->live_) {
-            c->live_ = false;
-            NoteDormant();
-            c->OnDisable();
-        }
+        Stop(*c);
         if (c->created_) c->OnDestroy();
         auto& list = owner.components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
@@ -59,6 +54,7 @@ bool World::IsKeptAcrossScenes(const SceneObject& object) const {
 }
 
 SceneObject* World::Find(const std::string& name) const {
+    ++scans_;
     for (auto& o : objects_) {
         if (o->name == name && !o->IsDestroyed() && o->ActiveInHierarchy()) return o.get();
     }
@@ -66,26 +62,66 @@ SceneObject* World::Find(const std::string& name) const {
 }
 
 SceneObject* World::FindWithTag(const std::string& tag) const {
-    for (auto& o : objects_) {
-        if (o->tag == tag && !o->IsDestroyed() && o->ActiveInHierarchy()) return o.get();
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return nullptr;
+    for (SceneObject* o : it->second.Items()) {
+        if (!o->IsDestroyed() && o->ActiveInHierarchy()) return o;
     }
     return nullptr;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    for (auto& o : objects_) {
-        if (o->tag == tag && !o->IsDestroyed() && o->ActiveInHierarchy()) out.push_back(o.get());
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return out;
+    for (SceneObject* o : it->second.Items()) {
+        if (!o->IsDestroyed() && o->ActiveInHierarchy()) out.push_back(o);
     }
     return out;
 }
 
+void World::Tagged(SceneObject& object, const std::string& from, const std::string& to) {
+    if (auto it = tags_.find(from); it != tags_.end()) it->second.Remove(object);
+    tags_[to].Add(object);
+}
+
+void World::Untagged(SceneObject& object) {
+    if (auto it = tags_.find(object.tag.Text()); it != tags_.end()) it->second.Remove(object);
+}
+
 std::vector<SceneObject*> World::Roots() const {
+    ++scans_;
     std::vector<SceneObject*> out;
     for (auto& o : objects_) {
         if (!o->transform().Parent() && !o->IsDestroyed()) out.push_back(o.get());
     }
     return out;
+}
+
+void World::AddToTypeList(Component& c) {
+    auto [it, fresh] = typeIds_.try_emplace(std::type_index(typeid(c)), static_cast<int32_t>(typeLists_.size()));
+    if (fresh) typeLists_.emplace_back();
+    c.typeList_ = it->second;
+    typeLists_[static_cast<size_t>(c.typeList_)].Add(c);
+}
+
+const std::vector<int32_t>& World::ListsFor(std::type_index type, bool (*matches)(const Component&)) const {
+    TypeQuery& q = queries_[type];
+    for (; q.typesSeen < typeLists_.size(); ++q.typesSeen) q.undecided.push_back(static_cast<int32_t>(q.typesSeen));
+    // A type is matched through one of its components; one with none has nothing to give yet
+    // and is looked at again once it has.
+    for (size_t i = 0; i < q.undecided.size();) {
+        const int32_t id = q.undecided[i];
+        const auto& items = typeLists_[static_cast<size_t>(id)].Items();
+        if (items.empty()) {
+            ++i;
+            continue;
+        }
+        if (matches(*items.front())) q.lists.push_back(id);
+        q.undecided[i] = q.undecided.back();
+        q.undecided.pop_back();
+    }
+    return q.lists;
 }
 
 void World::BeginBatch() { ++batchDepth_; }
@@ -106,17 +142,35 @@ void World::EndBatch() {
 void World::Enter(SceneObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         if (object.destroyed_ || !object.ActiveInHierarchy()) return;
-        Component& c = *object.components_[i];
-        if (!c.created_) {
-            c.created_ = true;
-            c.OnCreate();
-        }
-        if (c.enabled_ && !c.live_ && object.ActiveInHierarchy()) {
-            c.live_ = true;
-            NoteLive(c);
-            c.OnEnable();
-        }
+        Wake(*object.components_[i]);
     }
+}
+
+void World::Wake(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        c.OnCreate();
+    }
+    if (c.enabled_ && !c.live_ && c.owner_->ActiveInHierarchy()) {
+        c.live_ = true;
+        ++changes_;
+        NoteLive(c);
+        c.OnEnable();
+    }
+}
+
+void World::PutToSleep(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    ++changes_;
+    NoteDormant();
+    c.OnDisable();
+}
+
+void World::Stop(Component& c) {
+    StopSequences(c);
+    CancelInvokes(c);
+    PutToSleep(c);
 }
 
 World::SystemId World::AddSystem(FrameStage stage, std::function<void()> fn) {
@@ -165,6 +219,7 @@ void World::NoteLive(Component& c) {
 void World::NoteDormant() { hooksStale_ = true; }
 
 void World::Forget(Component& c) {
+    if (c.typeList_ >= 0) typeLists_[static_cast<size_t>(c.typeList_)].Remove(c);
     if (c.waitingSlot_ >= 0) waiting_[static_cast<size_t>(c.waitingSlot_)] = nullptr;
     if (c.pendingSlot_ >= 0) pending_[static_cast<size_t>(c.pendingSlot_)] = nullptr;
     for (int k = 0; k < 3; ++k) {
@@ -415,15 +470,10 @@ void World::DestroyNow(SceneObject& object) {
     std::reverse(order.begin(), order.end());
     for (SceneObject* o : order) {
         o->destroyed_ = true;
+        ++changes_;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            StopSequences(c);
-            CancelInvokes(c);
-            if (c.live_) {
-                c.live_ = false;
-                NoteDormant();
-                c.OnDisable();
-            }
+            Stop(c);
             if (c.created_) c.OnDestroy();
         }
     }

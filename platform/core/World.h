@@ -1,12 +1,17 @@
 #pragma once
 // The world: owner of every scene object, the frame loop and the scheduler of
 // timed sequences and delayed calls. There is one per process (World::Get()).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Component.h"
+#include "OrderedList.h"
 #include "SceneObject.h"
 #include "Sequence.h"
 
@@ -27,17 +32,31 @@ public:
     void KeepAcrossScenes(SceneObject& object);
     bool IsKeptAcrossScenes(const SceneObject& object) const;
 
-    // Look-ups over active objects only.
+    // Look-ups over active objects only. By tag and by component type they read the world's
+    // lists (objects of each tag, components of each type, in creation order); by name, and
+    // Objects() and Roots(), walk every object, and count as a scan.
     SceneObject* Find(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
-    // Every component of a type, optionally on inactive objects too.
+    // Every component of a type (or derived from it) in object order, optionally on inactive
+    // objects too.
     template <class T>
     std::vector<T*> FindAllComponents(bool includeInactive = false) const;
     template <class T>
     T* FindComponent(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const {
+        ++scans_;
+        return objects_;
+    }
     std::vector<SceneObject*> Roots() const;
+    // How many times the world's objects were walked one by one since it began: per-frame
+    // code should not (the frame benchmark reads it).
+    uint64_t Scans() const { return scans_; }
+    // Goes up whenever a component goes live or dormant, an object is destroyed or a listener
+    // runs: what was worked out from the world's active parts (the UI's hit list) may be out
+    // of date.
+    uint64_t Changes() const { return changes_; }
+    void NoteChange() { ++changes_; }
 
     // Objects made inside a batch get their first step together when the outermost
     // batch ends, so every object of one load is created before any is started.
@@ -79,9 +98,36 @@ public:
     void NoteDormant();
     void Forget(Component& c);
 
+    // The component lifecycle's two steps, for every caller (loads, copies, activation,
+    // enabling, destruction): the first step (OnCreate once, then OnEnable when enabled on an
+    // active object) and going dormant (OnDisable).
+    void Wake(Component& c);
+    void PutToSleep(Component& c);
+    // Going dormant for good, or with the object: its sequences and delayed calls stop too.
+    void Stop(Component& c);
+
+    // The world's lists of objects by tag (used by SceneObject).
+    void Tagged(SceneObject& object, const std::string& from, const std::string& to);
+    void Untagged(SceneObject& object);
+
 private:
     friend class SceneObject;
     World() = default;
+
+    using TypeList = OrderedList<Component, &Component::typeSlot_, &Component::order_>;
+    using TagList = OrderedList<SceneObject, &SceneObject::tagSlot_, &SceneObject::serial_>;
+    // The lists of the concrete types that are T or derive from it.
+    struct TypeQuery {
+        std::vector<int32_t> lists;
+        std::vector<int32_t> undecided;  // types not matched yet, for want of a component
+        size_t typesSeen = 0;
+    };
+    template <class T>
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    const std::vector<int32_t>& ListsFor(std::type_index type, bool (*matches)(const Component&)) const;
+    void AddToTypeList(Component& c);
 
     struct Running {
         Component* owner;
@@ -120,6 +166,10 @@ private:
     void DestroyNow(SceneObject& object);
     void Enter(SceneObject& object);  // first step for an object made outside a batch
     // Before objects_: components leaving with the objects still take themselves off.
+    mutable std::vector<TypeList> typeLists_;
+    std::unordered_map<std::type_index, int32_t> typeIds_;
+    mutable std::unordered_map<std::type_index, TypeQuery> queries_;
+    mutable std::unordered_map<std::string, TagList> tags_;
     // Each list is in object order (creation order, then component order); holes are null.
     std::vector<Component*> hooks_[3];  // Update, PhysicsUpdate, LateUpdate
     std::vector<Component*> pending_;   // started and live, joining the hook lists at the next snapshot
@@ -137,15 +187,27 @@ private:
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;
     double physicsAccumulator_ = 0;
+    mutable uint64_t scans_ = 0;
+    uint64_t changes_ = 0;
 };
 
 template <class T>
 std::vector<T*> World::FindAllComponents(bool includeInactive) const {
+    static_assert(std::is_base_of_v<Component, T>);
     std::vector<T*> out;
-    for (auto& o : objects_) {
-        if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        for (auto& c : o->Components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    const std::vector<int32_t>& lists = ListsFor(typeid(T), &IsA<T>);
+    for (int32_t id : lists) {
+        const size_t before = out.size();
+        for (Component* c : typeLists_[static_cast<size_t>(id)].Items()) {
+            const SceneObject& o = *c->owner_;
+            if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
+            out.push_back(static_cast<T*>(c));
+        }
+        if (before > 0 && out.size() > before) {
+            std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                               [](const T* a, const T* b) {
+                                   return static_cast<const Component*>(a)->order_ < static_cast<const Component*>(b)->order_;
+                               });
         }
     }
     return out;
@@ -153,13 +215,18 @@ std::vector<T*> World::FindAllComponents(bool includeInactive) const {
 
 template <class T>
 T* World::FindComponent(bool includeInactive) const {
-    for (auto& o : objects_) {
-        if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        for (auto& c : o->Components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    static_assert(std::is_base_of_v<Component, T>);
+    Component* first = nullptr;
+    for (int32_t id : ListsFor(typeid(T), &IsA<T>)) {
+        for (Component* c : typeLists_[static_cast<size_t>(id)].Items()) {
+            if (first && c->order_ > first->order_) break;
+            const SceneObject& o = *c->owner_;
+            if (o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) continue;
+            first = c;
+            break;
         }
     }
-    return nullptr;
+    return static_cast<T*>(first);
 }
 
 // RAII form of BeginBatch / EndBatch.

@@ -10,6 +10,7 @@
 #include "TransparencyGroup.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/OncePerWorld.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -29,9 +30,24 @@ struct Finger {
     glm::vec2 last{0.0f};
 };
 
+// What catches hits, topmost first, as the shared list of a frame last found it.
+struct HitList {
+    struct Item {
+        SceneObject* object;
+        RectSpace space;
+    };
+    std::vector<Item> items;
+    bool built = false;
+    long frame = 0;
+    uint64_t worldChanges = 0;
+    uint64_t handlerRuns = 0;
+};
+
 struct State {
     glm::vec2 screen = kDefaultScreen;
     std::map<int, Finger> fingers;
+    HitList hits;
+    uint64_t handlerRuns = 0;  // pointer handlers called: each may have changed the screen
 };
 
 State& S() {
@@ -92,8 +108,30 @@ SceneObject* FindHandler(SceneObject* hit) {
 template <class H, class Fn>
 void Send(const Ref<SceneObject>& target, Fn fn) {
     if (SceneObject* o = target.Get()) {
-        for (H* h : HandlersOn<H>(*o)) fn(*h);
+        for (H* h : HandlersOn<H>(*o)) {
+            ++S().handlerRuns;
+            fn(*h);
+        }
     }
+}
+
+const HitList& FrameHits() {
+    HitList& list = S().hits;
+    const World& world = World::Get();
+    if (list.built && list.frame == Time::FrameCount() && list.worldChanges == world.Changes() &&
+        list.handlerRuns == S().handlerRuns) {
+        return list;
+    }
+    list.items.clear();
+    auto drawn = UserInterface::DrawList();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        if (it->hittable) list.items.push_back({&it->graphic->sceneObject(), it->space});
+    }
+    list.built = true;
+    list.frame = Time::FrameCount();
+    list.worldChanges = world.Changes();
+    list.handlerRuns = S().handlerRuns;
+    return list;
 }
 
 void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
@@ -114,7 +152,7 @@ void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
 
 void Dispatch(const PointerChange& change) {
     Finger& f = S().fingers[change.fingerId];
-    SceneObject* hit = UserInterface::Raycast(change.position);
+    SceneObject* hit = UserInterface::RaycastThisFrame(change.position);
     PointerEvent event{change.fingerId, change.position, change.position - f.last, f.pressPosition};
     f.last = change.position;
     switch (change.kind) {
@@ -206,6 +244,21 @@ std::vector<SceneObject*> UserInterface::HitTestAll(glm::vec2 screen) {
 SceneObject* UserInterface::Raycast(glm::vec2 screen) {
     auto hits = HitTestAll(screen);
     return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<SceneObject*> UserInterface::HitTestAllThisFrame(glm::vec2 screen) {
+    std::vector<SceneObject*> out;
+    for (const HitList::Item& item : FrameHits().items) {
+        if (item.space.Contains(screen)) out.push_back(item.object);
+    }
+    return out;
+}
+
+SceneObject* UserInterface::RaycastThisFrame(glm::vec2 screen) {
+    for (const HitList::Item& item : FrameHits().items) {
+        if (item.space.Contains(screen)) return item.object;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

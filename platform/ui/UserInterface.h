@@ -29,9 +29,16 @@ public:
     // Back to front: canvases by sort order, each depth-first in child order, so later
     // children are drawn over earlier ones. Only active objects and enabled graphics.
     static std::vector<DrawItem> DrawList();
-    // Objects of the graphics under the point that catch hits, topmost first.
+    // Objects of the graphics under the point that catch hits, topmost first, from the
+    // screen as it is now.
     static std::vector<SceneObject*> HitTestAll(glm::vec2 screen);
     static SceneObject* Raycast(glm::vec2 screen);
+    // The same from the frame's shared hit list, which every finger and hold button of a frame
+    // reads: built at the frame's first hit test, and again only once the screen may have
+    // changed since (a listener or pointer handler ran, a component went live or dormant, an
+    // object was destroyed). For code that runs inside the frame.
+    static std::vector<SceneObject*> HitTestAllThisFrame(glm::vec2 screen);
+    static SceneObject* RaycastThisFrame(glm::vec2 screen);
 
     // Hooks the pointer dispatch into the frame (after the input step); canvases call it, so a
     // world reset (which drops systems) also resets the screen size and pointer states.

@@ -5,6 +5,7 @@
 
 #include "UiTest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Listeners.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TransparencyGroup.h"
@@ -73,6 +74,34 @@ TEST_F(PointerTest, TheTopmostHitIsTheLastDrawnOfOverlappingPictures) {
     above.transform().SetLocalScale(glm::vec3(0.0f));
     above.hitTestable = true;
     EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a picture scaled to nothing is not hit";
+}
+
+// One hit list serves every finger and hold button of a frame; what a listener or an activation
+// changes on the screen counts at once, the rest from the next frame.
+TEST_F(PointerTest, TheFramesSharedHitListIsBuiltAgainOnceAListenerOrAnActivationChangedTheScreen) {
+    auto& below = PictureAt("below", {0, 0}, {200, 200});
+    auto& cover = PictureAt("cover", {0, 0}, {200, 200});
+    const glm::vec2 centre(640, 360);
+    StepFrames(1);
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject());
+
+    engine::Listeners<> slideAway;
+    slideAway.AddListener([&] { cover.transform().SetLocalPosition({400, 0, 0}); });
+    slideAway.Invoke();
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "moved by a listener";
+
+    cover.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "the frame's list stands";
+    EXPECT_EQ(UserInterface::Raycast(centre), &cover.sceneObject()) << "a fresh hit test sees the screen as it is";
+    StepFrames(1);
+    EXPECT_EQ(UserInterface::HitTestAllThisFrame(centre),
+              (std::vector<engine::SceneObject*>{&cover.sceneObject(), &below.sceneObject()}));
+
+    cover.sceneObject().SetActive(false);
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "hidden in the same frame";
+    world().Destroy(below.sceneObject());
+    StepFrames(1);
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), nullptr);
 }
 
 TEST_F(PointerTest, AClickNeedsPressAndReleaseOnTheSameButton) {

@@ -15,7 +15,7 @@ void TouchButton::OnStart() {
 bool TouchButton::HitTest(glm::vec2 screenPosition, const std::string& objectName) {
     eventData.position = screenPosition;
     raycastResults.clear();
-    for (engine::SceneObject* hit : engine::UserInterface::HitTestAll(screenPosition)) raycastResults.emplace_back(hit);
+    for (engine::SceneObject* hit : engine::UserInterface::HitTestAllThisFrame(screenPosition)) raycastResults.emplace_back(hit);
     if (raycastResults.empty()) return false;
     engine::SceneObject* top = raycastResults.front().Get();
     return top && top->name == objectName;
