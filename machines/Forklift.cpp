@@ -1,5 +1,7 @@
 #include "Forklift.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -38,24 +40,24 @@ void Forklift::FollowFork() {
 
 void Forklift::PhysicsUpdate() { Step(engine::Time::PhysicsStep()); }
 
-// Limits are tested before the move, so the fork may end one step past them.
+// The fork stops at its limits, never a step past them: below where it started it would
+// sink into the ground under a pallet.
 void Forklift::Step(float dt) {
     engine::SceneObject* f = fork.Get();
     auto turnRollers = [this](float degrees) {
         if (engine::SceneObject* rollers = chainRollers.Get()) rollers->transform().Rotate({degrees, 0.0f, 0.0f});
     };
-    if (f && Fokr_up && f->transform().LocalPosition().z <= forkMaxUp) {
-        f->transform().Translate({0.0f, 0.0f, dt});
-        if (chainMat) chainMat->textureOffset.x -= dt;
-        turnRollers(6.0f);
+    auto move = [&](float by) {
+        glm::vec3 at = f->transform().LocalPosition();
+        float moved = std::clamp(at.z + by, forkMaxDown, forkMaxUp) - at.z;
+        at.z += moved;
+        f->transform().SetLocalPosition(at);
+        if (chainMat) chainMat->textureOffset.x -= moved;
+        turnRollers(by > 0.0f ? 6.0f : -6.0f);
         FollowFork();
-    }
-    if (f && Fokr_down && f->transform().LocalPosition().z >= forkMaxDown) {
-        f->transform().Translate({0.0f, 0.0f, -dt});
-        if (chainMat) chainMat->textureOffset.x += dt;
-        turnRollers(-6.0f);
-        FollowFork();
-    }
+    };
+    if (f && Fokr_up && f->transform().LocalPosition().z < forkMaxUp) move(dt);
+    if (f && Fokr_down && f->transform().LocalPosition().z > forkMaxDown) move(-dt);
     engine::SceneObject* mechanism = forkMechanism.Get();
     if (!mechanism) return;
     float before = mechanismAngle_;

@@ -93,13 +93,15 @@ TEST_F(Level4, TheForkRisesOneUnitASecondToTwoAndTheLoadCarrierFollows) {
     glm::vec3 carrier = lift.fork2->transform().Position();
     EXPECT_NEAR(glm::distance(fork, carrier), 0.0f, 1e-3f);
     Steps(200);
-    EXPECT_GT(ForkZ(), Forklift::forkMaxUp);
-    EXPECT_LE(ForkZ(), Forklift::forkMaxUp + 0.021f) << "at most one step past the top";
+    EXPECT_FLOAT_EQ(ForkZ(), Forklift::forkMaxUp) << "it stops at the top, not a step past it";
     lift.FokrUP(false);
     lift.FokrDown(true);
     Steps(300);
-    EXPECT_LT(ForkZ(), start);
-    EXPECT_GE(ForkZ(), start - 0.021f) << "at most one step below where it started";
+    EXPECT_FLOAT_EQ(ForkZ(), start) << "it stops where it started, not a step into the ground";
+    float chain = lift.chainMat->textureOffset.x;
+    Steps(10);
+    EXPECT_FLOAT_EQ(lift.chainMat->textureOffset.x, chain) << "the chain stands with the fork";
+    EXPECT_NEAR(glm::distance(lift.fork->transform().Position(), lift.fork2->transform().Position()), 0.0f, 1e-3f);
 }
 
 TEST_F(Level4, TheCarriageTiltsOnItsKeysBetween270And275) {
