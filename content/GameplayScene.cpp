@@ -267,10 +267,15 @@ SceneObject& BuildZone(const LevelDef& def) {
     trigger->SetCenter({0, def.zone.size.y * 0.5f, 0});
     trigger->SetTrigger(true);
     zone.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 0.45f));
-    // The marker is drawn as a flat pad; the trigger above it is what counts.
+    // The marker is a pad on the ground and, over it, the see-through box of what counts: from
+    // behind and above, a tall machine short of a flat pad looks as if it stood on it, but it
+    // is plainly outside the box until its front crosses the near wall.
     SceneObject& marker = Node("Marker", &zone.transform(), {0, 0.03f, 0});
     marker.transform().SetLocalScale({def.zone.size.x, 0.05f, def.zone.size.z});
     marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 1));
+    SceneObject& volume = Node("MarkerVolume", &marker.transform(), {0, def.zone.size.y * 0.5f / 0.05f, 0});
+    volume.transform().SetLocalScale({1.0f, def.zone.size.y / 0.05f, 1.0f});
+    volume.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), glm::vec4(0.2f, 0.85f, 0.3f, 0.22f));
     zone.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
     SceneObject& next = Node("Next", &zone.transform(), def.zone.advance);
     zone.AddComponent<game::TaskComplete>()->NextPosition = &next;

@@ -96,9 +96,6 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& body = BodyObject(other);
     int level = PlayLevel();
     GameMangere* manager = GameMangere::instance.Get();
-    // The minimap goes while the player's machine hands over or finishes here (it comes back
-    // with the next machine); a brick, a box or a machine just passing through leaves it.
-    const bool arrival = body.HasTag("Player") && (level == 3 || level == 5 || level == 7 || level == 10);
 
     if (level == 3 && body.HasTag("Player")) {
         Loop = true;
@@ -156,7 +153,8 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             StartSequence(ForSpwn());
         }
     }
-    if (arrival) engine::SetActive(MiniMap, false);
+    // Whatever enters, in every level (the next machine of a relay brings it back).
+    engine::SetActive(MiniMap, false);
 }
 
 void TaskComplete::OnTriggerStay(engine::Collider& other) {
@@ -187,7 +185,8 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
         CheckLevel = true;
         co_return;
     }
-    if (auto* marker = GetComponent<engine::MeshRenderer>()) marker->SetEnabled(false);
+    // The marker is drawn by the zone's children: all of it goes.
+    for (auto* marker : sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) marker->SetEnabled(false);
     co_await engine::WaitSeconds(1.0f);
     if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
     RetargetCamera();

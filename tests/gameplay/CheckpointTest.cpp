@@ -24,32 +24,34 @@ protected:
 
 class AnyEntry : public Checkpoint, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AnyEntry, AStrangerDoesNothingNotEvenHideTheMinimap) {
+// Whatever enters the zone, in any level, hides the minimap; a stranger does nothing more.
+TEST_P(AnyEntry, AStrangerOnlyHidesTheMinimap) {
     scene.bricks = 1;
     Load(GetParam());
     StepFrames(1);
     ASSERT_TRUE(scene.minimap->ActiveSelf());
     IntoZone(Crate());
-    EXPECT_TRUE(scene.minimap->ActiveSelf()) << "a brick or a box in the zone is no reason to lose the map";
+    EXPECT_FALSE(scene.minimap->ActiveSelf());
     StepSeconds(7.0f);
     EXPECT_FALSE(manager().TaskComplete);
     EXPECT_FALSE(scene.checkpoint->Loop);
     EXPECT_EQ(Machines().size(), 1u);
     EXPECT_EQ(scene.zone->transform().Position(), GameplayScene::kZone);
-    EXPECT_TRUE(scene.minimap->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AnyEntry, ::testing::Range(1, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
-// Only an arrival that hands over or finishes takes the minimap away (levels 3, 5, 7 and 10).
-TEST_F(Checkpoint, TheMachinePassingThroughTheZoneOfALevelThatDoesNotUseItKeepsTheMinimap) {
+TEST_F(Checkpoint, TheMachinePassingThroughTheZoneOfALevelThatDoesNotUseItHidesTheMinimap) {
     for (int level : {1, 2, 4, 6, 8, 9}) {
         SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        scene.bricks = 1;  // a wall level with no wall would be won at once
         Load(level);
         StepFrames(1);
         IntoZone(Crate("Player"));
-        EXPECT_TRUE(scene.minimap->ActiveSelf());
+        EXPECT_FALSE(scene.minimap->ActiveSelf());
     }
 }
 
@@ -143,7 +145,9 @@ TEST_F(Checkpoint, LevelSevenHandsOverToADumperTruckAndBackToTheExcavator) {
     EXPECT_FALSE(scene.buttonControl->ActiveSelf());
     EXPECT_TRUE(scene.upperCollider->ActiveSelf());
     EXPECT_TRUE(scene.blackimage->ActiveSelf());
-    EXPECT_FALSE(scene.zone->GetComponent<engine::MeshRenderer>()->Enabled());
+    for (auto* drawn : scene.zone->GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_FALSE(drawn->Enabled()) << drawn->Name() << ": the whole marker goes";
+    }
     StepSeconds(1.1f);
     EXPECT_EQ(excavator.tag, "Player");
     EXPECT_EQ(CameraTarget(), &excavator);
