@@ -25,6 +25,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/RoomySolver.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -128,7 +129,9 @@ struct PlainWall {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    // Bullet's solver with the room our layer takes ahead for as many bodies (and nothing else
+    // of ours), so that neither side grows its pools inside a timed step.
+    engine::RoomySolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     btBoxShape groundShape{btVector3(1000, 0.5f, 1000)};
     btCollisionObject ground;
@@ -136,6 +139,7 @@ struct PlainWall {
     std::vector<std::unique_ptr<btRigidBody>> bricks;
 
     explicit PlainWall(int n, int rows = 0) : layout(n, rows) {
+        solver.ReserveFor(static_cast<size_t>(n));
         world.setForceUpdateAllAabbs(false);
         world.setGravity(btVector3(0, -9.81f, 0));
         ground.setCollisionShape(&groundShape);

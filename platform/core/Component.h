@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "Object.h"
 #include "Sequence.h"
@@ -98,6 +101,24 @@ private:
 #include "SceneObject.h"
 
 namespace engine {
+// The component as a T, or null, told by its exact type rather than by a cast: the UI's
+// rectangles, pictures and groups are looked for on every object every frame, and a cast that
+// fails walks the whole class tree. Whether a concrete type is a T is learnt once per type.
+template <class T>
+T* As(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        static std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(*c);
+        auto it = known.find(type);
+        if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+        return it->second ? static_cast<T*>(c) : nullptr;
+    }
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

@@ -140,7 +140,7 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = As<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -149,7 +149,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -158,7 +158,7 @@ template <class T>
 void SceneObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = As<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -52,11 +52,9 @@ public:
     // How many times the world's objects were walked one by one since it began: per-frame
     // code should not (the frame benchmark reads it).
     uint64_t Scans() const { return scans_; }
-    // Goes up whenever a component goes live or dormant, an object is destroyed or a listener
-    // runs: what was worked out from the world's active parts (the UI's hit list) may be out
-    // of date.
+    // Goes up whenever a component goes live or dormant or an object is destroyed: what was
+    // worked out from the world's active parts (the UI's hit list) may be out of date.
     uint64_t Changes() const { return changes_; }
-    void NoteChange() { ++changes_; }
 
     // Objects made inside a batch get their first step together when the outermost
     // batch ends, so every object of one load is created before any is started.

@@ -251,21 +251,13 @@ void PhysicsWorld::Flush() {
 }
 
 // Room for the contacts of bodies touching on every side, taken as they come (a level loading)
-// rather than in the step in which they first all touch (a held wall freed at once). A box among
-// others touches up to eight neighbours: four pairs a body, up to four points on a face, sixteen
-// points a body. Past the cap the solver's pools grow in the step as Bullet's do (they take two
-// rows of 160 bytes a point: about 5 MB at the cap).
+// rather than in the step in which they first all touch (a held wall freed at once): the
+// solver's pools (two rows of 160 bytes a point, 2.5 KB a body) and the contact table's pairs,
+// four a body.
 void PhysicsWorld::ReserveRoom() {
-    constexpr size_t kPointsPerBody = 16;
     constexpr size_t kPairsPerBody = 4;
-    constexpr size_t kMostPoints = 16384;
-    const size_t have = static_cast<size_t>(solver_->ReservedContacts());
-    size_t points = std::min(kMostPoints, bodies_.size() * kPointsPerBody);
-    if (have >= points) return;
-    // At least double it: bodies that come one by one (sand grains) must not copy the pools each time.
-    points = std::min(kMostPoints, std::max(points, have * 2));
-    solver_->Reserve(static_cast<int>(points), static_cast<int>(points / kPointsPerBody) + 1);
-    contacts_.Reserve(points / kPointsPerBody * kPairsPerBody);
+    const size_t points = solver_->ReserveFor(bodies_.size());
+    contacts_.Reserve(points / RoomySolver::kPointsPerBody * kPairsPerBody);
 }
 
 void PhysicsWorld::Place(Collider& c) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+
+#include "RoomySolver.h"
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -76,17 +78,6 @@ public:
     };
     using Ptr = std::unique_ptr<btRigidBody, Release>;
     static Ptr Make(const btRigidBody::btRigidBodyConstructionInfo& info);
-};
-
-// The contact solver with room taken ahead. Bullet's solver grows its constraint pools in the
-// step that first needs them, and a held wall freed at once needs thousands in one step: the
-// growth (fresh pages, copies) was a twentieth of the blast. The world takes room for its
-// bodies when they come, while a level loads.
-class RoomySolver : public btSequentialImpulseConstraintSolver {
-public:
-    // Room for this many contact points (and as many friction rows) and bodies; never shrinks.
-    void Reserve(int contacts, int bodies);
-    int ReservedContacts() const { return m_tmpSolverContactConstraintPool.capacity(); }
 };
 
 struct RigidBody::State {

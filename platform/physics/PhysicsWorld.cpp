@@ -43,13 +43,19 @@ void TakeRoom(Pool& pool, int n) {
 
 }  // namespace
 
-void RoomySolver::Reserve(int contacts, int bodies) {
+size_t RoomySolver::ReserveFor(size_t bodyCount) {
+    const size_t have = static_cast<size_t>(ReservedContacts());
+    const size_t wanted = bodyCount * kPointsPerBody;
+    if (have >= wanted) return have;
+    const int contacts = static_cast<int>(std::max(wanted, have * 2));
+    const int bodies = static_cast<int>(static_cast<size_t>(contacts) / kPointsPerBody) + 1;
     // Between steps every pool is empty; only its capacity is kept.
     TakeRoom(m_tmpSolverContactConstraintPool, contacts);
     TakeRoom(m_tmpSolverContactFrictionConstraintPool, contacts);
     TakeRoom(m_orderTmpConstraintPool, contacts);
     TakeRoom(m_orderFrictionConstraintPool, contacts);
     TakeRoom(m_tmpSolverBodyPool, bodies);
+    return static_cast<size_t>(contacts);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {

@@ -1,7 +1,9 @@
 #include "TerrainCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
@@ -56,7 +58,44 @@ public:
         }
     }
 
+    // A body's contacts with the ground: every body over the terrain is paired with it (its
+    // bounds are the whole height range), and Bullet would hand each triangle under the body's
+    // box to the contact callback, which drops the ones wholly above or below the box. When the
+    // accelerator's chunk bounds show that all of them are, none is handed over: the same
+    // contacts, without the triangles. Other callbacks (sweeps) get every triangle as before.
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                             const btVector3& aabbMax) const override {
+        if (dynamic_cast<btConvexTriangleCallback*>(callback) && AllTrianglesOutside(aabbMin, aabbMax)) return;
+        btHeightfieldTerrainShape::processAllTriangles(callback, aabbMin, aabbMax);
+    }
+
 private:
+    // True when the samples under the box (a sample more all round than Bullet visits) are all
+    // below its bottom or all above its top, as the callback's triangle test sees their corners.
+    bool AllTrianglesOutside(const btVector3& aabbMin, const btVector3& aabbMax) const {
+        if (m_vboundsGrid.size() == 0 || m_upAxis != 1) return false;
+        const btVector3 lo = aabbMin / m_localScaling + m_localOrigin;
+        const btVector3 hi = aabbMax / m_localScaling + m_localOrigin;
+        auto sample = [](btScalar v, int last) {
+            return std::clamp(static_cast<int>(std::floor(std::clamp(v, btScalar(-1), btScalar(last + 1)))), 0, last);
+        };
+        const int x0 = sample(lo.x() - 1, m_heightStickWidth - 1), x1 = sample(hi.x() + 2, m_heightStickWidth - 1);
+        const int z0 = sample(lo.z() - 1, m_heightStickLength - 1), z1 = sample(hi.z() + 2, m_heightStickLength - 1);
+        const int cs = m_vboundsChunkSize;
+        btScalar low = BT_LARGE_FLOAT, high = -BT_LARGE_FLOAT;
+        for (int cz = z0 / cs; cz <= std::min(m_vboundsGridLength - 1, z1 / cs); ++cz) {
+            for (int cx = x0 / cs; cx <= std::min(m_vboundsGridWidth - 1, x1 / cs); ++cx) {
+                const Range& r = m_vboundsGrid[cx + cz * m_vboundsGridWidth];
+                low = std::min(low, r.min);
+                high = std::max(high, r.max);
+            }
+        }
+        // A corner's height as Bullet makes it for the callback.
+        const btScalar top = (high - m_localOrigin.y()) * m_localScaling.y();
+        const btScalar bottom = (low - m_localOrigin.y()) * m_localScaling.y();
+        return top < aabbMin.y() || bottom > aabbMax.y();
+    }
+
     std::shared_ptr<TerrainData> data_;  // the samples the shape reads
 };
 

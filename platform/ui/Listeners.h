@@ -1,11 +1,8 @@
 #pragma once
 // A list of callbacks run in the order they were added; a callback may add or remove
-// listeners while the list runs (the change applies from the next run). A run tells the world
-// that the screen may have changed (the UI's shared hit list is built again).
+// listeners while the list runs (the change applies from the next run).
 #include <functional>
 #include <vector>
-
-#include "platform/core/World.h"
 
 namespace engine {
 
@@ -18,8 +15,6 @@ public:
     void RemoveAllListeners() { fns_.clear(); }
     size_t Count() const { return fns_.size(); }
     void Invoke(Args... args) const {
-        if (fns_.empty()) return;
-        World::Get().NoteChange();
         auto running = fns_;
         for (auto& fn : running) fn(args...);
     }

@@ -11,7 +11,7 @@ namespace engine {
 
 enum class PictureFill { None, Horizontal, Vertical, Radial };
 
-class Picture : public Graphic {
+class Picture final : public Graphic {
 public:
     std::shared_ptr<const Sprite> sprite;
     PictureFill fillShape = PictureFill::None;

@@ -13,7 +13,7 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-class TextLabel : public Graphic {
+class TextLabel final : public Graphic {
 public:
     TextLabel() { hitTestable = false; }
 

@@ -7,7 +7,7 @@ namespace engine {
 
 class SceneObject;
 
-class TransparencyGroup : public Component {
+class TransparencyGroup final : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;

@@ -30,7 +30,7 @@ struct RectSpace {
     glm::vec2 Center() const;
 };
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};

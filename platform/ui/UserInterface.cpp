@@ -62,13 +62,16 @@ OncePerWorld& System() {
 
 void Visit(SceneObject& object, const RectSpace& space, float alpha, bool blocks, std::vector<DrawItem>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (TransparencyGroup* g : object.GetComponents<TransparencyGroup>()) {
-        if (!g->Enabled()) continue;
+    // The object's groups count for all its graphics, those before them in its list too.
+    for (auto& c : object.Components()) {
+        TransparencyGroup* g = As<TransparencyGroup>(c.get());
+        if (!g || !g->Enabled()) continue;
         alpha *= g->alpha;
         blocks = blocks && g->blocksRaycasts;
     }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
+    for (auto& c : object.Components()) {
+        Graphic* g = As<Graphic>(c.get());
+        if (!g || !g->Enabled()) continue;
         glm::vec4 color = g->color;
         color.a *= alpha;
         out.push_back({g, space, color, g->hitTestable && blocks});

@@ -34,9 +34,10 @@ public:
     static std::vector<SceneObject*> HitTestAll(glm::vec2 screen);
     static SceneObject* Raycast(glm::vec2 screen);
     // The same from the frame's shared hit list, which every finger and hold button of a frame
-    // reads: built at the frame's first hit test, and again only once the screen may have
-    // changed since (a listener or pointer handler ran, a component went live or dormant, an
-    // object was destroyed). For code that runs inside the frame.
+    // reads: built at the frame's first hit test, and again only once the screen changed
+    // what it shows (a component went live or dormant, an object was destroyed: a panel opened
+    // or closed, a control shown or hidden) or a pointer handler ran. A control moved or
+    // resized in the frame is hit where it went from the next frame. For code inside the frame.
     static std::vector<SceneObject*> HitTestAllThisFrame(glm::vec2 screen);
     static SceneObject* RaycastThisFrame(glm::vec2 screen);
 

@@ -155,6 +155,8 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
         StepFrames(1);
         EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
         engine::Time::SetGameSpeed(1.0f);
+        StepFrames(1);
+        EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level << " moving again";
     }
 }
 

@@ -76,29 +76,32 @@ TEST_F(PointerTest, TheTopmostHitIsTheLastDrawnOfOverlappingPictures) {
     EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a picture scaled to nothing is not hit";
 }
 
-// One hit list serves every finger and hold button of a frame; what a listener or an activation
-// changes on the screen counts at once, the rest from the next frame.
-TEST_F(PointerTest, TheFramesSharedHitListIsBuiltAgainOnceAListenerOrAnActivationChangedTheScreen) {
+// One hit list serves every finger and hold button of a frame: a control shown, hidden or
+// destroyed counts at once (a panel a listener opened catches the next finger), a control moved
+// from the next frame.
+TEST_F(PointerTest, TheFramesSharedHitListFollowsWhatIsShownAtOnceAndWhatMovedFromTheNextFrame) {
     auto& below = PictureAt("below", {0, 0}, {200, 200});
     auto& cover = PictureAt("cover", {0, 0}, {200, 200});
     const glm::vec2 centre(640, 360);
     StepFrames(1);
     EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject());
 
-    engine::Listeners<> slideAway;
-    slideAway.AddListener([&] { cover.transform().SetLocalPosition({400, 0, 0}); });
-    slideAway.Invoke();
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "moved by a listener";
+    engine::Listeners<> hide;
+    hide.AddListener([&] { cover.sceneObject().SetActive(false); });
+    hide.Invoke();
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "hidden by a listener";
+    cover.sceneObject().SetActive(true);
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject()) << "shown again";
 
-    cover.transform().SetLocalPosition({0, 0, 0});
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "the frame's list stands";
-    EXPECT_EQ(UserInterface::Raycast(centre), &cover.sceneObject()) << "a fresh hit test sees the screen as it is";
+    cover.transform().SetLocalPosition({400, 0, 0});
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject()) << "the frame's list stands";
+    EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a fresh hit test sees the screen as it is";
     StepFrames(1);
-    EXPECT_EQ(UserInterface::HitTestAllThisFrame(centre),
-              (std::vector<engine::SceneObject*>{&cover.sceneObject(), &below.sceneObject()}));
+    EXPECT_EQ(UserInterface::HitTestAllThisFrame(centre), (std::vector<engine::SceneObject*>{&below.sceneObject()}));
 
-    cover.sceneObject().SetActive(false);
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "hidden in the same frame";
+    below.SetEnabled(false);
+    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), nullptr) << "a picture switched off";
+    below.SetEnabled(true);
     world().Destroy(below.sceneObject());
     StepFrames(1);
     EXPECT_EQ(UserInterface::RaycastThisFrame(centre), nullptr);

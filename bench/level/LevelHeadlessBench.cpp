@@ -1,0 +1,179 @@
+// The game without a window, as `--headless` runs it.
+//   level_headless [levels...]   every level (or those given) played from its script
+//                                (tests/levels/levelN.json) to a second after its result panel:
+//                                frames, game seconds, the frames' wall time, the real-time
+//                                factor, the processor time of a frame and the walks over every
+//                                object a frame (after its first second)
+//   level_headless --finger      level 6 standing, a frame with no finger on the screen and one
+//                                with a finger held on the brake button
+// Under callgrind (`valgrind --tool=callgrind --instr-atstart=no level_headless --finger`) only
+// the measured frames are counted, one dump for each case, so the load of a shared machine does
+// not blur the comparison.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "content/LevelData.h"
+#include "content/Scenes.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/Finger.h"
+#include "progress/BrawnManager.h"
+#include "progress/PlayLevel.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kLimitSeconds = 150.0;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void OpenGame() {
+    engine::Log::EnableConsole(false);
+    engine::Audio::Open(engine::AudioOutput::Silent);
+    content::RegisterScenes(content::LevelData::LoadDefault());
+    content::CreatePersistentObjects();
+}
+
+void StartLevel(int level) {
+    game::BrawnManager::Instance().tempLevelId = level;
+    game::SetPlayLevel(level);
+    engine::Scenes::LoadNow("gameplay");
+}
+
+std::string ScriptOf(int level) {
+    return engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json");
+}
+
+// One level from its script, in this process (the parent runs each in a fresh copy).
+int PlayOne(int level) {
+    OpenGame();
+    StartLevel(level);
+    auto events = app::LoadScript(ScriptOf(level));
+    app::ScriptPlayer player(events.value_or(std::vector<app::ScriptEvent>{}));
+    player.Install();
+    app::Results results;
+    results.Install();
+    engine::World& world = engine::World::Get();
+    long frames = 0, counted = 0;
+    double wall = 0, cpu = 0;
+    uint64_t scans = 0;
+    while (engine::Time::RealTime() < kLimitSeconds) {
+        const uint64_t s0 = world.Scans();
+        const double w0 = WallMs(), c0 = CpuMs();
+        world.Frame(kFrame);
+        wall += WallMs() - w0;
+        cpu += CpuMs() - c0;
+        ++frames;
+        if (engine::Time::RealTime() > 1.0) {
+            scans += world.Scans() - s0;
+            ++counted;
+        }
+        auto first = results.First();
+        if (first && engine::Time::RealTime() > *first + 1.0) break;
+    }
+    const double game = static_cast<double>(frames) * kFrame;
+    std::printf("| %d | %ld | %.1f s | %.0f ms | %.0f× | %.0f µs | %.2f | %s |\n", level, frames, game, wall,
+                game * 1e3 / wall, cpu * 1e3 / static_cast<double>(frames),
+                counted ? static_cast<double>(scans) / static_cast<double>(counted) : 0.0,
+                results.winAt ? "yes" : "no");
+    std::fflush(stdout);
+    return 0;
+}
+
+// The mean of a run of frames, wall and processor time, in µs.
+struct Cost {
+    double wall = 0, cpu = 0;
+    double scans = 0;
+};
+
+Cost Frames(int count, const char* name) {
+    engine::World& world = engine::World::Get();
+    const uint64_t s0 = world.Scans();
+    const double w0 = WallMs(), c0 = CpuMs();
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < count; ++i) world.Frame(kFrame);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(name);
+    Cost c;
+    c.wall = (WallMs() - w0) * 1e3 / count;
+    c.cpu = (CpuMs() - c0) * 1e3 / count;
+    c.scans = static_cast<double>(world.Scans() - s0) / count;
+    return c;
+}
+
+int FingerHeld() {
+    OpenGame();
+    StartLevel(6);
+    engine::World& world = engine::World::Get();
+    for (int i = 0; i < 120; ++i) world.Frame(kFrame);  // the machine settles
+    engine::SceneObject* brake = world.Find("BrakeButton");
+    if (!brake) {
+        std::fprintf(stderr, "level_headless: level 6 has no BrakeButton\n");
+        return 1;
+    }
+    constexpr int kCount = 600;
+    const Cost none = Frames(kCount, "no finger");
+    std::string whyNot;
+    const int finger = engine::Finger::NewId();
+    if (!engine::Finger::Press(*brake, finger, &whyNot)) {
+        std::fprintf(stderr, "level_headless: cannot press the brake: %s\n", whyNot.c_str());
+        return 1;
+    }
+    world.Frame(kFrame);
+    const Cost held = Frames(kCount, "finger held");
+    std::printf("| level 6, no finger | %.1f µs | %.1f µs | %.2f |\n", none.wall, none.cpu, none.scans);
+    std::printf("| level 6, a finger held on the brake | %.1f µs | %.1f µs | %.2f |\n", held.wall, held.cpu, held.scans);
+    std::printf("held / none: %.2f× (wall), %.2f× (processor)\n", held.wall / none.wall, held.cpu / none.cpu);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--finger") return FingerHeld();
+    if (argc == 3 && std::string(argv[1]) == "--one") return PlayOne(std::atoi(argv[2]));
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
+    if (levels.empty()) {
+        for (int level = 1; level <= 10; ++level) levels.push_back(level);
+    }
+    std::printf("| level | frames | game time | wall time of the frames | real-time factor | processor time a frame | "
+                "walks over every object a frame | won |\n|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (int level : levels) {
+        if (!std::filesystem::exists(ScriptOf(level))) continue;
+        const std::string command = "'" + self + "' --one " + std::to_string(level);
+        if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | |\n", level);
+        std::fflush(stdout);
+    }
+    return 0;
+}
