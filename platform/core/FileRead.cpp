@@ -20,6 +20,42 @@ std::string Reason(int error) {
 
 std::string TooLarge(std::size_t maxBytes) { return "is larger than " + std::to_string(maxBytes) + " bytes"; }
 
+// Reads what is open on `fd` to its end; nothing, with `why`, on an error or past the cap.
+std::optional<std::string> ReadOpen(int fd, std::string& why, std::size_t maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        why = Reason(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        why = Reason(EISDIR);
+        return std::nullopt;
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (regular && static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = TooLarge(maxBytes);
+        return std::nullopt;
+    }
+    // A pipe or a device has no size ahead: read until it ends or passes the cap.
+    std::string bytes;
+    if (regular) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            why = Reason(errno);
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            why = TooLarge(maxBytes);
+            return std::nullopt;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& why, std::size_t maxBytes) {
@@ -28,37 +64,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& w
         why = Reason(errno);
         return std::nullopt;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : Reason(errno);
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        why = TooLarge(maxBytes);
-        ::close(fd);
-        return std::nullopt;
-    }
-    // A pipe or a device has no size ahead: read until it ends or passes the cap.
-    std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            why = Reason(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            why = TooLarge(maxBytes);
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
+    auto bytes = ReadOpen(fd, why, maxBytes);
     ::close(fd);
     return bytes;
 }
