@@ -381,7 +381,7 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
             w = static_cast<float>(iw);
             h = static_cast<float>(ih);
         } else {
-            engine::Log::Error("screen size \"" + info + "\" is not WIDTH_HEIGHT, using the screen's");
+            engine::Log::Error("screen size \"" + engine::TextShort(info) + "\" is not WIDTH_HEIGHT, using the screen's");
         }
     }
     if (w <= 0 || h <= 0 || height <= 0 || width <= 0) {
