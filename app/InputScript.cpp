@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -13,7 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/core/FileRead.h"
 #include "platform/json/JsonNumbers.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
@@ -55,13 +56,13 @@ uint64_t Key(const engine::Object& o) { return (static_cast<uint64_t>(o.HandleIn
 float FrameSecondsOf(int32_t micros) { return static_cast<float>(micros) / 1.0e6f; }
 
 std::optional<InputScript> LoadScript(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("cannot read input script " + path);
+    std::string why;
+    auto text = engine::ReadFileBytes(path, why, engine::kMaxJsonFileBytes);
+    if (!text) {
+        engine::Log::Error("cannot read input script " + path + ": it " + why);
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return ParseScript(text, path);
+    return ParseScript(*text, path);
 }
 
 namespace {
@@ -69,12 +70,12 @@ namespace {
 std::optional<ScriptEvent> ParseEvent(const json& e, const std::string& path) {
     if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !e.contains("action") ||
         !e["action"].is_string() || !e.contains("name") || !e["name"].is_string()) {
-        engine::Log::Error("input script " + path + ": malformed event " + e.dump());
+        engine::Log::Error("input script " + path + ": malformed event " + engine::JsonShort(e));
         return std::nullopt;
     }
     ScriptEvent event{e["t"].get<double>(), e["action"].get<std::string>(), e["name"].get<std::string>(), 0};
     if (!kActions.count(event.action)) {
-        engine::Log::Error("input script " + path + ": unknown action " + event.action);
+        engine::Log::Error("input script " + path + ": unknown action " + engine::TextShort(event.action));
         return std::nullopt;
     }
     // A number that does not fit a float reads 0, never an out-of-range conversion.
@@ -82,7 +83,7 @@ std::optional<ScriptEvent> ParseEvent(const json& e, const std::string& path) {
         auto v = e.find(key);
         if (v == e.end() || !v->is_number()) return 0.0f;
         if (auto value = engine::JsonFloat(*v)) return *value;
-        engine::Log::Error("input script " + path + ": " + key + " " + v->dump() + " does not fit, using 0");
+        engine::Log::Error("input script " + path + ": " + key + " " + engine::JsonShort(*v) + " does not fit, using 0");
         return 0.0f;
     };
     event.value = number("value");
@@ -93,10 +94,16 @@ std::optional<ScriptEvent> ParseEvent(const json& e, const std::string& path) {
 }  // namespace
 
 std::optional<InputScript> ParseScript(std::string_view text, const std::string& path) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    auto read = engine::ReadJson(text, why, engine::kMaxJsonFileBytes);
+    if (!read) {
+        engine::Log::Error("input script " + path + " is not a JSON list: it " + why);
+        return std::nullopt;
+    }
+    const json& root = *read;
     InputScript script;
     const json* list = &root;
-    if (!root.is_discarded() && root.is_object()) {
+    if (root.is_object()) {
         auto events = root.find("events");
         auto frames = root.find("frame_us");
         if (events == root.end() || frames == root.end() || !frames->is_array()) {
@@ -107,7 +114,7 @@ std::optional<InputScript> ParseScript(std::string_view text, const std::string&
         script.frameMicros.reserve(frames->size());
         for (const json& f : *frames) {
             if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > kMaxFrameMicros) {
-                engine::Log::Error("input script " + path + ": frame time " + f.dump() + " is not a frame's microseconds");
+                engine::Log::Error("input script " + path + ": frame time " + engine::JsonShort(f) + " is not a frame's microseconds");
                 return std::nullopt;
             }
             script.frameMicros.push_back(static_cast<int32_t>(f.get<int64_t>()));
@@ -120,11 +127,11 @@ std::optional<InputScript> ParseScript(std::string_view text, const std::string&
             if (size && size->x >= 1.0f && size->y >= 1.0f) {
                 script.screen = size;
             } else {
-                engine::Log::Error("input script " + path + ": screen " + screen->dump() + " is not a size, ignored");
+                engine::Log::Error("input script " + path + ": screen " + engine::JsonShort(*screen) + " is not a size, ignored");
             }
         }
     }
-    if (list->is_discarded() || !list->is_array()) {
+    if (!list->is_array()) {
         engine::Log::Error("input script " + path + " is not a JSON list");
         return std::nullopt;
     }
@@ -164,6 +171,8 @@ bool SaveScript(const std::string& path, const InputScript& script) {
         for (size_t i = 0; i < list.size(); ++i) file << " " << list[i].dump() << (i + 1 < list.size() ? "," : "") << "\n";
         file << "],\n\"frame_us\": " << json(script.frameMicros).dump() << "\n}\n";
     }
+    file.close();  // a full disk shows only once the buffer goes out
+    if (!file) engine::Log::Error("cannot write input script " + path + ": the write failed");
     return static_cast<bool>(file);
 }
 
@@ -232,7 +241,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         // The finger comes up where it went down, wherever the control is now.
         auto it = fingers_.find(e.name);
         if (it == fingers_.end()) {
-            engine::Log::Warning("input script: release of " + e.name + ", which no finger holds");
+            engine::Log::Warning("input script: release of " + engine::TextShort(e.name) + ", which no finger holds");
             return false;
         }
         engine::Finger::Lift(it->second);
@@ -273,7 +282,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
             engine::Finger::Tap(*control, engine::Finger::NewId());
         }
     }
-    if (!control) engine::Log::Warning("input script: cannot " + e.action + " " + e.name + ": " + whyNot);
+    if (!control) engine::Log::Warning("input script: cannot " + e.action + " " + engine::TextShort(e.name) + ": " + whyNot);
     return control != nullptr;
 }
 

@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
     if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
+    // A recording that could not be kept is found out now, not after the player's whole run.
+    if (options.record && !app::SaveScript(*options.record, {})) return 2;
     engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
     engine::Random::Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
     RunStats stats = window ? RunWindowed(options, results, *window, player.get(), options.record ? &recorder : nullptr)
                              : RunHeadless(options, results, pipe != nullptr, player.get());
     if (options.summary) PrintSummary(stats, results, options);
-    if (options.record) app::SaveScript(*options.record, recorder.Script());
+    const bool recordKept = !options.record || app::SaveScript(*options.record, recorder.Script());
 
     engine::World::Get().Quit();
     window.reset();
@@ -241,5 +243,5 @@ int main(int argc, char** argv) {
     engine::Store::Current().Sync();
     engine::Store::Install(nullptr);
     engine::Log::CloseFile();
-    return 0;
+    return recordKept ? 0 : 1;
 }

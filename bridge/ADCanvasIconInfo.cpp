@@ -5,6 +5,7 @@
 #include "AdvertRoom.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Log.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/ui/UserInterface.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void ADCanvasIconInfo::positionAssay(engine::UiRect& rect, const QVDIconAd& icon
 
 void ADCanvasIconInfo::showNativeAD(const QVDNaviteAdData& record) {
     infoNative();
-    engine::Log::Info(ToJson(record).dump() + "=================>>>>>>>>>>>");
+    engine::Log::Info(engine::JsonShort(ToJson(record), 2000) + "=================>>>>>>>>>>>");
     if (record.code != 200) return;
     if (record.adList.empty()) {
         engine::Log::Error("icon advert with code 200 but no advert in its list");

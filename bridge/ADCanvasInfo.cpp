@@ -3,6 +3,7 @@
 #include "AdvertRoom.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Log.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UserInterface.h"
 
@@ -45,7 +46,7 @@ void ADCanvasInfo::infoNative() {
 
 void ADCanvasInfo::showNativeAD(const QVDNaviteAdData& record) {
     infoNative();
-    engine::Log::Info(ToJson(record).dump() + "=================>>>>>>>>>>>");
+    engine::Log::Info(engine::JsonShort(ToJson(record), 2000) + "=================>>>>>>>>>>>");
     if (record.code != 200) return;
     if (record.adList.empty()) {
         engine::Log::Error("native advert with code 200 but no advert in its list");

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
 #include "platform/json/JsonNumbers.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteDecode.h"
@@ -50,7 +51,7 @@ int ReadInt(const json& record, const char* key) {
     if (it == record.end()) return 0;
     if (it->is_number()) {
         if (auto v = engine::JsonInt(*it)) return *v;
-        engine::Log::Error(std::string("channel record: ") + key + " = " + it->dump() + " is out of range, using 0");
+        engine::Log::Error(std::string("channel record: ") + key + " = " + engine::JsonShort(*it) + " is out of range, using 0");
         return 0;
     }
     if (it->is_string()) {
@@ -153,7 +154,7 @@ void ClientIdeMessage::callMsg(const std::string& info) {
 }
 
 void ClientIdeMessage::callFail(const std::string& info) {
-    engine::Log::Info("err：" + info);
+    engine::Log::Info("err：" + engine::TextShort(info));
     if (!Action) return;
     BoolListener listener = std::move(Action);
     Action = nullptr;
@@ -164,12 +165,15 @@ void ClientIdeMessage::callChannel(const std::string& info) {
     if (info.empty()) {
         engine::Log::Info("使用默认参数");
     } else {
-        json record = json::parse(info, nullptr, false);
-        if (record.is_discarded() || !record.is_object()) {
+        std::string why;
+        auto read = engine::ReadJson(info, why);
+        if (!read || !read->is_object()) {
             // The host's fault; keep what we had and leave the listeners waiting for a good answer.
-            engine::Log::Error("channel record does not parse: " + info);
+            engine::Log::Error("channel record does not parse (it " + (read ? "is not a JSON object" : why) + "): " +
+                               engine::TextShort(info));
             return;
         }
+        const json& record = *read;
         auto channelName = record.find("channelName");
         initChannel = channelName == record.end() ? Channel::Null : ParseChannel(ReadString(record, "channelName"));
         mail = ReadString(record, "mail");
@@ -229,8 +233,7 @@ void ClientIdeMessage::callImgArr(const std::string& imgStr) {
     std::shared_ptr<engine::Sprite> picture;
     if (at == std::string::npos) {
         // Not the answer format at all: the waiting listener gets no picture, not a default one.
-        std::string shown = imgStr.substr(0, 40);
-        engine::Log::Error("picture answer without \"" + separator + "\": " + shown + (imgStr.size() > 40 ? "..." : ""));
+        engine::Log::Error("picture answer without \"" + separator + "\": " + engine::TextShort(imgStr, 40));
     } else if (!data.empty()) {
         std::string why;
         picture = engine::SpriteFromBase64(data, &why);
@@ -251,7 +254,7 @@ void ClientIdeMessage::callImgArr(const std::string& imgStr) {
 
 void ClientIdeMessage::callBool(const std::string& info) {
     if (ActionBool.empty()) {
-        engine::Log::Error("shortcut answer with no shortcut request waiting: " + info);
+        engine::Log::Error("shortcut answer with no shortcut request waiting: " + engine::TextShort(info));
         return;
     }
     BoolListener listener = std::move(ActionBool.front());
@@ -378,7 +381,7 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
             w = static_cast<float>(iw);
             h = static_cast<float>(ih);
         } else {
-            engine::Log::Error("screen size \"" + info + "\" is not WIDTH_HEIGHT, using the screen's");
+            engine::Log::Error("screen size \"" + engine::TextShort(info) + "\" is not WIDTH_HEIGHT, using the screen's");
         }
     }
     if (w <= 0 || h <= 0 || height <= 0 || width <= 0) {

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/json/OutsideJson.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void CopyUnder(engine::SceneObject& parent, const std::optional<engine::Template
 }  // namespace
 
 void JOperateFunction::Accept(const std::string& type) {
-    engine::Log::Info("接收到类型" + type + ",请求显示");
+    engine::Log::Info("接收到类型" + engine::TextShort(type) + ",请求显示");
     if (type == JOperate::LBR) {
         engine::Log::Info("福袋雨事件处理");
         CopyUnder(sceneObject(), LBR);
@@ -32,7 +33,7 @@ void JOperateFunction::Accept(const std::string& type) {
 void ClientIdeMessage::callAcceptOperate(const std::string& type) {
     auto handlers = engine::World::Get().FindAllComponents<JOperateFunction>();
     if (handlers.empty()) {
-        engine::Log::Warning("pushed operation \"" + type + "\" arrived where nothing handles it");
+        engine::Log::Warning("pushed operation \"" + engine::TextShort(type) + "\" arrived where nothing handles it");
         return;
     }
     handlers.front()->Accept(type);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/json/JsonNumbers.h"
+#include "platform/json/OutsideJson.h"
 
 namespace game {
 
@@ -10,9 +11,8 @@ namespace {
 using nlohmann::json;
 
 void Wrong(const char* key, const json& value, const char* type) {
-    std::string shown = value.dump();
-    if (shown.size() > 80) shown = shown.substr(0, 80) + "...";
-    engine::Log::Error(std::string("native advert: \"") + key + "\" = " + shown + " is not " + type + ", using the default");
+    engine::Log::Error(std::string("native advert: \"") + key + "\" = " + engine::JsonShort(value) + " is not " + type +
+                       ", using the default");
 }
 
 void Read(const json& o, const char* key, std::string& out) {
@@ -92,8 +92,13 @@ QVDNaviteAdItem ReadItem(const json& o) {
 }  // namespace
 
 std::optional<QVDNaviteAdData> ParseNaviteAdData(std::string_view text) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    std::string why;
+    auto read = engine::ReadJson(text, why);
+    if (!read || !read->is_object()) {
+        engine::Log::Error("native advert: the record " + (read ? "is not a JSON object" : why) + ": " + engine::TextShort(text));
+        return std::nullopt;
+    }
+    const json& root = *read;
     QVDNaviteAdData data;
     Read(root, "code", data.code);
     if (auto list = root.find("adList"); list != root.end() && !list->is_null()) {

@@ -1,15 +1,15 @@
 #include "LevelData.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonNumbers.h"
+#include "platform/json/OutsideJson.h"
 
 namespace content {
 
@@ -68,22 +68,25 @@ WallDef ReadWall(const json& j) {
 glm::vec3 SiteOrigin(const TerrainDef& terrain) { return {terrain.size.x * 0.5f, 0.0f, terrain.size.z * 0.5f}; }
 
 LevelData LevelData::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("cannot read level data " + path + ": using the built-in levels");
+    std::string why;
+    auto text = engine::ReadFileBytes(path, why, engine::kMaxJsonBytes);
+    if (!text) {
+        engine::Log::Error("cannot read level data " + path + ": it " + why + "; using the built-in levels");
         return LevelData{};
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return Parse(text, path);
+    return Parse(*text, path);
 }
 
 LevelData LevelData::Parse(std::string_view text, const std::string& path) {
     LevelData data;
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error("level data " + path + " is not a JSON object: using the built-in levels");
+    std::string why;
+    auto read = engine::ReadJson(text, why);
+    if (!read || !read->is_object()) {
+        engine::Log::Error("level data " + path + " is not a JSON object" + (read ? "" : " (it " + why + ")") +
+                           ": using the built-in levels");
         return data;
     }
+    const json& root = *read;
     if (auto levels = root.find("levels"); levels != root.end() && levels->is_array()) {
         for (size_t i = 0; i < levels->size() && i < data.levels.size(); ++i) {
             const json& l = (*levels)[i];

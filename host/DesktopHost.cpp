@@ -1,13 +1,13 @@
 #include "DesktopHost.h"
 
-#include <fstream>
 #include <tuple>
-#include <iterator>
 
 #include "HostOverlay.h"
 #include "platform/core/Application.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostMessages.h"
+#include "platform/json/OutsideJson.h"
 
 namespace game {
 
@@ -111,14 +111,15 @@ const std::string& DesktopHost::DefaultPolicy(bool chinese) {
 }
 
 bool DesktopHost::LoadConfig(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string why;
+    auto text = engine::ReadFileBytes(path, why, engine::kMaxJsonBytes);
+    if (!text) {
         ResetConfig();
-        engine::Log::Warning("desktop host: cannot open host config " + path + ", using the built-in channel record");
+        engine::Log::Warning("desktop host: cannot read host config " + path + ": it " + why +
+                             "; using the built-in channel record");
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadConfigText(text, path);
+    return LoadConfigText(*text, path);
 }
 
 void DesktopHost::ResetConfig() {
@@ -132,18 +133,20 @@ void DesktopHost::ResetConfig() {
 
 bool DesktopHost::LoadConfigText(std::string_view text, const std::string& path) {
     ResetConfig();
-    nlohmann::json config = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (config.is_discarded()) {
-        engine::Log::Warning("desktop host: host config " + path + " is not JSON, using the built-in channel record");
+    std::string why;
+    auto read = engine::ReadJson(text, why);
+    if (!read) {
+        engine::Log::Warning("desktop host: host config " + path + " " + why + ", using the built-in channel record");
         return false;
     }
-    if (!config.is_object() || !config.contains("channel") || !config["channel"].is_object()) {
+    const nlohmann::json& config = *read;
+    if (!config.is_object() || !config.contains("channel") || !config.at("channel").is_object()) {
         engine::Log::Warning("desktop host: host config " + path +
                              " has no \"channel\" object, using the built-in channel record");
         return false;
     }
     // Taken as written, so a config can also try out records a real host gets wrong.
-    channel_ = config["channel"];
+    channel_ = config.at("channel");
     engine::Log::Info("desktop host: channel record from " + path);
     for (auto [key, record, builtIn] : {std::tuple{"native", &native_, &nativeBuiltIn_},
                                         std::tuple{"iconNative", &iconNative_, &iconBuiltIn_}}) {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
+#include "platform/json/OutsideJson.h"
 
 namespace game {
 
@@ -46,11 +47,14 @@ void PipeHost::Error(const std::string& why, std::string_view line) {
 void PipeHost::HandleLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) return;
-    json message = json::parse(line.begin(), line.end(), nullptr, false);
-    if (message.is_discarded() || !message.is_object()) {
-        Error("not a JSON object", line);
+    std::string why;
+    auto read = engine::ReadJson(line, why, kMaxLine);
+    if (!read || !read->is_object()) {
+        // The peer reads these words: a text that does not parse is "not a JSON object" as ever.
+        Error(read || why == engine::kNotJson ? "not a JSON object" : "refused: it " + why, line);
         return;
     }
+    const json& message = *read;
     auto answer = message.find("answer");
     auto arg = message.find("arg");
     if (answer == message.end() || !answer->is_string()) {

@@ -1,11 +1,11 @@
 #include "TaskTexts.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/json/OutsideJson.h"
 
 namespace content {
 
@@ -47,16 +47,17 @@ TaskTexts TaskTexts::Load(const std::string& path) {
     for (size_t i = 0; i < out.levels.size(); ++i) {
         out.levels[i] = {"完成第" + std::to_string(i + 1) + "关的任务", "Finish the task of level " + std::to_string(i + 1), true};
     }
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("cannot read the task texts " + path + ": plain task lines");
+    std::string why;
+    auto read = engine::ReadJsonFile(path, why, engine::kMaxJsonBytes);
+    if (!read) {
+        engine::Log::Error("cannot read the task texts " + path + ": it " + why + "; plain task lines");
         return out;
     }
-    json root = json::parse(file, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (!read->is_object()) {
         engine::Log::Error("task texts " + path + " are not a JSON object: plain task lines");
         return out;
     }
+    const json& root = *read;
     if (auto levels = root.find("levels"); levels != root.end() && levels->is_array()) {
         for (size_t i = 0; i < levels->size() && i < out.levels.size(); ++i) {
             out.levels[i] = Read((*levels)[i], out.levels[i], "level " + std::to_string(i + 1));

@@ -15,9 +15,10 @@ std::shared_ptr<AudioClip> FromDisk(const std::string& path) {
     for (const char* extension : {".ogg", ".wav"}) {
         std::string file = Assets::Path(path + extension);
         if (!std::filesystem::exists(file)) continue;
-        auto length = ReadSoundLength(file);
+        std::string why;
+        auto length = ReadSoundLength(file, why);
         if (!length) {
-            Log::Warning("audio: " + file + " is not a readable Ogg Vorbis or WAV sound");
+            Log::Warning("audio: " + file + " " + why);
             return nullptr;
         }
         auto clip = std::make_shared<AudioClip>();

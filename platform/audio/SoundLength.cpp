@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/core/FileRead.h"
 
 namespace engine {
 
@@ -54,15 +54,18 @@ std::optional<double> WavLength(const std::vector<unsigned char>& d) {
 
 }  // namespace
 
-std::optional<double> ReadSoundLength(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return OggLength(data);
-    if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(&data[8], "WAVE", 4) == 0) {
-        return WavLength(data);
+std::optional<double> ReadSoundLength(const std::string& file, std::string& why) {
+    auto bytes = ReadFileBytes(file, why);
+    if (!bytes) return std::nullopt;
+    std::vector<unsigned char> data(bytes->begin(), bytes->end());
+    std::optional<double> length;
+    if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) {
+        length = OggLength(data);
+    } else if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(&data[8], "WAVE", 4) == 0) {
+        length = WavLength(data);
     }
-    return std::nullopt;
+    if (!length) why = "is not a readable Ogg Vorbis or WAV sound";
+    return length;
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Seconds, or none when the file is missing, of another kind, broken or empty.
-std::optional<double> ReadSoundLength(const std::string& file);
+// Seconds, or none (with `why` for a log line) when the file is missing, a folder, of another
+// kind, broken or empty.
+std::optional<double> ReadSoundLength(const std::string& file, std::string& why);
 
 }  // namespace engine

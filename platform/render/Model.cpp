@@ -2,10 +2,15 @@
 
 #include <tiny_gltf.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include <glm/gtc/type_ptr.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
@@ -14,9 +19,13 @@
 #include "Image.h"
 #include "MeshRenderer.h"
 #include "platform/core/Assets.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "platform/json/JsonNumbers.h"
+#include "platform/json/OutsideJson.h"
+#include "platform/ui/SpriteDecode.h"
 
 namespace engine {
 
@@ -26,60 +35,178 @@ namespace {
 glm::vec3 Mirror(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 glm::quat Mirror(glm::quat q) { return {q.w, q.x, -q.y, -q.z}; }
 
-// One accessor's elements as floats, `width` per element; empty (with a line) when the
-// accessor points outside its buffer or is not of floats.
-std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, const std::string& where) {
-    if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return {};
+constexpr size_t kMaxElements = size_t{1} << 20;  // of one accessor; the game's models have thousands
+// The extensions a file may require and still be read: quantized attributes are read below.
+const std::set<std::string, std::less<>> kReadableExtensions = {"KHR_mesh_quantization"};
+
+// A double from the file as a float: out of range it would be undefined, so it is held at the
+// largest float (a nonsense size, but a defined one).
+float ToFloat(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return std::isnan(v) ? 0.0f : static_cast<float>(std::clamp(v, -kMax, kMax));
+}
+
+// Whether `count` elements of `element` bytes, `stride` apart from `offset`, lie within `size`
+// bytes. Worked by division, so no product of outside numbers can overflow.
+bool Fits(size_t size, size_t offset, size_t count, size_t stride, size_t element) {
+    if (offset > size) return false;
+    if (count == 0) return true;
+    size_t room = size - offset;
+    return element <= room && stride > 0 && count - 1 <= (room - element) / stride;
+}
+
+size_t ComponentBytes(int type) {
+    switch (type) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return 1;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return 2;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return 4;
+        default: return 0;
+    }
+}
+
+// One component, little-endian as glTF stores it; a normalized integer is scaled to 0..1 (or
+// -1..1 when signed), as the file's quantized positions, normals and texture places mean it.
+double Component(const unsigned char* p, int type, bool normalized) {
+    uint32_t u = p[0];
+    if (ComponentBytes(type) >= 2) u |= static_cast<uint32_t>(p[1]) << 8;
+    if (ComponentBytes(type) == 4) u |= static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    switch (type) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE: {
+            auto v = static_cast<int8_t>(u);
+            return normalized ? std::max(v / 127.0, -1.0) : v;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? u / 255.0 : u;
+        case TINYGLTF_COMPONENT_TYPE_SHORT: {
+            auto v = static_cast<int16_t>(u);
+            return normalized ? std::max(v / 32767.0, -1.0) : v;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return normalized ? u / 65535.0 : u;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return normalized ? u / 4294967295.0 : u;
+        default: {
+            float f;
+            std::memcpy(&f, &u, sizeof f);
+            return f;
+        }
+    }
+}
+
+struct Bytes {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+};
+
+// The bytes a buffer view covers; nothing, with a line, when they are not all in its buffer.
+std::optional<Bytes> ViewBytes(const tinygltf::Model& m, int index, const std::string& where) {
+    if (index < 0 || static_cast<size_t>(index) >= m.bufferViews.size()) {
+        Log::Warning(where + ": an accessor names a buffer view the file lacks");
+        return std::nullopt;
+    }
+    const tinygltf::BufferView& view = m.bufferViews[static_cast<size_t>(index)];
+    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m.buffers.size()) return std::nullopt;
+    const tinygltf::Buffer& buffer = m.buffers[static_cast<size_t>(view.buffer)];
+    // A meshopt fallback buffer holds nothing: its data would only come from decompressing.
+    if (auto ext = buffer.extensions.find("EXT_meshopt_compression"); ext != buffer.extensions.end()) {
+        Log::Warning(where + ": data compressed with meshopt, which this game does not read, is left out");
+        return std::nullopt;
+    }
+    if (!Fits(buffer.data.size(), view.byteOffset, 1, 1, view.byteLength)) {
+        Log::Warning(where + ": a buffer view runs past its buffer and is left out");
+        return std::nullopt;
+    }
+    return Bytes{buffer.data.data() + view.byteOffset, view.byteLength};
+}
+
+// One accessor's components, `width` to an element, as numbers: dense from its view (or
+// zeros without one), then its sparse substitutions. Nothing, with a line, when it is of
+// another shape or any of it lies outside its view.
+std::optional<std::vector<double>> ReadAccessor(const tinygltf::Model& m, int index, int width, const std::string& where) {
+    if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return std::nullopt;
     const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(index)];
-    if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type)) != width ||
-        a.bufferView < 0 || static_cast<size_t>(a.bufferView) >= m.bufferViews.size()) {
+    const size_t componentBytes = ComponentBytes(a.componentType);
+    if (componentBytes == 0 || tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type)) != width) {
         Log::Warning(where + ": an attribute of an unexpected kind is left out");
-        return {};
+        return std::nullopt;
     }
-    const tinygltf::BufferView& view = m.bufferViews[static_cast<size_t>(a.bufferView)];
-    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m.buffers.size()) return {};
-    const auto& data = m.buffers[static_cast<size_t>(view.buffer)].data;
-    size_t element = sizeof(float) * static_cast<size_t>(width);
-    size_t stride = view.byteStride ? view.byteStride : element;
-    size_t start = view.byteOffset + a.byteOffset;
-    if (a.count > 0 && (start + stride * (a.count - 1) + element > data.size() ||
-                        start + stride * (a.count - 1) + element > view.byteOffset + view.byteLength)) {
-        Log::Warning(where + ": an attribute runs past its buffer and is left out");
-        return {};
+    if (a.count > kMaxElements) {
+        Log::Warning(where + ": an accessor of " + std::to_string(a.count) + " elements, above the cap of " +
+                     std::to_string(kMaxElements) + ", is left out");
+        return std::nullopt;
     }
-    std::vector<float> out(a.count * static_cast<size_t>(width));
-    for (size_t i = 0; i < a.count; ++i) std::memcpy(&out[i * static_cast<size_t>(width)], &data[start + stride * i], element);
+    const size_t w = static_cast<size_t>(width);
+    const size_t element = componentBytes * w;
+    std::vector<double> out(a.count * w, 0.0);
+    if (a.bufferView >= 0) {
+        auto view = ViewBytes(m, a.bufferView, where);
+        if (!view) return std::nullopt;
+        size_t stride = m.bufferViews[static_cast<size_t>(a.bufferView)].byteStride;
+        if (stride == 0) stride = element;
+        if (!Fits(view->size, a.byteOffset, a.count, stride, element)) {
+            Log::Warning(where + ": an attribute runs past its buffer and is left out");
+            return std::nullopt;
+        }
+        for (size_t i = 0; i < a.count; ++i) {
+            const unsigned char* at = view->data + a.byteOffset + stride * i;
+            for (size_t c = 0; c < w; ++c) out[i * w + c] = Component(at + c * componentBytes, a.componentType, a.normalized);
+        }
+    }
+    if (a.sparse.isSparse) {
+        const auto& sparse = a.sparse;
+        const size_t indexBytes = ComponentBytes(sparse.indices.componentType);
+        auto indices = ViewBytes(m, sparse.indices.bufferView, where);
+        auto values = ViewBytes(m, sparse.values.bufferView, where);
+        if (sparse.count < 0 || static_cast<size_t>(sparse.count) > a.count || sparse.indices.byteOffset < 0 ||
+            sparse.values.byteOffset < 0 || indexBytes == 0 || sparse.indices.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ||
+            !indices || !values) {
+            Log::Warning(where + ": a sparse accessor of an unexpected kind is left out");
+            return std::nullopt;
+        }
+        const auto count = static_cast<size_t>(sparse.count);
+        const auto indexAt = static_cast<size_t>(sparse.indices.byteOffset);
+        const auto valueAt = static_cast<size_t>(sparse.values.byteOffset);
+        if (!Fits(indices->size, indexAt, count, indexBytes, indexBytes) || !Fits(values->size, valueAt, count, element, element)) {
+            Log::Warning(where + ": a sparse accessor runs past its buffer and is left out");
+            return std::nullopt;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            auto target = static_cast<size_t>(Component(indices->data + indexAt + i * indexBytes, sparse.indices.componentType, false));
+            if (target >= a.count) {
+                Log::Warning(where + ": a sparse accessor changes an element it does not have and is left out");
+                return std::nullopt;
+            }
+            for (size_t c = 0; c < w; ++c) {
+                out[target * w + c] = Component(values->data + valueAt + i * element + c * componentBytes, a.componentType, a.normalized);
+            }
+        }
+    }
+    return out;
+}
+
+// An attribute's elements as floats, `width` per element; empty (with a line) when it cannot be read.
+std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, const std::string& where) {
+    auto numbers = ReadAccessor(m, index, width, where);
+    if (!numbers) return {};
+    std::vector<float> out(numbers->size());
+    std::transform(numbers->begin(), numbers->end(), out.begin(), ToFloat);
     return out;
 }
 
 std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int index, const std::string& where, bool& ok) {
     ok = false;
     if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return {};
-    const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(index)];
-    if (a.bufferView < 0 || static_cast<size_t>(a.bufferView) >= m.bufferViews.size()) return {};
-    const tinygltf::BufferView& view = m.bufferViews[static_cast<size_t>(a.bufferView)];
-    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m.buffers.size()) return {};
-    const auto& data = m.buffers[static_cast<size_t>(view.buffer)].data;
-    size_t size = 0;
-    switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: size = 1; break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: size = 2; break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: size = 4; break;
-        default: Log::Warning(where + ": indices of an unexpected kind"); return {};
-    }
-    size_t stride = view.byteStride ? view.byteStride : size;
-    size_t start = view.byteOffset + a.byteOffset;
-    if (a.count > 0 && start + stride * (a.count - 1) + size > data.size()) {
-        Log::Warning(where + ": indices run past their buffer");
+    int type = m.accessors[static_cast<size_t>(index)].componentType;
+    if (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+        type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+        Log::Warning(where + ": indices of an unexpected kind");
         return {};
     }
-    std::vector<uint32_t> out(a.count);
-    for (size_t i = 0; i < a.count; ++i) {
-        const unsigned char* p = &data[start + stride * i];
-        if (size == 1) out[i] = p[0];
-        if (size == 2) out[i] = static_cast<uint32_t>(p[0] | (p[1] << 8));
-        if (size == 4) out[i] = static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) | (static_cast<uint32_t>(p[3]) << 24);
-    }
+    auto numbers = ReadAccessor(m, index, 1, where);
+    if (!numbers) return {};
+    std::vector<uint32_t> out(numbers->size());
+    // Whole numbers of at most 32 bits, so each is exact as a double.
+    std::transform(numbers->begin(), numbers->end(), out.begin(), [](double v) { return static_cast<uint32_t>(v); });
     ok = true;
     return out;
 }
@@ -95,6 +222,12 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g
         }
         auto position = p.attributes.find("POSITION");
         if (position == p.attributes.end()) continue;
+        if (p.extensions.count("KHR_draco_mesh_compression") && position->second >= 0 &&
+            static_cast<size_t>(position->second) < m.accessors.size() &&
+            m.accessors[static_cast<size_t>(position->second)].bufferView < 0) {
+            Log::Warning(where + ": a primitive compressed with Draco, which this game does not read, is left out");
+            continue;
+        }
         std::vector<float> pos = ReadFloats(m, position->second, 3, where);
         if (pos.empty()) continue;
         size_t count = pos.size() / 3;
@@ -134,9 +267,10 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf:
     auto out = std::make_shared<Material>();
     out->name = gm.name;
     const auto& f = gm.pbrMetallicRoughness.baseColorFactor;
-    if (f.size() == 4) out->color = glm::vec4(f[0], f[1], f[2], f[3]);
+    if (f.size() == 4) out->color = glm::vec4(ToFloat(f[0]), ToFloat(f[1]), ToFloat(f[2]), ToFloat(f[3]));
     if (gm.alphaMode == "OPAQUE") out->color.a = 1.0f;
-    if (gm.emissiveFactor.size() == 3) out->emission = glm::vec3(gm.emissiveFactor[0], gm.emissiveFactor[1], gm.emissiveFactor[2]);
+    const auto& e = gm.emissiveFactor;
+    if (e.size() == 3) out->emission = glm::vec3(ToFloat(e[0]), ToFloat(e[1]), ToFloat(e[2]));
     int texture = gm.pbrMetallicRoughness.baseColorTexture.index;
     if (texture >= 0 && static_cast<size_t>(texture) < m.textures.size()) {
         int source = m.textures[static_cast<size_t>(texture)].source;
@@ -166,19 +300,199 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf:
     return out;
 }
 
+// A file named by a model must lie in or below the model's folder: a plain relative path, no
+// "..", no scheme, and no escapes (tinygltf decodes %2e%2e into "..").
+bool InsideFolder(const std::string& uri) {
+    if (uri.empty() || uri[0] == '/' || uri.find_first_of("%\\:") != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(uri)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool IsDataUri(const std::string& uri) { return uri.rfind("data:", 0) == 0; }
+
+std::optional<uint64_t> Whole(const nlohmann::json& o, const char* key, uint64_t absent) {
+    auto it = o.find(key);
+    if (it == o.end()) return absent;
+    auto v = JsonWhole(*it, 0, int64_t{1} << 53);
+    if (!v) return std::nullopt;
+    return static_cast<uint64_t>(*v);
+}
+
+// What tinygltf trusts and must not: the extensions a file requires, the files it names, and
+// the ranges of its buffer views (it decodes a picture straight from its view, unchecked).
+// Empty when the file may be handed to it, else why not.
+std::string CheckDocument(const nlohmann::json& doc, bool binary, size_t binSize) {
+    if (!doc.is_object()) return "it is not a glTF record";
+    if (auto required = doc.find("extensionsRequired"); required != doc.end()) {
+        if (!required->is_array()) return "its extensionsRequired is not a list";
+        for (const auto& name : *required) {
+            if (!name.is_string()) return "its extensionsRequired holds " + JsonShort(name, 40);
+            if (!kReadableExtensions.count(name.get<std::string>())) {
+                return "it needs the glTF extension " + JsonShort(name, 60) + ", which this game does not read";
+            }
+        }
+    }
+    auto list = [&](const char* key) {
+        auto it = doc.find(key);
+        return it != doc.end() && it->is_array() ? *it : nlohmann::json::array();
+    };
+    std::vector<uint64_t> bufferSizes;
+    for (const auto& buffer : list("buffers")) {
+        const size_t i = bufferSizes.size();
+        auto length = buffer.is_object() ? Whole(buffer, "byteLength", 0) : std::nullopt;
+        if (!length) return "buffer " + std::to_string(i) + " has no usable byteLength";
+        auto uri = buffer.find("uri");
+        if (uri == buffer.end()) {
+            if (binary && (*length == 0 || *length > binSize)) return "buffer " + std::to_string(i) + " does not fit the file's data";
+        } else if (!uri->is_string() || (!IsDataUri(uri->get<std::string>()) && !InsideFolder(uri->get<std::string>()))) {
+            return "buffer " + std::to_string(i) + " names a file outside the model's folder: " + JsonShort(*uri, 60);
+        }
+        bufferSizes.push_back(*length);
+    }
+    size_t views = 0;
+    for (const auto& view : list("bufferViews")) {
+        const std::string name = "buffer view " + std::to_string(views++);
+        auto buffer = view.is_object() ? Whole(view, "buffer", UINT64_MAX) : std::nullopt;
+        auto offset = view.is_object() ? Whole(view, "byteOffset", 0) : std::nullopt;
+        auto length = view.is_object() ? Whole(view, "byteLength", 0) : std::nullopt;
+        if (!buffer || *buffer >= bufferSizes.size() || !offset || !length) return name + " names no buffer or range";
+        if (!Fits(bufferSizes[*buffer], *offset, 1, 1, *length) || *length > static_cast<uint64_t>(INT32_MAX)) {
+            return name + " runs past its buffer";
+        }
+    }
+    size_t images = 0;
+    for (const auto& image : list("images")) {
+        const std::string name = "picture " + std::to_string(images++);
+        if (!image.is_object()) return name + " is not a record";
+        if (auto uri = image.find("uri"); uri != image.end()) {
+            if (!uri->is_string() || (!IsDataUri(uri->get<std::string>()) && !InsideFolder(uri->get<std::string>()))) {
+                return name + " names a file outside the model's folder: " + JsonShort(*uri, 60);
+            }
+        }
+        auto view = Whole(image, "bufferView", 0);
+        if (!view || (image.contains("bufferView") && *view >= views)) return name + " names a buffer view the file lacks";
+    }
+    return "";
+}
+
+// Pictures inside a model are decoded as every outside picture is: PNG or JPEG only, under
+// the pixel cap. One that does not decode leaves its material plain (ReadMaterial says so).
+bool DecodePicture(tinygltf::Image* image, const int index, std::string*, std::string* warn, int, int,
+                   const unsigned char* bytes, int size, void*) {
+    std::string why;
+    auto sprite = size > 0 ? DecodeSprite(std::vector<unsigned char>(bytes, bytes + size), &why) : nullptr;
+    if (!sprite) {
+        if (warn) *warn += "picture " + std::to_string(index) + " is left out: " + (size > 0 ? why : "it is empty") + "\n";
+        return true;
+    }
+    image->width = sprite->size.x;
+    image->height = sprite->size.y;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image = std::move(sprite->rgba);
+    return true;
+}
+
+// The files a .gltf names are read as every outside file is; nothing is ever written.
+tinygltf::FsCallbacks Files() {
+    tinygltf::FsCallbacks fs{};
+    fs.FileExists = [](const std::string& file, void*) { return std::filesystem::is_regular_file(file); };
+    fs.ExpandFilePath = [](const std::string& file, void*) { return file; };
+    fs.ReadWholeFile = [](std::vector<unsigned char>* out, std::string* err, const std::string& file, void*) {
+        std::string why;
+        auto bytes = ReadFileBytes(file, why);
+        if (!bytes) {
+            if (err) *err += file + " " + why + "\n";
+            return false;
+        }
+        out->assign(bytes->begin(), bytes->end());
+        return true;
+    };
+    fs.WriteWholeFile = [](std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
+        if (err) *err += "a model is never written\n";
+        return false;
+    };
+    return fs;
+}
+
+uint32_t U32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
+    return v;
+}
+
+// A .glb's JSON chunk and the size of its binary chunk; nothing, with `why`, when the chunks do
+// not lie within the file as their lengths say.
+std::optional<std::string_view> GlbJson(const std::string& bytes, size_t& binSize, std::string& why) {
+    binSize = 0;
+    if (bytes.size() < 20 || U32(bytes, 4) != 2 || U32(bytes, 8) > bytes.size() || U32(bytes, 16) != 0x4E4F534Au) {
+        why = "its header is not that of a glTF 2 binary";
+        return std::nullopt;
+    }
+    const uint64_t length = U32(bytes, 8);
+    const uint64_t jsonEnd = 20 + uint64_t{U32(bytes, 12)};
+    if (jsonEnd > length) {
+        why = "its JSON chunk runs past its end";
+        return std::nullopt;
+    }
+    if (jsonEnd < length) {
+        if (jsonEnd + 8 > length || jsonEnd + 8 + uint64_t{U32(bytes, jsonEnd)} > length || U32(bytes, jsonEnd + 4) != 0x004E4942u) {
+            why = "its binary chunk runs past its end";
+            return std::nullopt;
+        }
+        binSize = U32(bytes, jsonEnd);
+    }
+    return std::string_view(bytes).substr(20, jsonEnd - 20);
+}
+
+// Hands the file to tinygltf once every range it would trust is known to hold.
+bool ReadGltf(const std::string& bytes, const std::string& folder, const std::string& path, tinygltf::Model& gm) {
+    const bool binary = bytes.rfind("glTF", 0) == 0;
+    size_t binSize = 0;
+    std::string why;
+    std::optional<std::string_view> text = binary ? GlbJson(bytes, binSize, why) : std::string_view(bytes);
+    std::optional<nlohmann::json> doc;
+    if (text) doc = ReadJson(*text, why, kMaxFileBytes);
+    if (doc) why = CheckDocument(*doc, binary, binSize);
+    if (!doc || !why.empty()) {
+        Log::Error("model " + path + " cannot be read: " + (doc || why.rfind("its ", 0) == 0 ? why : "its JSON " + why));
+        return false;
+    }
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(DecodePicture, nullptr);
+    loader.SetFsCallbacks(Files());
+    std::string err, warn;
+    bool ok = false;
+    try {
+        ok = binary ? loader.LoadBinaryFromMemory(&gm, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                  static_cast<unsigned int>(bytes.size()), folder)
+                    : loader.LoadASCIIFromString(&gm, &err, &warn, bytes.data(), static_cast<unsigned int>(bytes.size()), folder);
+    } catch (const std::exception& e) {
+        err = e.what();  // the library's own checks throw on some broken files
+    }
+    if (!warn.empty()) Log::Warning("model " + path + ": " + TextShort(warn, 400));
+    if (!ok) Log::Error("model " + path + " cannot be read" + (err.empty() ? std::string() : ": " + TextShort(err, 400)));
+    return ok;
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::ReadFile(const std::string& file, const std::string& path) {
-    tinygltf::TinyGLTF loader;
-    tinygltf::Model gm;
-    std::string err, warn;
-    bool binary = std::filesystem::path(file).extension() == ".glb";
-    bool ok = binary ? loader.LoadBinaryFromFile(&gm, &err, &warn, file) : loader.LoadASCIIFromFile(&gm, &err, &warn, file);
-    if (!warn.empty()) Log::Warning("model " + path + ": " + warn);
-    if (!ok) {
-        Log::Error("model " + path + " cannot be read" + (err.empty() ? std::string() : ": " + err));
+    std::string why;
+    auto bytes = ReadFileBytes(file, why);
+    if (!bytes) {
+        Log::Error("model " + path + " cannot be read: " + file + " " + why);
         return nullptr;
     }
+    return ReadBytes(*bytes, std::filesystem::path(file).parent_path().string(), path);
+}
+
+std::shared_ptr<Model> Model::ReadBytes(const std::string& bytes, const std::string& folder, const std::string& path) {
+    tinygltf::Model gm;
+    if (!ReadGltf(bytes, folder, path, gm)) return nullptr;
     auto model = std::make_shared<Model>();
     model->path = path;
     for (const tinygltf::Material& gmat : gm.materials) model->materials.push_back(ReadMaterial(gm, gmat, path));
@@ -188,20 +502,20 @@ std::shared_ptr<Model> Model::ReadFile(const std::string& file, const std::strin
         Node& n = model->nodes[i];
         n.name = g.name;
         if (g.matrix.size() == 16) {
-            glm::dmat4 dm = glm::make_mat4(g.matrix.data());
+            glm::mat4 matrix;
+            for (int k = 0; k < 16; ++k) glm::value_ptr(matrix)[k] = ToFloat(g.matrix[static_cast<size_t>(k)]);
             glm::vec3 skew;
             glm::vec4 perspective;
             glm::quat rotation;
-            glm::decompose(glm::mat4(dm), n.scale, rotation, n.position, skew, perspective);
+            glm::decompose(matrix, n.scale, rotation, n.position, skew, perspective);
             n.position = Mirror(n.position);
             n.rotation = Mirror(rotation);
         } else {
-            if (g.translation.size() == 3) n.position = Mirror(glm::vec3(g.translation[0], g.translation[1], g.translation[2]));
-            if (g.rotation.size() == 4) {
-                n.rotation = Mirror(glm::quat(static_cast<float>(g.rotation[3]), static_cast<float>(g.rotation[0]),
-                                              static_cast<float>(g.rotation[1]), static_cast<float>(g.rotation[2])));
-            }
-            if (g.scale.size() == 3) n.scale = glm::vec3(g.scale[0], g.scale[1], g.scale[2]);
+            const auto& t = g.translation;
+            const auto& r = g.rotation;
+            if (t.size() == 3) n.position = Mirror(glm::vec3(ToFloat(t[0]), ToFloat(t[1]), ToFloat(t[2])));
+            if (r.size() == 4) n.rotation = Mirror(glm::quat(ToFloat(r[3]), ToFloat(r[0]), ToFloat(r[1]), ToFloat(r[2])));
+            if (g.scale.size() == 3) n.scale = glm::vec3(ToFloat(g.scale[0]), ToFloat(g.scale[1]), ToFloat(g.scale[2]));
         }
         if (g.mesh >= 0 && static_cast<size_t>(g.mesh) < gm.meshes.size()) {
             n.mesh = ReadMesh(gm, gm.meshes[static_cast<size_t>(g.mesh)], "model " + path + ", node " + g.name, n.materials);

@@ -44,6 +44,10 @@ public:
     static std::shared_ptr<Model> Load(const std::string& path);
     // Reads a file by its full path, not kept.
     static std::shared_ptr<Model> ReadFile(const std::string& file, const std::string& path);
+    // The same from the file's bytes (a .glb, or a .gltf's text whose other files lie in
+    // `folder`); `path` names it in log lines. Every range the file gives is checked before it
+    // is read, and a file that requires an extension this loader lacks is refused.
+    static std::shared_ptr<Model> ReadBytes(const std::string& bytes, const std::string& folder, const std::string& path);
 
     bool HasNode(const std::string& name) const;
 

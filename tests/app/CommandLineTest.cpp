@@ -5,6 +5,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -62,6 +63,37 @@ TEST_F(InputScripts, ASavedScriptLoadsBackInTimeOrderAndBrokenOnesAreRefused) {
     ASSERT_TRUE(big.has_value());
     EXPECT_EQ(big->events[0].value, 0.0f);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not fit"));
+}
+
+TEST_F(InputScripts, AnUnusableScriptIsRefusedWithItsReasonLoggedShort) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.json"));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* what;
+        std::string text;  // "folder": the path is a folder
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a folder", "folder", "is a folder"},
+        {"missing", "", "does not exist"},
+        {"an event nested 100,000 deep", R"([{"t": 1, "action": "tap", "name": )" + deep + "}]", "nested deeper than 64"},
+        {"a list nested 100,000 deep", deep, "nested deeper than 64"},
+        {"a huge malformed event", R"([{"t": 1, "action": "tap", "name": [")" + std::string(100000, 'x') + R"("]}])",
+         "malformed event"},
+        {"a huge unknown action", R"([{"t": 1, "name": "x", "action": ")" + std::string(100000, 'x') + R"("}])",
+         "unknown action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        std::string path = c.text == "folder" ? dir.File("folder.json") : dir.File("script.json");
+        std::filesystem::remove(dir.File("script.json"));
+        if (!c.text.empty() && c.text != "folder") std::ofstream(path) << c.text;
+        EXPECT_FALSE(app::LoadScript(path).has_value());
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+        for (const auto& line : log->lines) EXPECT_LT(line.text.size(), 400u) << "the script is logged cut short";
+    }
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {

@@ -87,6 +87,7 @@ TEST_F(AudioClipTest, AMissingOrBrokenClipGivesNoneAndAWarning) {
     std::ofstream(dir.File("Sounds/Text.ogg")) << "not a sound at all";
     std::ofstream(dir.File("Sounds/Cut.ogg"), std::ios::binary) << "OggS";
     WriteWav(dir.File("Sounds/Empty.wav"), 8000, 0);
+    std::filesystem::create_directories(dir.File("Sounds/Folder.ogg"));
     engine::Assets::SetRoot(dir.Path());
 
     struct Case {
@@ -96,7 +97,8 @@ TEST_F(AudioClipTest, AMissingOrBrokenClipGivesNoneAndAWarning) {
     for (const Case& c : {Case{"Sounds/Nope", "no sound clip Sounds/Nope"},
                           Case{"Sounds/Text", "Text.ogg is not a readable"},
                           Case{"Sounds/Cut", "Cut.ogg is not a readable"},
-                          Case{"Sounds/Empty", "Empty.wav is not a readable"}}) {
+                          Case{"Sounds/Empty", "Empty.wav is not a readable"},
+                          Case{"Sounds/Folder", "Folder.ogg is a folder"}}) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(AudioClip::Load(c.path), nullptr);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, c.logged));

@@ -98,6 +98,11 @@ TEST_F(Bridge, BrokenChannelAnswersLogAndKeepGoing) {
     Answer("callChannel", "{not json");
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not parse"));
+    log->Clear();
+    Answer("callChannel", R"({"mail":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is nested deeper than 64 levels"));
+    for (const auto& line : log->lines) EXPECT_LT(line.text.size(), 400u) << "the answer is logged cut short";
     Answer("callChannel", R"({"channelName":"nowhere","platform":"Mars","entrance":"true_false_x"})");
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(receiver->initChannel, game::Channel::Null);

@@ -162,12 +162,18 @@ TEST_F(NativeAdvert, TheIconViewShowsTheMiniIconOrTheCardAndAnswersItsSwitches) 
 TEST_F(NativeAdvert, BrokenRecordsAndMissingViewsAreLoggedAndChangeNothing) {
     struct Case {
         const char* method;
-        const char* text;
+        std::string text;
         const char* logged;
         bool shown;  // wrong fields read as their defaults: a text-only advert
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longText(100000, 'x');
     const Case cases[] = {
         {"callNaviteData", "{not json", "原生加载失败", false},
+        {"callNaviteData", R"({"code":200,"adList":)" + deep + "}", "is nested deeper than 64 levels", false},
+        {"callIconNaviteData", R"({"code":200,"adList":[)" + deep + "]}", "is nested deeper than 64 levels", false},
+        {"callNaviteData", R"({"code":200,"adList":[{"title":[")" + longText + R"("]}]})", "is not a text", true},
+        {"callNaviteData", std::string(2 << 20, ' ') + "{}", "is larger than", false},
         {"callNaviteData", "[1,2]", "原生加载失败", false},
         {"callIconNaviteData", "", "原生ICON加载失败", false},
         {"callNaviteData", R"({"code":200,"adList":[{"adId":7,"creativeType":1e10}],"config":{"closeBtnWidth":-1e300}})",
@@ -176,12 +182,13 @@ TEST_F(NativeAdvert, BrokenRecordsAndMissingViewsAreLoggedAndChangeNothing) {
         {"callNaviteData", R"({"code":1e99,"adList":[{}]})", "is not a whole number that fits", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         AnswerHost("hideNavite", "");
         host->ClearCalls();
         log->Clear();
         AnswerHost(c.method, c.text);
         EXPECT_TRUE(log->Contains(c.logged));
+        for (const auto& line : log->lines) EXPECT_LT(line.text.size(), 2100u) << "outside text is logged cut short";
         EXPECT_EQ(Showing(view->NativeAd), c.shown);
         EXPECT_EQ(Requests("reportAdShow").size(), c.shown ? 1u : 0u);
     }

@@ -27,14 +27,23 @@ inline void QuietLog() {
     engine::PictureDownload::SetOffline(true);
 }
 
+// The host every target's bridge calls; it keeps every call, so each input starts by clearing it.
+inline const std::shared_ptr<engine::RecordingHost>& Recording() {
+    static auto host = std::make_shared<engine::RecordingHost>();
+    return host;
+}
+
+// What one input left behind that the next must not carry: the host's calls. A campaign of
+// millions of inputs otherwise grows until the memory limit.
+inline void NextInput() { Recording()->ClearCalls(); }
+
 // A fresh world with a recording host and the receiver "GameBridge".
 inline game::ClientIdeMessage& FreshBridge() {
     QuietLog();
     engine::World::Get().Reset();
     engine::HostMessages::Clear();
-    static auto host = std::make_shared<engine::RecordingHost>();
-    host->ClearCalls();
-    engine::Host::Install(host);
+    NextInput();
+    engine::Host::Install(Recording());
     auto* receiver = engine::World::Get().CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
     engine::World::Get().Frame(1.0f / 60.0f);
     return *receiver;

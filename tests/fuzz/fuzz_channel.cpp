@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static game::ClientIdeMessage& receiver = fuzz::FreshBridge();
     (void)receiver;
+    fuzz::NextInput();
     int runs = 0;
     game::ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
     fuzz::Answer("callChannel", fuzz::Text(data, size));

@@ -5,6 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static game::ClientIdeMessage& receiver = fuzz::FreshBridge();
     (void)receiver;
+    fuzz::NextInput();
     game::DesktopHost host("GameBridge");
     host.LoadConfigText(fuzz::Text(data, size), "fuzz.json");
     host.Call("onChannelInfo", "");

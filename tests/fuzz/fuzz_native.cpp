@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
+    fuzz::NextInput();
     auto text = fuzz::Text(data, size);
     fuzz::Answer("callNaviteData", text);
     fuzz::Answer("callIconNaviteData", text);

@@ -24,6 +24,7 @@ std::string Base64(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static game::ClientIdeMessage& receiver = fuzz::FreshBridge();
     (void)receiver;
+    fuzz::NextInput();
     std::vector<unsigned char> bytes(data, data + size);
     auto sprite = engine::DecodeSprite(bytes);
     if (sprite && (sprite->size.x <= 0 || sprite->size.y <= 0 ||

@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static game::ClientIdeMessage& receiver = fuzz::FreshBridge();
     (void)receiver;
+    fuzz::NextInput();
     static std::ostringstream out;
     static game::PipeHost host("GameBridge", game::ClientIdeMessage::AnswerMethods(), out);
     out.str("");

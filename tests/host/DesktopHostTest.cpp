@@ -1,6 +1,8 @@
 #include "host/DesktopHost.h"
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -67,23 +69,27 @@ TEST_F(DesktopHostTest, AnswersTheChannelRequestWithTheRecordFromTheConfigFile) 
 }
 
 TEST_F(DesktopHostTest, AnUnusableConfigGivesTheBuiltInRecordAndSaysWhy) {
+    const std::string deep = "{\"channel\": {\"mail\": " + std::string(100000, '[') + std::string(100000, ']') + "}}";
     struct Case {
         const char* what;
-        const char* text;  // null: no file at all
+        std::optional<std::string> text;  // none: no file at all
         const char* logged;
     };
     const Case cases[] = {
-        {"missing file", nullptr, "cannot open host config"},
+        {"missing file", std::nullopt, "cannot read host config"},
+        {"a folder", "folder", "is a folder"},
         {"not JSON", "{\"channel\": {\"showExit\": tru", "is not JSON"},
+        {"nested 100,000 deep", deep, "is nested deeper than 64 levels"},
         {"no channel", "{\"channels\": {}}", "has no \"channel\" object"},
         {"channel not an object", "{\"channel\": \"oppo\"}", "has no \"channel\" object"},
         {"not an object", "[1, 2]", "has no \"channel\" object"},
     };
+    std::filesystem::create_directory(dir.File("folder.json"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log->Clear();
         receiver->answers.clear();
-        std::string path = c.text ? WriteConfig(c.text) : dir.File("absent.json");
+        std::string path = !c.text ? dir.File("absent.json") : *c.text == "folder" ? dir.File("folder.json") : WriteConfig(*c.text);
 
         EXPECT_FALSE(host.LoadConfig(path));
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, c.logged));

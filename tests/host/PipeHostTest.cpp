@@ -40,7 +40,7 @@ TEST_F(PipeHostTest, RequestsGoOutAsOneJsonLineEach) {
 
 TEST_F(PipeHostTest, OnlyAnswerMethodsPassAndEverythingElseGetsAnErrorLine) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* error;  // "" when the answer passes
     };
     const Case cases[] = {
@@ -54,10 +54,12 @@ TEST_F(PipeHostTest, OnlyAnswerMethodsPassAndEverythingElseGetsAnErrorLine) {
         {R"({"answer": "callMsg", "arg": 1})", "\"arg\" is not a text"},
         {R"(["callMsg", "x"])", "not a JSON object"},
         {"callMsg success", "not a JSON object"},
+        {"{\"answer\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "refused: it is nested deeper than 64 levels"},
     };
     size_t passed = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line.substr(0, 80));
         out.str("");
         host.HandleLine(c.line);
         if (*c.error) {
@@ -65,7 +67,7 @@ TEST_F(PipeHostTest, OnlyAnswerMethodsPassAndEverythingElseGetsAnErrorLine) {
             EXPECT_EQ(error["error"], c.error);
         } else {
             EXPECT_EQ(out.str(), "");
-            if (*c.line) ++passed;
+            if (!c.line.empty()) ++passed;
         }
     }
     StepFrames(1);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/LevelData.h"
+#include "content/site/TaskTexts.h"
+#include "content/ui/hud/HelpTexts.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -35,6 +41,35 @@ TEST_F(LevelFile, NumbersThatDoNotFitKeepTheBuiltInValueWithAnErrorLine) {
         for (const auto& wall : data.levels[0].walls) {
             EXPECT_EQ(wall.columns, content::WallDef{}.columns);
             EXPECT_EQ(wall.rows, content::WallDef{}.rows);
+        }
+    }
+}
+
+// A data file that is a folder, or nested too deep to read, gives the built-in texts and
+// levels with a line that says why; an exception from a stream used to end the game.
+TEST_F(LevelFile, DataFilesThatCannotBeReadGiveTheBuiltInOnesAndSayWhy) {
+    testing_support::TempDir dir;
+    const std::string deep = "{\"levels\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const content::LevelData builtIn;
+    for (const char* name : {"levels.json", "help.json", "tasks.json"}) {
+        for (bool folder : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (folder ? " as a folder" : " nested deep"));
+            log->Clear();
+            std::string path = dir.File(name);
+            std::filesystem::remove_all(path);
+            if (folder) {
+                std::filesystem::create_directory(path);
+            } else {
+                std::ofstream(path) << deep;
+            }
+            if (std::string(name) == "levels.json") {
+                EXPECT_EQ(content::LevelData::Load(path).levels[0].minutes, builtIn.levels[0].minutes);
+            } else if (std::string(name) == "help.json") {
+                EXPECT_TRUE(content::HelpTexts::Load(path).chinese.empty());
+            } else {
+                EXPECT_EQ(content::TaskTexts::Load(path).levels[0].en, "Finish the task of level 1");
+            }
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, folder ? "is a folder" : "nested deeper than 64"));
         }
     }
 }

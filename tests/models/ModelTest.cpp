@@ -1,8 +1,11 @@
 // The shipped models and the loader: every node the game moves is there, axes and faces come
 // out the game's way round, and a broken or missing file or node is a clear line, not a crash.
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/models/MachineModel.h"
 #include "platform/core/Resources.h"
@@ -100,6 +103,9 @@ TEST_F(ModelTest, AFileThatIsMissingOrBrokenIsALogLineAndNoModel) {
         EXPECT_FALSE(model);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
     }
+    std::filesystem::create_directory(dir.File("folder.glb"));
+    EXPECT_FALSE(Model::ReadFile(dir.File("folder.glb"), "folder.glb"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "folder.glb is a folder"));
 }
 
 TEST_F(ModelTest, APrimitiveWhoseDataRunsPastItsBufferIsLeftOutAndTheRestLoads) {
@@ -123,6 +129,187 @@ TEST_F(ModelTest, APrimitiveWhoseDataRunsPastItsBufferIsLeftOutAndTheRestLoads) 
     EXPECT_FALSE(model->nodes[0].mesh);
     EXPECT_EQ(model->nodes[1].position, glm::vec3(-1, 2, 3));  // mirrored in x
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Broken"));
+}
+
+
+using nlohmann::json;
+
+void Put32(std::string& out, uint32_t v) {
+    for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+
+// A .glb from its record's text and its binary chunk, padded as the format wants.
+std::string Glb(std::string text, std::string bin) {
+    while (text.size() % 4) text += ' ';
+    while (bin.size() % 4) bin += '\0';
+    std::string out = "glTF";
+    Put32(out, 2);
+    Put32(out, static_cast<uint32_t>(12 + 8 + text.size() + (bin.empty() ? 0 : 8 + bin.size())));
+    Put32(out, static_cast<uint32_t>(text.size()));
+    out += "JSON" + text;
+    if (!bin.empty()) {
+        Put32(out, static_cast<uint32_t>(bin.size()));
+        out += std::string("BIN\0", 4) + bin;
+    }
+    return out;
+}
+
+template <class T>
+std::string Raw(std::initializer_list<T> values) {
+    std::string out;
+    for (T v : values) out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return out;
+}
+
+// One triangle, (0,0,0) (1,0,0) (0,1,0), as floats in a node named "Tri".
+json Triangle() {
+    return {{"asset", {{"version", "2.0"}}},
+            {"scene", 0},
+            {"scenes", {{{"nodes", {0}}}}},
+            {"nodes", {{{"name", "Tri"}, {"mesh", 0}}}},
+            {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}}}}}}}}},
+            {"accessors", {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}}}},
+            {"bufferViews", {{{"buffer", 0}, {"byteLength", 36}}}},
+            {"buffers", {{{"byteLength", 36}}}}};
+}
+const std::string kTriangle = Raw<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
+
+// The triangle's file with its record changed.
+std::string Changed(const std::function<void(json&)>& change) {
+    json doc = Triangle();
+    change(doc);
+    return Glb(doc.dump(), kTriangle);
+}
+
+// Hostile and unusual files, each made by hand: every range is checked before it is read, and
+// what cannot be read is a line, never a crash, an abort or a read outside the file.
+TEST_F(ModelTest, AHandMadeFileIsReadWhereItHoldsAndRefusedWithALineWhereItDoesNot) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* logged;  // "" when nothing is wrong
+        bool model;          // a model comes back
+        bool mesh;           // ... whose node keeps its triangle
+    };
+    std::string deepExtras = Triangle().dump();
+    deepExtras.insert(1, "\"extras\":" + std::string(100000, '[') + std::string(100000, ']') + ",");
+    std::string longBin = Glb(Triangle().dump(), kTriangle);
+    longBin[longBin.size() - kTriangle.size() - 7] = '\x7f';  // the binary chunk's length, now far past the end
+    const Case cases[] = {
+        {"as made", Glb(Triangle().dump(), kTriangle), "", true, true},
+        {"a count of 2^62 + 1", Changed([](json& d) { d["accessors"][0]["count"] = (1ull << 62) + 1; }), "above the cap", true, false},
+        {"a count just past the view", Changed([](json& d) { d["accessors"][0]["count"] = 4; }), "runs past its buffer", true, false},
+        {"an accessor offset near 2^64",
+         Changed([](json& d) { d["accessors"][0]["byteOffset"] = 18446744073709551000ull; }), "runs past its buffer", true, false},
+        {"a view offset near 2^64", Changed([](json& d) { d["bufferViews"][0]["byteOffset"] = 18446744073709551000ull; }),
+         "buffer view 0 names no buffer or range", false, false},
+        {"a view past its buffer", Changed([](json& d) { d["bufferViews"][0]["byteLength"] = 40; }),
+         "buffer view 0 runs past its buffer", false, false},
+        {"a stride that walks off the end", Changed([](json& d) { d["bufferViews"][0]["byteStride"] = 252; }),
+         "runs past its buffer", true, false},
+        {"a picture whose view runs past its buffer", Changed([](json& d) {
+             d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 30}, {"byteLength", 1000}});
+             d["images"] = {{{"bufferView", 1}, {"mimeType", "image/png"}}};
+         }),
+         "buffer view 1 runs past its buffer", false, false},
+        {"a picture that is no picture", Changed([](json& d) {
+             d["bufferViews"].push_back({{"buffer", 0}, {"byteLength", 36}});
+             d["images"] = {{{"bufferView", 1}, {"mimeType", "image/png"}}};
+         }),
+         "picture 0 is left out: not a PNG or JPEG picture", true, true},
+        {"Draco required", Changed([](json& d) { d["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }),
+         "needs the glTF extension \"KHR_draco_mesh_compression\", which this game does not read", false, false},
+        {"meshopt required", Changed([](json& d) { d["extensionsRequired"] = {"EXT_meshopt_compression"}; }),
+         "needs the glTF extension \"EXT_meshopt_compression\"", false, false},
+        {"KTX2 required", Changed([](json& d) { d["extensionsRequired"] = {"KHR_texture_basisu"}; }),
+         "needs the glTF extension \"KHR_texture_basisu\"", false, false},
+        {"meshopt used, its fallback buffer empty", Changed([](json& d) {
+             d["extensionsUsed"] = {"EXT_meshopt_compression"};
+             d["buffers"][0]["extensions"] = {{"EXT_meshopt_compression", {{"fallback", true}}}};
+         }),
+         "compressed with meshopt", true, false},
+        {"Draco used, no data of its own", Changed([](json& d) {
+             d["accessors"][0].erase("bufferView");
+             d["meshes"][0]["primitives"][0]["extensions"] = {{"KHR_draco_mesh_compression", {{"bufferView", 0}}}};
+         }),
+         "compressed with Draco", true, false},
+        {"extras nested 100,000 deep", Glb(deepExtras, kTriangle), "nested deeper than 64 levels", false, false},
+        {"a buffer file above its folder",
+         Changed([](json& d) { d["buffers"].push_back({{"byteLength", 4}, {"uri", "../secret.bin"}}); }),
+         "names a file outside the model's folder", false, false},
+        {"a buffer file escaped above its folder",
+         Changed([](json& d) { d["buffers"].push_back({{"byteLength", 4}, {"uri", "%2e%2e/secret.bin"}}); }),
+         "names a file outside the model's folder", false, false},
+        {"an empty buffer", Changed([](json& d) { d["buffers"][0]["byteLength"] = 0; }), "does not fit the file's data", false, false},
+        {"a binary chunk past the end", longBin, "its binary chunk runs past its end", false, false},
+        {"a position of 1e300", Changed([](json& d) { d["nodes"][0]["translation"] = {1e300, -1e300, 0}; }), "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        auto model = Model::ReadBytes(c.file, "", "hand.glb");
+        EXPECT_EQ(static_cast<bool>(model), c.model);
+        if (*c.logged) {
+            EXPECT_TRUE(log->Contains(c.logged));
+        }
+        if (!model) {
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "model hand.glb cannot be read"));
+        } else {
+            EXPECT_EQ(static_cast<bool>(model->nodes.at(0).mesh), c.mesh);
+            EXPECT_EQ(model->nodes[0].mesh ? model->nodes[0].mesh->positions.size() : 3u, 3u);
+        }
+    }
+}
+
+// Quantized attributes (normalized integers) and sparse accessors are read as the format
+// means them; a sparse index outside its accessor leaves the primitive out.
+TEST_F(ModelTest, QuantizedAndSparseAttributesReadAsTheFormatMeansThem) {
+    // Positions as normalized shorts, 8 bytes apart; normals as normalized bytes; texture
+    // places as normalized unsigned shorts.
+    std::string bin = Raw<int16_t>({0, 0, 0, 0, 32767, 0, 0, 0, 0, -32767, 0, 0});  // 24
+    bin += Raw<int8_t>({0, 127, 0, 0, 0, 0, 127, 0, 0, -128, 0, 0});                   // 12
+    bin += Raw<uint16_t>({0, 0, 65535, 0, 0, 65535});                                  // 12
+    bin += Raw<uint8_t>({1, 2, 0, 0});                                                 // sparse indices, 4
+    bin += Raw<float>({5, 0, 0, 0, 5, 0});                                             // sparse values, 24
+    json doc = Triangle();
+    doc["extensionsUsed"] = doc["extensionsRequired"] = {"KHR_mesh_quantization"};
+    doc["bufferViews"] = {{{"buffer", 0}, {"byteLength", 24}, {"byteStride", 8}},
+                          {{"buffer", 0}, {"byteOffset", 24}, {"byteLength", 12}, {"byteStride", 4}},
+                          {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 12}},
+                          {{"buffer", 0}, {"byteOffset", 48}, {"byteLength", 4}},
+                          {{"buffer", 0}, {"byteOffset", 52}, {"byteLength", 24}}};
+    doc["buffers"][0]["byteLength"] = bin.size();
+    json position = {{"bufferView", 0}, {"componentType", 5122}, {"normalized", true}, {"count", 3}, {"type", "VEC3"}};
+    json sparse = {{"count", 3},
+                   {"type", "VEC3"},
+                   {"componentType", 5126},
+                   {"sparse",
+                    {{"count", 2}, {"indices", {{"bufferView", 3}, {"componentType", 5121}}}, {"values", {{"bufferView", 4}}}}}};
+    doc["accessors"] = {position,
+                        {{"bufferView", 1}, {"componentType", 5120}, {"normalized", true}, {"count", 3}, {"type", "VEC3"}},
+                        {{"bufferView", 2}, {"componentType", 5123}, {"normalized", true}, {"count", 3}, {"type", "VEC2"}},
+                        sparse};
+    doc["nodes"].push_back({{"name", "Sparse"}, {"mesh", 1}});
+    doc["scenes"][0]["nodes"] = {0, 1};
+    doc["meshes"][0]["primitives"][0]["attributes"] = {{"POSITION", 0}, {"NORMAL", 1}, {"TEXCOORD_0", 2}};
+    doc["meshes"].push_back({{"primitives", {{{"attributes", {{"POSITION", 3}}}}}}});
+    auto model = Model::ReadBytes(Glb(doc.dump(), bin), "", "packed.glb");
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->nodes[0].mesh && model->nodes[1].mesh);
+    const auto& packed = *model->nodes[0].mesh;
+    EXPECT_EQ(packed.positions, (std::vector<glm::vec3>{{0, 0, 0}, {-1, 0, 0}, {0, -1, 0}}));  // x mirrored
+    EXPECT_EQ(packed.normals, (std::vector<glm::vec3>{{0, 1, 0}, {0, 0, 1}, {0, -1, 0}}));
+    EXPECT_EQ(packed.uvs, (std::vector<glm::vec2>{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(model->nodes[1].mesh->positions, (std::vector<glm::vec3>{{0, 0, 0}, {-5, 0, 0}, {0, 5, 0}}));
+
+    sparse["sparse"]["count"] = 2;
+    bin[48] = 3;  // the first sparse index, one past the accessor's last element
+    doc["accessors"][3] = sparse;
+    log->Clear();
+    model = Model::ReadBytes(Glb(doc.dump(), bin), "", "packed.glb");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->nodes[1].mesh);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "a sparse accessor changes an element it does not have"));
 }
 
 }  // namespace

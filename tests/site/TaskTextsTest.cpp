@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Good", R"({"levels": [{"zh": "推", "en": "Push", "ready": true}, {"zh": "挖", "en": "Dig", "ready": false}]})",
                  "Push", false, ""},
         FileCase{"Missing", nullptr, "Finish the task of level 1", true, "cannot read the task texts"},
-        FileCase{"NotJson", "{levels: ", "Finish the task of level 1", true, "not a JSON object"},
+        FileCase{"NotJson", "{levels: ", "Finish the task of level 1", true, "it is not JSON"},
         FileCase{"NoList", R"({"levels": 3})", "Finish the task of level 1", true, "no list of levels"},
         FileCase{"WrongTypes", R"({"levels": [{"zh": 1, "en": ""}, {"ready": "no"}]})", "Finish the task of level 1", true,
                  "level 2.ready is not true or false"},

@@ -1,6 +1,5 @@
 #include "HelpTexts.h"
 
-#include <fstream>
 #include <memory>
 #include <set>
 
@@ -9,20 +8,22 @@
 #include "audio/LanguageManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/input/KeyHelp.h"
 
 namespace content {
 
 HelpTexts HelpTexts::Load(const std::string& path) {
     HelpTexts out;
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("cannot read the help texts " + path + ": the help shows in English");
+    std::string why;
+    auto read = engine::ReadJsonFile(path, why, engine::kMaxJsonBytes);
+    if (!read) {
+        engine::Log::Error("cannot read the help texts " + path + ": it " + why + "; the help shows in English");
         return out;
     }
-    nlohmann::json root = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json& root = *read;
     auto lines = root.is_object() ? root.find("lines") : root.end();
-    if (root.is_discarded() || !root.is_object() || lines == root.end() || !lines->is_array()) {
+    if (!root.is_object() || lines == root.end() || !lines->is_array()) {
         engine::Log::Error("help texts " + path + " have no list of lines: the help shows in English");
         return out;
     }
