@@ -4,6 +4,7 @@
 #include "content/MachineParts.h"
 #include "content/models/ExcavatorLook.h"
 #include "machines/BucketBlow.h"
+#include "machines/BucketLoad.h"
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/ExcavatorToolsWorking.h"
@@ -153,11 +154,15 @@ void BuildExcavator(SceneObject& root) {
     Empty("Back", &solids.transform(), {-0.32f, -0.45f, 0}).AddComponent<engine::BoxCollider>(glm::vec3(0.08f, 0.9f, 1.0f));
     Empty("Floor", &solids.transform(), {0.05f, -0.88f, 0}).AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.08f, 1.0f));
     // Child 2: the sand it carries; the truck bed's zone sees it by its tag.
-    SceneObject& heap = Part("BucketSand", &bucket.transform(), Mesh::Sphere(), kSand, {0.05f, -0.5f, 0}, {0.75f, 0.6f, 0.95f});
+    SceneObject& heap = Empty("BucketSand", &bucket.transform(), {0.05f, -0.5f, 0});
     heap.tag = "toolsand";
     // A trigger of its own, not a part of the machine's shape: the zone tells it apart
-    // however many of the bucket's parts it touches as well.
-    heap.AddComponent<engine::BoxCollider>(glm::vec3(0.8f))->SetTrigger(true);
+    // however many of the bucket's parts it touches as well. It keeps its size; only the sand
+    // drawn in the bucket grows and runs out.
+    heap.AddComponent<engine::BoxCollider>(glm::vec3(0.6f, 0.48f, 0.76f))->SetTrigger(true);
+    const glm::vec3 fullHeap{0.8f, 0.75f, 0.95f};
+    SceneObject& heapLook = Part("SandLook", &heap.transform(), Mesh::Sphere(), kSand, {0, 0.1f, 0}, fullHeap);
+    heapLook.AddComponent<game::BucketLoad>()->fullScale = fullHeap;
     heap.SetActive(false);
     bucket.AddComponent<game::ExcavatorDiging>();
     // What the bucket looks like comes after the three children the bucket logic reads.
@@ -170,9 +175,11 @@ void BuildExcavator(SceneObject& root) {
         Part("Tooth", &look.transform(), Mesh::Box(), kDark, {0.5f, -0.88f, z}, {0.2f, 0.06f, 0.12f});
     }
 
-    // The bucket knocks bricks loose the way the bulldozer's blade does, when the arm swings it.
+    // The bucket knocks bricks loose the way the bulldozer's blade does, when the arm swings it;
+    // the striker reaches a little past the bucket, so a bucket resting against the wall swung
+    // along it strikes.
     SceneObject& strike = Empty("DWGDestroyer", &bucket.transform(), {0.1f, -0.45f, 0});
-    strike.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.0f, 1.2f))->SetTrigger(true);
+    strike.AddComponent<engine::BoxCollider>(glm::vec3(1.6f, 1.2f, 1.4f))->SetTrigger(true);
     strike.AddComponent<game::DWGDestroyer>();
     strike.AddComponent<game::BucketBlow>()->machine = &root;
 

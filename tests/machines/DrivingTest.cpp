@@ -203,7 +203,7 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
     game::GameMangere::instance->ExxcavatorControlChange();
     StepSeconds(1.0f);
     EXPECT_EQ(bricksHeld(), all) << "nor does switching to the arm";
-    engine::Input::SetAxis("Horizontal1", "test", 1.0f);  // the house swings the bucket across the wall
+    engine::Input::SetAxis("Horizontal1", "test", -1.0f);  // the house swings the bucket along the wall
     StepSeconds(1.5f);
     engine::Input::SetAxis("Horizontal1", "test", 0.0f);
     EXPECT_LT(bricksHeld(), all) << "the bucket's blow does";
