@@ -13,8 +13,8 @@ namespace game {
 class BucketView : public engine::Component {
 public:
     engine::Ref<engine::FollowCamera> follow;
-    float pitch = 58.0f;        // degrees below the horizon that the framed view looks down
-    float sideAngle = 15.0f;    // degrees round from straight behind the tracks
+    float pitch = 60.0f;        // degrees below the horizon that the framed view looks down
+    float sideAngle = 35.0f;    // degrees round from straight behind the tracks
     float minDistance = 11.0f;  // metres from the middle of what it frames
     float margin = 1.6f;        // how much wider than the framed span the view is
     float jobReach = 25.0f;     // a bed or target farther than this from the machine is left out

@@ -176,10 +176,10 @@ void BuildExcavator(SceneObject& root) {
     }
 
     // The bucket knocks bricks loose the way the bulldozer's blade does, when the arm swings it;
-    // the striker reaches a little past the bucket, so a bucket resting against the wall swung
-    // along it strikes.
+    // the blow reaches half a metre past the bucket, so a machine that came to rest a little
+    // short of the wall strikes it all the same.
     SceneObject& strike = Empty("DWGDestroyer", &bucket.transform(), {0.1f, -0.45f, 0});
-    strike.AddComponent<engine::BoxCollider>(glm::vec3(1.6f, 1.2f, 1.4f))->SetTrigger(true);
+    strike.AddComponent<engine::BoxCollider>(glm::vec3(2.0f, 1.6f, 2.0f))->SetTrigger(true);
     strike.AddComponent<game::DWGDestroyer>();
     strike.AddComponent<game::BucketBlow>()->machine = &root;
 

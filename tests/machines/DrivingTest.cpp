@@ -209,6 +209,20 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
     EXPECT_LT(bricksHeld(), all) << "the bucket's blow does";
 }
 
+TEST_F(Excavator, BrakedAsTheCheckpointDoesItStaysBrakedUntilTheBrakeButtonIsPressedAndReleased) {
+    Load(7);
+    game::GameController::instance->BreakPressed();  // as the zone does when the excavator arrives
+    Hold("RaceButton", true);
+    StepSeconds(2.0f);
+    EXPECT_TRUE(Car().inputs.BreakPress);
+    EXPECT_LT(Car().speed, 0.3f) << "the gas does not drive it off";
+    Hold("BreakButton", true);
+    Hold("BreakButton", false);
+    EXPECT_FALSE(Car().inputs.BreakPress);
+    StepSeconds(2.0f);
+    EXPECT_GT(Car().speed, 1.0f);
+}
+
 TEST_F(Excavator, EveryWheelWorksInTwentySlicesOfAStepAtAnySpeed) {
     Load(7);
     ASSERT_FALSE(Car().axleInfos.empty());
