@@ -3,10 +3,13 @@
 
 #include "content/MachineParts.h"
 #include "content/models/ExcavatorLook.h"
+#include "machines/BucketBlow.h"
+#include "machines/BucketLoad.h"
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/ExcavatorToolsWorking.h"
 #include "machines/Excavatorchain.h"
+#include "machines/TrackSteering.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
@@ -57,8 +60,8 @@ void BuildExcavator(SceneObject& root) {
     }
     root.AddComponent<game::Excavatorchain>()->chainMaterial = track;
 
-    // Four wheels inside the tracks carry the machine; the front pair steers, the rear pair
-    // steers against it so the long body turns tight.
+    // Four wheels inside the tracks carry the machine; none steers: the belts turn it
+    // (TrackSteering), on the spot when only steered.
     const Wheel wheels[4] = {{"wheel_fL", -1.05f, 1.3f}, {"wheel_fR", 1.05f, 1.3f}, {"wheel_bL", -1.05f, -1.3f},
                              {"wheel_bR", 1.05f, -1.3f}};
     game::WheelInfo infos[4];
@@ -77,14 +80,11 @@ void BuildExcavator(SceneObject& root) {
     game::AxleInfo front;
     front.leftWheel = infos[0];
     front.rightWheel = infos[1];
-    front.steering = true;
-    front.steerCoeff = 1.0f;
     game::AxleInfo rear;
     rear.leftWheel = infos[2];
     rear.rightWheel = infos[3];
-    rear.steering = true;
-    rear.steerCoeff = -0.6f;
     car->axleInfos = {front, rear};
+    root.AddComponent<game::TrackSteering>();
 
     // The upper works turn on the turntable; its own z axis points up, as the arm code turns
     // it about z. "Upper" carries the house in the machine's own axes.
@@ -129,7 +129,7 @@ void BuildExcavator(SceneObject& root) {
     Part("BoomBeam", &boom.transform(), Mesh::Box(), kYellow, {2.0f, 0, 0}, {4.1f, 0.5f, 0.42f});
     Part("BoomRam", &boom.transform(), Mesh::Cylinder(), kSteel, {1.0f, -0.4f, 0}, {0.16f, 1.6f, 0.16f}, {0, 0, 80});
     SceneObject& stick = Empty("Stick", &boom.transform(), {4.0f, 0, 0});
-    stick.transform().SetLocalEulerAngles({0, 0, 45});
+    stick.transform().SetLocalEulerAngles({0, 0, 30});
     Part("StickBeam", &stick.transform(), Mesh::Box(), kYellow, {-1.3f, 0, 0}, {2.8f, 0.36f, 0.32f});
     SceneObject& bucket = Empty("Bucket", &stick.transform(), {-2.6f, 0, 0});
     bucket.transform().SetLocalEulerAngles({0, 0, 30});
@@ -154,11 +154,15 @@ void BuildExcavator(SceneObject& root) {
     Empty("Back", &solids.transform(), {-0.32f, -0.45f, 0}).AddComponent<engine::BoxCollider>(glm::vec3(0.08f, 0.9f, 1.0f));
     Empty("Floor", &solids.transform(), {0.05f, -0.88f, 0}).AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.08f, 1.0f));
     // Child 2: the sand it carries; the truck bed's zone sees it by its tag.
-    SceneObject& heap = Part("BucketSand", &bucket.transform(), Mesh::Sphere(), kSand, {0.05f, -0.5f, 0}, {0.75f, 0.6f, 0.95f});
+    SceneObject& heap = Empty("BucketSand", &bucket.transform(), {0.05f, -0.5f, 0});
     heap.tag = "toolsand";
     // A trigger of its own, not a part of the machine's shape: the zone tells it apart
-    // however many of the bucket's parts it touches as well.
-    heap.AddComponent<engine::BoxCollider>(glm::vec3(0.8f))->SetTrigger(true);
+    // however many of the bucket's parts it touches as well. It keeps its size; only the sand
+    // drawn in the bucket grows and runs out.
+    heap.AddComponent<engine::BoxCollider>(glm::vec3(0.6f, 0.48f, 0.76f))->SetTrigger(true);
+    const glm::vec3 fullHeap{0.8f, 0.75f, 0.95f};
+    SceneObject& heapLook = Part("SandLook", &heap.transform(), Mesh::Sphere(), kSand, {0, 0.1f, 0}, fullHeap);
+    heapLook.AddComponent<game::BucketLoad>()->fullScale = fullHeap;
     heap.SetActive(false);
     bucket.AddComponent<game::ExcavatorDiging>();
     // What the bucket looks like comes after the three children the bucket logic reads.
@@ -171,10 +175,13 @@ void BuildExcavator(SceneObject& root) {
         Part("Tooth", &look.transform(), Mesh::Box(), kDark, {0.5f, -0.88f, z}, {0.2f, 0.06f, 0.12f});
     }
 
-    // The bucket knocks bricks loose the way the bulldozer's blade does.
+    // The bucket knocks bricks loose the way the bulldozer's blade does, when the arm swings it;
+    // the blow reaches half a metre past the bucket, so a machine that came to rest a little
+    // short of the wall strikes it all the same.
     SceneObject& strike = Empty("DWGDestroyer", &bucket.transform(), {0.1f, -0.45f, 0});
-    strike.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.0f, 1.2f))->SetTrigger(true);
+    strike.AddComponent<engine::BoxCollider>(glm::vec3(2.0f, 1.6f, 2.0f))->SetTrigger(true);
     strike.AddComponent<game::DWGDestroyer>();
+    strike.AddComponent<game::BucketBlow>()->machine = &root;
 
     auto* tools = root.AddComponent<game::ExcavatorToolsWorking>();
     tools->baseRotate = &turntable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TrackTurn.h"
 #include "VehicleSettings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -66,14 +67,7 @@ void VehicleController::ApplyTracks(float drive, float steer, float brakePerWhee
         c->steerAngle = 0.0f;
         c->sidewaysGrip = sideGrip_[i] * (steer != 0.0f ? tuning.turnSideGrip : 1.0f);
     }
-    // The belts' pull against each other, as a turn of the whole body towards the wanted rate
-    // (the tyre model alone would hold a four-wheeled body straight).
-    RigidBody* body = Body();
-    if (!body || steer == 0.0f) return;
-    glm::vec3 up = transform().Up();
-    float rate = glm::dot(body->AngularVelocity(), up);
-    float wanted = glm::radians(tuning.turnRate) * steer;
-    body->AddTorque(up * ((wanted - rate) * tuning.turnResponse), ForceMode::Acceleration);
+    if (RigidBody* body = Body()) TurnOnTracks(*body, transform().Up(), steer, tuning.turnRate, tuning.turnResponse);
 }
 
 void VehicleController::PhysicsUpdate() {

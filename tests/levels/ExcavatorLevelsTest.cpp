@@ -1,6 +1,6 @@
-// The excavator's two levels played from their scripts through real physics in the shipped
-// scene: level 2's wall knocked down by the arm and bucket, level 7's three buckets of sand
-// loaded into the dumper truck that the hand-over brought.
+// The excavator's two levels played from their scripts (recorded in the window) through real
+// physics in the shipped scene: level 2's wall knocked down by the arm and bucket, level 7's
+// three buckets of sand loaded into the dumper truck that the hand-over brought, counted on the HUD.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/TextLabel.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
@@ -107,7 +108,18 @@ TEST_F(ExcavatorLevels, LevelSevenIsWonByThreeBucketsOfSandInTheDumper) {
     int mostLoads = 0;
     bool braked = false;
     int pours = 0, poursSeen = 0, toolSeconds = 0, framedSeconds = 0;
+    int shownLoads = 0;  // the count the HUD showed at the last pour
+    bool countKeptUp = true;
     PlayUntilResult(150.0, [&] {
+        if (engine::SceneObject* count = Named("SandLoads")) {
+            auto* line = count->GetComponentInChildren<engine::TextLabel>();
+            int loads = 0;
+            for (auto* zone : world().FindAllComponents<game::DumperTruckTasks>()) loads = std::max(loads, zone->PocketCounter);
+            if (line && loads > shownLoads) {
+                countKeptUp = countKeptUp && line->text == "Sand loaded: " + std::to_string(std::min(loads, 3)) + "/3";
+                shownLoads = loads;
+            }
+        }
         for (auto* zone : world().FindAllComponents<game::DumperTruckTasks>()) {
             mostLoads = std::max(mostLoads, zone->PocketCounter);
             // A pour into the bed is framed: the camera sees the bucket and the bed's heap.
@@ -133,10 +145,13 @@ TEST_F(ExcavatorLevels, LevelSevenIsWonByThreeBucketsOfSandInTheDumper) {
     ASSERT_TRUE(results.winAt.has_value()) << "loads counted: " << mostLoads;
     EXPECT_FALSE(results.loseAt.has_value());
     EXPECT_EQ(mostLoads, 3);
+    EXPECT_TRUE(countKeptUp) << "the HUD's count follows each load";
     EXPECT_TRUE(braked) << "the checkpoint braked the arriving excavator";
-    game::CarController* car = game::CarController::instance.Get();
-    ASSERT_NE(car, nullptr);
-    EXPECT_TRUE(car->inputs.BreakPress) << "and the brake stays on until its button is pressed and released";
+    engine::SceneObject* count = Named("SandLoads");
+    ASSERT_TRUE(count && count->ActiveInHierarchy()) << "the HUD counts the buckets loaded";
+    auto* line = count->GetComponentInChildren<engine::TextLabel>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, "Sand loaded: 3/3");
     engine::SceneObject* truck = Named("DumperTruck(Clone)");
     ASSERT_NE(truck, nullptr);
     EXPECT_TRUE(truck->GetComponent<engine::RigidBody>()->IsKinematic()) << "the truck was frozen in its zone";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameMangere.h"
+#include "machines/BucketLoad.h"
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/ExcavatorToolsWorking.h"
@@ -137,17 +138,29 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     EXPECT_FALSE(ExcavatorDiging::isdigg);
     Axis("Vertical1", -1.0f);  // boom down
     Axis("Vertical3", 1.0f);   // stick out and down
-    StepSeconds(3.5f);
+    float firstFill = -1.0f;     // of the sand drawn in the bucket as it first shows
+    for (int i = 0; i < 210; ++i) {
+        StepFrames(1);
+        auto* look = bucket->sand->GetComponentInChildren<game::BucketLoad>();
+        if (firstFill < 0.0f && look && bucket->sand->ActiveSelf()) firstFill = look->Fill();
+    }
     Centre();
     StepFrames(2);
     ASSERT_TRUE(ExcavatorDiging::isdigg) << "the bucket is under the ground, at " << bucket->transform().Position().y;
     EXPECT_TRUE(bucket->sand->ActiveSelf()) << "a curled bucket in the ground fills";
+    // The sand drawn in the bucket shows how full it is: growing while it digs, running out as it pours.
+    auto* load = bucket->sand->GetComponentInChildren<game::BucketLoad>();
+    ASSERT_NE(load, nullptr);
+    EXPECT_GT(firstFill, 0.0f);
+    EXPECT_LT(firstFill, 0.5f) << "a bucket that has just scooped holds a little";
     glm::vec3 at = ExcavatorDiging::hitPoint;
     glm::vec3 corner = engine::Terrain::Active()->transform().Position();
     float before = ground.InterpolatedHeight(at.x - corner.x, at.z - corner.z);
     StepSeconds(1.0f);
     float after = ground.InterpolatedHeight(at.x - corner.x, at.z - corner.z);
     EXPECT_LT(after, before - 0.2f) << "the ground sinks under the bucket";
+    EXPECT_EQ(load->Fill(), 1.0f) << "full after a while in the ground";
+    EXPECT_EQ(load->transform().LocalScale(), load->fullScale);
 
     Axis("Vertical1", 1.0f);  // lift it out
     StepSeconds(2.5f);
@@ -163,6 +176,7 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     EXPECT_TRUE(bucket->particles->ActiveSelf()) << "the sand falls";
     StepSeconds(1.0f);
     EXPECT_TRUE(bucket->sandfill) << "still pouring";
+    EXPECT_LT(load->Fill(), 0.75f) << "and the bucket empties as it does";
     StepSeconds(0.7f);
     EXPECT_FALSE(bucket->sandfill) << "2 s after the tip the bucket is empty";
     EXPECT_FALSE(bucket->sand->ActiveSelf());

@@ -7,6 +7,7 @@
 #include "machines/GameButton.h"
 #include "machines/GameController.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "ShippedLevel.h"
 
@@ -143,6 +144,83 @@ TEST_F(Excavator, DrivesOffOnItsOwnControllerAndHoldingReverseBrakesThenBacks) {
     StepSeconds(6.0f);
     EXPECT_EQ(Car().transmission.gear, 0) << "below 0.4 m/s it drops into reverse";
     EXPECT_LT(Car().velocity, -0.3f) << "and backs";
+}
+
+// Level 2's excavator in its shipped scene: its wall stands 14 m ahead of it.
+TEST_F(Excavator, TurnsOnTheSpotOnItsTracksWhenOnlySteered) {
+    Load(2);
+    glm::vec3 start = Car().transform().Position();
+    Car().inputs.xAxis = 1.0f;
+    StepSeconds(3.0f);
+    Car().inputs.xAxis = 0.0f;
+    StepSeconds(1.0f);
+    float yaw = Car().transform().EulerAngles().y;
+    EXPECT_GT(yaw, 45.0f) << "a right turn of a tracked machine";
+    EXPECT_LT(yaw, 120.0f);
+    glm::vec3 moved = Car().transform().Position() - start;
+    EXPECT_LT(glm::length(glm::vec2(moved.x, moved.z)), 0.3f) << "on the spot";
+    Car().inputs.xAxis = -1.0f;
+    StepSeconds(2.0f);
+    EXPECT_LT(Car().transform().EulerAngles().y, yaw - 30.0f) << "and back to the left";
+}
+
+TEST_F(Excavator, KeepsATrackedPaceAndStopsSoonAfterTheDriveIsLetGo) {
+    Load(2);
+    Car().inputs.xAxis = -1.0f;  // away from the wall first
+    StepSeconds(2.0f);
+    Car().inputs.xAxis = 0.0f;
+    Car().inputs.yAxis = 1.0f;
+    float fastest = 0.0f;
+    for (int i = 0; i < 5 * 60; ++i) {
+        StepFrames(1);
+        fastest = std::max(fastest, Car().speed);
+    }
+    EXPECT_GT(fastest, 2.5f);
+    EXPECT_LT(fastest, 4.0f) << "a tracked machine's pace, not a car's";
+    Car().inputs.yAxis = 0.0f;
+    glm::vec3 letGo = Car().transform().Position();
+    StepSeconds(2.0f);
+    EXPECT_LT(Car().speed, 0.1f) << "the tracks hold it";
+    EXPECT_LT(glm::length(Car().transform().Position() - letGo), 2.0f) << "no coasting on";
+}
+
+TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBricksLoose) {
+    Load(2);
+    auto bricksHeld = [this] {
+        int held = 0;
+        for (engine::Transform* b : Find("Wall0")->transform().Children()) held += b->sceneObject().HasTag("Destructible");
+        return held;
+    };
+    const int all = bricksHeld();
+    ASSERT_GT(all, 10);
+    Car().inputs.yAxis = 1.0f;
+    StepSeconds(9.0f);
+    EXPECT_EQ(bricksHeld(), all) << "driving into the wall knocks nothing loose";
+    float wallZ = Find("Wall0")->transform().Position().z;
+    EXPECT_LT(Car().transform().Position().z, wallZ - 2.0f) << "the wall stops the machine in front of it";
+    EXPECT_LT(Car().speed, 0.2f);
+    Car().inputs.yAxis = 0.0f;
+    game::GameMangere::instance->ExxcavatorControlChange();
+    StepSeconds(1.0f);
+    EXPECT_EQ(bricksHeld(), all) << "nor does switching to the arm";
+    engine::Input::SetAxis("Horizontal1", "test", -1.0f);  // the house swings the bucket along the wall
+    StepSeconds(1.5f);
+    engine::Input::SetAxis("Horizontal1", "test", 0.0f);
+    EXPECT_LT(bricksHeld(), all) << "the bucket's blow does";
+}
+
+TEST_F(Excavator, BrakedAsTheCheckpointDoesItStaysBrakedUntilTheBrakeButtonIsPressedAndReleased) {
+    Load(7);
+    game::GameController::instance->BreakPressed();  // as the zone does when the excavator arrives
+    Hold("RaceButton", true);
+    StepSeconds(2.0f);
+    EXPECT_TRUE(Car().inputs.BreakPress);
+    EXPECT_LT(Car().speed, 0.3f) << "the gas does not drive it off";
+    Hold("BreakButton", true);
+    Hold("BreakButton", false);
+    EXPECT_FALSE(Car().inputs.BreakPress);
+    StepSeconds(2.0f);
+    EXPECT_GT(Car().speed, 1.0f);
 }
 
 TEST_F(Excavator, EveryWheelWorksInTwentySlicesOfAStepAtAnySpeed) {

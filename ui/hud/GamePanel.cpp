@@ -1,9 +1,12 @@
 #include "GamePanel.h"
 
+#include <algorithm>
+
 #include "PausePanel.h"
 #include "SettingPanel.h"
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
+#include "machines/DumperTruckTasks.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progress/PlayLevel.h"
@@ -23,6 +26,7 @@ void GamePanel::Init() {
     }
     if (CarController* car = carController.Get(); car && healthSlider) healthSlider->maxValue = car->Health;
     engine::SetActive(fuelGauge, static_cast<bool>(carController));
+    engine::SetActive(loadsLine, level == 7);
 
     if (pauseBtn) pauseBtn->onClick.AddListener([] {
         UIManager::Instance().ShowPanel<PausePanel>();
@@ -63,6 +67,20 @@ void GamePanel::Update() {
         healthSlider->SetValueWithoutNotify(car->Health);
     }
     FollowControlSets();
+    ShowLoads();
+}
+
+void GamePanel::ShowLoads() {
+    engine::TextLabel* text = loadsText.Get();
+    if (!text || !loadsLine || !loadsLine->ActiveSelf()) return;
+    // The truck of the hand-over carries the count; there is none before it comes.
+    int loads = 0;
+    for (DumperTruckTasks* bed : engine::World::Get().FindAllComponents<DumperTruckTasks>()) {
+        if (bed->IsActiveAndEnabled()) loads = std::max(loads, bed->PocketCounter);
+    }
+    loads = std::min(loads, DumperTruckTasks::kLoadsToFinish);
+    text->text = (LanguageManager::mLanguage == Language::Chinese ? "装沙: " : "Sand loaded: ") + std::to_string(loads) +
+                 "/" + std::to_string(DumperTruckTasks::kLoadsToFinish);
 }
 
 void GamePanel::FollowControlSets() {

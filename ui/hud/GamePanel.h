@@ -1,6 +1,6 @@
 #pragma once
-// The HUD over a played level: the countdown line, the excavator's fuel bar, pause and
-// settings, the excavator's drive/tool switch and the five drive hold buttons. It binds to
+// The HUD over a played level: the countdown line, the excavator's fuel bar (and in level 7 the
+// buckets of sand loaded), pause and settings, the excavator's drive/tool switch and the five drive hold buttons. It binds to
 // the gameplay scene it is opened in (a second after the scene starts).
 #include "TouchButton.h"
 #include "gameplay/GameMangere.h"
@@ -34,6 +34,9 @@ public:
     engine::Ref<engine::SceneObject> fuelGauge;
     // Shown while a machine can be driven (not while it stands for its tool or its task).
     engine::Ref<engine::SceneObject> speedGauge;
+    // Level 7's count of the buckets of sand in the truck ("1/3"), in its frame.
+    engine::Ref<engine::SceneObject> loadsLine;
+    engine::Ref<engine::TextLabel> loadsText;
 
     void Init() override;
     void ShowPanel() override;
@@ -43,6 +46,7 @@ public:
 private:
     // The buttons only make sense while the scene shows the controls they belong with.
     void FollowControlSets();
+    void ShowLoads();
 };
 
 }  // namespace game

@@ -73,6 +73,14 @@ void BuildGamePanel(SceneObject& root) {
     panel->healthSlider->interactable = false;
     panel->fuelGauge = &fuel;
     fuel.SetActive(false);
+    SceneObject& loads = UiObject("SandLoads", hud, {0.0f, 1.0f}, {150, -182}, {260, 40});
+    AddPicture(loads, colors::kDark).hitTestable = false;
+    SceneObject& loadsText = FullScreen("Text", &loads.transform());
+    panel->loadsText = &AddLabel(loadsText, 26);
+    panel->loadsText->hitTestable = false;
+    panel->loadsText->color = colors::kIron;
+    panel->loadsLine = &loads;
+    loads.SetActive(false);
 
     panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-80, -45}, {120, 64}, "暂停", "Pause");
     panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-210, -45}, {120, 64}, "设置", "Settings");

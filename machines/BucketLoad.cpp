@@ -1,0 +1,30 @@
+#include "BucketLoad.h"
+
+#include <algorithm>
+
+#include "ExcavatorDiging.h"
+#include "ExcavatorToolsWorking.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+void BucketLoad::OnEnable() {
+    fill_ = startFill;
+    Show();
+}
+
+void BucketLoad::LateUpdate() {
+    float dt = engine::Time::DeltaTime();
+    ExcavatorDiging* scoop = ExcavatorDiging::insance.Get();
+    if (scoop && scoop->sandfill) {
+        fill_ = std::max(0.0f, fill_ - dt / ExcavatorDiging::kPourSeconds);
+    } else if (ExcavatorDiging::isdigg && ExcavatorToolsWorking::isShovelUp) {
+        fill_ = std::min(1.0f, fill_ + dt / fillSeconds);
+    }
+    Show();
+}
+
+void BucketLoad::Show() { transform().SetLocalScale(fullScale * std::max(fill_, 0.05f)); }
+
+}  // namespace game
