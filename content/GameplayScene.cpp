@@ -18,6 +18,7 @@
 #include "terrain/DiggingGround.h"
 #include "gameplay/CameraOrbitLock.h"
 #include "gameplay/ControlsHelp.h"
+#include "gameplay/BestRun.h"
 #include "gameplay/GameMangere.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LevelMangere.h"
@@ -377,6 +378,7 @@ void BuildGameplayScene(const LevelData& data) {
     manager->GameCoins = hud.coins;
     manager->GamePlaySoung = track;
     scripts.AddComponent<game::MachineRecovery>();
+    scripts.AddComponent<game::BestRun>();
     auto* timer = scripts.AddComponent<game::Timer>();
     // No clock label of its own: the HUD panel shows the clock text.
     for (const LevelDef& def : data.levels) timer->LevelTime.push_back(def.minutes);

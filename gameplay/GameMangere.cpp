@@ -1,5 +1,7 @@
 #include "GameMangere.h"
 
+#include "BestRun.h"
+
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
@@ -133,7 +135,12 @@ void GameMangere::LevelWin() {
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);
+    BestRun* run = BestRun::instance.Get();
+    if (run) run->Won();
     UIManager::Instance().ShowPanel<WinPanel>();
+    if (WinPanel* panel = UIManager::Instance().GetPanel<WinPanel>(); panel && run && run->wonIn) {
+        panel->ShowRunTime(*run->wonIn, run->newBest);
+    }
 
     auto& store = engine::Store::Current();
     int level = PlayLevel();

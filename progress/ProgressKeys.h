@@ -47,6 +47,13 @@ inline constexpr std::string_view CurrentWearNum = "CurrentWearNum";
 inline constexpr std::string_view BrumelItemSkin = "BrumelItemSkin";
 inline constexpr std::string_view CurrentBrumelSkinNum = "CurrentBrumelSkinNum";
 
+// A level's best time in game seconds ("BestTime3"), kept when a win beats it.
+inline constexpr std::string_view BestTimePrefix = "BestTime";
+inline std::string BestTime(int level) { return std::string(BestTimePrefix) + std::to_string(level); }
+
+// 1 when the player switched the best run's ghost off.
+inline constexpr std::string_view GhostsOff = "GhostsOff";
+
 // State of one skin: the prefix followed by the skin id in decimal ("TorvikItemSkin3").
 inline std::string TorvikItemSkin(int skinId) {
     return std::string(TorvikItemSkinPrefix) + std::to_string(skinId);

@@ -130,6 +130,8 @@ void BuildLevelPanel(engine::SceneObject& root) {
             Icon("Padlock", &lock.transform(), {0.5f, 0.0f}, {0, 28}, 44, "Lock");
             engine::SceneObject& number = UiObject("Number", &button.transform(), {0.5f, 1.0f}, {0, -40}, {140, 70});
             AddLabel(number, 56, colors::kTextDark).text = std::to_string(level);
+            panel.bestTimes.push_back(&PlainLabel("BestTime", &button.transform(), {0.5f, 0.0f}, {0, -22}, {160, 32}, 24,
+                                                  colors::kWhite));
             // A level whose machines are not built yet says so under its number.
             if (!tasks.levels[static_cast<size_t>(level - 1)].ready) {
                 Line("NotReady", &button.transform(), {0.5f, 0.0f}, {0, 66}, {140, 24}, tasks.notReady.zh,

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
+#include "audio/LanguageManager.h"
+#include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "ui/framework/UIManager.h"
@@ -40,6 +42,7 @@ void LevelPanel::Init() {
 
 void LevelPanel::ShowPanel() {
     BasePanel::ShowPanel();
+    ShowBestTimes();
     AdShow::AdLevelChoose();
 }
 
@@ -78,6 +81,16 @@ void LevelPanel::GetClickLevelID(int levelID) {
     progress.tempLevelId = levelID;
     engine::Scenes::Load("LoadScene");
     BKMusic::Click();
+}
+
+void LevelPanel::ShowBestTimes() {
+    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    for (size_t i = 0; i < bestTimes.size(); ++i) {
+        engine::TextLabel* label = bestTimes[i].Get();
+        if (!label) continue;
+        std::optional<double> best = BestTime(static_cast<int>(i) + 1);
+        label->text = best ? (chinese ? "最佳 " : "Best ") + RunTimeText(*best) : "";
+    }
 }
 
 void LevelPanel::UnLocked() { UIManager::Instance().ShowPanel<UnlockPanel>(); }

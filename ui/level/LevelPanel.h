@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/menu/MainMenuMangere.h"
 
@@ -16,6 +17,8 @@ public:
     // Entry 0 is level 1. Child 0 of each is its lock mark (hidden once unlocked), child 1
     // what every button shows (its number).
     std::vector<engine::Ref<engine::SceneObject>> levelButtons;
+    // Under each button, its level's best time once won (entry 0 is level 1).
+    std::vector<engine::Ref<engine::TextLabel>> bestTimes;
     std::vector<engine::Ref<engine::SceneObject>> pages;
     engine::Ref<engine::Button> CloseBtn;
     int pageIndex = 0;
@@ -34,6 +37,7 @@ public:
 
 private:
     void ShowPage();
+    void ShowBestTimes();
 };
 
 }  // namespace game

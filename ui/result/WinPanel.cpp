@@ -7,7 +7,9 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/PlayLevel.h"
 #include "platform/core/Scenes.h"
+#include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
+#include "audio/LanguageManager.h"
 
 namespace game {
 
@@ -45,5 +47,13 @@ void WinPanel::Next() {
 void WinPanel::Restart() { RestartLevel(); }
 
 void WinPanel::GoHome() { GoHomeFromLevel(); }
+
+void WinPanel::ShowRunTime(double seconds, bool newBest) {
+    engine::TextLabel* label = runTime.Get();
+    if (!label) return;
+    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    label->text = (chinese ? "用时 " : "Time ") + RunTimeText(seconds);
+    if (newBest) label->text += chinese ? "   新纪录!" : "   New best!";
+}
 
 }  // namespace game

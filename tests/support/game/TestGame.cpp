@@ -4,6 +4,7 @@
 #include "bridge/ClientIdeMessage.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
 #include "platform/host/HostMessages.h"
 #include "platform/store/Store.h"
 #include "platform/core/Time.h"
@@ -31,6 +32,7 @@ void ResetGame() {
 void TestGame::SetUp() {
     TestWorld::SetUp();
     ResetGame();
+    engine::Application::SetDataFolder(dataFolder.Path());
     engine::Audio::Open(engine::AudioOutput::Silent);
     host = std::make_shared<engine::RecordingHost>();
     engine::Host::Install(host);
@@ -39,6 +41,7 @@ void TestGame::SetUp() {
 
 void TestGame::TearDown() {
     ResetGame();
+    engine::Application::SetDataFolder("");
     TestWorld::TearDown();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The headless test game: a fresh world with a recording host, an in-memory store, the silent
-// audio back end and every process-wide manager forgotten, for tests of the game's own code.
+// The headless test game: a fresh world with a recording host, an in-memory store, a data
+// folder of its own, the silent audio back end and every process-wide manager forgotten, for
+// tests of the game's own code.
 #include <memory>
 
 #include "platform/host/RecordingHost.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace testing_support {
@@ -19,6 +21,9 @@ protected:
     void MakeBridgeReceiver();
 
     std::shared_ptr<engine::RecordingHost> host;
+    // The data folder of the whole test (files the game keeps beside the store), never the
+    // user's: a test that starts the game afresh inside keeps it.
+    TempDir dataFolder;
 };
 
 void ResetGame();

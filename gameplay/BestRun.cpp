@@ -1,0 +1,243 @@
+#include "BestRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/ContactShadow.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/store/Store.h"
+#include "progress/BestTimes.h"
+#include "progress/PlayLevel.h"
+#include "progress/ProgressKeys.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A best run is a level's minutes of frames; anything far larger is not one of ours.
+constexpr std::uintmax_t kLargestRunFile = 64u << 20;
+
+bool Refuse(const std::string& path, const std::string& why) {
+    engine::Log::Warning("best run " + path + " " + why + "; it is set aside and no ghost is shown");
+    std::error_code ec;
+    fs::rename(path, path + ".damaged", ec);
+    return false;
+}
+
+bool ReadPose(const nlohmann::json& row, size_t machines, RunPose& pose) {
+    if (!row.is_array() || row.size() != 9) return false;
+    for (const auto& v : row) {
+        if (!v.is_number()) return false;
+    }
+    pose.t = row[0].get<double>();
+    pose.machine = row[1].get<int>();
+    pose.position = {row[2].get<float>(), row[3].get<float>(), row[4].get<float>()};
+    pose.rotation = glm::quat(row[5].get<float>(), row[6].get<float>(), row[7].get<float>(), row[8].get<float>());
+    const float length = glm::length(pose.rotation);
+    if (!std::isfinite(pose.t) || pose.machine < 0 || static_cast<size_t>(pose.machine) >= machines ||
+        !std::isfinite(length) || length < 0.5f || !std::isfinite(glm::length(pose.position))) {
+        return false;
+    }
+    pose.rotation = glm::normalize(pose.rotation);
+    return true;
+}
+
+// Copies what `from` shows under `to`: the same nodes at the same local poses, each mesh drawn
+// see-through in the ghost's tint; no body, collider, shadow or effect comes along.
+void CopyLook(const engine::Transform& from, engine::Transform& to, float alpha) {
+    for (int i = 0; i < from.ChildCount(); ++i) {
+        const engine::Transform* child = from.GetChild(i);
+        const engine::SceneObject& source = child->sceneObject();
+        if (!source.ActiveSelf() || source.GetComponent<engine::ContactShadow>() ||
+            source.GetComponent<engine::ParticleEmitter>()) {
+            continue;
+        }
+        engine::SceneObject& copy = engine::World::Get().CreateObject(source.name, &to);
+        copy.transform().SetLocalPosition(child->LocalPosition());
+        copy.transform().SetLocalRotation(child->LocalRotation());
+        copy.transform().SetLocalScale(child->LocalScale());
+        if (const auto* renderer = source.GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
+            auto* drawn = copy.AddComponent<engine::MeshRenderer>();
+            drawn->mesh = renderer->mesh;
+            for (const auto& material : renderer->materials) {
+                auto ghost = std::make_shared<engine::Material>(material ? *material : engine::Material{});
+                const glm::vec3 tint(0.75f, 0.9f, 1.0f);
+                ghost->color = glm::vec4(glm::mix(glm::vec3(ghost->color), tint, 0.5f), alpha);
+                ghost->emission = glm::vec3(0.0f);
+                drawn->materials.push_back(std::move(ghost));
+            }
+        }
+        CopyLook(*child, copy.transform(), alpha);
+    }
+}
+
+}  // namespace
+
+std::string BestRunPath(int level) {
+    const std::string folder = engine::Application::DataFolder();
+    if (folder.empty()) return {};
+    return folder + "/ghosts/level" + std::to_string(level) + ".json";
+}
+
+std::optional<RunFile> LoadBestRun(int level) {
+    const std::string path = BestRunPath(level);
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
+    if (!fs::is_regular_file(path, ec)) {
+        engine::Log::Warning("best run " + path + " is not a file; no ghost is shown");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kLargestRunFile) {
+        Refuse(path, "is too large to be a run");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json* ghost = root.is_object() && root.contains("ghost") ? &root["ghost"] : nullptr;
+    if (!ghost || !ghost->is_object() || !root.contains("level") || !root["level"].is_number_integer() ||
+        root["level"].get<int>() != level || !root.contains("seconds") || !root["seconds"].is_number()) {
+        Refuse(path, "cannot be read");
+        return std::nullopt;
+    }
+    RunFile run;
+    run.level = level;
+    run.seconds = root["seconds"].get<double>();
+    const nlohmann::json& machines = (*ghost)["machines"];
+    const nlohmann::json& poses = (*ghost)["poses"];
+    if (!machines.is_array() || machines.empty() || !poses.is_array()) {
+        Refuse(path, "has no machine or no poses");
+        return std::nullopt;
+    }
+    for (const auto& name : machines) {
+        if (!name.is_string()) {
+            Refuse(path, "names a machine by no name");
+            return std::nullopt;
+        }
+        run.machines.push_back(name.get<std::string>());
+    }
+    double last = -1.0;
+    for (const auto& row : poses) {
+        RunPose pose;
+        if (!ReadPose(row, run.machines.size(), pose) || pose.t < last) {
+            Refuse(path, "holds a pose that cannot be one");
+            return std::nullopt;
+        }
+        last = pose.t;
+        run.poses.push_back(pose);
+    }
+    return run;
+}
+
+bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
+    const std::string path = BestRunPath(run.level);
+    if (path.empty()) return false;
+    nlohmann::json root = nlohmann::json::object();
+    if (!inputRecordingJson.empty()) {
+        nlohmann::json recording = nlohmann::json::parse(inputRecordingJson, nullptr, false);
+        if (recording.is_object()) root = std::move(recording);
+    }
+    root["level"] = run.level;
+    root["seconds"] = run.seconds;
+    nlohmann::json poses = nlohmann::json::array();
+    for (const RunPose& p : run.poses) {
+        poses.push_back({p.t, p.machine, p.position.x, p.position.y, p.position.z, p.rotation.w, p.rotation.x,
+                         p.rotation.y, p.rotation.z});
+    }
+    root["ghost"] = {{"machines", run.machines}, {"poses", std::move(poses)}};
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::string why;
+    if (!engine::WriteFileAtomically(path, root.dump(), &why)) {
+        engine::Log::Error("the best run of level " + std::to_string(run.level) + " could not be kept: " + why);
+        return false;
+    }
+    return true;
+}
+
+bool GhostsShown() { return engine::Store::Current().GetInt(ProgressKeys::GhostsOff) == 0; }
+
+void SetGhostsShown(bool shown) {
+    engine::KeyValueStore& store = engine::Store::Current();
+    store.SetInt(ProgressKeys::GhostsOff, shown ? 0 : 1);
+    store.Flush();
+}
+
+void BestRun::OnStart() {
+    instance = this;
+    level_ = PlayLevel();
+    startedAt_ = engine::Time::GameTime();
+    run_ = RunFile{};
+    run_.level = level_;
+    if (GhostsShown()) best_ = LoadBestRun(level_);
+}
+
+void BestRun::OnDestroy() {
+    if (engine::SceneObject* ghost = ghost_.Get()) engine::World::Get().Destroy(*ghost);
+}
+
+int BestRun::MachineIndex(const std::string& name) {
+    for (size_t i = 0; i < run_.machines.size(); ++i) {
+        if (run_.machines[i] == name) return static_cast<int>(i);
+    }
+    run_.machines.push_back(name);
+    return static_cast<int>(run_.machines.size()) - 1;
+}
+
+void BestRun::LateUpdate() {
+    if (wonIn) return;
+    const double t = engine::Time::GameTime() - startedAt_;
+    if (engine::SceneObject* machine = engine::World::Get().FindWithTag("Player")) {
+        const engine::Transform& pose = machine->transform();
+        run_.poses.push_back({t, MachineIndex(machine->name), pose.Position(), pose.Rotation()});
+    }
+    ShowGhostAt(t);
+}
+
+void BestRun::ShowGhostAt(double t) {
+    if (!best_ || best_->poses.empty()) return;
+    const std::vector<RunPose>& poses = best_->poses;
+    while (bestFrame_ + 1 < poses.size() && poses[bestFrame_ + 1].t <= t) ++bestFrame_;
+    const RunPose& pose = poses[bestFrame_];
+    if (pose.machine != ghostMachine_) BuildGhostOf(best_->machines[static_cast<size_t>(pose.machine)]);
+    if (engine::SceneObject* ghost = ghost_.Get()) ghost->transform().SetPositionAndRotation(pose.position, pose.rotation);
+}
+
+void BestRun::BuildGhostOf(const std::string& machineName) {
+    if (engine::SceneObject* old = ghost_.Get()) engine::World::Get().Destroy(*old);
+    ghost_ = {};
+    ghostMachine_ = -1;
+    for (size_t i = 0; i < best_->machines.size(); ++i) {
+        if (best_->machines[i] == machineName) ghostMachine_ = static_cast<int>(i);
+    }
+    // The machine as it stands in this try of the level: its look, skin and all.
+    const engine::SceneObject* source = engine::World::Get().Find(machineName);
+    if (!source) return;
+    engine::SceneObject& ghost = engine::World::Get().CreateObject("Ghost of " + machineName);
+    CopyLook(source->transform(), ghost.transform(), ghostAlpha);
+    ghost_ = &ghost;
+}
+
+void BestRun::Won() {
+    if (wonIn) return;
+    wonIn = engine::Time::GameTime() - startedAt_;
+    run_.seconds = *wonIn;
+    newBest = OfferBestTime(level_, *wonIn);
+    if (newBest && !run_.machines.empty()) SaveBestRun(run_, {});
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The best time of each won level: game seconds from the level's start to its win.
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Nothing for a level never won, or when what is stored cannot be a time (logged, left as it is).
+std::optional<double> BestTime(int level);
+// Keeps `seconds` when it beats the stored best, or there is none yet: true then.
+bool OfferBestTime(int level, double seconds);
+// "1:12": whole minutes and seconds, as the level select and the win panel show a time.
+std::string RunTimeText(double seconds);
+
+}  // namespace game

@@ -1,0 +1,154 @@
+// A level's best run: its time kept when a win beats it, its run kept beside the store, and
+// the next try of the level showing a ghost of the machine on the best run's poses.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "gameplay/BestRun.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/Store.h"
+#include "progress/BestTimes.h"
+#include "progress/ProgressKeys.h"
+#include "tests/support/game/ShippedLevel.h"
+#include "tests/support/game/TestGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BestRuns : public testing_support::TestGame {
+protected:
+    // Plays the level afresh (the store and the data folder stay) until its result panel is up,
+    // the script's events put off by `late` seconds.
+    void Win(int level, const std::string& script, double late = 0.0) {
+        Restart(level);
+        auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
+        ASSERT_TRUE(events.has_value());
+        for (auto& e : *events) e.t += late;
+        player = std::make_unique<app::ScriptPlayer>(*events);
+        player->Install();
+        while (!results->First() && engine::Time::RealTime() < 120.0) StepFrames(1);
+        ASSERT_TRUE(results->winAt.has_value()) << script;
+    }
+    // A fresh try of the level, nobody at the controls; its first frame has run.
+    void Restart(int level) {
+        TearDown();
+        SetUp();
+        // One player's store on disk for the whole test, as a second start of the game finds it.
+        engine::Store::Install(std::make_unique<engine::SqliteStore>(dataFolder.File("progress.db")));
+        testing_support::EnterShippedLevel(level);
+        player.reset();
+        results = std::make_unique<app::Results>();
+        results->Install();
+        StepFrames(1);
+    }
+    std::string WinText() {
+        engine::SceneObject* line = world().Find("RunTime");
+        auto* label = line ? line->GetComponent<engine::TextLabel>() : nullptr;
+        return label ? label->text : "(no line)";
+    }
+
+    std::unique_ptr<app::ScriptPlayer> player;
+    std::unique_ptr<app::Results> results;
+};
+
+TEST_F(BestRuns, AWinKeepsItsTimeAndRunAndASlowerWinKeepsTheOldBest) {
+    Win(3, "level3.json");
+    std::optional<double> best = game::BestTime(3);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_NEAR(*best, *results->winAt - 1.0 / 60.0, 0.05) << "game seconds from the level's start to the win";
+    EXPECT_EQ(WinText(), "Time " + game::RunTimeText(*best) + "   New best!");
+    std::optional<game::RunFile> run = game::LoadBestRun(3);
+    ASSERT_TRUE(run.has_value()) << game::BestRunPath(3);
+    EXPECT_FALSE(run->poses.empty());
+
+    const auto written = fs::last_write_time(game::BestRunPath(3));
+    Win(3, "level3.json", 2.0);
+    EXPECT_EQ(game::BestTime(3), best) << "a slower win keeps the old best";
+    EXPECT_EQ(WinText(), "Time " + game::RunTimeText(*best + 2.0));
+    EXPECT_EQ(fs::last_write_time(game::BestRunPath(3)), written) << "and its run";
+}
+
+TEST_F(BestRuns, TheNextTryShowsTheGhostOnTheBestRunsPoseFrameForFrame) {
+    Win(3, "level3.json");
+    std::optional<game::RunFile> run = game::LoadBestRun(3);
+    ASSERT_TRUE(run.has_value());
+    Restart(3);
+    for (int frame = 1; frame < 300; ++frame) {
+        StepFrames(1);
+        if (frame % 60 != 0) continue;
+        engine::SceneObject* ghost = game::BestRun::instance->Ghost();
+        ASSERT_NE(ghost, nullptr);
+        // The try's first frame showed the best run's first pose.
+        ASSERT_LT(static_cast<size_t>(frame), run->poses.size());
+        EXPECT_EQ(ghost->transform().Position(), run->poses[static_cast<size_t>(frame)].position) << "frame " << frame;
+    }
+    // Drawn see-through, with nothing solid about it.
+    engine::SceneObject* ghost = game::BestRun::instance->Ghost();
+    EXPECT_FALSE(ghost->GetComponentsInChildren<engine::MeshRenderer>().empty());
+    for (auto* renderer : ghost->GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (const auto& material : renderer->materials) EXPECT_LT(material->color.a, 1.0f);
+    }
+    EXPECT_TRUE(ghost->GetComponentsInChildren<engine::Collider>().empty());
+    EXPECT_TRUE(ghost->GetComponentsInChildren<engine::RigidBody>().empty());
+    EXPECT_NE(ghost->tag, "Player");
+}
+
+TEST_F(BestRuns, TheGhostGoesThroughTheWallAndLeavesItStanding) {
+    Win(1, "level1.json");
+    Restart(1);
+    std::vector<std::pair<engine::RigidBody*, glm::vec3>> bricks;
+    for (auto* body : world().FindAllComponents<engine::RigidBody>()) {
+        if (body->sceneObject().HasTag("Destructible")) bricks.emplace_back(body, body->transform().Position());
+    }
+    ASSERT_FALSE(bricks.empty());
+    StepSeconds(12.0f);
+    for (auto& [body, at] : bricks) EXPECT_EQ(body->transform().Position(), at) << "a brick the ghost went through moved";
+}
+
+TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {
+    Restart(3);
+    fs::create_directories(fs::path(game::BestRunPath(3)).parent_path());
+    for (const char* damaged : {"{\"level\": 3, \"seconds\": 9, \"ghost\": {\"machines\": [\"x\"], \"poses\": [[0, 4, 0, 0, 0, 1, 0, 0, 0]]}}",
+                                "{\"level\": 3", "[]", "{\"level\": 5, \"seconds\": 9, \"ghost\": {}}"}) {
+        std::ofstream(game::BestRunPath(3)) << damaged;
+        Restart(3);
+        StepFrames(5);
+        EXPECT_EQ(game::BestRun::instance->Ghost(), nullptr) << damaged;
+        EXPECT_TRUE(log->Contains("is set aside")) << damaged;
+        EXPECT_FALSE(fs::exists(game::BestRunPath(3))) << damaged;
+        EXPECT_TRUE(fs::exists(game::BestRunPath(3) + ".damaged")) << damaged;
+    }
+}
+
+TEST_F(BestRuns, AStoredTimeThatCannotBeOneIsIgnoredAndABetterWinReplacesIt) {
+    Restart(3);
+    for (float stored : {-5.0f, 0.0f, 1e9f}) {
+        engine::Store::Current().SetFloat(game::ProgressKeys::BestTime(3), stored);
+        EXPECT_FALSE(game::BestTime(3).has_value()) << stored;
+        EXPECT_TRUE(log->Contains("cannot be a time")) << stored;
+        EXPECT_TRUE(game::OfferBestTime(3, 20.0)) << stored;
+        EXPECT_FLOAT_EQ(static_cast<float>(*game::BestTime(3)), 20.0f);
+        EXPECT_FALSE(game::OfferBestTime(3, 21.0)) << stored;
+    }
+}
+
+TEST_F(BestRuns, GhostsSwitchedOffShowNone) {
+    Win(3, "level3.json");
+    game::SetGhostsShown(false);
+    Restart(3);
+    StepFrames(30);
+    EXPECT_EQ(game::BestRun::instance->Ghost(), nullptr);
+}
+
+}  // namespace
