@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +146,7 @@ std::optional<InputScript> ParseScript(std::string_view text, const std::string&
     return script;
 }
 
-bool SaveScript(const std::string& path, const InputScript& script) {
+std::string ScriptText(const InputScript& script) {
     json list = json::array();
     for (const ScriptEvent& e : script.events) {
         json item = {{"t", e.t}, {"action", e.action}, {"name", e.name}};
@@ -156,11 +157,7 @@ bool SaveScript(const std::string& path, const InputScript& script) {
         }
         list.push_back(item);
     }
-    std::ofstream file(path);
-    if (!file) {
-        engine::Log::Error("cannot write input script " + path);
-        return false;
-    }
+    std::ostringstream file;
     if (script.frameMicros.empty()) {
         file << list.dump(1) << "\n";
     } else {
@@ -171,9 +168,32 @@ bool SaveScript(const std::string& path, const InputScript& script) {
         for (size_t i = 0; i < list.size(); ++i) file << " " << list[i].dump() << (i + 1 < list.size() ? "," : "") << "\n";
         file << "],\n\"frame_us\": " << json(script.frameMicros).dump() << "\n}\n";
     }
+    return file.str();
+}
+
+bool SaveScript(const std::string& path, const InputScript& script) {
+    std::ofstream file(path);
+    if (!file) {
+        engine::Log::Error("cannot write input script " + path);
+        return false;
+    }
+    file << ScriptText(script);
     file.close();  // a full disk shows only once the buffer goes out
     if (!file) engine::Log::Error("cannot write input script " + path + ": the write failed");
     return static_cast<bool>(file);
+}
+
+InputScript FromFrame(const InputScript& whole, long firstFrame, double realTimeBefore) {
+    InputScript part;
+    part.screen = whole.screen;
+    const size_t first = static_cast<size_t>(std::max(1L, firstFrame) - 1);
+    if (first < whole.frameMicros.size()) part.frameMicros.assign(whole.frameMicros.begin() + static_cast<long>(first), whole.frameMicros.end());
+    for (ScriptEvent e : whole.events) {
+        if (e.t <= realTimeBefore + 1e-9) continue;
+        e.t -= realTimeBefore;
+        part.events.push_back(std::move(e));
+    }
+    return part;
 }
 
 ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}

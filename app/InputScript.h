@@ -58,6 +58,12 @@ std::optional<InputScript> LoadScript(const std::string& path);
 std::optional<InputScript> ParseScript(std::string_view text, const std::string& path);
 // Without frame times, the plain list of events.
 bool SaveScript(const std::string& path, const InputScript& script);
+// The file's text as SaveScript writes it.
+std::string ScriptText(const InputScript& script);
+// The part of a recording from frame `firstFrame` on (frames counted from 1, as the world counts
+// them), its events timed from the real time the frame before it ended at: what a run started
+// straight at that frame replays.
+InputScript FromFrame(const InputScript& whole, long firstFrame, double realTimeBefore);
 
 // Plays a script at the start of every frame, before input is taken.
 class ScriptPlayer {

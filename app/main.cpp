@@ -17,6 +17,7 @@
 #include "audio/LanguageManager.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
+#include "gameplay/BestRun.h"
 #include "gameplay/Timer.h"
 #include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
@@ -223,17 +224,22 @@ int main(int argc, char** argv) {
             engine::Log::Warning("the recording was made on a screen of another size: it may not replay the same");
         }
     }
+    // In the window every run is recorded, so that a level's best run can be kept whole.
     app::ScriptRecorder recorder;
-    if (options.record) recorder.Install();
+    if (options.record || window) recorder.Install();
+    game::BestRun::tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+        return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
+    };
     app::Results results;
     results.headless = !window;
     results.Install();
 
-    RunStats stats = window ? RunWindowed(options, results, *window, player.get(), options.record ? &recorder : nullptr)
+    RunStats stats = window ? RunWindowed(options, results, *window, player.get(), &recorder)
                              : RunHeadless(options, results, pipe != nullptr, player.get());
     if (options.summary) PrintSummary(stats, results, options);
     const bool recordKept = !options.record || app::SaveScript(*options.record, recorder.Script());
 
+    game::BestRun::tryRecording = nullptr;
     engine::World::Get().Quit();
     window.reset();
     engine::Audio::Close();

@@ -148,8 +148,15 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
     if (path.empty()) return false;
     nlohmann::json root = nlohmann::json::object();
     if (!inputRecordingJson.empty()) {
+        // A recording in the window keeps its frame times; one made headless only its events,
+        // which replay at the headless frame time as they were played.
         nlohmann::json recording = nlohmann::json::parse(inputRecordingJson, nullptr, false);
-        if (recording.is_object()) root = std::move(recording);
+        if (recording.is_object()) {
+            root = std::move(recording);
+        } else if (recording.is_array()) {
+            root["events"] = std::move(recording);
+            root["frame_us"] = nlohmann::json::array();
+        }
     }
     root["level"] = run.level;
     root["seconds"] = run.seconds;
@@ -181,6 +188,8 @@ void BestRun::OnStart() {
     instance = this;
     level_ = PlayLevel();
     startedAt_ = engine::Time::GameTime();
+    firstFrame_ = engine::Time::FrameCount();
+    realTimeBefore_ = engine::Time::RealTime() - engine::Time::RealFrameSeconds();
     run_ = RunFile{};
     run_.level = level_;
     if (GhostsShown()) best_ = LoadBestRun(level_);
@@ -237,7 +246,9 @@ void BestRun::Won() {
     wonIn = engine::Time::GameTime() - startedAt_;
     run_.seconds = *wonIn;
     newBest = OfferBestTime(level_, *wonIn);
-    if (newBest && !run_.machines.empty()) SaveBestRun(run_, {});
+    if (newBest && !run_.machines.empty()) {
+        SaveBestRun(run_, tryRecording ? tryRecording(firstFrame_, realTimeBefore_) : std::string());
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // with each frame's time). A win that beats the stored best time keeps the time in the store
 // and the run beside it in the data folder; the next try shows a ghost of the machine, without
 // collider or shadow, driving the best run's poses alongside the player's.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson);
 class BestRun : public engine::Component {
 public:
     static inline engine::Ref<BestRun> instance;
+    // The frame loop's recording of this try, when it keeps one: the inputs and frame times from
+    // the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a
+    // replay script's JSON text. With it a best run replays with --replay anywhere.
+    static inline std::function<std::string(long firstFrame, double realTimeBefore)> tryRecording;
 
     // How see-through the ghost is drawn.
     float ghostAlpha = 0.35f;
@@ -65,6 +70,8 @@ private:
 
     int level_ = 0;
     double startedAt_ = 0;
+    long firstFrame_ = 0;
+    double realTimeBefore_ = 0;
     RunFile run_;
     std::optional<RunFile> best_;
     size_t bestFrame_ = 0;

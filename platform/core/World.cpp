@@ -508,6 +508,8 @@ void World::ClearScene() {
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                        [](const PendingDestroy& p) { return !p.object; }),
                         destroyQueue_.end());
+    // A scene's physics starts afresh, so a level plays the same however it was entered.
+    physicsAccumulator_ = 0;
 }
 
 void World::Quit() {

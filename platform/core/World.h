@@ -72,7 +72,8 @@ public:
     // Things to carry out at step 6 of the frame (scene loads use this).
     void AtEndOfFrame(std::function<void()> fn);
 
-    // Destroys every object not kept across scenes, running their hooks.
+    // Destroys every object not kept across scenes, running their hooks, and drops the physics
+    // time not yet stepped.
     void ClearScene();
     // Runs OnQuit everywhere, then destroys everything (the world can be used again).
     void Quit();

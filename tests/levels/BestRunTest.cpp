@@ -34,14 +34,14 @@ protected:
         Restart(level);
         auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
         ASSERT_TRUE(events.has_value());
-        for (auto& e : *events) e.t += late;
+        for (auto& e : events->events) e.t += late;
         player = std::make_unique<app::ScriptPlayer>(*events);
         player->Install();
         while (!results->First() && engine::Time::RealTime() < 120.0) StepFrames(1);
         ASSERT_TRUE(results->winAt.has_value()) << script;
     }
-    // A fresh try of the level, nobody at the controls; its first frame has run.
-    void Restart(int level) {
+    // A fresh try of the level, nobody at the controls; its first frame has run unless told not to.
+    void Restart(int level, bool firstFrame = true) {
         TearDown();
         SetUp();
         // One player's store on disk for the whole test, as a second start of the game finds it.
@@ -50,7 +50,7 @@ protected:
         player.reset();
         results = std::make_unique<app::Results>();
         results->Install();
-        StepFrames(1);
+        if (firstFrame) StepFrames(1);
     }
     std::string WinText() {
         engine::SceneObject* line = world().Find("RunTime");
@@ -114,6 +114,48 @@ TEST_F(BestRuns, TheGhostGoesThroughTheWallAndLeavesItStanding) {
     ASSERT_FALSE(bricks.empty());
     StepSeconds(12.0f);
     for (auto& [body, at] : bricks) EXPECT_EQ(body->transform().Position(), at) << "a brick the ghost went through moved";
+}
+
+// Runs one frame of the given microseconds as the window's loop does, the recorder told first.
+void WindowFrame(app::ScriptRecorder& recorder, int32_t micros) {
+    recorder.AddFrame(micros);
+    engine::World::Get().Frame(app::FrameSecondsOf(micros));
+}
+
+// A try entered some way into the run (as from the menus), its frames as uneven as a window's:
+// its kept run replays with --replay, straight into the level, to the same win in the same pose.
+TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
+    Restart(3, false);
+    app::ScriptRecorder recorder;
+    recorder.Install();
+    game::BestRun::tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+        return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
+    };
+    for (int i = 0; i < 7; ++i) WindowFrame(recorder, 13'000);
+    testing_support::EnterShippedLevel(3);
+    results = std::make_unique<app::Results>();
+    results->Install();
+    auto script = app::LoadScript(engine::Assets::Path("../tests/levels/level3.json"));
+    ASSERT_TRUE(script.has_value());
+    for (auto& e : script->events) e.t += engine::Time::RealTime();
+    player = std::make_unique<app::ScriptPlayer>(*script);
+    player->Install();
+    for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(recorder, frame % 3 ? 15'000 : 18'500);
+    ASSERT_TRUE(results->winAt.has_value());
+    const uint64_t pose = app::PoseHash();
+    const double wonIn = *game::BestRun::instance->wonIn;
+    game::BestRun::tryRecording = nullptr;
+
+    Restart(3, false);  // as a run started with --level 3
+    auto kept = app::LoadScript(game::BestRunPath(3));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->frameMicros.empty());
+    player = std::make_unique<app::ScriptPlayer>(*kept);
+    player->Install();
+    while (!results->winAt && engine::Time::RealTime() < 60.0) engine::World::Get().Frame(player->NextFrameSecondsOr(kFrame));
+    ASSERT_TRUE(results->winAt.has_value());
+    EXPECT_EQ(*game::BestRun::instance->wonIn, wonIn);
+    EXPECT_EQ(app::PoseHash(), pose);
 }
 
 TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {
