@@ -23,7 +23,8 @@ void BuildWinPanel(engine::SceneObject& root) {
     panel.nextBtn = &MakeButton("Next", &box->transform(), {0.5f, 0.0f}, {230, 90}, {180, 90}, "下一关", "Next");
     panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {0, 90}, {180, 90}, "重玩", "Restart");
     panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-230, 90}, {180, 90}, "主页", "Home");
-    panel.runTime = &PlainLabel("RunTime", &box->transform(), kCentre, {0, 30}, {640, 60}, 36, colors::kTextDark);
+    // Between the title and the rating prompt that the win may bring.
+    panel.runTime = &PlainLabel("RunTime", &box->transform(), kCentre, {0, 72}, {640, 44}, 32, colors::kWhite);
     panel.OpenButtnAnime = true;
     panel.fadeTime = 0.6f;
     panel.buttons = {&panel.nextBtn->sceneObject(), &panel.restartBtn->sceneObject(), &panel.homeBtn->sceneObject()};

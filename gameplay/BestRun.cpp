@@ -176,14 +176,6 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
     return true;
 }
 
-bool GhostsShown() { return engine::Store::Current().GetInt(ProgressKeys::GhostsOff) == 0; }
-
-void SetGhostsShown(bool shown) {
-    engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(ProgressKeys::GhostsOff, shown ? 0 : 1);
-    store.Flush();
-}
-
 void BestRun::OnStart() {
     instance = this;
     level_ = PlayLevel();

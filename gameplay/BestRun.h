@@ -79,8 +79,4 @@ private:
     engine::Ref<engine::SceneObject> ghost_;
 };
 
-// Whether ghosts are shown (the settings switch); on unless turned off.
-bool GhostsShown();
-void SetGhostsShown(bool shown);
-
 }  // namespace game

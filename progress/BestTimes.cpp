@@ -41,6 +41,14 @@ bool OfferBestTime(int level, double seconds) {
     return true;
 }
 
+bool GhostsShown() { return engine::Store::Current().GetInt(ProgressKeys::GhostsOff) == 0; }
+
+void SetGhostsShown(bool shown) {
+    engine::KeyValueStore& store = engine::Store::Current();
+    store.SetInt(ProgressKeys::GhostsOff, shown ? 0 : 1);
+    store.Flush();
+}
+
 std::string RunTimeText(double seconds) {
     const long whole = std::lround(std::floor(std::max(0.0, seconds)));
     char text[32];

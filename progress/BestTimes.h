@@ -1,5 +1,6 @@
 #pragma once
-// The best time of each won level: game seconds from the level's start to its win.
+// The best time of each won level (game seconds from the level's start to its win), and the
+// switch for the ghost of the best run.
 #include <optional>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace game {
 std::optional<double> BestTime(int level);
 // Keeps `seconds` when it beats the stored best, or there is none yet: true then.
 bool OfferBestTime(int level, double seconds);
+// Whether a level's try shows the ghost of its best run (the settings switch); on unless turned off.
+bool GhostsShown();
+void SetGhostsShown(bool shown);
 // "1:12": whole minutes and seconds, as the level select and the win panel show a time.
 std::string RunTimeText(double seconds);
 

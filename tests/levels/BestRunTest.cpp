@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -185,12 +186,26 @@ TEST_F(BestRuns, AStoredTimeThatCannotBeOneIsIgnoredAndABetterWinReplacesIt) {
     }
 }
 
-TEST_F(BestRuns, GhostsSwitchedOffShowNone) {
+TEST_F(BestRuns, TheSettingsSwitchTurnsTheGhostOffAndOn) {
     Win(3, "level3.json");
-    game::SetGhostsShown(false);
-    Restart(3);
-    StepFrames(30);
-    EXPECT_EQ(game::BestRun::instance->Ghost(), nullptr);
+    for (bool shown : {false, true}) {
+        Restart(3);
+        ASSERT_EQ(game::BestRun::instance->Ghost() != nullptr, !shown);
+        StepSeconds(1.0f);  // the HUD is up
+        std::string whyNot;
+        engine::SceneObject* settings = world().Find("SettingBtn");
+        ASSERT_NE(settings, nullptr) << shown;
+        ASSERT_TRUE(engine::Finger::Tap(*settings, engine::Finger::NewId(), &whyNot)) << whyNot;
+        StepSeconds(1.0f);
+        engine::SceneObject* toggle = world().Find(shown ? "GhostOpen" : "GhostClose");
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_TRUE(engine::Finger::Tap(*toggle, engine::Finger::NewId(), &whyNot)) << whyNot;
+        StepFrames(2);
+        EXPECT_TRUE(world().Find(shown ? "GhostClose" : "GhostOpen")) << "the switch says what a press does now";
+        EXPECT_EQ(game::GhostsShown(), shown);
+        Restart(3);
+        EXPECT_EQ(game::BestRun::instance->Ghost() != nullptr, shown);
+    }
 }
 
 }  // namespace

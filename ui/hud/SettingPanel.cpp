@@ -5,6 +5,7 @@
 #include "bridge/ChannelObj.h"
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
+#include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
 #include "rewards/ExitPanel.h"
 #include "rewards/LogoutPanel.h"
@@ -50,6 +51,16 @@ void SettingPanel::Init() {
         if (BKMusic* music = BKMusic::Instance()) music->StopSounds();
         BKMusic::Click();  // plays at volume 0 now
     });
+    auto ghosts = [self](bool shown) {
+        SetGhostsShown(shown);
+        if (SettingPanel* panel = self.Get()) {
+            Show(panel->ghostCloseBtn, shown);
+            Show(panel->ghostOpenBtn, !shown);
+        }
+        BKMusic::Click();
+    };
+    if (ghostOpenBtn) ghostOpenBtn->onClick.AddListener([ghosts] { ghosts(true); });
+    if (ghostCloseBtn) ghostCloseBtn->onClick.AddListener([ghosts] { ghosts(false); });
     // The exit panel shows itself only if the channel wants the quit confirmed.
     if (exitBtn) exitBtn->onClick.AddListener([] {
         if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
@@ -78,6 +89,8 @@ void SettingPanel::ShowPanel() {
     bool soundOff = progress.SoundValue() == 0.0f;
     Show(soundOpenBtn, soundOff);
     Show(soundCloseBtn, !soundOff);
+    Show(ghostOpenBtn, !GhostsShown());
+    Show(ghostCloseBtn, GhostsShown());
     ClientIdeSystem::Request(ClientIde::Native, "101", true);
 }
 

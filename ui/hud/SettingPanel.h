@@ -18,6 +18,9 @@ public:
     engine::Ref<engine::Button> musicCloseBtn;
     engine::Ref<engine::Button> soundOpenBtn;
     engine::Ref<engine::Button> soundCloseBtn;
+    // The best run's ghost: the one shown says what pressing it does, as the music pair.
+    engine::Ref<engine::Button> ghostOpenBtn;
+    engine::Ref<engine::Button> ghostCloseBtn;
     engine::Ref<engine::Button> exitBtn;
     engine::Ref<engine::Button> logoutBtn;
     engine::Ref<engine::TextLabel> email;

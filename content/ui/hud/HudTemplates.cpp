@@ -129,6 +129,10 @@ void BuildSettingPanel(SceneObject& root) {
     panel.musicCloseBtn = &MakeButton("MusicClose", b, {0.5f, 0.5f}, {110, 70}, {200, 64}, "关闭", "Turn off");
     panel.soundOpenBtn = &MakeButton("SoundOpen", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已关闭", "Off");
     panel.soundCloseBtn = &MakeButton("SoundClose", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已开启", "On");
+    SceneObject& ghostLabel = UiObject("GhostLabel", b, {0.5f, 0.5f}, {-150, -85}, {220, 56});
+    AddText(ghostLabel, "最佳成绩的幻影", "Best run's ghost", 30);
+    panel.ghostOpenBtn = &MakeButton("GhostOpen", b, {0.5f, 0.5f}, {110, -85}, {200, 56}, "开启", "Turn on");
+    panel.ghostCloseBtn = &MakeButton("GhostClose", b, {0.5f, 0.5f}, {110, -85}, {200, 56}, "关闭", "Turn off");
     SceneObject& mail = UiObject("Email", b, {0.5f, 0.0f}, {0, 150}, {640, 44});
     panel.email = &AddLabel(mail, 26);
     panel.email->hitTestable = false;
