@@ -1,8 +1,6 @@
 #include "BestRun.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/json/OutsideJson.h"
 #include "platform/core/World.h"
 #include "platform/render/ContactShadow.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,9 +24,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A best run is a level's minutes of frames; anything far larger is not one of ours.
-constexpr std::uintmax_t kLargestRunFile = 64u << 20;
 
 bool Refuse(const std::string& path, const std::string& why) {
     engine::Log::Warning("best run " + path + " " + why + "; it is set aside and no ghost is shown");
@@ -95,30 +91,24 @@ std::optional<RunFile> LoadBestRun(int level) {
     const std::string path = BestRunPath(level);
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
-    if (!fs::is_regular_file(path, ec)) {
-        engine::Log::Warning("best run " + path + " is not a file; no ghost is shown");
+    std::string why;
+    std::optional<nlohmann::json> read = engine::ReadJsonFile(path, why);
+    if (!read) {
+        Refuse(path, why);
         return std::nullopt;
     }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kLargestRunFile) {
-        Refuse(path, "is too large to be a run");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    const nlohmann::json* ghost = root.is_object() && root.contains("ghost") ? &root["ghost"] : nullptr;
-    if (!ghost || !ghost->is_object() || !root.contains("level") || !root["level"].is_number_integer() ||
-        root["level"].get<int>() != level || !root.contains("seconds") || !root["seconds"].is_number()) {
+    const nlohmann::json& root = *read;
+    const nlohmann::json* ghost = root.is_object() && root.contains("ghost") ? &root.at("ghost") : nullptr;
+    if (!ghost || !ghost->is_object() || !root.contains("level") || !root.at("level").is_number_integer() ||
+        root.at("level").get<int>() != level || !root.contains("seconds") || !root.at("seconds").is_number()) {
         Refuse(path, "cannot be read");
         return std::nullopt;
     }
     RunFile run;
     run.level = level;
-    run.seconds = root["seconds"].get<double>();
-    const nlohmann::json& machines = (*ghost)["machines"];
-    const nlohmann::json& poses = (*ghost)["poses"];
+    run.seconds = root.at("seconds").get<double>();
+    const nlohmann::json& machines = ghost->value("machines", nlohmann::json());
+    const nlohmann::json& poses = ghost->value("poses", nlohmann::json());
     if (!machines.is_array() || machines.empty() || !poses.is_array()) {
         Refuse(path, "has no machine or no poses");
         return std::nullopt;
