@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,11 +26,23 @@ struct AppState {
     std::string dataFolder;
     bool quit = false;
     bool noFolderLogged = false;
+    bool focused = true;
+    bool shown = true;
+    std::map<int, Application::AwayListener> awayListeners;
+    int nextListener = 1;
 };
 
 AppState& State() {
     static AppState state;
     return state;
+}
+
+void TellAway(bool wasAway) {
+    bool away = Application::Away();
+    if (away == wasAway) return;
+    // A copy: a listener may add or remove listeners.
+    auto listeners = State().awayListeners;
+    for (auto& [id, listener] : listeners) listener(away);
 }
 
 }  // namespace
@@ -122,6 +135,35 @@ void Application::SetDataFolder(const std::string& path) { State().dataFolder = 
 void Application::Quit() { State().quit = true; }
 bool Application::QuitRequested() { return State().quit; }
 void Application::ResetQuit() { State().quit = false; }
+
+void Application::SetFocused(bool focused) {
+    bool wasAway = Away();
+    State().focused = focused;
+    TellAway(wasAway);
+}
+
+void Application::SetShown(bool shown) {
+    bool wasAway = Away();
+    State().shown = shown;
+    TellAway(wasAway);
+}
+
+bool Application::Away() { return !State().focused || !State().shown; }
+bool Application::Hidden() { return !State().shown; }
+
+int Application::AddAwayListener(AwayListener listener) {
+    int id = State().nextListener++;
+    State().awayListeners[id] = std::move(listener);
+    return id;
+}
+
+void Application::RemoveAwayListener(int id) { State().awayListeners.erase(id); }
+
+void Application::ResetAway() {
+    State().focused = true;
+    State().shown = true;
+    State().awayListeners.clear();
+}
 
 bool Application::OpenURL(const std::string& url) {
     const char* opener = Platform() == PlatformKind::Desktop ? "xdg-open" : nullptr;

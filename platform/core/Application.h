@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the running application: platform, language, data folder, quit, URLs.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,18 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ResetQuit();
+
+    // Whether the player is with the game: the window has the focus and is shown (not
+    // minimised, not hidden; on a phone, the app is in the foreground). The window code feeds
+    // it; a phone's host pause is the same event. Listeners hear every change at once.
+    static void SetFocused(bool focused);
+    static void SetShown(bool shown);
+    static bool Away();    // no focus, or not shown
+    static bool Hidden();  // not shown: nothing needs drawing
+    using AwayListener = std::function<void(bool away)>;
+    static int AddAwayListener(AwayListener listener);
+    static void RemoveAwayListener(int id);
+    static void ResetAway();  // focused, shown, no listeners (tests)
 
     // Hands the URL to the system opener as one argument, never through a shell.
     // Returns false when the opener could not be started.

@@ -13,6 +13,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/UserInterface.h"
 
 namespace engine {
@@ -124,7 +125,35 @@ void GameWindow::ReleaseEverything() {
     }
 }
 
+void GameWindow::WindowEvent(int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ReleaseEverything();
+            Application::SetFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::SetFocused(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            ReleaseEverything();
+            Application::SetShown(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            Application::SetShown(true);
+            break;
+        default:
+            break;
+    }
+}
+
 void GameWindow::PollEvents() {
+    // Hidden, nothing is drawn: the frames wait for the window's events (a tenth of a second at
+    // most, so the host's answers and the clock still come through) instead of spinning.
+    if (Application::Hidden()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
     UserInterface::SetScreenSize(drawable);
@@ -135,7 +164,15 @@ void GameWindow::PollEvents() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+                WindowEvent(e.window.event);
+                break;
+            // A phone's app going to the background and back.
+            case SDL_APP_WILLENTERBACKGROUND:
+                ReleaseEverything();
+                Application::SetShown(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::SetShown(true);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -213,14 +250,39 @@ void GameWindow::DrawHelp() {
     }
 }
 
+// A frame round the button the keys would press, outside its edge so its caption stays clear.
+void GameWindow::DrawFocus() {
+    auto corners = ButtonKeys::FocusedCorners();
+    if (!corners) return;
+    glm::vec2 lo = (*corners)[0], hi = (*corners)[0];
+    for (glm::vec2 c : *corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const float frame = static_cast<float>(renderer_->FrameSize().y);
+    const float gap = 4, bar = 5;
+    const float left = lo.x - gap - bar, top = frame - hi.y - gap - bar;
+    const float width = hi.x - lo.x + 2 * (gap + bar), height = hi.y - lo.y + 2 * (gap + bar);
+    const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.6f}, colour{1.0f, 0.85f, 0.2f, 1.0f};
+    for (auto [c, grow] : {std::pair{shade, 2.0f}, std::pair{colour, 0.0f}}) {
+        const float l = left - grow, t = top - grow, w = width + 2 * grow, h = height + 2 * grow, b = bar + grow;
+        renderer_->DrawRect({l, t, w, b}, c);
+        renderer_->DrawRect({l, t + h - b, w, b}, c);
+        renderer_->DrawRect({l, t, b, h}, c);
+        renderer_->DrawRect({l + w - b, t, b, h}, c);
+    }
+}
+
 void GameWindow::Draw() {
     // Taken from the input layer, so a replayed key works as a pressed one does.
     if (Input::KeyPressed("f1")) helpShown_ = !helpShown_;
     if (Input::KeyPressed("f9")) screenshotAsked_ = true;
+    if (Application::Hidden()) return;
     glm::ivec2 size = window_->DrawableSize();
     renderer_->BeginFrame(size);
     renderer_->DrawScene();
     ui_->Draw();
+    DrawFocus();
     if (helpShown_) DrawHelp();
     if (Gamepad::CursorShown()) {
         // The gamepad's finger: a ring where "A" would touch.

@@ -2,7 +2,8 @@
 // The game's window as the frame loop sees it: it feeds window events to the input layer
 // before each frame and draws the world as the frame's last step (a Draw-stage system).
 // Keys of its own: F1 help overlay, F9 screenshot, F11 full screen. Closing the window asks
-// the application to quit.
+// the application to quit; its focus and whether it is shown go to `Application` (nothing is
+// drawn while it is hidden).
 #include <memory>
 #include <set>
 #include <string>
@@ -68,8 +69,10 @@ public:
 private:
     GameWindow() = default;
     void HandleKey(const std::string& name, bool down, bool repeat);
+    void WindowEvent(int event);  // focus and showing, told to the application
     glm::vec2 ToPixels(float x, float y) const;  // window points to bottom-left pixels
     void DrawHelp();
+    void DrawFocus();
     void ReleaseEverything();
 
     GameWindowSettings settings_;

@@ -18,6 +18,7 @@ void ResetEngine() {
     engine::Clock::Clear();
     engine::Random::Seed(1);
     engine::Application::ResetQuit();
+    engine::Application::ResetAway();
     engine::Application::SetPlatform(engine::PlatformKind::Desktop);
     engine::Application::ClearSystemLocale();
     engine::Log::ClearSinks();

@@ -7,6 +7,7 @@
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "machines/DumperTruckTasks.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progress/PlayLevel.h"
@@ -47,6 +48,23 @@ void GamePanel::Init() {
     if (clock && line && level <= static_cast<int>(clock->LevelTime.size())) {
         line->text = std::to_string(clock->LevelTime[static_cast<size_t>(level - 1)]);
     }
+}
+
+void GamePanel::OnEnable() {
+    engine::Ref<GamePanel> self(this);
+    awayListener_ = engine::Application::AddAwayListener([self](bool away) {
+        if (GamePanel* panel = self.Get(); panel && away) panel->PauseWhileAway();
+    });
+}
+
+void GamePanel::OnDisable() { engine::Application::RemoveAwayListener(awayListener_); }
+
+void GamePanel::PauseWhileAway() {
+    GameMangere* manager = gameMangere.Get();
+    if (!manager || manager->LevelDone) return;  // a result stands: nothing runs on
+    UIManager& ui = UIManager::Instance();
+    if (ui.panelDic.contains(PausePanel::PanelName)) return;
+    ui.ShowPanel<PausePanel>();
 }
 
 void GamePanel::ShowPanel() { sceneObject().SetActive(true); }

@@ -42,8 +42,15 @@ public:
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // A level in play goes to the pause panel when the player leaves the game (the window loses
+    // its focus or is minimised; a phone's app goes to the background).
+    void PauseWhileAway();
 
 private:
+    int awayListener_ = 0;
     // The buttons only make sense while the scene shows the controls they belong with.
     void FollowControlSets();
     void ShowLoads();
