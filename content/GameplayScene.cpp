@@ -401,11 +401,14 @@ void BuildGameplayScene(const LevelData& data) {
             if (game::GameMangere* m = managerRef.Get()) (m->*action)();
         });
     };
-    bind(MakeButton("Resume", pause, {0.5f, 0.45f}, {-230, 0}, {200, 90}, "继续", "Resume"), &game::GameMangere::Resume_function);
+    engine::Button& resume = MakeButton("Resume", pause, {0.5f, 0.45f}, {-230, 0}, {200, 90}, "继续", "Resume");
+    resume.backKey = resume.startKey = true;
+    bind(resume, &game::GameMangere::Resume_function);
     bind(MakeButton("Replay", pause, {0.5f, 0.45f}, {0, 0}, {200, 90}, "重玩", "Replay"), &game::GameMangere::RePlay_function);
     bind(MakeButton("Menu", pause, {0.5f, 0.45f}, {230, 0}, {200, 90}, "主菜单", "Menu"), &game::GameMangere::MainMenu_function);
     Transform* rate = &hud.rateUsPanel->transform();
     engine::Button& close = MakeButton("RateClose", rate, {0.5f, 0.5f}, {285, 0}, {70, 70}, "×", "×");
+    close.backKey = true;
     engine::Ref<SceneObject> rateRef(hud.rateUsPanel);
     close.onClick.AddListener([rateRef] {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);

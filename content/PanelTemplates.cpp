@@ -23,6 +23,7 @@ void BuildWinPanel(engine::SceneObject& root) {
     panel.nextBtn = &MakeButton("Next", &box->transform(), {0.5f, 0.0f}, {230, 90}, {180, 90}, "下一关", "Next");
     panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {0, 90}, {180, 90}, "重玩", "Restart");
     panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-230, 90}, {180, 90}, "主页", "Home");
+    panel.homeBtn->backKey = true;  // back out of a finished level: to the menu
     // Between the title and the rating prompt that the win may bring.
     panel.runTime = &PlainLabel("RunTime", &box->transform(), kCentre, {0, 72}, {640, 44}, 32, colors::kWhite);
     panel.OpenButtnAnime = true;
@@ -37,6 +38,7 @@ void BuildLostPanel(engine::SceneObject& root) {
     AddText(line, "任务没有完成,再试一次吧", "The task is not done. Try again!", 30);
     panel.restartBtn = &MakeButton("Restart", &box->transform(), {0.5f, 0.0f}, {120, 80}, {200, 90}, "重玩", "Restart");
     panel.homeBtn = &MakeButton("Home", &box->transform(), {0.5f, 0.0f}, {-120, 80}, {200, 90}, "主页", "Home");
+    panel.homeBtn->backKey = true;
 }
 
 void Register(const std::string& name, void (*build)(engine::SceneObject&)) {

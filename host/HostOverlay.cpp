@@ -35,7 +35,9 @@ engine::TextLabel& Key(const std::string& name, engine::SceneObject& parent, glm
                        glm::vec2 size, std::function<void()> onClick) {
     engine::SceneObject& o = UiObject(name, &parent.transform(), anchor, position, size);
     AddPicture(o, kKey);
-    o.AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    auto* button = o.AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    button->backKey = true;  // every key of the overlays closes what it stands on
     return AddLabel(FullScreen("Text", &o.transform()), 30, kWhite);
 }
 

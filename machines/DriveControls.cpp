@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/vehicle/VehicleController.h"
@@ -93,18 +94,11 @@ void DriveControls::DriveExcavator(CarController& car) {
     keyBrake_ = stop;
 }
 
-void DriveControls::ModeAndPause() {
+void DriveControls::ModeSwitch() {
     GameMangere* m = GameMangere::instance.Get();
     if (!m) return;
     if ((Input::KeyPressed("m") || Input::KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->GamePause) {
         m->ExxcavatorControlChange();
-    }
-    if (Input::KeyPressed("pad start") && !m->LevelDone) {
-        if (m->GamePause) {
-            m->Resume_function();
-        } else {
-            m->Pause_function();
-        }
     }
 }
 
@@ -122,7 +116,7 @@ void DriveControls::DumperBed() {
 
 void DriveControls::Update() {
     KeyboardJoysticks();
-    ModeAndPause();
+    ModeSwitch();
     DumperBed();
     if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
         float direction = KeyPair("f", "r") + KeyPair("pad down", "pad up");
@@ -132,7 +126,11 @@ void DriveControls::Update() {
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
     GameMangere* manager = GameMangere::instance.Get();
     bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->GamePause);
-    if (playing) engine::Gamepad::ClaimSticks();
+    if (playing) {
+        // The keys and the sticks drive: the menus' focus and ring stand aside.
+        engine::Gamepad::ClaimSticks();
+        engine::ButtonKeys::ClaimKeys();
+    }
 
     auto* car = player ? player->GetComponent<CarController>() : nullptr;
     bool toolMode = car && manager && !manager->InDriveMode && playing;

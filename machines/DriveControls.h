@@ -26,7 +26,7 @@ private:
     void KeyboardJoysticks();
     void GamepadJoysticks(bool toolMode);
     void DriveExcavator(class CarController& car);
-    void ModeAndPause();
+    void ModeSwitch();
     void DumperBed();
     // The keys and pad buttons that work now, for the F1 help.
     void Help(bool excavator, bool toolMode);

@@ -37,4 +37,8 @@ void ExitPanel::ExitGame() {
     AdShow::AdQuit();
 }
 
+void ExitPanel::Ask() {
+    if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
+}
+
 }  // namespace game

@@ -17,6 +17,10 @@ public:
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;
     void ExitGame();
+
+    // The exit question as the settings' exit button and the main menu's Back ask it: the
+    // panel, taken from the manager, shows itself only if the channel wants it confirmed.
+    static void Ask();
 };
 
 }  // namespace game

@@ -138,6 +138,7 @@ void BuildDetails(engine::SceneObject& canvas, game::JPPDetails& details) {
     scroll->content = &engine::UiRect::Of(content);
     engine::Button& close = MakeButton("CloseViewer", &card.transform(), {0.5f, 0}, {0, 50}, {260, 64}, "关闭", "Close");
     close.onClick.AddListener(Call(details, &game::JPPDetails::hide));
+    close.backKey = true;
     viewer.SetActive(false);
     details.contetText = label;
     details.View = &viewer;

@@ -7,7 +7,9 @@ engine::Button& CloseCross(engine::Transform* box) {
     AddPicture(cross, kRed);
     engine::SceneObject& mark = FullScreen("Text", &cross.transform());
     AddText(mark, "X", "X", 40, colors::kWhite);
-    return *cross.AddComponent<engine::Button>();
+    auto* button = cross.AddComponent<engine::Button>();
+    button->backKey = true;
+    return *button;
 }
 
 engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,

@@ -66,8 +66,9 @@ void BuildOlderMenu(engine::Transform* canvas) {
         .onClick.AddListener([self, exitPage] { if (auto* m = self.Get()) m->ExitButton_Function(exitPage.Get()); });
     MakeButton("Yes", &exitMenu.transform(), kCentre, {-160, 0}, {240, 90}, "确定", "Yes")
         .onClick.AddListener([self] { if (auto* m = self.Get()) m->ExitMenu_Function("yes"); });
-    MakeButton("No", &exitMenu.transform(), kCentre, {160, 0}, {240, 90}, "取消", "No")
-        .onClick.AddListener([self] { if (auto* m = self.Get()) m->ExitMenu_Function("no"); });
+    engine::Button& no = MakeButton("No", &exitMenu.transform(), kCentre, {160, 0}, {240, 90}, "取消", "No");
+    no.onClick.AddListener([self] { if (auto* m = self.Get()) m->ExitMenu_Function("no"); });
+    no.backKey = true;
 
     engine::SceneObject& levels = FullScreen("LevelsButton", &levelMenu.transform());
     menu->LevelsButton = &levels;
@@ -93,8 +94,9 @@ void BuildOlderMenu(engine::Transform* canvas) {
     previous.sceneObject().SetActive(false);
     menu->NextButton = &next.sceneObject();
     menu->PreviButton = &previous.sceneObject();
-    MakeButton("Back", &levelMenu.transform(), {0.5f, 0}, {0, 80}, {220, 80}, "返回", "Back")
-        .onClick.AddListener([self, mainPage] { if (auto* m = self.Get()) m->LevelBack_Function(mainPage.Get()); });
+    engine::Button& back = MakeButton("Back", &levelMenu.transform(), {0.5f, 0}, {0, 80}, {220, 80}, "返回", "Back");
+    back.onClick.AddListener([self, mainPage] { if (auto* m = self.Get()) m->LevelBack_Function(mainPage.Get()); });
+    back.backKey = true;
 
     engine::SceneObject& objective = UiObject("ObjectiveShow", &objectiveMenu.transform(), kCentre, {0, 80}, {900, 120});
     menu->ObjectiveShow = &AddLabel(objective, 36);

@@ -109,6 +109,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
     engine::Ref<game::LevelPanel> self(&panel);
     engine::Transform* b = &box->transform();
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
+    panel.CloseBtn->backKey = true;
     constexpr int kPerPage = 5;
     const TaskTexts tasks = TaskTexts::LoadDefault();
     for (int page = 0; page * kPerPage < game::kLevelCount; ++page) {
@@ -157,6 +158,7 @@ void BuildUnlockPanel(engine::SceneObject& root) {
     Line("Message", b, kCentre, {0, -40}, {580, 50}, "观看视频解锁下一关", "Watch a video to unlock the next level", 28);
     panel.unLockBtn = &IconButton("UnLockBtn", b, {0.5f, 0.0f}, {130, 70}, {240, 84}, "Video", "解锁", "Unlock");
     panel.closeBtn = &MakeButton("CloseBtn", b, {0.5f, 0.0f}, {-130, 70}, {200, 84}, "关闭", "Close");
+    panel.closeBtn->backKey = true;
 }
 
 }  // namespace

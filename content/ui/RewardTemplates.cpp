@@ -24,6 +24,7 @@ void BuildConfirmation(engine::SceneObject& root, const std::string& icon, const
     Line("Message", b, kCentre, {0, -40}, {560, 50}, lineZh, lineEn, 30);
     panel.yesBtn = &MakeButton("YesBtn", b, {0.5f, 0.0f}, {130, 70}, {220, 84}, yesZh, yesEn);
     panel.noBtn = &MakeButton("NoBtn", b, {0.5f, 0.0f}, {-130, 70}, {220, 84}, "取消", "Cancel");
+    panel.noBtn->backKey = true;
 }
 
 void BuildLuckyBag(engine::SceneObject& root) {

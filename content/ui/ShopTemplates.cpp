@@ -36,6 +36,7 @@ void BuildVideoOffer(engine::SceneObject& root, const std::string& titleZh, cons
     RewardLine(b, icon, amount, lineZh, lineEn);
     panel.freeBtn = &IconButton("FreeBtn", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "Video", "免费领取", offerEn);
     panel.noBtn = &MakeButton("NoBtn", b, {0.5f, 0.0f}, {-140, 70}, {200, 84}, "关闭", "Close");
+    panel.noBtn->backKey = true;
 }
 
 void BuildGetCoinsPanel(engine::SceneObject& root) {
@@ -58,6 +59,7 @@ void BuildPackPanel(engine::SceneObject& root) {
     Line("Claimed", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "已领取", "Claimed", 32, glm::vec4(0.7f, 0.7f, 0.7f, 1));
     panel.getPackBtn = &IconButton("GetPackBtn", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "Video", "领取", "Claim");
     panel.closeBtn = &MakeButton("CloseBtn", b, {0.5f, 0.0f}, {-140, 70}, {200, 84}, "关闭", "Close");
+    panel.closeBtn->backKey = true;
 }
 
 void BuildTipsPanel(engine::SceneObject& root) {
@@ -70,6 +72,7 @@ void BuildTipsPanel(engine::SceneObject& root) {
     // Type 1: coins; type 2: energy.
     panel.sprites = {icons::Get("Coin"), icons::Get("Energy")};
     panel.getBtn = &MakeButton("GetBtn", b, {0.5f, 0.0f}, {0, 70}, {240, 84}, "领取", "Collect");
+    panel.getBtn->backKey = true;  // the panel's only way out
 }
 
 void BuildSkinShopPanel(engine::SceneObject& root) {
@@ -77,6 +80,7 @@ void BuildSkinShopPanel(engine::SceneObject& root) {
     auto& panel = PanelFrame<game::SkinShopPanel>(root, {1040, 560}, "皮肤商店", "Skin Shop", box);
     engine::Transform* b = &box->transform();
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
+    panel.CloseBtn->backKey = true;
     panel.coins = &Counter("Coins", b, {0, 1}, {150, -60}, {230, 60}, "Coin");
     panel.GetCoinsBtn = &SymbolButton("GetCoinsBtn", b, {0, 1}, {300, -60}, 64, "Video", colors::kButton);
     const float width = 230.0f;

@@ -22,6 +22,7 @@ struct State {
     bool claimed = false;        // claimed during the frame that just ran
     bool claimedBefore = false;  // what the cursor step last saw
     bool fingerDown = false;
+    bool cursorHidden = false;  // put away by the focus keys until the stick moves again
     glm::vec2 screen{1280.0f, 720.0f};
     glm::vec2 cursor{640.0f, 360.0f};
     glm::vec2 stick{0.0f};
@@ -64,6 +65,7 @@ void CursorStep() {
         return;
     }
     if (s.stick == glm::vec2(0.0f)) return;
+    s.cursorHidden = false;
     float step = Gamepad::kCursorSpeed * s.screen.y * Time::RealFrameSeconds();
     s.cursor = glm::clamp(s.cursor + s.stick * step, glm::vec2(0.0f), s.screen);
     if (s.fingerDown) Input::PointerMove(Gamepad::kCursorFinger, s.cursor);
@@ -186,7 +188,7 @@ void Gamepad::Button(const std::string& name, bool down) {
         Input::KeyUp("pad " + name);
     }
     // In cursor mode the A button is also a finger at the cursor.
-    if (name != "a" || s.connected == 0 || s.claimedBefore) return;
+    if (name != "a" || !CursorShown()) return;
     if (down && !s.fingerDown) {
         s.fingerDown = true;
         Input::PointerDown(kCursorFinger, s.cursor);
@@ -218,7 +220,13 @@ void Gamepad::ClaimSticks() {
     S().claimed = true;
 }
 
-bool Gamepad::CursorShown() { return S().connected > 0 && !S().claimedBefore; }
+bool Gamepad::CursorShown() { return S().connected > 0 && !S().claimedBefore && !S().cursorHidden; }
+
+void Gamepad::HideCursor() {
+    EnsureInstalled();
+    ReleaseFinger();
+    S().cursorHidden = true;
+}
 glm::vec2 Gamepad::CursorPosition() { return S().cursor; }
 
 void Gamepad::SetScreenSize(glm::vec2 pixels) {

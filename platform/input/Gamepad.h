@@ -7,7 +7,8 @@
 //
 // While no game code claims the sticks for a frame (menus, panels, a paused or won level), the
 // left stick moves a cursor and "pad a" is a finger at it, so every screen can be worked
-// through the same hit testing as a touch.
+// through the same hit testing as a touch. The d-pad moves the buttons' focus instead
+// (`platform/ui/ButtonKeys.h`), which puts the ring away until the stick moves again.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -37,6 +38,8 @@ public:
     // Game code that drives with the sticks calls this every frame it does.
     static void ClaimSticks();
     static bool CursorShown();
+    // The d-pad and the keys moved the buttons' focus: the ring goes until the stick moves.
+    static void HideCursor();
     static glm::vec2 CursorPosition();  // screen pixels, origin bottom-left
     static void SetScreenSize(glm::vec2 pixels);
 

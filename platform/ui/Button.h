@@ -9,6 +9,10 @@ namespace engine {
 class Button : public Control, public PointerClickHandler {
 public:
     Listeners<> onClick;
+    // Pressed by the Back key (or the Start key) when it is the topmost such button a finger
+    // can reach (`ButtonKeys.h`): a panel's close, a prompt's "no", the level's pause.
+    bool backKey = false;
+    bool startKey = false;
 
     void OnPointerClick(const PointerEvent& event) override;
 };

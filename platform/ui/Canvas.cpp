@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ButtonKeys.h"
 #include "UserInterface.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ RectSpace Canvas::Space() const {
     return s;
 }
 
-void Canvas::OnEnable() { UserInterface::EnsureInstalled(); }
+void Canvas::OnEnable() {
+    UserInterface::EnsureInstalled();
+    ButtonKeys::EnsureInstalled();
+}
 
 }  // namespace engine

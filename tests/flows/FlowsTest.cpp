@@ -1,28 +1,39 @@
 // Whole games from the first scene, played by the scripts beside this file as
-// `--replay tests/flows/NAME.json` plays them on a fresh data folder.
+// `--replay tests/flows/NAME.json` plays them on a fresh data folder, or from the keyboard
+// alone, each key fed to the input layer as the window delivers it.
 #include <gtest/gtest.h>
 
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "content/LevelData.h"
 #include "content/Scenes.h"
+#include "gameplay/Timer.h"
 #include "host/DesktopHost.h"
+#include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ButtonKeys.h"
 #include "progress/BrawnManager.h"
+#include "progress/PlayLevel.h"
 #include "tests/support/game/TestGame.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
 class Flows : public testing_support::TestGame {
 protected:
-    // From the first scene with the desktop host's answers, for `seconds` of frame time.
-    void Play(const std::string& script, double seconds) {
+    // The first scene with the desktop host's answers, as a run starts.
+    void Start() {
         engine::Host::Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreatePersistentObjects();
         engine::Scenes::LoadNow(content::FirstScene());
+    }
+    // From the first scene, for `seconds` of frame time.
+    void Play(const std::string& script, double seconds) {
+        Start();
         auto events = app::LoadScript(engine::Assets::Path("../tests/flows/" + script));
         ASSERT_TRUE(events.has_value()) << script;
         app::ScriptPlayer player(std::move(*events));
@@ -30,6 +41,34 @@ protected:
         results.Install();
         while (engine::Time::RealTime() < seconds) StepFrames(1, player.NextFrameSecondsOr(kFrame));
     }
+
+    // A key pressed and let go, as a player taps it.
+    void Key(const std::string& name) {
+        engine::Input::KeyDown(name);
+        StepFrames(1);
+        engine::Input::KeyUp(name);
+        StepFrames(1);
+    }
+    static std::string FocusedName() {
+        engine::SceneObject* focused = engine::ButtonKeys::Focused();
+        return focused ? focused->name : "";
+    }
+    // Tab until the named button has the focus, as a player does who reads the screen.
+    bool TabTo(const std::string& name) {
+        for (int i = 0; i < 40; ++i) {
+            Key("tab");
+            if (FocusedName() == name) return true;
+        }
+        ADD_FAILURE() << "Tab never reached " << name << " (the focus stands on \"" << FocusedName() << "\")";
+        return false;
+    }
+    void Press(const std::string& name) {
+        if (!TabTo(name)) return;
+        Key("return");
+        StepFrames(2);  // a press is a tap: its finger lifts a frame later
+    }
+    bool Open(const char* panel) { return game::UIManager::Instance().panelDic.contains(panel); }
+
     app::Results results;
 };
 
@@ -40,6 +79,114 @@ TEST_F(Flows, AFirstGameWinsLevelOneAndComesHomeToTheNextLevelUnlockedForOneEner
     EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
     EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 9);
     EXPECT_FALSE(log->Contains("input script: cannot")) << "every tap reached its control";
+}
+
+TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelTwo) {
+    Start();
+    results.Install();
+    StepSeconds(0.5f);
+    Press("Agree");
+    StepSeconds(8.0f);  // the health advice, then the start screen's bar
+    ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
+    Press("PlayOneBtn");
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Open("LevelPanel"));
+    Press("Level1");
+    StepSeconds(5.0f);
+    ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
+    EXPECT_EQ(game::PlayLevel(), 1);
+
+    // Through the wall on the arrow key.
+    engine::Input::KeyDown("up");
+    for (int i = 0; i < 60 * 20 && !results.winAt; ++i) StepFrames(1);
+    engine::Input::KeyUp("up");
+    ASSERT_TRUE(results.winAt.has_value()) << "the bulldozer drove through the wall";
+    StepSeconds(1.0f);  // the panel's buttons pop in
+
+    Press("Next");
+    StepSeconds(6.0f);
+    EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
+    EXPECT_EQ(game::PlayLevel(), 2);
+    EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
+    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 8) << "level 1 and Next each cost a point";
+}
+
+TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhetherToQuit) {
+    Start();
+    StepSeconds(0.5f);
+    Press("Agree");
+    StepSeconds(8.0f);
+    ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
+
+    Press("PlayOneBtn");
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Open("LevelPanel"));
+    Key("escape");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Open("LevelPanel")) << "Esc closes level select";
+
+    Key("pad b");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Open("ExitPanel")) << "Back on the bare menu asks whether to quit";
+
+    Key("escape");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Open("ExitPanel")) << "and Back again stays";
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    Press("PlayOneBtn");
+    StepSeconds(1.0f);
+    Press("Level1");
+    StepSeconds(5.0f);
+    ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
+    ASSERT_TRUE(Open("GamePanel"));
+
+    Key("ac back");  // a phone's back key
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Open("PausePanel")) << "Back pauses the level";
+    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    // The host's interstitial advert stands over the pause panel: Back closes it first, then
+    // the pause panel itself.
+    Key("escape");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Open("PausePanel"));
+    Key("escape");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Open("PausePanel")) << "and Back again resumes";
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+
+    Key("pad start");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Open("PausePanel")) << "the pad's Start pauses";
+}
+
+TEST_F(Flows, LeavingTheWindowInALevelOpensThePausePanelAndTheCountdownStandsStill) {
+    Start();
+    StepSeconds(0.5f);
+    Press("Agree");
+    StepSeconds(8.0f);
+    Press("PlayOneBtn");
+    StepSeconds(1.0f);
+    Press("Level1");
+    StepSeconds(5.0f);
+    ASSERT_TRUE(Open("GamePanel"));
+    game::Timer* timer = game::Timer::instance.Get();
+    ASSERT_NE(timer, nullptr);
+
+    engine::Application::SetShown(false);  // minimised
+    StepFrames(1);
+    EXPECT_TRUE(Open("PausePanel"));
+    const std::string clock = timer->TimeNum;
+    StepSeconds(10.0f);
+    EXPECT_EQ(timer->TimeNum, clock) << "the countdown stands while the player is away";
+    engine::Application::SetShown(true);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Open("PausePanel")) << "back at the window the game waits for Resume";
+
+    // Losing the focus again while paused opens no second panel and changes nothing.
+    engine::Application::SetFocused(false);
+    StepFrames(1);
+    EXPECT_TRUE(Open("PausePanel"));
+    engine::Application::SetFocused(true);
 }
 
 }  // namespace

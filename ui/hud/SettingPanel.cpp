@@ -61,9 +61,8 @@ void SettingPanel::Init() {
     };
     if (ghostOpenBtn) ghostOpenBtn->onClick.AddListener([ghosts] { ghosts(true); });
     if (ghostCloseBtn) ghostCloseBtn->onClick.AddListener([ghosts] { ghosts(false); });
-    // The exit panel shows itself only if the channel wants the quit confirmed.
     if (exitBtn) exitBtn->onClick.AddListener([] {
-        if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
+        ExitPanel::Ask();
         BKMusic::Click();
     });
     if (logoutBtn) logoutBtn->onClick.AddListener([] {

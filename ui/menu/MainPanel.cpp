@@ -7,10 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/UiTweens.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "rewards/ExitPanel.h"
 #include "rewards/GirdPanel.h"
 #include "rewards/GunShopPanel.h"
 #include "rewards/SignPanel.h"
@@ -117,7 +119,11 @@ void MainPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
 }
 
-void MainPanel::Update() { GetBrawn(); }
+void MainPanel::Update() {
+    GetBrawn();
+    // Back with nothing over the menu to close: the player wants to leave the game.
+    if (engine::ButtonKeys::BackUnanswered()) ExitPanel::Ask();
+}
 
 void MainPanel::ChangeCoins() {
     if (coins) coins->text = std::to_string(BrawnManager::Instance().Coins());

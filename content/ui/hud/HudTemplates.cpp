@@ -83,6 +83,8 @@ void BuildGamePanel(SceneObject& root) {
     loads.SetActive(false);
 
     panel->pauseBtn = &MakeButton("PauseBtn", hud, {1, 1}, {-80, -45}, {120, 64}, "暂停", "Pause");
+    // Esc, a phone's back key and the pad's B and Start pause the level, as this button does.
+    panel->pauseBtn->backKey = panel->pauseBtn->startKey = true;
     panel->settingBtn = &MakeButton("SettingBtn", hud, {1, 1}, {-210, -45}, {120, 64}, "设置", "Settings");
     // Over the left thumb's buttons, clear of the arm joystick's caption in tool mode.
     panel->modeSwitchBtn = &MakeButton("ModeSwitchBtn", hud, {0, 0}, {155, 375}, {240, 64}, "驾驶/挖掘", "Drive / Dig");
@@ -111,6 +113,7 @@ void BuildPausePanel(SceneObject& root) {
     auto& panel = PanelFrame<game::PausePanel>(root, {760, 360}, "暂停", "Paused", box);
     engine::Transform* b = &box->transform();
     panel.resumeBtn = &MakeButton("Resume", b, {0.5f, 0.0f}, {230, 90}, {200, 90}, "继续", "Resume");
+    panel.resumeBtn->backKey = panel.resumeBtn->startKey = true;
     panel.restartBtn = &MakeButton("Restart", b, {0.5f, 0.0f}, {0, 90}, {200, 90}, "重玩", "Restart");
     panel.homeBtn = &MakeButton("Home", b, {0.5f, 0.0f}, {-230, 90}, {200, 90}, "主页", "Home");
 }
@@ -120,6 +123,7 @@ void BuildSettingPanel(SceneObject& root) {
     auto& panel = PanelFrame<game::SettingPanel>(root, {700, 480}, "设置", "Settings", box);
     engine::Transform* b = &box->transform();
     panel.closeBtn = &MakeButton("Close", b, {1.0f, 1.0f}, {-50, -50}, {70, 70}, "×", "×");
+    panel.closeBtn->backKey = true;
     SceneObject& musicLabel = UiObject("MusicLabel", b, {0.5f, 0.5f}, {-150, 70}, {220, 60});
     AddText(musicLabel, "音乐", "Music", 34);
     SceneObject& soundLabel = UiObject("SoundLabel", b, {0.5f, 0.5f}, {-150, -10}, {220, 60});
@@ -150,6 +154,7 @@ void BuildMsgPanel(SceneObject& root) {
     panel.message = &AddLabel(line, 34);
     panel.message->hitTestable = false;
     panel.okBtm = &MakeButton("Ok", &box->transform(), {0.5f, 0.0f}, {0, 80}, {220, 90}, "确定", "OK");
+    panel.okBtm->backKey = true;
 }
 
 void Register(const std::string& name, void (*build)(SceneObject&)) {
