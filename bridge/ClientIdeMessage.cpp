@@ -79,6 +79,9 @@ void ClientIdeMessage::OnCreate() {
 
 void ClientIdeMessage::OnStart() {
     sceneListener_ = engine::Scenes::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+    // The first scene was loaded before this first frame: it is fitted to the screen as every
+    // later one is.
+    loadedEve(engine::Scenes::Active());
 }
 
 void ClientIdeMessage::OnDestroy() {
