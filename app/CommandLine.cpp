@@ -25,7 +25,36 @@ std::string Usage() {
            "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
            "                   [--font FILE] [--screenshot-at S FILE]... [--window WxH]\n"
            "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n"
-           "                   [--showcase]\n";
+           "                   [--showcase] [--verbose] [--version] [--help]\n";
+}
+
+std::string Help() {
+    return Usage() +
+           "\nA construction-site game: drive, dig, tip and carry against the clock.\n\n"
+           "  --level N              straight into level N (1 to 10), spending no energy\n"
+           "  --lang zh|en           Chinese or English texts (otherwise the system's language)\n"
+           "  --window WxH           the window's size in points, e.g. 960x720 for a 4:3 screen\n"
+           "  --font FILE            draw the texts with this font (it needs the Chinese glyphs)\n"
+           "  --data-dir DIR         keep progress and the log in DIR (default:\n"
+           "                         $XDG_DATA_HOME/yellow-iron, else ~/.local/share/yellow-iron)\n"
+           "  --headless             run without a window or sound, at a fixed 1/60 s a frame\n"
+           "  --seconds S            stop after S seconds of frame time\n"
+           "  --summary              print one JSON line about the run when it ends\n"
+           "  --replay FILE          play a timed input script (tests/levels/ has one a level)\n"
+           "  --record FILE          write the player's input as such a script\n"
+           "  --stop-on-result       end a second after the first win or lose panel\n"
+           "  --screenshot-at S FILE save the frame at S seconds as a PNG (may repeat; window only)\n"
+           "  --host desktop|pipe    the stand-in phone host, or one in another process over\n"
+           "                         standard input and output (JSON lines)\n"
+           "  --host-config FILE     the desktop host's channel record and pictures\n"
+           "  --seed N               the seed of the game's random numbers\n"
+           "  --showcase             the developer's yard with the showcase excavator\n"
+           "  --verbose              every log line on the console (the log file always has them)\n"
+           "  --version              print the version and end\n"
+           "  --help, -h             print this and end\n\n"
+           "In the window: F1 the keys that work now, F9 a screenshot, F11 full screen, Esc back.\n"
+           "The full text of every flag: app/README.md of the source, installed beside the\n"
+           "README in share/doc/yellow-iron/.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +77,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.summary = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;

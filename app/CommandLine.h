@@ -30,6 +30,8 @@ struct Options {
     bool stopOnResult = false;                // end a moment after the first result panel
     bool showcase = false;                    // open the showcase excavator's scene
     bool help = false;
+    bool version = false;
+    bool verbose = false;  // every log line on the console, not only warnings and errors
 };
 
 struct ParseResult {
@@ -38,6 +40,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-std::string Usage();
+std::string Usage();  // the usage lines
+std::string Help();   // the usage, then every flag with one line of meaning
 
 }  // namespace app

@@ -155,9 +155,15 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = parsed.options;
     if (options.help) {
-        std::printf("%s", app::Usage().c_str());
+        std::printf("%s", app::Help().c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("yellow-iron %s\n", engine::Application::Version().c_str());
+        return 0;
+    }
+    // The console keeps to what a player should know; the log file has every line.
+    engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
@@ -173,7 +179,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     if (!options.headless) {
         window = OpenWindow(options);
-        if (!window) engine::Log::Warning("no window could be opened (no display?): running headless");
+        if (!window) {
+            // Running on at the privacy screen with nobody to see it would only burn a core.
+            engine::Log::Error("no display found: the game needs a window (is DISPLAY or WAYLAND_DISPLAY set?); "
+                               "start it with --headless to run without one");
+            engine::Store::Current().Sync();
+            engine::Store::Install(nullptr);
+            engine::Log::CloseFile();
+            return 1;
+        }
     }
     if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
     engine::Audio::Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);

@@ -57,6 +57,8 @@ std::string LanguageTagFromLocale(const std::string& locale) {
     return tag;
 }
 
+std::string Application::Version() { return YI_VERSION; }
+
 PlatformKind Application::Platform() { return State().platform; }
 void Application::SetPlatform(PlatformKind kind) { State().platform = kind; }
 
@@ -131,6 +133,17 @@ std::string Application::DataFolder() {
 }
 
 void Application::SetDataFolder(const std::string& path) { State().dataFolder = path; }
+
+std::string Application::PicturesFolder() {
+    auto pictures = AbsoluteFolder("XDG_PICTURES_DIR");
+    if (!pictures) {
+        auto home = AbsoluteFolder("HOME");
+        if (!home) home = HomeOfUser();
+        if (!home) return {};
+        pictures = *home + "/Pictures";
+    }
+    return *pictures + "/Yellow Iron";
+}
 
 void Application::Quit() { State().quit = true; }
 bool Application::QuitRequested() { return State().quit; }

@@ -9,6 +9,9 @@ enum class PlatformKind { Desktop, Android, IOS };
 
 class Application {
 public:
+    // The game's version, "major.minor.patch" (the project's, in CMakeLists.txt).
+    static std::string Version();
+
     static PlatformKind Platform();
     static void SetPlatform(PlatformKind kind);  // tests pretend to be a phone
 
@@ -26,6 +29,9 @@ public:
     // The default above, from the environment as it is now; nothing is created.
     static std::string DefaultDataFolder();
     static void SetDataFolder(const std::string& path);
+    // Where the player's screenshots go: "Yellow Iron" in $XDG_PICTURES_DIR, else in
+    // ~/Pictures (absolute values only, as above); empty when there is no home.
+    static std::string PicturesFolder();
 
     static void Quit();
     static bool QuitRequested();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -284,6 +286,7 @@ void GameWindow::Draw() {
     ui_->Draw();
     DrawFocus();
     if (helpShown_) DrawHelp();
+    DrawToast();
     if (Gamepad::CursorShown()) {
         // The gamepad's finger: a ring where "A" would touch.
         glm::vec2 at = Gamepad::CursorPosition();
@@ -310,9 +313,29 @@ void GameWindow::Draw() {
     window_->Swap();
 }
 
+// F9's picture goes where the player keeps pictures, and a line says where it went.
 std::string GameWindow::SaveScreenshot() {
-    std::string path = NextScreenshotPath(settings_.screenshotFolder);
-    return SaveScreenshot(path) ? path : std::string();
+    std::string folder = settings_.screenshotFolder.empty() ? Application::PicturesFolder() : settings_.screenshotFolder;
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    std::string path = folder.empty() || ec ? std::string() : NextScreenshotPath(folder);
+    bool saved = !path.empty() && SaveScreenshot(path);
+    if (!saved) Log::Warning("screenshot not saved: " + (folder.empty() ? "no home folder" : "cannot write in " + folder));
+    toast_ = saved ? KeyHelp::Shown("Screenshot saved:") + " " + path : KeyHelp::Shown("The screenshot could not be saved");
+    toastUntil_ = Time::RealTime() + 4.0;
+    return saved ? path : std::string();
+}
+
+void GameWindow::DrawToast() {
+    if (toast_.empty() || Time::RealTime() > toastUntil_) return;
+    const GlTexture* t = text_->Get(toast_, 22);
+    if (!t) return;
+    glm::vec2 frame = glm::vec2(renderer_->FrameSize());
+    const float pad = 12;
+    glm::vec2 box{static_cast<float>(t->width) + 2 * pad, static_cast<float>(t->height) + 2 * pad};
+    glm::vec2 at{std::max(0.0f, std::floor((frame.x - box.x) * 0.5f)), frame.y - box.y - 40};
+    renderer_->DrawRect({at.x, at.y, box.x, box.y}, {0, 0, 0, 0.78f});
+    renderer_->DrawRect({at.x + pad, at.y + pad, static_cast<float>(t->width), static_cast<float>(t->height)}, {1, 1, 1, 1}, t->id);
 }
 
 bool GameWindow::SaveScreenshot(const std::string& path) {

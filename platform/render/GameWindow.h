@@ -27,7 +27,7 @@ struct GameWindowSettings {
     WindowSettings window;
     std::string fontPath;  // empty: TextRenderer::DefaultFontPath()
     std::vector<ScheduledScreenshot> screenshots;
-    std::string screenshotFolder = ".";  // where F9 saves
+    std::string screenshotFolder;  // where F9 saves; empty: Application::PicturesFolder()
     std::vector<std::string> assetFolders;  // where pictures are looked up; empty: Assets::Root()
     // Anti-aliasing samples a pixel; -1 chooses: 4 on a graphics card, none under the software
     // renderer (llvmpipe), which cannot draw a 1280 x 720 frame with them in its budget.
@@ -73,6 +73,7 @@ private:
     glm::vec2 ToPixels(float x, float y) const;  // window points to bottom-left pixels
     void DrawHelp();
     void DrawFocus();
+    void DrawToast();
     void ReleaseEverything();
 
     GameWindowSettings settings_;
@@ -83,6 +84,8 @@ private:
     World::SystemId drawSystem_ = 0;
     bool helpShown_ = false;
     bool screenshotAsked_ = false;
+    std::string toast_;  // a line at the screen's foot, shown until toastUntil_ (real time)
+    double toastUntil_ = 0;
     long framesDrawn_ = 0;
     std::vector<bool> scheduledTaken_;
     std::set<std::string> keysHeld_;

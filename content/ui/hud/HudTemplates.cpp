@@ -4,6 +4,7 @@
 #include "content/UiKit.h"
 #include "content/bridge/ChannelEntries.h"
 #include "content/site/SpeedGaugeView.h"
+#include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/VehicleController.h"
@@ -144,6 +145,10 @@ void BuildSettingPanel(SceneObject& root) {
     panel.exitBtn = &MakeButton("Exit", b, {0.5f, 0.0f}, {-130, 70}, {220, 80}, "退出游戏", "Quit");
     panel.logoutBtn = &MakeButton("Logout", b, {0.5f, 0.0f}, {130, 70}, {220, 80}, "注销账号", "Log out");
     panel.logoutBtn->sceneObject().SetActive(false);
+    // The version a player quotes when writing to the mail line.
+    const std::string version = engine::Application::Version();
+    SceneObject& versionLine = UiObject("Version", b, {1.0f, 0.0f}, {-100, 24}, {180, 30});
+    AddText(versionLine, "版本 " + version, "Version " + version, 20, glm::vec4(0.75f, 0.76f, 0.8f, 1)).hitTestable = false;
     AddSettingsChannelEntries(b, panel.logoutBtn->sceneObject(), *panel.email);
 }
 
