@@ -533,15 +533,29 @@ std::shared_ptr<Model> Model::ReadBytes(const std::string& bytes, const std::str
     return model;
 }
 
+namespace {
+
+// A model that could not be had is kept as such, so a scene with many copies of it (the cones
+// of a level) says so once.
+struct UnusableModel {};
+
+}  // namespace
+
 std::shared_ptr<Model> Model::Load(const std::string& path) {
     if (auto kept = Resources::Load<Model>(path)) return kept;
+    if (Resources::Load<UnusableModel>(path)) return nullptr;
     std::string file = Assets::Path(path);
+    std::shared_ptr<Model> model;
     if (!std::filesystem::exists(file)) {
-        Log::Error("model " + path + " is missing (looked for " + file + ")");
-        return nullptr;
+        Log::Error("model " + path + " is missing (looked for " + file + "); whatever uses it is drawn without it");
+    } else {
+        model = ReadFile(file, path);
     }
-    auto model = ReadFile(file, path);
-    if (model) Resources::Register<Model>(path, model);
+    if (model) {
+        Resources::Register<Model>(path, model);
+    } else {
+        Resources::Register<UnusableModel>(path, std::make_shared<UnusableModel>());
+    }
     return model;
 }
 

@@ -106,6 +106,13 @@ TEST_F(ModelTest, AFileThatIsMissingOrBrokenIsALogLineAndNoModel) {
     std::filesystem::create_directory(dir.File("folder.glb"));
     EXPECT_FALSE(Model::ReadFile(dir.File("folder.glb"), "folder.glb"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "folder.glb is a folder"));
+    // A level asks for a missing model once for each of its copies: the log says it once.
+    log->Clear();
+    for (int copy = 0; copy < 85; ++copy) EXPECT_FALSE(Model::Load("models/missing.glb"));
+    EXPECT_EQ(log->Count("is missing"), 0u) << "said already above";
+    engine::Resources::Clear();
+    for (int copy = 0; copy < 85; ++copy) Model::Load("models/missing.glb");
+    EXPECT_EQ(log->Count("is missing"), 1u);
 }
 
 TEST_F(ModelTest, APrimitiveWhoseDataRunsPastItsBufferIsLeftOutAndTheRestLoads) {
