@@ -7,7 +7,7 @@ PACKAGES="
 cmake ninja-build g++ pkg-config lld
 libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
 libepoxy-dev libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-libcurl4-openssl-dev libtinygltf-dev
+libcurl4-openssl-dev libtinygltf-dev libfontconfig-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-wqy-microhei xvfb xauth xdotool libgl1-mesa-dri
 "

@@ -19,7 +19,8 @@ enum class TextAlign { Left, Center, Right };
 
 class TextRenderer {
 public:
-    // The CJK font the system has (WenQuanYi Micro Hei), unless a file is named.
+    // The font fontconfig gives for Chinese texts (WenQuanYi Micro Hei when it is there), the
+    // path of its file; empty, with an error line, when there is none.
     static std::string DefaultFontPath();
 
     // Logs once and draws no text when the font cannot be opened.

@@ -242,6 +242,9 @@ TEST_F(ScheduledScreenshotTest, ScreenshotsGoToTheFirstFreeNameOnF9AndAtTheirGam
 TEST_F(RenderTest, ChineseAndEnglishTextsAreDrawnWithRealGlyphs) {
     engine::TextRenderer& text = window_->text();
     ASSERT_TRUE(text.Ready()) << "no font at " << text.FontPath();
+    // Found through fontconfig, which prefers the font the game was drawn with (install-deps.sh
+    // installs it).
+    EXPECT_NE(text.FontPath().find("wqy-microhei"), std::string::npos) << text.FontPath();
     // Two different characters must give different pictures; a missing glyph draws the same box.
     auto pixels = [](const engine::GlTexture* t) {
         std::vector<uint8_t> out(static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);

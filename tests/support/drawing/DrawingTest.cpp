@@ -7,8 +7,9 @@
 // The GL driver keeps one-time allocations that only its own globals point to. Unloading it
 // at exit would make them look lost to the leak checker, so loaded modules stay mapped.
 extern "C" int dlclose(void*) { return 0; }
-// SDL's D-Bus connection is kept for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+// SDL's D-Bus connection is kept for the life of the process, and so is fontconfig's
+// configuration once a font was asked for.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\nleak:libfontconfig\n"; }
 
 namespace testing_support {
 
