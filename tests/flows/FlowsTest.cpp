@@ -69,6 +69,26 @@ protected:
     }
     bool Open(const char* panel) { return game::UIManager::Instance().panelDic.contains(panel); }
 
+    // A first run from the keys: the privacy prompt accepted, on to the main menu.
+    void ToTheMenu() {
+        Start();
+        results.Install();
+        StepSeconds(0.5f);
+        Press("Agree");
+        StepSeconds(8.0f);  // the health advice, then the start screen's bar
+        ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
+    }
+    // From the menu into level 1 through level select.
+    void IntoLevelOne() {
+        Press("PlayOneBtn");
+        StepSeconds(1.0f);
+        ASSERT_TRUE(Open("LevelPanel"));
+        Press("Level1");
+        StepSeconds(5.0f);
+        ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
+        ASSERT_TRUE(Open("GamePanel"));
+    }
+
     app::Results results;
 };
 
@@ -82,18 +102,8 @@ TEST_F(Flows, AFirstGameWinsLevelOneAndComesHomeToTheNextLevelUnlockedForOneEner
 }
 
 TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelTwo) {
-    Start();
-    results.Install();
-    StepSeconds(0.5f);
-    Press("Agree");
-    StepSeconds(8.0f);  // the health advice, then the start screen's bar
-    ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
-    Press("PlayOneBtn");
-    StepSeconds(1.0f);
-    ASSERT_TRUE(Open("LevelPanel"));
-    Press("Level1");
-    StepSeconds(5.0f);
-    ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
+    ToTheMenu();
+    IntoLevelOne();
     EXPECT_EQ(game::PlayLevel(), 1);
 
     // Through the wall on the arrow key.
@@ -112,12 +122,7 @@ TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelT
 }
 
 TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhetherToQuit) {
-    Start();
-    StepSeconds(0.5f);
-    Press("Agree");
-    StepSeconds(8.0f);
-    ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
-
+    ToTheMenu();
     Press("PlayOneBtn");
     StepSeconds(1.0f);
     ASSERT_TRUE(Open("LevelPanel"));
@@ -133,12 +138,7 @@ TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhether
     StepSeconds(1.0f);
     EXPECT_FALSE(Open("ExitPanel")) << "and Back again stays";
     EXPECT_FALSE(engine::Application::QuitRequested());
-    Press("PlayOneBtn");
-    StepSeconds(1.0f);
-    Press("Level1");
-    StepSeconds(5.0f);
-    ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
-    ASSERT_TRUE(Open("GamePanel"));
+    IntoLevelOne();
 
     Key("ac back");  // a phone's back key
     StepSeconds(0.5f);
@@ -160,15 +160,8 @@ TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhether
 }
 
 TEST_F(Flows, LeavingTheWindowInALevelOpensThePausePanelAndTheCountdownStandsStill) {
-    Start();
-    StepSeconds(0.5f);
-    Press("Agree");
-    StepSeconds(8.0f);
-    Press("PlayOneBtn");
-    StepSeconds(1.0f);
-    Press("Level1");
-    StepSeconds(5.0f);
-    ASSERT_TRUE(Open("GamePanel"));
+    ToTheMenu();
+    IntoLevelOne();
     game::Timer* timer = game::Timer::instance.Get();
     ASSERT_NE(timer, nullptr);
 
