@@ -113,6 +113,7 @@ std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
     if (options.window) {
         settings.window.width = options.window->first;
         settings.window.height = options.window->second;
+        settings.window.exactSize = true;
     }
     for (const auto& shot : options.screenshotsAt) settings.screenshots.push_back({shot.seconds, shot.path});
     return engine::GameWindow::Open(settings);

@@ -10,6 +10,7 @@ libepoxy-dev libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
 libcurl4-openssl-dev libtinygltf-dev libfontconfig-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-wqy-microhei xvfb xauth xdotool libgl1-mesa-dri
+desktop-file-utils appstream
 "
 
 missing=""

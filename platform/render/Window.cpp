@@ -1,12 +1,52 @@
 #include "Window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
+#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include "GpuLifetime.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// The desktop icon's art, drawn at 64 pixels (scripts/make-icons.sh), in the title bar and the
+// task switcher.
+void SetIcon(SDL_Window* window) {
+    const std::string path = Assets::Path("icons/yellow-iron-64.png");
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        Log::Warning("no window icon: " + path + " cannot be read (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+// 96 pixels to the inch is a plain screen; scales go in halves, from 1 to 3.
+glm::ivec2 FirstSize(const WindowSettings& settings, const std::string& driver) {
+    glm::vec2 size(static_cast<float>(settings.width), static_cast<float>(settings.height));
+    if (settings.exactSize || settings.hidden) return {settings.width, settings.height};
+    float dpi = 0;
+    if (driver == "x11" && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+        float scale = std::clamp(std::round(dpi / 96.0f * 2.0f) / 2.0f, 1.0f, 3.0f);
+        if (scale > 1.0f) Log::Info("screen of " + std::to_string(static_cast<int>(dpi)) + " dpi: the window at " +
+                                    std::to_string(scale).substr(0, 3) + " times its size");
+        size *= scale;
+    }
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0) {
+        size *= std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h) / size.y});
+    }
+    return glm::ivec2(glm::round(size));
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -34,13 +74,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  settings.width, settings.height, flags);
+    const glm::ivec2 size = FirstSize(settings, driver);
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  flags);
     if (!w->window_) {
         Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SetIcon(w->window_);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         Log::Warning(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());

@@ -14,6 +14,10 @@ struct WindowSettings {
     int width = 1280;  // in screen points; the drawable may have more pixels (high DPI)
     int height = 720;
     bool hidden = false;  // tests and benchmarks draw without showing it
+    // Otherwise the size above is for a plain screen: a screen of twice the pixels to the inch
+    // gets a window twice as large (where the system counts in pixels, as X11 does), and no
+    // window is larger than the screen's room.
+    bool exactSize = false;
     bool vsync = true;
 };
 

@@ -7,7 +7,7 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-test -f "$work/prefix/share/applications/yellow-iron.desktop"
+test -f "$work/prefix/share/applications/org.yellowiron.YellowIron.desktop"
 test -f "$work/prefix/share/yellow-iron/assets/levels.json"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
