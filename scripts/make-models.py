@@ -206,6 +206,10 @@ def sphere(name, parent, at, radius, material, scale=(1, 1, 1), half=False):
     if half:
         bmesh.ops.delete(bm, geom=[v for v in bm.verts if v.co.z < -1e-4], context="VERTS")
     bmesh.ops.scale(bm, vec=Vector((scale[0], scale[2], scale[1])), verts=bm.verts)
+    # Blender's sphere comes with its faces in an order that changes from run to run (its
+    # vertices do not): put them in the order of their vertices, so every run writes the same file.
+    bm.verts.index_update()
+    bm.faces.sort(key=lambda f: sum(i * 1000.0 ** k for k, i in enumerate(sorted(v.index for v in f.verts))))
     return mesh_object(name, parent, bm, material, at)
 
 

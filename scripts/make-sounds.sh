@@ -3,10 +3,17 @@
 # jingles, one music loop and four spoken lines, and the machines' sounds (engine loops,
 # hydraulics, reverse beeper, thuds, pouring sand). Mono Ogg Vorbis at low rates keeps them small.
 # Needs sox (with its Ogg Vorbis format) and espeak-ng: apt-get install sox libsox-fmt-base espeak-ng
-# `make-sounds.sh machines` remakes only the machines' sounds (sox alone).
+# `make-sounds.sh machines` remakes only the machines' sounds (sox alone); `-o DIR` first writes
+# them to DIR instead (scripts/check-assets.sh). Every run makes the same bytes: sox runs
+# repeatable (-R), so its noise, its dither and the Ogg stream's serial number come from a fixed
+# seed.
 set -eu
 cd "$(dirname "$0")/.."
 out=assets/Sounds
+if [ "${1:-}" = -o ]; then
+    out=$2
+    shift 2
+fi
 mkdir -p "$out"
 only=${1:-all}
 tools="sox espeak-ng"
@@ -17,6 +24,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+sox() { command sox -R "$@"; }
 
 RATE=22050
 
