@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Button.h"
@@ -13,6 +14,7 @@
 #include "UserInterface.h"
 #include "platform/core/OncePerWorld.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
@@ -25,6 +27,7 @@ struct State {
     bool shown = false;
     bool claimed = false;        // claimed during the frame that just ran
     bool backUnanswered = false;
+    std::string scene;  // the scene the focus belongs to
 };
 
 State& S() {
@@ -177,6 +180,13 @@ void Step() {
     const bool claimed = s.claimed;
     s.claimed = false;
     s.backUnanswered = false;
+    // A new scene starts without a focus: the next key shows it on its first button, not on
+    // whatever the screens in between left it on.
+    if (Scenes::Active().name != s.scene) {
+        s.scene = Scenes::Active().name;
+        s.shown = false;
+        s.focused.Reset();
+    }
 
     if (AnyPressed({"escape", "ac back", "pad b"})) {
         if (Button* back = TopmostMarked(&Button::backKey)) {

@@ -6,7 +6,7 @@
 //   that way; Enter, Space and the pad's A press the focused one. The focus goes only to
 //   buttons a finger could reach at their centre, so a covered or hidden button is never
 //   focused, and a press is a tap there, through the same hit testing as a touch. It shows
-//   from the first key that moves it until the mouse moves or a frame's keys are claimed.
+//   from the first key that moves it until the mouse moves or a new scene loads.
 // - Back (Esc, a phone's back key, the pad's B) presses the topmost reachable button marked
 //   `backKey`; Start (the pad's Start) the topmost marked `startKey`.
 // Game code that reads these keys for itself (a machine driven from the keyboard) claims them

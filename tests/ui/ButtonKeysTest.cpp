@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "platform/core/Scenes.h"
 #include "platform/input/Gamepad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonKeys.h"
@@ -191,6 +192,22 @@ TEST_F(ButtonKeysCases, TheDpadPutsTheControllersRingAwayAndTheStickBringsItBack
     EXPECT_TRUE(engine::Gamepad::CursorShown());
     EXPECT_EQ(Focused(), "");
     engine::Gamepad::Connected("test pad", false);
+}
+
+TEST_F(ButtonKeysCases, ANewSceneStartsWithoutAFocusAndItsFirstKeyShowsItOnItsFirstButton) {
+    // A button kept across scenes (as an advert's is) holds the focus when the scene changes.
+    ButtonAt("Kept", {0, -300});
+    world().KeepAcrossScenes(*root);
+    engine::Scenes::Register("Next", 3, [this] { ButtonAt("NextFirst", {-200, 200}); });
+    StepFrames(1);
+    Key("tab");
+    ASSERT_EQ(Focused(), "Kept");
+    engine::Scenes::LoadNow("Next");
+    StepFrames(1);
+    EXPECT_EQ(Focused(), "");
+    Key("tab");
+    EXPECT_EQ(Focused(), "NextFirst");
+    engine::Scenes::Reset();
 }
 
 }  // namespace
