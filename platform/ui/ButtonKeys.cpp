@@ -97,19 +97,35 @@ long IndexOf(const std::vector<Reachable>& list, const SceneObject* object) {
     return -1;
 }
 
-// The nearest button whose centre lies that way; the sideways distance counts double, so a
-// button in the same row or column wins over a nearer one off to the side.
+// The button that way: the nearest of those in the same row (or column) when there is one, as
+// a grid is read; else the nearest, with the sideways distance counting double.
 const Reachable* Toward(const std::vector<Reachable>& list, const Reachable& from, glm::vec2 direction) {
+    const glm::vec2 aside(-direction.y, direction.x);
+    auto extent = [&](const Reachable& r) {
+        float lo = 0, hi = 0;
+        bool first = true;
+        for (glm::vec2 c : r.space.Corners()) {
+            float v = glm::dot(c, aside);
+            lo = first ? v : std::min(lo, v);
+            hi = first ? v : std::max(hi, v);
+            first = false;
+        }
+        return glm::vec2(lo, hi);
+    };
+    const glm::vec2 band = extent(from);
     const Reachable* best = nullptr;
+    bool bestInBand = false;
     float bestScore = 0;
     for (const Reachable& r : list) {
         glm::vec2 d = r.centre - from.centre;
         float along = glm::dot(d, direction);
         if (r.button == from.button || along <= 0.5f) continue;
-        float aside = std::abs(glm::dot(d, glm::vec2(-direction.y, direction.x)));
-        float score = along + 2.0f * aside;
-        if (!best || score < bestScore) {
+        glm::vec2 span = extent(r);
+        bool inBand = span.x < band.y && span.y > band.x;
+        float score = inBand ? along : along + 2.0f * std::abs(glm::dot(d, aside));
+        if (!best || (inBand && !bestInBand) || (inBand == bestInBand && score < bestScore)) {
             best = &r;
+            bestInBand = inBand;
             bestScore = score;
         }
     }
