@@ -59,7 +59,8 @@ std::string KeyName(SDL_Keycode key) {
 std::vector<std::string> GameWindow::HelpLines() {
     std::vector<std::string> lines = {KeyHelp::Shown("Keys (F1 closes this)")};
     for (const std::string& line : KeyHelp::Lines()) lines.push_back(KeyHelp::Shown(line));
-    for (const char* own : {"Mouse   touch the on-screen buttons", "F9   screenshot", "F11   full screen"}) {
+    for (const char* own : {"Mouse   touch the on-screen buttons", "Tab, arrows, Enter   move to a button and press it",
+                            "Esc   back, pause", "F9   screenshot", "F11   full screen"}) {
         lines.push_back(KeyHelp::Shown(own));
     }
     return lines;

@@ -167,8 +167,11 @@ TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
         game::LanguageManager::mLanguage = game::Language::Chinese;  // as a Chinese system chooses
         std::vector<std::string> lines = engine::KeyHelp::Lines();
         EXPECT_FALSE(lines.empty()) << "level " << level;
-        for (const char* own : {"Keys (F1 closes this)", "Mouse   touch the on-screen buttons", "F9   screenshot",
-                                "F11   full screen"}) {
+        // The window's own lines, and what it says of a screenshot.
+        for (const char* own : {"Keys (F1 closes this)", "Mouse   touch the on-screen buttons",
+                                "Tab, arrows, Enter   move to a button and press it", "Esc   back, pause",
+                                "F9   screenshot", "F11   full screen", "Screenshot saved:",
+                                "The screenshot could not be saved"}) {
             lines.emplace_back(own);
         }
         for (const std::string& line : lines) {
