@@ -48,26 +48,26 @@ BrawnManager& BrawnManager::Instance() {
 void BrawnManager::ResetForTests() { Instance() = BrawnManager(); }
 
 int BrawnManager::Coins() {
-    if (coins == 0) coins = Store::Current().GetInt(CoinsPPName);
+    coins = Store::Current().GetInt(CoinsPPName);
     return coins;
 }
 
 void BrawnManager::SetCoins(int value) {
-    coins = value;
     SaveInt(CoinsPPName, value);
+    Coins();
 }
 
 void BrawnManager::AddCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), coinsNum)); }
 void BrawnManager::DelCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), -static_cast<long long>(coinsNum))); }
 
 int BrawnManager::Brawns() {
-    if (brawns == -1) brawns = Store::Current().GetInt(BrawnsPPName);
+    brawns = Store::Current().GetInt(BrawnsPPName);
     return brawns;
 }
 
 void BrawnManager::SetBrawns(int value) {
-    brawns = value;
     SaveInt(BrawnsPPName, value);
+    Brawns();
 }
 
 void BrawnManager::AddBrawns(int brawnNum) { SetBrawns(ClampedSum(Brawns(), brawnNum)); }
@@ -82,13 +82,13 @@ void BrawnManager::AddBrawnByTime(int brawnNum) {
 }
 
 const std::string& BrawnManager::GetBrawnsTime() {
-    if (getBrawnsTime.empty()) getBrawnsTime = Store::Current().GetString(BrawnsTimePPName);
+    getBrawnsTime = Store::Current().GetString(BrawnsTimePPName);
     return getBrawnsTime;
 }
 
 void BrawnManager::SetGetBrawnsTime(std::string value) {
-    getBrawnsTime = std::move(value);
-    SaveString(BrawnsTimePPName, getBrawnsTime);
+    SaveString(BrawnsTimePPName, value);
+    GetBrawnsTime();
 }
 
 float BrawnManager::MusicValue() {
@@ -97,8 +97,8 @@ float BrawnManager::MusicValue() {
 }
 
 void BrawnManager::SetMusicValue(float value) {
-    musicValue = value;
     SaveFloat(MusicPPName, value);
+    MusicValue();
 }
 
 void BrawnManager::ChangeMusicValue(int value) { SetMusicValue(MusicValue() + static_cast<float>(value)); }
@@ -109,20 +109,20 @@ float BrawnManager::SoundValue() {
 }
 
 void BrawnManager::SetSoundValue(float value) {
-    soundValue = value;
     SaveFloat(SoundPPName, value);
+    SoundValue();
 }
 
 void BrawnManager::ChangeSoundValue(int value) { SetSoundValue(SoundValue() + static_cast<float>(value)); }
 
 int BrawnManager::Levels() {
-    if (levels == 1) levels = Store::Current().GetInt(levelSaveName);
+    levels = Store::Current().GetInt(levelSaveName);
     return levels;
 }
 
 void BrawnManager::SetLevels(int value) {
-    levels = value;
     SaveInt(levelSaveName, value);
+    Levels();
 }
 
 void BrawnManager::NextLevel() { SetLevels(ClampedSum(Levels(), 1)); }
@@ -130,11 +130,17 @@ void BrawnManager::NextLevel() { SetLevels(ClampedSum(Levels(), 1)); }
 void BrawnManager::InitFirstRun(const std::string& markerKey) {
     KeyValueStore& store = Store::Current();
     if (store.GetInt(markerKey) != 0) return;
-    SetBrawns(BrawnsMax);
-    SetGetBrawnsTime(FormatStamp(engine::Clock::Now()));
-    SetLevels(1);
-    store.SetInt(markerKey, 1);
+    // All or nothing: a first run cut short starts again from the beginning.
+    store.Transaction([&] {
+        SetBrawns(BrawnsMax);
+        SetGetBrawnsTime(FormatStamp(engine::Clock::Now()));
+        SetLevels(1);
+        store.SetInt(markerKey, 1);
+    });
     store.Flush();
+    Brawns();
+    GetBrawnsTime();
+    Levels();
 }
 
 RefillResult BrawnManager::CheckRefill() {
@@ -163,9 +169,15 @@ RefillResult BrawnManager::CheckRefill() {
     result.minutes = wholeSeconds / 60;
     result.seconds = static_cast<int>(wholeSeconds % 60);
     if (std::chrono::duration<double>(elapsed).count() > BrawnsTime) {
-        AddBrawnByTime(static_cast<int>(std::min<long long>(wholeSeconds / BrawnsTime, std::numeric_limits<int>::max())));
-        SetGetBrawnsTime(FormatStamp(now));
-        result.stampReset = true;
+        // The points and the new stamp together: a crash between them would grant the same
+        // span twice, or drop it.
+        const auto written = Store::Current().Transaction([&] {
+            AddBrawnByTime(static_cast<int>(std::min<long long>(wholeSeconds / BrawnsTime, std::numeric_limits<int>::max())));
+            SetGetBrawnsTime(FormatStamp(now));
+        });
+        Brawns();
+        GetBrawnsTime();
+        result.stampReset = written.has_value();
     }
     return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The player's progress: coins, energy ("brawns") and the stamp it refills from, the count of
 // unlocked levels and the two volume factors. One object for the whole run, surviving every scene
-// change. Each value loads from the current key-value store on its first read (coins, energy and
-// levels reload while the cache holds 0, -1 and 1) and every change is written through: set in the
-// store and flushed at once. Main thread only.
+// change. Every read takes the value from the current key-value store (which keeps its values in
+// memory) and leaves it in the field, so a write that failed, or a transaction that did not
+// commit, never leaves a count the file does not hold. Every change is written through: set in
+// the store and flushed at once. Inside a store transaction the changes of one player action
+// are written together (see ui/framework/SavedAction.h). Main thread only.
 #include <string>
 
 #include "progress/ProgressKeys.h"

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-bool MemoryStore::Contains(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void MemoryStore::DeleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-}
-
 void MemoryStore::DeleteAll() { values_.clear(); }
 
 std::optional<StoredValue> MemoryStore::Read(std::string_view key) const {
@@ -16,8 +10,15 @@ std::optional<StoredValue> MemoryStore::Read(std::string_view key) const {
     return it->second;
 }
 
-void MemoryStore::Write(std::string_view key, const StoredValue& value) {
-    values_.insert_or_assign(std::string(key), value);
+bool MemoryStore::Commit(const Batch& batch, std::uint64_t) {
+    for (const auto& [key, value] : batch) {
+        if (value) {
+            values_.insert_or_assign(key, *value);
+        } else if (auto it = values_.find(key); it != values_.end()) {
+            values_.erase(it);
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -9,14 +9,12 @@ namespace engine {
 
 class MemoryStore : public KeyValueStore {
 public:
-    bool Contains(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Flush() override {}
 
 protected:
     std::optional<StoredValue> Read(std::string_view key) const override;
-    void Write(std::string_view key, const StoredValue& value) override;
+    bool Commit(const Batch& batch, std::uint64_t number) override;
 
 private:
     std::map<std::string, StoredValue, std::less<>> values_;

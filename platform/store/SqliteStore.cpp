@@ -2,15 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -165,6 +171,9 @@ struct SqliteStore::Connection {
     StatementPtr all;
     StatementPtr remove;
     StatementPtr removeAll;
+    StatementPtr begin;
+    StatementPtr commit;
+    StatementPtr rollback;
     // Every stored value, read once when the store opens.
     Values values;
 
@@ -266,6 +275,9 @@ OpenResult SqliteStore::Connection::Prepare() {
         {all, "SELECT key, value FROM entries"},
         {remove, "DELETE FROM entries WHERE key = ?1"},
         {removeAll, "DELETE FROM entries"},
+        {begin, "BEGIN IMMEDIATE"},
+        {commit, "COMMIT"},
+        {rollback, "ROLLBACK"},
     };
     for (const auto& s : statements) {
         if (const int rc = PrepareStatement(db.get(), s.sql, s.statement); rc != SQLITE_OK) {
@@ -387,6 +399,135 @@ OpenResult SqliteStore::Connection::OpenMemory(std::unique_ptr<Connection>& conn
     return {OpenOutcome::Opened, {}};
 }
 
+// The lock that keeps a second copy of the game off the store: held from opening to the end,
+// let go by the system when the process dies however it dies.
+struct SqliteStore::Lock {
+    int fd = -1;
+    ~Lock() {
+        if (fd >= 0) ::close(fd);
+    }
+
+    // False when another process holds it, with its process number in `holder` when known.
+    // A folder where the lock file cannot even be made cannot be written either: no lock is
+    // needed there, and true comes back.
+    bool Take(const std::string& file, std::string& holder) {
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return true;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const std::string pid = std::to_string(::getpid()) + "\n";
+            if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+                // The number is only for the other copy's message.
+            }
+            return true;
+        }
+        char text[32] = {};
+        if (::pread(fd, text, sizeof text - 1, 0) > 0) holder = std::string(text, std::strcspn(text, "\n"));
+        return false;
+    }
+};
+
+// The store's own thread: after each committed batch it checkpoints the WAL into the main file
+// through a connection of its own and syncs it, so the frame never waits for the disk.
+struct SqliteStore::Saver {
+    DbPtr db;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    std::uint64_t wanted = 0;            // the last committed batch
+    std::atomic<std::uint64_t> saved{0};  // every batch up to this one is on the disk
+    std::atomic<bool> failing{false};
+    bool stopping = false;
+    std::string path;
+    std::thread thread;
+
+    static std::unique_ptr<Saver> Start(const std::string& file) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) {
+            Log::Warning("progress store " + file + ": no saving thread (" + sqlite3_errmsg(raw) +
+                         "); every change waits for the disk instead");
+            return nullptr;
+        }
+        sqlite3_extended_result_codes(raw, 1);
+        auto saver = std::make_unique<Saver>();
+        saver->db = std::move(db);
+        saver->path = file;
+        saver->thread = std::thread([s = saver.get()] { s->Run(); });
+        return saver;
+    }
+
+    ~Saver() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void Committed(std::uint64_t number) {
+        {
+            std::lock_guard lock(mutex);
+            wanted = number;
+        }
+        wake.notify_one();
+    }
+
+    // Waits until everything committed is on the disk, until saving fails, or for two seconds
+    // at most (another program reading the file can hold the checkpoint back).
+    void WaitForAll() {
+        std::unique_lock lock(mutex);
+        done.wait_for(lock, std::chrono::seconds(2), [&] { return saved.load() >= wanted || failing.load(); });
+    }
+
+    // One pass: the whole WAL into the main file, synced. A pass that could not take every
+    // frame (a checkpoint of the main connection ran meanwhile) is simply tried again.
+    int Checkpoint() {
+        int inWal = 0;
+        int copied = 0;
+        int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inWal, &copied);
+        if (rc == SQLITE_OK && inWal < 0) {
+            // A connection that has read nothing yet has not opened the WAL: nothing was done.
+            rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inWal, &copied);
+        }
+        if (rc == SQLITE_OK && copied < inWal) rc = SQLITE_BUSY;
+        return rc;
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        int failures = 0;
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || wanted > saved.load(); });
+            if (wanted <= saved.load()) return;  // stopping, with nothing left to save
+            const std::uint64_t target = wanted;
+            lock.unlock();
+            const int rc = Checkpoint();
+            lock.lock();
+            if (rc == SQLITE_OK) {
+                saved = target;
+                if (failing.exchange(false)) Log::Info("progress store " + path + " saves again");
+                failures = 0;
+                done.notify_all();
+                continue;
+            }
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+                if (!failing.exchange(true)) {
+                    Log::Error("progress store " + path + " cannot reach the disk: " + sqlite3_errstr(rc) +
+                               "; what was changed since may be lost in a power cut");
+                }
+                done.notify_all();
+            }
+            // Stopping gives up after a few tries rather than hold the quit.
+            if (stopping && ++failures > 50) return;
+            wake.wait_for(lock, std::chrono::milliseconds(rc == SQLITE_BUSY ? 2 : 100));
+        }
+    }
+};
+
 std::string SqliteStore::DefaultPath() {
     std::string folder = Application::DataFolder();
     return folder.empty() ? std::string() : folder + "/progress.db";
@@ -401,6 +542,16 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     const auto folder = std::filesystem::path(path_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+
+    lock_ = std::make_unique<Lock>();
+    if (std::string holder; !lock_->Take(path_ + ".lock", holder)) {
+        inUseElsewhere_ = true;
+        Log::Error("progress store " + path_ + " is in use by another copy of the game" +
+                   (holder.empty() ? std::string() : " (process " + holder + ")") +
+                   ": this copy can save nothing");
+        Connection::OpenMemory(connection_);
+        return;
+    }
 
     const auto openFile = [&] {
         if (!std::filesystem::exists(path_, ec)) {
@@ -422,7 +573,17 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
         }
     }
     persistent_ = result.outcome == OpenOutcome::Opened;
-    if (persistent_) return;
+    if (persistent_) {
+        saver_ = Saver::Start(path_);
+        sqlite3* db = connection_->db.get();
+        if (saver_) {
+            // The saving thread checkpoints; one on the frame would wait for the disk.
+            sqlite3_wal_autocheckpoint(db, 0);
+        } else {
+            sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        }
+        return;
+    }
 
     // A folder that is read-only or full: the progress stored so far is still the player's.
     if (std::filesystem::exists(path_, ec) && Connection::OpenCopy(path_, connection_).outcome == OpenOutcome::Opened) {
@@ -444,46 +605,71 @@ std::optional<StoredValue> SqliteStore::Read(std::string_view key) const {
     return it->second;
 }
 
-void SqliteStore::Write(std::string_view key, const StoredValue& value) {
-    if (!connection_) {
-        Log::Error("cannot save \"" + std::string(key) + "\": no progress store is open");
-        return;
-    }
-    sqlite3_stmt* set = connection_->set.get();
-    StatementUse use(set, key);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(set, 2, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(set, 2, static_cast<double>(*f));
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text(set, 2, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
-    }
-    if (sqlite3_step(set) == SQLITE_DONE) {
-        failingWrites_ = 0;
-        connection_->values.insert_or_assign(std::string(key), value);
-        return;
-    }
+void SqliteStore::CannotWrite(const std::string& what, const std::string& why) {
     // A full disk fails every set of the frame: one line says so, not one a frame.
     if (failingWrites_++ == 0) {
-        Log::Error("cannot save \"" + std::string(key) + "\" in progress store " + path_ + ": " +
-                   sqlite3_errmsg(connection_->db.get()) + "; further failed sets are not logged until one succeeds");
+        Log::Error("cannot save " + what + " in progress store " + path_ + ": " + why +
+                   "; further failed sets are not logged until one succeeds");
     }
 }
 
-bool SqliteStore::Contains(std::string_view key) const {
-    return connection_ && connection_->values.find(key) != connection_->values.end();
+bool SqliteStore::Commit(const Batch& batch, std::uint64_t number) {
+    const std::string what =
+        batch.size() == 1 ? "\"" + batch.begin()->first + "\"" : std::to_string(batch.size()) + " values together";
+    if (!connection_) {
+        CannotWrite(what, "no progress store is open");
+        return false;
+    }
+    sqlite3* db = connection_->db.get();
+    // One change commits on its own; more share one transaction.
+    const bool together = batch.size() > 1;
+    const auto step = [](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    };
+    bool ok = !together || step(connection_->begin.get());
+    for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
+        const auto& [key, value] = *it;
+        if (!value) {
+            StatementUse use(connection_->remove.get(), key);
+            ok = sqlite3_step(connection_->remove.get()) == SQLITE_DONE;
+            continue;
+        }
+        sqlite3_stmt* set = connection_->set.get();
+        StatementUse use(set, key);
+        if (const int* i = std::get_if<int>(&*value)) {
+            sqlite3_bind_int(set, 2, *i);
+        } else if (const float* f = std::get_if<float>(&*value)) {
+            sqlite3_bind_double(set, 2, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_text(set, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        ok = sqlite3_step(set) == SQLITE_DONE;
+    }
+    if (ok && together) ok = step(connection_->commit.get());
+    if (!ok) {
+        const std::string why = sqlite3_errmsg(db);
+        if (together && !sqlite3_get_autocommit(db)) step(connection_->rollback.get());
+        CannotWrite(what, why);
+        return false;
+    }
+    failingWrites_ = 0;
+    for (const auto& [key, value] : batch) {
+        if (value) {
+            connection_->values.insert_or_assign(key, *value);
+        } else if (const auto it = connection_->values.find(key); it != connection_->values.end()) {
+            connection_->values.erase(it);
+        }
+    }
+    if (saver_ && persistent_) saver_->Committed(number);
+    return true;
 }
 
-void SqliteStore::DeleteKey(std::string_view key) {
-    if (!connection_) return;
-    StatementUse use(connection_->remove.get(), key);
-    if (sqlite3_step(connection_->remove.get()) != SQLITE_DONE) {
-        Log::Error("cannot delete \"" + std::string(key) + "\" from progress store " + path_ + ": " +
-                   sqlite3_errmsg(connection_->db.get()));
-        return;
-    }
-    if (const auto it = connection_->values.find(key); it != connection_->values.end()) connection_->values.erase(it);
+Saving SqliteStore::SavingOf(std::uint64_t number) const {
+    if (!saver_ || number <= saver_->saved.load()) return Saving::Saved;
+    return saver_->failing.load() ? Saving::Failed : Saving::Pending;
 }
 
 void SqliteStore::DeleteAll() {
@@ -500,6 +686,7 @@ void SqliteStore::DeleteAll() {
 
 void SqliteStore::Sync() {
     if (!connection_ || !persistent_) return;
+    if (saver_) saver_->WaitForAll();
     const int rc = sqlite3_wal_checkpoint_v2(connection_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                              nullptr);
     if (rc != SQLITE_OK) {

@@ -26,17 +26,18 @@ using engine::StoredValue;
 using game::BrawnManager;
 namespace Keys = game::ProgressKeys;
 
-// A memory store that also notes every write and flush, in order.
+// A memory store that also notes every write and flush, in order, and can refuse them all.
 class RecordingStore : public engine::MemoryStore {
 public:
     void Flush() override { calls.push_back("flush"); }
     std::optional<StoredValue> Stored(std::string_view key) const { return Read(key); }
     std::vector<std::string> calls;
+    bool refuse = false;  // a full disk: nothing can be written
 
 protected:
-    void Write(std::string_view key, const StoredValue& value) override {
-        calls.push_back("set " + std::string(key));
-        MemoryStore::Write(key, value);
+    bool Commit(const Batch& batch, std::uint64_t number) override {
+        for (const auto& change : batch) calls.push_back("set " + change.first);
+        return !refuse && MemoryStore::Commit(batch, number);
     }
 };
 
@@ -215,29 +216,47 @@ TEST_F(BrawnManagerTest, EveryChangeIsWrittenThroughAndFlushed) {
     }
 }
 
-TEST_F(BrawnManagerTest, CountsAndTheStampAreServedFromMemoryAfterTheirFirstLoad) {
+// The counts are what the store holds (which keeps its values in memory): a change written
+// past the manager, or one that could not be written, never leaves a count the file lacks.
+TEST_F(BrawnManagerTest, EveryCountIsWhatTheStoreHoldsEvenWhenAWriteFails) {
     store->SetInt(Keys::Coins, 50);
     store->SetInt(Keys::Brawns, 5);
     store->SetInt(Keys::Levels, 3);
     store->SetString(Keys::BrawnsTime, "12/23/2026 08:05:09");
-    store->SetFloat(Keys::MusicValue, 0.5f);
     EXPECT_EQ(manager.Coins(), 50);
     EXPECT_EQ(manager.Brawns(), 5);
     EXPECT_EQ(manager.Levels(), 3);
     EXPECT_EQ(manager.GetBrawnsTime(), "12/23/2026 08:05:09");
-    EXPECT_EQ(manager.MusicValue(), 0.5f);
 
-    // Someone else writes the store directly: the cached values stay, the volume follows.
     store->SetInt(Keys::Coins, 60);
-    store->SetInt(Keys::Brawns, 6);
     store->SetInt(Keys::Levels, 4);
-    store->SetString(Keys::BrawnsTime, "12/24/2026 08:05:09");
-    store->SetFloat(Keys::MusicValue, 1.0f);
-    EXPECT_EQ(manager.Coins(), 50);
+    EXPECT_EQ(manager.Coins(), 60);
+    EXPECT_EQ(manager.Levels(), 4);
+
+    store->refuse = true;
+    const auto written = store->Transaction([&] {
+        manager.DelCoins(60);
+        manager.AddBrawns(10);
+        manager.NextLevel();
+        EXPECT_EQ(manager.Coins(), 0) << "inside the transaction its own changes read back";
+    });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(manager.Coins(), 60);
+    EXPECT_EQ(manager.coins, 60);
     EXPECT_EQ(manager.Brawns(), 5);
-    EXPECT_EQ(manager.Levels(), 3);
-    EXPECT_EQ(manager.GetBrawnsTime(), "12/23/2026 08:05:09");
-    EXPECT_EQ(manager.MusicValue(), 1.0f);
+    EXPECT_EQ(manager.brawns, 5);
+    EXPECT_EQ(manager.Levels(), 4);
+    manager.SetCoins(1);  // a lone write that fails as well
+    EXPECT_EQ(manager.coins, 60);
+    EXPECT_EQ(store->Stored(Keys::Coins), StoredValue(60));
+
+    store->refuse = false;
+    EXPECT_TRUE(store->Transaction([&] {
+        manager.DelCoins(60);
+        manager.AddBrawns(10);
+    }));
+    EXPECT_EQ(store->Stored(Keys::Coins), StoredValue(0));
+    EXPECT_EQ(store->Stored(Keys::Brawns), StoredValue(15));
 }
 
 TEST_F(BrawnManagerTest, SumsStopAtTheIntLimitsInsteadOfWrapping) {
@@ -260,6 +279,7 @@ TEST_F(BrawnManagerTest, ProgressSurvivesARestartWithTheFileStore) {
     manager.DelBrawns(1);
     manager.NextLevel();
 
+    engine::Store::Install(nullptr);  // one store on the file at a time
     engine::Store::Install(std::make_unique<engine::SqliteStore>(path));
     BrawnManager::ResetForTests();
     manager.InitFirstRun();

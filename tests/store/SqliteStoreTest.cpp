@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,22 @@ void RunSql(const std::string& path, const std::string& sql) {
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+
+// A stored value as text, read through a connection of its own ("" when absent).
+std::string ReadWithSqlite(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return text;
 }
 
 std::vector<std::string> SetAsideFiles(const std::string& folder) {
@@ -232,40 +249,70 @@ TEST(SqliteStore, ASecondSetAsideKeepsTheFirst) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
 }
 
-// Children started at the same moment on a fresh folder: each must keep its values in the one
-// shared file, and none may take the other's half-made file for a foreign one.
-TEST(SqliteStore, GamesStartedAtOnceOnAFreshFolderShareOneStore) {
+// Games started at the same moment on a fresh folder: exactly one gets the store and keeps its
+// value in it; the others are told another copy holds it and keep nothing, and none takes the
+// winner's half-made file for a foreign one.
+TEST(SqliteStore, OfGamesStartedAtOnceOnOneFolderOneGetsTheStoreAndTheOthersAreRefused) {
     constexpr int kRounds = 12;
     constexpr int kGames = 3;
+    enum Outcome { kPersistent = 0, kRefused = 1 };
     for (int round = 0; round < kRounds; ++round) {
         TempDir dir;
         const std::string path = dir.File("data/progress.db");
         int go[2];
+        int done[2];
+        int release[2];
         ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(done), 0);
+        ASSERT_EQ(pipe(release), 0);
         std::vector<pid_t> children;
         for (int game = 0; game < kGames; ++game) {
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 close(go[1]);
+                close(done[0]);
+                close(release[1]);
                 char c = 0;
                 if (read(go[0], &c, 1) < 0) _exit(3);
+                CapturedLog log;
                 SqliteStore store(path);
                 store.SetInt("game-" + std::to_string(game), 1);
-                _exit(store.IsPersistent() ? 0 : 1);
+                const bool refused = store.InUseElsewhere() && !store.IsPersistent() &&
+                                     log->Contains(LogLevel::Error, "in use by another copy of the game");
+                // Every game holds its store until all have opened theirs.
+                if (write(done[1], "x", 1) != 1) _exit(4);
+                close(done[1]);
+                if (read(release[0], &c, 1) < 0) _exit(6);
+                if (store.IsPersistent() && !store.InUseElsewhere()) _exit(kPersistent);
+                _exit(refused ? kRefused : 5);
             }
             children.push_back(child);
         }
         close(go[0]);
-        close(go[1]);  // every child's read returns at once
+        close(done[1]);
+        close(release[0]);
+        close(go[1]);  // every child's first read returns at once: they all open together
+        char c = 0;
+        for (int game = 0; game < kGames; ++game) ASSERT_EQ(read(done[0], &c, 1), 1);
+        close(done[0]);
+        close(release[1]);  // and lets go
+        int persistent = 0;
+        int refused = 0;
         for (const pid_t child : children) {
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": a game played unsaved";
+            ASSERT_TRUE(WIFEXITED(status)) << "round " << round;
+            persistent += WEXITSTATUS(status) == kPersistent;
+            refused += WEXITSTATUS(status) == kRefused;
         }
+        EXPECT_EQ(persistent, 1) << "round " << round;
+        EXPECT_EQ(refused, kGames - 1) << "round " << round;
         EXPECT_TRUE(SetAsideFiles(dir.File("data")).empty()) << "round " << round;
         SqliteStore store(path);
-        for (int game = 0; game < kGames; ++game) EXPECT_EQ(store.GetInt("game-" + std::to_string(game)), 1);
+        int kept = 0;
+        for (int game = 0; game < kGames; ++game) kept += store.GetInt("game-" + std::to_string(game));
+        EXPECT_EQ(kept, 1) << "round " << round << ": only the game that got the store saved";
     }
 }
 
@@ -357,7 +404,8 @@ TEST(SqliteStore, AWriteThatCannotCommitLogsAnErrorAndKeepsTheOldValue) {
 
     EXPECT_EQ(store.GetInt("TestCoins"), 1);
     store.SetInt("TestCoins", 3);
-    EXPECT_EQ(SqliteStore(path).GetInt("TestCoins"), 3);
+    store.Sync();
+    EXPECT_EQ(ReadWithSqlite(path, "TestCoins"), "3");
 }
 
 TEST(SqliteStore, AFileThatCannotBeOpenedLeavesAStoreInMemory) {
@@ -407,19 +455,20 @@ TEST(SqliteStore, ValuesNoSetCouldWriteAreSaidOnceAtOpeningAndReadAsTheRulesSay)
     sqlite3_close(other);
 
     CapturedLog log;
-    SqliteStore store(path);
+    std::optional<SqliteStore> store(path);
     EXPECT_EQ(log->lines.size(), 3u);
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"TestHuge\" is out of the int range"));
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(store.GetInt("TestHuge"), 2147483647);
-        EXPECT_FALSE(store.Contains("TestNothing"));
-        EXPECT_EQ(store.GetString("TestBlob"), "");
-        EXPECT_EQ(store.GetInt("TestLevels"), 4);
+        EXPECT_EQ(store->GetInt("TestHuge"), 2147483647);
+        EXPECT_FALSE(store->Contains("TestNothing"));
+        EXPECT_EQ(store->GetString("TestBlob"), "");
+        EXPECT_EQ(store->GetInt("TestLevels"), 4);
     }
     EXPECT_EQ(log->lines.size(), 3u) << "reads say nothing more";
-    store.SetInt("TestNothing", 2);
-    store.DeleteKey("TestLevels");
-    EXPECT_FALSE(store.Contains("TestLevels"));
+    store->SetInt("TestNothing", 2);
+    store->DeleteKey("TestLevels");
+    EXPECT_FALSE(store->Contains("TestLevels"));
+    store.reset();
     SqliteStore reopened(path);
     EXPECT_EQ(reopened.GetInt("TestNothing"), 2);
     EXPECT_FALSE(reopened.Contains("TestLevels"));
