@@ -13,6 +13,7 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
@@ -135,20 +136,26 @@ void GameMangere::LevelWin() {
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);
+
+    // The best time, the win panel's unlock and the older menu's counter in one transaction.
     BestRun* run = BestRun::instance.Get();
-    if (run) run->Won();
-    UIManager::Instance().ShowPanel<WinPanel>();
+    auto& store = engine::Store::Current();
+    const auto written = store.Transaction([&] {
+        if (run) run->Won();
+        UIManager::Instance().ShowPanel<WinPanel>();
+        int level = PlayLevel();
+        int unlocked = store.GetInt(ProgressKeys::UnLockLevel);
+        if (unlocked < level) {
+            store.SetInt(ProgressKeys::UnLockLevel, unlocked + 1);
+            if (store.GetInt(ProgressKeys::UnLockLevel) == 10) store.SetInt(ProgressKeys::UnLockLevel, 9);
+        }
+    });
+    if (!written) {
+        TellCouldNotSave();
+        if (run) run->newBest = false;
+    }
     if (WinPanel* panel = UIManager::Instance().GetPanel<WinPanel>(); panel && run && run->wonIn) {
         panel->ShowRunTime(*run->wonIn, run->newBest);
-    }
-
-    auto& store = engine::Store::Current();
-    int level = PlayLevel();
-    int unlocked = store.GetInt(ProgressKeys::UnLockLevel);
-    if (unlocked < level) {
-        store.SetInt(ProgressKeys::UnLockLevel, unlocked + 1);
-        if (store.GetInt(ProgressKeys::UnLockLevel) == 10) store.SetInt(ProgressKeys::UnLockLevel, 9);
-        store.Flush();
     }
 }
 

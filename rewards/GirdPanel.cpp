@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -77,12 +78,10 @@ void GirdPanel::ShowPanel() {
 
 void GirdPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
 
-void GirdPanel::OpenRandomBox() {
-    if (dwIds.empty()) return;
+bool GirdPanel::OpenRandomBox() {
+    if (dwIds.empty()) return false;
     int id = dwIds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dwIds.size())))];
-    OnDraw(id);
-    if (GirdItem* item = At(Items, id)) item->Flip();
-    if (GirdImg* img = At(imgs, id)) img->ShowImg();
+    return OnDraw(id);
 }
 
 void GirdPanel::DrawBox() {
@@ -91,7 +90,10 @@ void GirdPanel::DrawBox() {
         return;
     }
     ++drawCount;
-    if (drawCount <= drawLimitCount) OpenRandomBox();
+    if (drawCount <= drawLimitCount && !OpenRandomBox()) {
+        --drawCount;  // nothing was saved: the free draw is still the player's
+        return;
+    }
     if (drawCount == drawLimitCount) {
         if (openBtn) openBtn->sceneObject().SetActive(true);
         if (freeBtn) freeBtn->sceneObject().SetActive(false);
@@ -116,22 +118,30 @@ void GirdPanel::AdDrawBox() {
     });
 }
 
-void GirdPanel::OnDraw(int dwId) {
+bool GirdPanel::OnDraw(int dwId) {
     GirdPrize prize = PrizeOf(dwId);
     engine::Log::Info(prize.log);
-    if (prize.type == 1) {
-        BrawnManager::Instance().AddCoins(prize.amount);
-    } else {
-        BrawnManager::Instance().AddBrawns(prize.amount);
-    }
-    engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(BoxKey(dwId), 1);
-    store.Flush();
-    std::erase(dwIds, dwId);
-    MenuLinks::ShowTips(prize.type, prize.amount, [] {
-        MenuLinks::ChangeCoins();
-        MenuLinks::ChangeBrawn();
-    });
+    // The prize and the open box together: a box is paid exactly once.
+    const bool written = SaveAction(
+        this,
+        [&] {
+            if (prize.type == 1) {
+                BrawnManager::Instance().AddCoins(prize.amount);
+            } else {
+                BrawnManager::Instance().AddBrawns(prize.amount);
+            }
+            engine::Store::Current().SetInt(BoxKey(dwId), 1);
+        },
+        [this, dwId, prize] {
+            if (GirdItem* item = At(Items, dwId)) item->Flip();
+            if (GirdImg* img = At(imgs, dwId)) img->ShowImg();
+            MenuLinks::ShowTips(prize.type, prize.amount, [] {
+                MenuLinks::ChangeCoins();
+                MenuLinks::ChangeBrawn();
+            });
+        });
+    if (written) std::erase(dwIds, dwId);
+    return written;
 }
 
 }  // namespace game

@@ -39,15 +39,17 @@ public:
 
     void DrawBox();
     void AdDrawBox();
-    void OnDraw(int dwId);
+    // Grants and opens box dwId in one transaction; the lid lifts and the notice shows once it
+    // is saved. False when it could not be saved (the box stays closed).
+    bool OnDraw(int dwId);
     static int GetDrawType(int dwId);
     std::shared_ptr<const engine::Sprite> GetImg(int type) const;
 
     static GirdPrize PrizeOf(int box);
 
 private:
-    // Opens a closed box drawn at random, in front of the player.
-    void OpenRandomBox();
+    // Opens a closed box drawn at random, in front of the player; false as OnDraw.
+    bool OpenRandomBox();
 };
 
 }  // namespace game

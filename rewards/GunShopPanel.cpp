@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -87,19 +88,28 @@ engine::Task GunShopPanel::SetFiller(engine::Ref<engine::Picture> image, float a
 void GunShopPanel::BuyGun(int id) {
     GunsItem* item = ItemOf(id);
     if (!item) return;
+    engine::KeyValueStore& store = engine::Store::Current();
+    // The buy button stays up until the purchase is on the disk: a second tap meanwhile must
+    // not pay again.
+    if (store.GetInt(KeyOf(id)) == 1) return;
     BrawnManager& progress = BrawnManager::Instance();
     if (progress.Coins() < item->price) {
         MenuLinks::ShowCoinsPanel();
         return;
     }
-    progress.DelCoins(item->price);
-    engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(KeyOf(id), 1);
-    store.Flush();
-    GetGun(id);
-    ChangeCoins();
-    MenuLinks::ChangeCoins();
-    MenuLinks::ShowMessage("购买商品成功!", "Buy item successful!");
+    const int price = item->price;
+    SaveAction(
+        this,
+        [&] {
+            progress.DelCoins(price);
+            store.SetInt(KeyOf(id), 1);
+        },
+        [this, id] {
+            GetGun(id);
+            ChangeCoins();
+            MenuLinks::ChangeCoins();
+            MenuLinks::ShowMessage("购买商品成功!", "Buy item successful!");
+        });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 
 namespace game {
 
@@ -22,11 +23,12 @@ int GrantLuckyReward() {
     int k = engine::Random::Range(0, 6);
     LuckyOutcome outcome = LuckyOutcomeOf(k);
     engine::Log::Info(outcome.log);
-    BrawnManager::Instance().AddBrawns(outcome.energy);
     engine::Time::SetGameSpeed(1.0f);
-    MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
-        MenuLinks::ChangeBrawn();
-        MenuLinks::ChangeCoins();
+    SaveAction(nullptr, [&] { BrawnManager::Instance().AddBrawns(outcome.energy); }, [outcome] {
+        MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
+            MenuLinks::ChangeBrawn();
+            MenuLinks::ChangeCoins();
+        });
     });
     return k;
 }

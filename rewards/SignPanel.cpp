@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -62,10 +63,11 @@ void SignPanel::HidePanel(std::function<void()> cellBack) {
 
 void SignPanel::StartAfresh() {
     engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(ProgressKeys::CheckDayCount, 0);
-    store.SetString(ProgressKeys::CheckDay, "");
-    for (int i = 0; i < 7; ++i) store.SetInt(RecordKey(i), kUnsigned);
-    store.Flush();
+    store.Transaction([&] {
+        store.SetInt(ProgressKeys::CheckDayCount, 0);
+        store.SetString(ProgressKeys::CheckDay, "");
+        for (int i = 0; i < 7; ++i) store.SetInt(RecordKey(i), kUnsigned);
+    });
 }
 
 void SignPanel::ReadCalendar() {
@@ -127,8 +129,9 @@ void SignPanel::DrawMarkers() {
 
 void SignPanel::SaveRecords() {
     engine::KeyValueStore& store = engine::Store::Current();
-    for (int i = 0; i < 7; ++i) store.SetInt(RecordKey(i), checkInRecords[static_cast<size_t>(i)]);
-    store.Flush();
+    store.Transaction([&] {
+        for (int i = 0; i < 7; ++i) store.SetInt(RecordKey(i), checkInRecords[static_cast<size_t>(i)]);
+    });
 }
 
 void SignPanel::PressDay(int dayIndex) {
@@ -151,15 +154,24 @@ void SignPanel::Sign(int id) {
     auto& today = checkInRecords[static_cast<size_t>(std::clamp(diffDay, 0, 6))];
     if (today == kSigned) {
         engine::Log::Info("今日已签到");
+        SaveRecords();
     } else {
         today = kSigned;
         long left = std::count(checkInRecords.begin(), checkInRecords.end(), kUnsigned);
         engine::Log::Info("今日签到成功，未签到天数为" + std::to_string(left));
-        store.SetInt(ProgressKeys::CheckDayCount, count + 1);
-        if (diffDay == 0) store.SetString(ProgressKeys::CheckDay, SignDate::Today());
-        GetReward(diffDay);
+        // The day counted, its state and its energy together: a day is never counted unpaid.
+        const int day = diffDay;
+        SaveAction(
+            this,
+            [&] {
+                store.SetInt(ProgressKeys::CheckDayCount, count + 1);
+                if (day == 0) store.SetString(ProgressKeys::CheckDay, SignDate::Today());
+                GetReward(day);
+                SaveRecords();
+            },
+            TellRewarded);
     }
-    SaveRecords();
+    // From the store: a sign-in that could not be saved shows as it was.
     ReadCalendar();
     DrawMarkers();
 }
@@ -181,22 +193,31 @@ void SignPanel::BuSign(int id) {
         // The video may end after the panel was closed: the day is signed all the same.
         SignPanel* panel = self.Get();
         if (!panel) {
-            engine::KeyValueStore& store = engine::Store::Current();
-            store.SetInt(RecordKey(day), kSigned);
-            store.Flush();
-            GetReward(day);
+            SaveAction(
+                nullptr,
+                [day] {
+                    engine::Store::Current().SetInt(RecordKey(day), kSigned);
+                    GetReward(day);
+                },
+                TellRewarded);
             return;
         }
         panel->checkInRecords[static_cast<size_t>(day)] = kSigned;
-        GetReward(day);
-        panel->SaveRecords();
+        SaveAction(
+            panel,
+            [panel, day] {
+                GetReward(day);
+                panel->SaveRecords();
+            },
+            TellRewarded);
         panel->ReadCalendar();
         panel->DrawMarkers();
     });
 }
 
-void SignPanel::GetReward(int today) {
-    BrawnManager::Instance().AddBrawns(RewardOf(today));
+void SignPanel::GetReward(int today) { BrawnManager::Instance().AddBrawns(RewardOf(today)); }
+
+void SignPanel::TellRewarded() {
     MenuLinks::ChangeBrawn();
     AdShow::AdAlert("恭喜签到获得奖励!", "Congratulations on signing get rewards!");
 }

@@ -36,7 +36,10 @@ public:
 
     void Sign(int id);
     void BuSign(int id);
+    // The day's energy; inside the transaction of the sign-in that earns it.
     static void GetReward(int today);
+    // Once the sign-in is saved: the menu's energy label and the alert.
+    static void TellRewarded();
     // Energy points for the day index (0 for day 1); 200 past the seventh day.
     static int RewardOf(int dayIndex);
 

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -47,10 +48,8 @@ void TurnPanel::PlayTurn() {
         MenuLinks::ShowCoinsPanel();
         return;
     }
-    progress.DelCoins(drawPrice);
-    MenuLinks::ChangeCoins();
     isFiveDraw = false;
-    PlayDraw();
+    Spin(drawPrice);
 }
 
 void TurnPanel::AdPlayTurn() {
@@ -71,7 +70,8 @@ engine::Task TurnPanel::FiveDraws() {
     int count = 5;
     while (count > 0) {
         Drawflag = false;
-        PlayDraw();
+        // A prize that cannot be saved ends the series: the rest would fail the same way.
+        if (!PlayDraw()) break;
         --count;
         co_await engine::WaitUntil([this] { return Drawflag; });
     }
@@ -92,16 +92,41 @@ void TurnPanel::ClearTween() {
     sequence = {};
 }
 
-void TurnPanel::PlayDraw() {
+bool TurnPanel::PlayDraw() { return Spin(0); }
+
+bool TurnPanel::Spin(int cost) {
+    if (!turnTable) {
+        engine::Log::Error("prize wheel has no wheel to turn");
+        return false;
+    }
     SetButtons(Drawflag);
     ClearTween();
+    const int turns = engine::Random::Range(4, 6);
+    const int sector = GetDwId();
+    const TurnPrize prize = PrizeOf(sector);
+    BrawnManager& progress = BrawnManager::Instance();
+    const bool written = SaveAction(
+        this,
+        [&] {
+            if (cost > 0) progress.DelCoins(cost);
+            progress.AddBrawns(prize.energy);
+        },
+        [this, sector, turns, cost] {
+            if (cost > 0) MenuLinks::ChangeCoins();
+            TurnTo(sector, turns);
+        },
+        [this] {
+            SetButtons(true);
+            Drawflag = isFiveDraw;  // a series goes on with its next spin
+        });
+    if (!written) SetButtons(true);
+    return written;
+}
+
+void TurnPanel::TurnTo(int sector, int turns) {
     engine::SceneObject* wheel = turnTable.Get();
-    if (!wheel) {
-        engine::Log::Error("prize wheel has no wheel to turn");
-        return;
-    }
-    int turns = engine::Random::Range(4, 6);
-    dwId = GetDwId();
+    if (!wheel) return;
+    dwId = sector;
     float z = wheel->transform().LocalEulerAngles().z;
     float angle = static_cast<float>(turns) * 360.0f + 360.0f - RestAngle(dwId) + z;
     sequence = engine::Tweens::CreateSequence();
@@ -120,7 +145,6 @@ void TurnPanel::OnTurnFinished() {
     engine::Log::Info("奖牌ID:" + std::to_string(dwId));
     TurnPrize prize = PrizeOf(dwId);
     engine::Log::Info(prize.log);
-    BrawnManager::Instance().AddBrawns(prize.energy);
     engine::Ref<TurnPanel> self(this);
     MenuLinks::ShowTips(prize.noticeType, prize.noticeCount, [self] {
         if (TurnPanel* panel = self.Get()) panel->OnNoticeClosed();

@@ -1,7 +1,9 @@
 #pragma once
 // The prize wheel: eight 45° sectors; a spin turns the wheel for 4 s onto a drawn sector and
-// grants its energy through the reward notice. One spin for coins, five for a rewarded video,
-// each of the five waiting until the previous notice was closed.
+// shows its energy in the reward notice. The sector is drawn, paid for and granted in one
+// store transaction before the wheel moves: the spin only shows a result already stored. One
+// spin for coins, five for a rewarded video, each of the five waiting until the previous
+// notice was closed.
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -39,7 +41,8 @@ public:
 
     void PlayTurn();
     void AdPlayTurn();
-    void PlayDraw();
+    // One spin; false when its prize could not be saved (the wheel stays still).
+    bool PlayDraw();
     void ClearTween();
     static int GetDwId();
     void OnTurnUpdate();
@@ -52,6 +55,9 @@ public:
 
 private:
     engine::Task FiveDraws();
+    // Draws, pays `cost` coins, grants and stores the sector in one transaction, then spins.
+    bool Spin(int cost);
+    void TurnTo(int sector, int turns);
     void SetButtons(bool interactable);
     void OnNoticeClosed();
 };

@@ -49,6 +49,10 @@ TEST_F(PrizeWheel, ASpinTurnsForFourSecondsWithEveryButtonLockedUntilTheNoticeIs
     TurnPanel& panel = Open<TurnPanel>();
     ASSERT_TRUE(Tap(panel.coinDrawBtn));
     EXPECT_TRUE(Locked(panel));
+    // Paid and granted before the wheel moves: the spin only shows the stored result.
+    const int granted = 3 + TurnPanel::PrizeOf(panel.dwId).energy;
+    EXPECT_EQ(progress().Brawns(), granted);
+    EXPECT_EQ(store().GetInt(game::ProgressKeys::Brawns), granted);
     float before = WheelAngle(panel);
     StepSeconds(2.0f);
     EXPECT_NE(WheelAngle(panel), before);  // it is turning
@@ -56,11 +60,10 @@ TEST_F(PrizeWheel, ASpinTurnsForFourSecondsWithEveryButtonLockedUntilTheNoticeIs
     EXPECT_TRUE(IsOpen<TurnPanel>());
     StepSeconds(1.8f);
     EXPECT_FALSE(NoticeShown());
-    EXPECT_EQ(progress().Brawns(), 3);
     StepSeconds(0.3f);
     EXPECT_TRUE(NoticeShown());
     EXPECT_TRUE(Locked(panel));
-    EXPECT_EQ(progress().Brawns(), 3 + TurnPanel::PrizeOf(panel.dwId).energy);
+    EXPECT_EQ(progress().Brawns(), granted) << "the end of the spin grants nothing more";
     CloseNotice();
     EXPECT_FALSE(Locked(panel));
 }
@@ -130,12 +133,13 @@ struct Sector {
 class WheelSectors : public PrizeWheel, public ::testing::WithParamInterface<Sector> {};
 
 TEST_P(WheelSectors, GrantEnergyAndShowTheirNotice) {
+    EXPECT_EQ(TurnPanel::PrizeOf(GetParam().id).energy, GetParam().energy);
     TurnPanel& panel = Open<TurnPanel>();
     panel.dwId = GetParam().id;
     panel.OnTurnFinished();
     EXPECT_TRUE(log->Contains(std::string("奖牌ID:") + std::to_string(GetParam().id)));
     EXPECT_TRUE(log->Contains(GetParam().log));
-    EXPECT_EQ(progress().Brawns(), 3 + GetParam().energy);
+    EXPECT_EQ(progress().Brawns(), 3) << "the prize was stored when the spin began";
     EXPECT_EQ(progress().Coins(), 1200);
     EXPECT_TRUE(NoticeSays(GetParam().noticeType, GetParam().energy));
 }

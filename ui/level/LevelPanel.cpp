@@ -10,6 +10,7 @@
 #include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/shop/BrawnPanel.h"
@@ -74,10 +75,14 @@ void LevelPanel::GetClickLevelID(int levelID) {
         UIManager::Instance().ShowPanel<BrawnPanel>();
         return;
     }
-    progress.SetBrawns(progress.Brawns() - 1);
+    // The point spent and the level chosen together, or the level does not start.
+    const bool written = SaveAction(this, [&] {
+        progress.SetBrawns(progress.Brawns() - 1);
+        SetPlayLevel(levelID);
+    });
+    if (!written) return;
     UIManager::Instance().HidePanel<MainPanel>();
     UIManager::Instance().HidePanel<LevelPanel>();
-    SetPlayLevel(levelID);
     progress.tempLevelId = levelID;
     engine::Scenes::Load("LoadScene");
     BKMusic::Click();

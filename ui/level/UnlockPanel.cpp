@@ -6,6 +6,7 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -38,10 +39,11 @@ void UnlockPanel::HidePanel(std::function<void()> cellBack) {
 void UnlockPanel::UnLock() {
     ClientIdeSystem::Request(ClientIde::Video, "unLock", true, [](bool success) {
         if (success) {
-            BrawnManager::Instance().NextLevel();
-            if (LevelPanel* levels = UIManager::Instance().GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
-            UIManager::Instance().HidePanel<UnlockPanel>();
-            AdShow::AdAlert("恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!");
+            SaveAction(nullptr, [] { BrawnManager::Instance().NextLevel(); }, [] {
+                if (LevelPanel* levels = UIManager::Instance().GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
+                UIManager::Instance().HidePanel<UnlockPanel>();
+                AdShow::AdAlert("恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!");
+            });
         } else {
             AdShow::AdAlert("解锁关卡失败!", "Unlock level failed!");
         }

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "rewards/FDPanel.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/shop/TipsPanel.h"
@@ -36,16 +37,19 @@ void ApologizeFDPanel::Init() {
 void ApologizeFDPanel::GetReward() {
     const Outcome& row = kOutcomes[engine::Random::Range(0, 6)];
     engine::Log::Info(row.log);
-    BrawnManager::Instance().AddBrawns(row.energy);
     engine::Time::SetGameSpeed(1.0f);
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<FDPanel>();  // the themed bag, when one is up as well
-    ui.ShowPanel<TipsPanel>();
-    if (TipsPanel* tips = ui.GetPanel<TipsPanel>()) {
-        tips->UpdateContext(kEnergyNotice, row.energy, [] {
-            if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
-        });
-    }
+    const int energy = row.energy;
+    SaveAction(nullptr, [energy] { BrawnManager::Instance().AddBrawns(energy); }, [energy] {
+        UIManager& manager = UIManager::Instance();
+        manager.ShowPanel<TipsPanel>();
+        if (TipsPanel* tips = manager.GetPanel<TipsPanel>()) {
+            tips->UpdateContext(kEnergyNotice, energy, [] {
+                if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
+            });
+        }
+    });
 }
 
 }  // namespace game

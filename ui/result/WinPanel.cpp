@@ -34,12 +34,11 @@ void WinPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void WinPanel::Next() {
-    if (!SpendEnergyForLevel()) return;
     BrawnManager& progress = BrawnManager::Instance();
     // After the last level play goes round to the first; memory and store stay in step.
-    int next = progress.tempLevelId >= kLevelCount ? 1 : progress.tempLevelId + 1;
+    const int next = progress.tempLevelId >= kLevelCount ? 1 : progress.tempLevelId + 1;
+    if (!SpendEnergyForLevel([next] { SetPlayLevel(next); })) return;
     progress.tempLevelId = next;
-    SetPlayLevel(next);
     engine::Scenes::Load("LoadScene");
     AdShow::AdInGame();
 }

@@ -5,6 +5,7 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 
@@ -29,11 +30,12 @@ void BrawnPanel::HidePanel(std::function<void()> cellBack) {
 void BrawnPanel::GetBrawn() {
     ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [](bool success) {
         if (success) {
-            BrawnManager::Instance().AddBrawns(10);
-            // In a level the main menu is not open: it is made hidden, to be refreshed.
-            if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
-            UIManager::Instance().HidePanel<BrawnPanel>();
-            AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
+            SaveAction(nullptr, [] { BrawnManager::Instance().AddBrawns(10); }, [] {
+                // In a level the main menu is not open: it is made hidden, to be refreshed.
+                if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
+                UIManager::Instance().HidePanel<BrawnPanel>();
+                AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
+            });
         } else {
             AdShow::AdAlert("领取体力失败!", "Failed to collect brawns!");
         }

@@ -6,6 +6,7 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 
@@ -29,15 +30,16 @@ void GetCoinsPanel::HidePanel(std::function<void()> cellBack) {
 void GetCoinsPanel::GetCoins() {
     ClientIdeSystem::Request(ClientIde::Video, "Coins", true, [](bool success) {
         if (success) {
-            BrawnManager::Instance().AddCoins(2000);
-            UIManager& ui = UIManager::Instance();
-            if (MainPanel* menu = ui.GetPanel<MainPanel>()) menu->ChangeCoins();
-            // The skin shop opens this panel when coins run short: its balance must follow.
-            if (ui.panelDic.count(SkinShopPanel::PanelName)) {
-                if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();
-            }
-            ui.HidePanel<GetCoinsPanel>();
-            AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
+            SaveAction(nullptr, [] { BrawnManager::Instance().AddCoins(2000); }, [] {
+                UIManager& ui = UIManager::Instance();
+                if (MainPanel* menu = ui.GetPanel<MainPanel>()) menu->ChangeCoins();
+                // The skin shop opens this panel when coins run short: its balance must follow.
+                if (ui.panelDic.count(SkinShopPanel::PanelName)) {
+                    if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();
+                }
+                ui.HidePanel<GetCoinsPanel>();
+                AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
+            });
         } else {
             AdShow::AdAlert("领取金币失败!", "Failed to collect coins!");
         }

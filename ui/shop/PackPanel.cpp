@@ -9,17 +9,28 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
 
 namespace {
 
-void GrantPack(const std::string& stateKey) {
-    BrawnManager::Instance().AddBrawns(15);
+// The energy and the claim in one transaction. A pack claimed already (two videos asked for
+// before the first answered) pays nothing more: false, as for a claim that could not be saved.
+bool GrantPack(engine::Component* owner, const std::string& stateKey, std::function<void()> whenSaved) {
     engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(stateKey, 1);
-    store.Flush();
+    if (store.GetInt(stateKey) > 0) {
+        engine::Log::Warning("gift pack claimed already: not granted again");
+        return false;
+    }
+    return SaveAction(
+        owner,
+        [&] {
+            BrawnManager::Instance().AddBrawns(15);
+            store.SetInt(stateKey, 1);
+        },
+        std::move(whenSaved));
 }
 
 }  // namespace
@@ -59,18 +70,19 @@ void PackPanel::GetPackReward() {
         // The pack is granted even when its panel went meanwhile: the video was watched.
         if (!panel) {
             engine::Log::Warning("gift pack video answered after its panel closed; granting it");
-            GrantPack(std::string(ProgressKeys::HaulvanePackGetState));
+            GrantPack(nullptr, std::string(ProgressKeys::HaulvanePackGetState), {});
             return;
         }
         panel->GetAllReward();
-        panel->ShowClaimButton();
     });
 }
 
 void PackPanel::GetAllReward() {
-    GrantPack(SavePackGetState);
-    UIManager::Instance().ShowPanel<TipsPanel>();
-    if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
+    GrantPack(this, SavePackGetState, [this] {
+        UIManager::Instance().ShowPanel<TipsPanel>();
+        if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
+        ShowClaimButton();
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 
@@ -35,9 +36,10 @@ void SkinShopPanel::Init() {
         if (!item) continue;
         // The default skin is owned and in use from the first opening.
         if (item->id == 0 && StoredState(0) == 0) {
-            StoreState(0, 2);
-            store.SetInt(SaveCurrentSkinName, 0);
-            store.Flush();
+            store.Transaction([&] {
+                StoreState(0, 2);
+                store.SetInt(SaveCurrentSkinName, 0);
+            });
         }
         item->UpdateState(StoredState(item->id));
     }
@@ -51,30 +53,41 @@ void SkinShopPanel::Buy(int id) {
     BKMusic::Click();
     SkinItem* item = Item(id);
     if (!item) return;
+    // Its buy button stays up until the purchase is on the disk: a second tap meanwhile
+    // must not pay again.
+    if (StoredState(id) != 0) return;
     BrawnManager& progress = BrawnManager::Instance();
     if (progress.Coins() < item->price) {
         UIManager::Instance().ShowPanel<GetCoinsPanel>();
         return;
     }
-    progress.DelCoins(item->price);
-    StoreState(id, 1);
-    engine::Store::Current().Flush();
-    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
-    ChangeCoins();
-    RefItem();
+    const int price = item->price;
+    SaveAction(
+        this,
+        [&] {
+            progress.DelCoins(price);
+            StoreState(id, 1);
+        },
+        [this] {
+            if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
+            ChangeCoins();
+            RefItem();
+        });
 }
 
 void SkinShopPanel::Use(int id) {
     BKMusic::Click();
     if (!Item(id)) return;
-    for (auto& ref : skinItems) {
-        if (SkinItem* item = ref.Get(); item && StoredState(item->id) == 2) StoreState(item->id, 1);
-    }
-    StoreState(id, 2);
-    engine::KeyValueStore& store = engine::Store::Current();
-    store.SetInt(SaveCurrentSkinName, id);
-    store.Flush();
-    RefItem();
+    SaveAction(
+        this,
+        [&] {
+            for (auto& ref : skinItems) {
+                if (SkinItem* item = ref.Get(); item && StoredState(item->id) == 2) StoreState(item->id, 1);
+            }
+            StoreState(id, 2);
+            engine::Store::Current().SetInt(SaveCurrentSkinName, id);
+        },
+        [this] { RefItem(); });
 }
 
 void SkinShopPanel::RefItem() {

@@ -1,0 +1,49 @@
+#include "SaveAction.h"
+
+#include "bridge/AdShow.h"
+#include "bridge/ClientIdeMessage.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/store/Store.h"
+
+namespace game {
+
+namespace {
+
+void Settled(engine::Saving saving, const std::function<void()>& whenSaved, const std::function<void()>& whenLost) {
+    if (saving == engine::Saving::Saved) {
+        if (whenSaved) whenSaved();
+        return;
+    }
+    TellCouldNotSave();
+    if (whenLost) whenLost();
+}
+
+engine::Task WhenSaved(std::uint64_t number, std::function<void()> whenSaved, std::function<void()> whenLost) {
+    auto settled = [number] { return engine::Store::Current().SavingOf(number) != engine::Saving::Pending; };
+    co_await engine::WaitUntil(settled);
+    Settled(engine::Store::Current().SavingOf(number), whenSaved, whenLost);
+}
+
+}  // namespace
+
+void TellCouldNotSave() { AdShow::AdAlert("保存失败!", "Could not save!"); }
+
+bool SaveAction(engine::Component* owner, const std::function<void()>& changes, std::function<void()> whenSaved,
+                std::function<void()> whenLost) {
+    const auto number = engine::Store::Current().Transaction(changes);
+    if (!number) {
+        TellCouldNotSave();
+        return false;
+    }
+    const engine::Saving saving = engine::Store::Current().SavingOf(*number);
+    if (saving != engine::Saving::Pending) {
+        Settled(saving, whenSaved, whenLost);
+        return true;
+    }
+    if (!owner) owner = ClientIdeMessage::Instance.Get();
+    if (owner) owner->StartSequence(WhenSaved(*number, std::move(whenSaved), std::move(whenLost)));
+    return true;
+}
+
+}  // namespace game
