@@ -173,7 +173,17 @@ int main(int argc, char** argv) {
     }
     // A recording that could not be kept is found out now, not after the player's whole run.
     if (options.record && !app::SaveScript(*options.record, {})) return 2;
-    engine::Store::Install(std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
+    auto store = std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
+    if (store->InUseElsewhere()) {
+        // Two copies on one store would each show coins and items the other had spent.
+        const std::string text = "另一个游戏正在使用这个存档文件夹，请先关闭它。\nAnother copy of the game is using the data folder " +
+                                 dataFolder + ": close it first.";
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (!options.headless) engine::GameWindow::ShowError("Yellow Iron", text);
+        engine::Log::CloseFile();
+        return 1;
+    }
+    engine::Store::Install(std::move(store));
     engine::Random::Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 

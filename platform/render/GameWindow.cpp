@@ -66,6 +66,10 @@ std::vector<std::string> GameWindow::HelpLines() {
     return lines;
 }
 
+bool GameWindow::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     auto window = Window::Open(settings.window);
     if (!window) return nullptr;

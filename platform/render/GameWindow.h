@@ -41,6 +41,9 @@ class GameWindow {
 public:
     // Null, with a log line, when no window can be opened.
     static std::unique_ptr<GameWindow> Open(GameWindowSettings settings);
+    // A box of its own with an error the player must read before the game ends; false when
+    // there is no display to show it on.
+    static bool ShowError(const std::string& title, const std::string& text);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
