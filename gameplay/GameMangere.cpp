@@ -2,6 +2,7 @@
 
 #include "BestRun.h"
 
+#include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
@@ -150,6 +151,7 @@ void GameMangere::LevelWin() {
             if (store.GetInt(ProgressKeys::UnLockLevel) == 10) store.SetInt(ProgressKeys::UnLockLevel, 9);
         }
     });
+    BrawnManager::Instance().ReadAll();
     if (!written) {
         TellCouldNotSave();
         if (run) run->newBest = false;

@@ -138,6 +138,11 @@ void BrawnManager::InitFirstRun(const std::string& markerKey) {
         store.SetInt(markerKey, 1);
     });
     store.Flush();
+    ReadAll();
+}
+
+void BrawnManager::ReadAll() {
+    Coins();
     Brawns();
     GetBrawnsTime();
     Levels();
@@ -175,8 +180,7 @@ RefillResult BrawnManager::CheckRefill() {
             AddBrawnByTime(static_cast<int>(std::min<long long>(wholeSeconds / BrawnsTime, std::numeric_limits<int>::max())));
             SetGetBrawnsTime(FormatStamp(now));
         });
-        Brawns();
-        GetBrawnsTime();
+        ReadAll();
         result.stampReset = written.has_value();
     }
     return result;

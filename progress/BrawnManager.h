@@ -75,6 +75,10 @@ public:
     void SetLevels(int value);
     void NextLevel();
 
+    // Takes the counts and the stamp from the store again: after a transaction, which leaves
+    // them as its own changes read them whether it was written or not.
+    void ReadAll();
+
     // Energy BrawnsMax, refill stamp now, one unlocked level, then 1 under the marker key;
     // does nothing once the marker is set.
     void InitFirstRun(const std::string& markerKey = std::string(ProgressKeys::FirstRun));

@@ -19,6 +19,12 @@
 #include "platform/ui/TransparencyGroup.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
+#include "gameplay/GameMangere.h"
+#include "ui/framework/UIManager.h"
+#include "ui/result/WinPanel.h"
+#include "platform/store/Store.h"
+#include "progress/ProgressKeys.h"
+#include "tests/support/game/BatchLog.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
@@ -134,6 +140,65 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
 // All ten levels, each played through its script.
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Range(1, game::kLevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// A won level unlocks the next (and counts it for the older menu), and Next spends a point on
+// the stored next level: each in one commit, so a game killed after any commit has all of an
+// action or none of it.
+TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
+    namespace Keys = game::ProgressKeys;
+    auto owned = std::make_unique<testing_support::BatchLog>();
+    testing_support::BatchLog& disk = *owned;
+    engine::Store::Install(std::move(owned));
+    game::BrawnManager& progress = game::BrawnManager::Instance();
+    progress.SetLevels(3);
+    progress.SetBrawns(4);
+    progress.tempLevelId = 3;
+    testing_support::EnterShippedLevel(3);
+    StepFrames(2);
+    const auto at = [](const testing_support::BatchLog::Values& values, std::string_view key) {
+        const auto it = values.find(key);
+        return it == values.end() ? 0 : engine::IntFromStored(it->second);
+    };
+    const auto wholeOrNothing = [&](size_t start, auto done, auto untouched) {
+        const auto before = disk.After(start);
+        const size_t commits = disk.Count() - start;
+        EXPECT_GE(commits, 1u);
+        for (size_t k = 0; k <= commits; ++k) {
+            const auto after = disk.After(start + k);
+            const auto value = [&](std::string_view key) { return at(after, key); };
+            EXPECT_TRUE(k == commits ? done(before, value) : untouched(before, value)) << "killed after commit " << k;
+        }
+    };
+
+    size_t start = disk.Count();
+    game::GameMangere::instance->TaskComplete = true;
+    const auto won = [] {
+        auto& panels = game::UIManager::Instance().panelDic;
+        auto it = panels.find(game::WinPanel::PanelName);
+        return it != panels.end() && it->second && it->second->sceneObject().ActiveInHierarchy();
+    };
+    for (int frame = 0; frame < 600 && !won(); ++frame) StepFrames(1);
+    ASSERT_TRUE(won()) << "the win panel";
+    wholeOrNothing(
+        start,
+        [&](const auto& before, auto value) {
+            return value(Keys::Levels) == 4 && value(Keys::UnLockLevel) == at(before, Keys::UnLockLevel) + 1;
+        },
+        [&](const auto& before, auto value) {
+            return value(Keys::Levels) == 3 && value(Keys::UnLockLevel) == at(before, Keys::UnLockLevel);
+        });
+
+    start = disk.Count();
+    StepSeconds(0.5f);
+    std::string whyNot;
+    game::WinPanel* win = game::UIManager::Instance().GetPanel<game::WinPanel>();
+    ASSERT_TRUE(engine::Finger::Tap(win->nextBtn->sceneObject(), engine::Finger::NewId(), &whyNot)) << whyNot;
+    StepFrames(3);
+    EXPECT_EQ(engine::Scenes::Active().name, "LoadScene");
+    wholeOrNothing(
+        start, [](const auto&, auto value) { return value(Keys::Brawns) == 3 && value(Keys::PlayLevelNumber) == 4; },
+        [](const auto&, auto value) { return value(Keys::Brawns) == 4 && value(Keys::PlayLevelNumber) == 3; });
+}
 
 struct HelpCase {
     int level;

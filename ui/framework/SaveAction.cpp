@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 #include "platform/store/Store.h"
+#include "progress/BrawnManager.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void TellCouldNotSave() { AdShow::AdAlert("保存失败!", "Could not save!"); }
 bool SaveAction(engine::Component* owner, const std::function<void()>& changes, std::function<void()> whenSaved,
                 std::function<void()> whenLost) {
     const auto number = engine::Store::Current().Transaction(changes);
+    BrawnManager::Instance().ReadAll();
     if (!number) {
         TellCouldNotSave();
         return false;
