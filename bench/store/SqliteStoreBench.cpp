@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/store/SqliteStore.h"
 
@@ -51,6 +52,55 @@ void SqliteSetIntAndFlush(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SqliteSetIntAndFlush)->UseRealTime();
+
+// A purchase as the shops made it before: the price and the item in two commits.
+void SqlitePurchaseInTwoCommits(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    engine::SqliteStore store(folder.File("progress.db"));
+    int item = 0;
+    for (auto _ : state) {
+        store.SetInt("TestCoins", 1000000 - ++item);
+        store.SetInt("SylvrakeGun" + std::to_string(item % 100), 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SqlitePurchaseInTwoCommits)->UseRealTime();
+
+// A purchase now: the price and the item in one transaction, handed to the saving thread. What
+// the frame of the purchase pays; the sync to the disk runs beside it.
+void SqlitePurchaseTransaction(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    engine::SqliteStore store(folder.File("progress.db"));
+    int item = 0;
+    for (auto _ : state) {
+        store.Transaction([&] {
+            store.SetInt("TestCoins", 1000000 - ++item);
+            store.SetInt("SylvrakeGun" + std::to_string(item % 100), 1);
+        });
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SqlitePurchaseTransaction)->UseRealTime();
+
+// From the purchase to the moment it is safe against a power cut (the shop waits for this
+// before it says so, frames going on meanwhile): one purchase at a time, as a player makes them.
+void SqlitePurchaseUntilSaved(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) return state.SkipWithError("cannot make a temporary folder");
+    engine::SqliteStore store(folder.File("progress.db"));
+    int item = 0;
+    for (auto _ : state) {
+        const auto number = store.Transaction([&] {
+            store.SetInt("TestCoins", 1000000 - ++item);
+            store.SetInt("SylvrakeGun" + std::to_string(item % 100), 1);
+        });
+        while (number && store.SavingOf(*number) == engine::Saving::Pending) std::this_thread::yield();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SqlitePurchaseUntilSaved)->UseRealTime();
 
 // A set followed by a sync to disk (what quitting does once): the cost kept off the frame.
 void SqliteSetIntAndSync(benchmark::State& state) {

@@ -107,19 +107,25 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     EXPECT_FALSE(store.Contains("deleted"));
 }
 
-TEST(SqliteStore, SyncPutsEveryValueIntoTheMainFile) {
+// Once a batch is said to be saved it is in the main file, which is what a power cut leaves
+// when it takes the WAL along; Sync at quit empties the WAL.
+TEST(SqliteStore, ASavedBatchIsInTheMainFileAndSyncEmptiesTheWal) {
     TempDir dir;
     SqliteStore store(dir.File("progress.db"));
-    store.SetInt("TestCoins", 1);
-    // A copy of the main file alone, as if the machine lost power and took the unsynced WAL along.
+    const auto number = store.Transaction([&] { store.SetInt("TestCoins", 1); });
+    ASSERT_TRUE(number);
+    for (int i = 0; i < 10000 && store.SavingOf(*number) == engine::Saving::Pending; ++i) usleep(1000);
+    ASSERT_EQ(store.SavingOf(*number), engine::Saving::Saved);
+    // A copy of the main file alone, as if the machine lost power and took the WAL along.
     const auto copyOfMainFile = [&](const std::string& name) {
         fs::copy_file(dir.File("progress.db"), dir.File(name));
         return SqliteStore(dir.File(name)).GetInt("TestCoins");
     };
-    store.Flush();
-    EXPECT_EQ(copyOfMainFile("before.db"), 0) << "the game's flush leaves the value in the WAL only";
+    EXPECT_EQ(copyOfMainFile("saved.db"), 1);
+    store.SetInt("TestCoins", 2);
     store.Sync();
-    EXPECT_EQ(copyOfMainFile("after.db"), 1);
+    EXPECT_EQ(copyOfMainFile("synced.db"), 2);
+    EXPECT_EQ(fs::file_size(dir.File("progress.db-wal")), 0u);
 }
 
 // The child writes increasing values and reports each one after its set returned; the parent
