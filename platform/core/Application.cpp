@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "FileRead.h"
 #include "Log.h"
 
 extern char** environ;
@@ -134,15 +135,40 @@ std::string Application::DataFolder() {
 
 void Application::SetDataFolder(const std::string& path) { State().dataFolder = path; }
 
-std::string Application::PicturesFolder() {
-    auto pictures = AbsoluteFolder("XDG_PICTURES_DIR");
-    if (!pictures) {
-        auto home = AbsoluteFolder("HOME");
-        if (!home) home = HomeOfUser();
-        if (!home) return {};
-        pictures = *home + "/Pictures";
+namespace {
+
+// The pictures folder the desktop's user-dirs.dirs names (XDG_PICTURES_DIR="$HOME/Bilder"), as
+// xdg-user-dirs writes it: absolute or from $HOME; "$HOME" alone means the user turned it off.
+std::optional<std::string> PicturesOfUserDirs(const std::string& home) {
+    auto config = AbsoluteFolder("XDG_CONFIG_HOME");
+    std::string why;
+    auto text = ReadFileBytes((config ? *config : home + "/.config") + "/user-dirs.dirs", why, 64 * 1024);
+    if (!text) return std::nullopt;
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    size_t at = 0;
+    while (at < text->size()) {
+        size_t end = text->find('\n', at);
+        std::string line = text->substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text->size() : end + 1;
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        while (value.size() > 1 && value.back() == '/') value.pop_back();
+        if (value.empty() || value[0] != '/' || value == home) return std::nullopt;
+        return value;
     }
-    return *pictures + "/Yellow Iron";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Application::PicturesFolder() {
+    auto home = AbsoluteFolder("HOME");
+    if (!home) home = HomeOfUser();
+    auto pictures = AbsoluteFolder("XDG_PICTURES_DIR");
+    if (!pictures && home) pictures = PicturesOfUserDirs(*home);
+    if (!pictures && home) pictures = *home + "/Pictures";
+    return pictures ? *pictures + "/Yellow Iron" : std::string();
 }
 
 void Application::Quit() { State().quit = true; }

@@ -29,8 +29,9 @@ public:
     // The default above, from the environment as it is now; nothing is created.
     static std::string DefaultDataFolder();
     static void SetDataFolder(const std::string& path);
-    // Where the player's screenshots go: "Yellow Iron" in $XDG_PICTURES_DIR, else in
-    // ~/Pictures (absolute values only, as above); empty when there is no home.
+    // Where the player's screenshots go: "Yellow Iron" in $XDG_PICTURES_DIR, else in the
+    // pictures folder of the desktop's user-dirs.dirs, else in ~/Pictures (absolute values
+    // only, as above); empty when there is no home.
     static std::string PicturesFolder();
 
     static void Quit();

@@ -1,11 +1,14 @@
 // Where progress and the log are kept: the per-user data folder, never the working folder.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -68,6 +71,41 @@ TEST(DataFolderWithoutHome, IsTheUsersOwnOrNoneButNeverUnderTheWorkingFolder) {
             EXPECT_EQ(folder.front(), '/') << folder;
             EXPECT_NE(folder.find("/.local/share/yellow-iron"), std::string::npos) << folder;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where F9's screenshots go, from the environment and the desktop's user-dirs.dirs.
+TEST(PicturesFolder, FollowsTheEnvironmentThenTheDesktopsUserDirsThenTheHome) {
+    testing_support::TempDir home;
+    Env homeVar("HOME", home.Path());
+    Env config("XDG_CONFIG_HOME", std::nullopt);
+    std::filesystem::create_directories(home.Path() + "/.config");
+    struct Case {
+        const char* what;
+        std::optional<std::string> variable;  // XDG_PICTURES_DIR
+        std::optional<std::string> userDirs;  // the line in ~/.config/user-dirs.dirs
+        std::string folder;                   // under the home
+    };
+    const Case cases[] = {
+        {"nothing said", std::nullopt, std::nullopt, "/Pictures/Yellow Iron"},
+        {"the desktop's folder", std::nullopt, "XDG_PICTURES_DIR=\"$HOME/Bilder\"", "/Bilder/Yellow Iron"},
+        {"a folder turned off", std::nullopt, "XDG_PICTURES_DIR=\"$HOME/\"", "/Pictures/Yellow Iron"},
+        {"a relative one", std::nullopt, "XDG_PICTURES_DIR=\"Bilder\"", "/Pictures/Yellow Iron"},
+        {"the variable first", home.Path() + "/Shots", "XDG_PICTURES_DIR=\"$HOME/Bilder\"", "/Shots/Yellow Iron"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env variable("XDG_PICTURES_DIR", c.variable);
+        std::filesystem::remove(home.Path() + "/.config/user-dirs.dirs");
+        if (c.userDirs) {
+            std::ofstream(home.Path() + "/.config/user-dirs.dirs")
+                << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" << *c.userDirs << "\n";
+        }
+        EXPECT_EQ(engine::Application::PicturesFolder(), home.Path() + c.folder);
     }
 }
 
