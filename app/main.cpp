@@ -109,6 +109,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
 
 std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
     engine::GameWindowSettings settings;
+    settings.window.desktopId = "org.yellowiron.YellowIron";  // the installed desktop entry's id
     if (options.font) settings.fontPath = *options.font;
     if (options.window) {
         settings.window.width = options.window->first;

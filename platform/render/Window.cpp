@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,6 +50,11 @@ glm::ivec2 FirstSize(const WindowSettings& settings, const std::string& driver) 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+    if (!settings.desktopId.empty()) {
+        // SDL reads these when the video starts: X11's window class and Wayland's app id.
+        setenv("SDL_VIDEO_X11_WMCLASS", settings.desktopId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.desktopId.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     // Touches arrive as touches; the mouse is handled on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -11,6 +11,9 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Yellow Iron";
+    // The name the desktop knows the program by (its desktop entry's id), so the task bar shows
+    // the entry's icon and name for the window; empty: SDL's own.
+    std::string desktopId;
     int width = 1280;  // in screen points; the drawable may have more pixels (high DPI)
     int height = 720;
     bool hidden = false;  // tests and benchmarks draw without showing it
