@@ -3,6 +3,7 @@
 #include "BestRun.h"
 
 #include "progress/BrawnManager.h"
+#include "ui/framework/GameFreeze.h"
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
@@ -128,12 +129,11 @@ void GameMangere::StartSomeWait() { StartSequence(SomeWait()); }
 
 engine::Task GameMangere::SomeWait() {
     co_await engine::WaitSeconds(5.0f);
-    engine::Time::SetGameSpeed(0.0f);
     LevelWin();
 }
 
 void GameMangere::LevelWin() {
-    engine::Time::SetGameSpeed(0.0f);
+    GameFreeze::Hold(GameFreeze::Reason::Result);
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);
@@ -221,7 +221,7 @@ void GameMangere::Pause_function() {
     GamePause = true;
     SetMuted(GamePlaySoung, true);
     engine::SetActive(PausePanel, true);
-    engine::Time::SetGameSpeed(0.0f);
+    GameFreeze::Hold(GameFreeze::Reason::Pause);
 }
 
 void GameMangere::Resume_function() {
@@ -229,7 +229,7 @@ void GameMangere::Resume_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::SetActive(PausePanel, false);
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Pause);
 }
 
 void GameMangere::RePlay_function() {
@@ -237,7 +237,7 @@ void GameMangere::RePlay_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::Scenes::LoadAsync("gameplay");
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
 }
 
 void GameMangere::MainMenu_function() {
@@ -245,7 +245,7 @@ void GameMangere::MainMenu_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::Scenes::LoadAsync("Mainmenu");
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
 }
 
 void GameMangere::NextLevel_function() { MainMenu_function(); }

@@ -1,15 +1,15 @@
 #include "LoadHomeScene.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "LevelPanels.h"
 #include "LoadPanel.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
 
 void LoadHomeScene::OnStart() {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     HideLevelPanels();
     LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
     if (!panel) return;

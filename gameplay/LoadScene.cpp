@@ -1,17 +1,17 @@
 #include "LoadScene.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "LevelPanels.h"
 #include "LoadPanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
 
 void LoadScene::OnStart() {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
     HideLevelPanels();
     if (!panel) return;

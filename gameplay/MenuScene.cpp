@@ -1,15 +1,15 @@
 #include "MenuScene.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
-#include "platform/core/Time.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 
 namespace game {
 
 void MenuScene::OnStart() {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     UIManager::Instance().ShowPanel<MainPanel>();
     Invoke([this] { ShowAd(); }, 0.5f);
 }

@@ -1,13 +1,13 @@
 #include "StartScene.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "StartPanel.h"
-#include "platform/core/Time.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
 
 void StartScene::OnStart() {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     UIManager::Instance().ShowPanel<StartPanel>();
 }
 

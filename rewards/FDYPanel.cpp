@@ -1,5 +1,6 @@
 #include "FDYPanel.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "LuckyMotion.h"
 #include "LuckyReward.h"
 #include "audio/BKMusic.h"
@@ -8,7 +9,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "ui/framework/UIManager.h"
 
@@ -33,13 +33,13 @@ void FDYPanel::ToRainForm() {
 void FDYPanel::ShowPanel() {
     BasePanel::ShowPanel();
     StartSequence(ShowItem());
-    engine::Time::SetGameSpeed(0.0f);
+    GameFreeze::Hold(GameFreeze::Reason::Reward);
 }
 
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     if (engine::SceneObject* rain = engine::World::Get().FindWithTag("FDY")) engine::World::Get().Destroy(*rain);
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Reward);
 }
 
 engine::Task FDYPanel::ShowItem() { return LuckyMotion::PopAndRock(fdItem); }

@@ -1,9 +1,9 @@
 #include "LuckyReward.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "MenuLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
 
@@ -23,7 +23,7 @@ int GrantLuckyReward() {
     int k = engine::Random::Range(0, 6);
     LuckyOutcome outcome = LuckyOutcomeOf(k);
     engine::Log::Info(outcome.log);
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Reward);
     SaveAction(nullptr, [&] { BrawnManager::Instance().AddBrawns(outcome.energy); }, [outcome] {
         MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
             MenuLinks::ChangeBrawn();

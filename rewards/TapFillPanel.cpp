@@ -1,5 +1,6 @@
 #include "TapFillPanel.h"
 
+#include "ui/framework/GameFreeze.h"
 #include <string>
 
 #include "audio/BKMusic.h"
@@ -27,7 +28,7 @@ void RequestTapVideo(void (*reward)()) {
 
 void LeaveTapBag() {
     if (engine::SceneObject* bag = engine::World::Get().FindWithTag("FD")) engine::World::Get().Destroy(*bag);
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Reward);
 }
 
 }  // namespace game

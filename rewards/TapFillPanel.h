@@ -6,8 +6,8 @@
 // btnMax) in their own order; this base only reaches them.
 #include <functional>
 
+#include "ui/framework/GameFreeze.h"
 #include "platform/core/Sequence.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "ui/framework/BasePanel.h"
@@ -26,7 +26,7 @@ class TapFillPanel : public BasePanel {
 public:
     void ShowPanel() override {
         BasePanel::ShowPanel();
-        engine::Time::SetGameSpeed(0.0f);
+        GameFreeze::Hold(GameFreeze::Reason::Reward);
     }
 
     void HidePanel(std::function<void()> cellBack) override {

@@ -85,7 +85,21 @@ TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
     EXPECT_FALSE(game::GameMangere::instance->GamePause) << "the pause panel leaves the manager's flag alone";
 }
 
-TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAgain) {
+// The settings opened over a level stop its clock as the pause panel does, until they close.
+TEST_F(HudPanels, SettingsOverALevelStopTheCountdownUntilClosed) {
+    Play(5);
+    UntilHud();
+    Tap("SettingBtn");
+    ASSERT_TRUE(Open("SettingPanel"));
+    std::string clock = game::Timer::instance->TimeNum;
+    StepSeconds(3.0f);
+    EXPECT_EQ(game::Timer::instance->TimeNum, clock);
+    Tap("Close");
+    StepSeconds(2.0f);
+    EXPECT_NE(game::Timer::instance->TimeNum, clock) << "the countdown runs again";
+}
+
+TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndTheLevelStaysPaused) {
     Play(5);
     game::BrawnManager::Instance().SetBrawns(0);
     UntilHud();
@@ -93,10 +107,12 @@ TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAga
     Tap("Restart");
     EXPECT_TRUE(Open("BrawnPanel"));
     EXPECT_TRUE(Open("PausePanel"));
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    std::string clock = game::Timer::instance->TimeNum;
+    StepSeconds(3.0f);
+    EXPECT_EQ(game::Timer::instance->TimeNum, clock) << "the countdown stands under both panels";
 }
 
-TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndTheMusicPairSwitchesAll) {
+TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndEitherPairSwitchesAllAndShowsIt) {
     Play(5);
     UntilHud();
     auto& progress = game::BrawnManager::Instance();
@@ -116,7 +132,15 @@ TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndTheMusicPairSwitc
     EXPECT_EQ(progress.SoundValue(), 1.0f);
     EXPECT_NE(Shown("MusicClose"), nullptr);
     EXPECT_EQ(Shown("MusicOpen"), nullptr);
-    EXPECT_NE(Shown("SoundOpen"), nullptr) << "only the music pair flips";
+    EXPECT_NE(Shown("SoundClose"), nullptr) << "the sound line says what is so";
+    EXPECT_EQ(Shown("SoundOpen"), nullptr);
+    Tap("SoundClose");
+    EXPECT_EQ(progress.MusicValue(), 0.0f);
+    EXPECT_EQ(progress.SoundValue(), 0.0f);
+    EXPECT_NE(Shown("SoundOpen"), nullptr) << "tapped, the sound line changes";
+    EXPECT_NE(Shown("MusicOpen"), nullptr);
+    Tap("SoundOpen");
+    EXPECT_EQ(progress.SoundValue(), 1.0f);
     Tap("Close");
     EXPECT_EQ(Requests("ADShowNative").back(), "106");
     StepSeconds(1.0f);

@@ -1,8 +1,8 @@
 #include "PausePanel.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
-#include "platform/core/Time.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LevelTravel.h"
 
@@ -16,14 +16,14 @@ void PausePanel::Init() {
 
 void PausePanel::ShowPanel() {
     BasePanel::ShowPanel();
-    engine::Time::SetGameSpeed(0.0f);
+    GameFreeze::Hold(GameFreeze::Reason::Pause);
     AdShow::AdPause();
 }
 
 // The fade-out starts before time runs again, so its game-time part proceeds at once.
 void PausePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Pause);
     AdShow::AdInGame();
 }
 

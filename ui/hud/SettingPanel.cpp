@@ -9,7 +9,9 @@
 #include "progress/BrawnManager.h"
 #include "rewards/ExitPanel.h"
 #include "rewards/LogoutPanel.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/GamePanel.h"
 
 namespace game {
 
@@ -35,22 +37,19 @@ void SettingPanel::Init() {
         UIManager::Instance().HidePanel<SettingPanel>();
         BKMusic::Click();
     });
-    if (musicOpenBtn) musicOpenBtn->onClick.AddListener([self] {
-        if (SettingPanel* panel = self.Get()) {
-            Show(panel->musicCloseBtn, true);
-            Show(panel->musicOpenBtn, false);
-        }
-        if (BKMusic* music = BKMusic::Instance()) music->OpenSounds();
-        BKMusic::Click();
-    });
-    if (musicCloseBtn) musicCloseBtn->onClick.AddListener([self] {
-        if (SettingPanel* panel = self.Get()) {
-            Show(panel->musicCloseBtn, false);
-            Show(panel->musicOpenBtn, true);
-        }
-        if (BKMusic* music = BKMusic::Instance()) music->StopSounds();
-        BKMusic::Click();  // plays at volume 0 now
-    });
+    // Either pair switches all audio, music and sound effects together, and both then show
+    // the stored state (a pair left as it was would read "On" over silence).
+    auto switchAll = [self](bool on) {
+        if (BKMusic* music = BKMusic::Instance()) on ? music->OpenSounds() : music->StopSounds();
+        if (SettingPanel* panel = self.Get()) panel->ShowSwitches();
+        BKMusic::Click();  // at volume 0 once switched off
+    };
+    for (auto* button : {&musicOpenBtn, &soundOpenBtn}) {
+        if (*button) (*button)->onClick.AddListener([switchAll] { switchAll(true); });
+    }
+    for (auto* button : {&musicCloseBtn, &soundCloseBtn}) {
+        if (*button) (*button)->onClick.AddListener([switchAll] { switchAll(false); });
+    }
     auto ghosts = [self](bool shown) {
         SetGhostsShown(shown);
         if (SettingPanel* panel = self.Get()) {
@@ -79,8 +78,7 @@ void SettingPanel::ApplyChannel(const ChannelObj& channel) {
     }
 }
 
-void SettingPanel::ShowPanel() {
-    BasePanel::ShowPanel();
+void SettingPanel::ShowSwitches() {
     BrawnManager& progress = BrawnManager::Instance();
     bool musicOff = progress.MusicValue() == 0.0f;
     Show(musicOpenBtn, musicOff);
@@ -90,11 +88,20 @@ void SettingPanel::ShowPanel() {
     Show(soundCloseBtn, !soundOff);
     Show(ghostOpenBtn, !GhostsShown());
     Show(ghostCloseBtn, GhostsShown());
+}
+
+// Opened over a level, the settings stop its clock as the pause panel does (the player's hands
+// are off the machine); in the menu there is nothing to stop.
+void SettingPanel::ShowPanel() {
+    BasePanel::ShowPanel();
+    if (UIManager::Instance().panelDic.contains(GamePanel::PanelName)) GameFreeze::Hold(GameFreeze::Reason::Settings);
+    ShowSwitches();
     ClientIdeSystem::Request(ClientIde::Native, "101", true);
 }
 
 void SettingPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
+    GameFreeze::Release(GameFreeze::Reason::Settings);
     AdShow::AdHome();
 }
 

@@ -29,6 +29,9 @@ public:
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;
 
+    // Each pair shows the stored factor, music and sound alike.
+    void ShowSwitches();
+
     // What the channel record decides here: the sound buttons. The logout button and the mail
     // line follow it through the template's channel switches.
     void ApplyChannel(const ChannelObj& channel);

@@ -1,8 +1,8 @@
 #include "ApologizeFDPanel.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "rewards/FDPanel.h"
 #include "ui/framework/SaveAction.h"
@@ -37,7 +37,7 @@ void ApologizeFDPanel::Init() {
 void ApologizeFDPanel::GetReward() {
     const Outcome& row = kOutcomes[engine::Random::Range(0, 6)];
     engine::Log::Info(row.log);
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::Release(GameFreeze::Reason::Reward);
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<FDPanel>();  // the themed bag, when one is up as well
     const int energy = row.energy;

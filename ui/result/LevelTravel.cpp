@@ -1,8 +1,8 @@
 #include "LevelTravel.h"
 
+#include "ui/framework/GameFreeze.h"
 #include "bridge/AdShow.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
@@ -10,8 +10,10 @@
 
 namespace game {
 
+// Time runs again first, also when the energy panel then opens over the level's panel instead
+// (its hide runs on game time); a won level's clock stands all the same.
 bool SpendEnergyForLevel(const std::function<void()>& alsoSave) {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     BrawnManager& progress = BrawnManager::Instance();
     if (progress.Brawns() < 1) {
         UIManager::Instance().ShowPanel<BrawnPanel>();
@@ -30,7 +32,7 @@ void RestartLevel() {
 }
 
 void GoHomeFromLevel() {
-    engine::Time::SetGameSpeed(1.0f);
+    GameFreeze::ReleaseAll();
     engine::Scenes::Load("LoadHomeScene");
     AdShow::AdHome();
 }

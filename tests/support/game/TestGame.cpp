@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace testing_support {
@@ -24,6 +25,7 @@ void ResetGame() {
     engine::Audio::Close();
     game::BrawnManager::ResetForTests();
     game::UIManager::ResetForTests();
+    game::GameFreeze::ReleaseAll();
     game::LanguageManager::ResetForTests();
     game::LanguageManager::ClearOverride();
     game::ClientIdeMessage::Instance.Reset();
