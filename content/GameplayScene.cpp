@@ -223,8 +223,14 @@ Hud BuildHud() {
     // on a tall screen too.
     SceneObject& bladeLabel = UiObject("BladeLabel", &hud.bulldozerTool->transform(), {0, 0}, {215, 335}, {340, 34});
     AddText(bladeLabel, "推铲", "Blade", 26);
-    hud.blade = &MakeSlider("BladeSlider", &hud.bulldozerTool->transform(), {0, 0}, {215, 290}, {340, 36}, -15, 25, 0);
+    // Raised to the left, lowered to the right, and at its lowest the blade rests on the ground:
+    // any lower and it dug in and held the machine to a crawl, with nothing to say why.
+    hud.blade = &MakeSlider("BladeSlider", &hud.bulldozerTool->transform(), {0, 0}, {215, 290}, {340, 36}, -15, 6, 0);
     hud.blade->sceneObject().tag = "Slider";
+    SceneObject& up = UiObject("BladeUpMark", &hud.bulldozerTool->transform(), {0, 0}, {95, 335}, {110, 34});
+    AddText(up, "▲ 升起", "▲ up", 24).hitTestable = false;
+    SceneObject& down = UiObject("BladeDownMark", &hud.bulldozerTool->transform(), {0, 0}, {335, 335}, {110, 34});
+    AddText(down, "放下 ▼", "down ▼", 24).hitTestable = false;
 
     hud.excavatorAll = &Group("ExxcavatorAllTools", root, false);
     hud.excavatorDrive = &Group("ExcavatorInDriveMode", &hud.excavatorAll->transform(), true);

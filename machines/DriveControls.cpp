@@ -119,7 +119,9 @@ void DriveControls::Update() {
     ModeSwitch();
     DumperBed();
     if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
-        float direction = KeyPair("f", "r") + KeyPair("pad down", "pad up");
+        // The blade's angle turns its front down into the ground as it grows: raising is the
+        // smaller angle.
+        float direction = KeyPair("r", "f") + KeyPair("pad up", "pad down");
         if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * engine::Time::DeltaTime());
     }
 
