@@ -4,6 +4,7 @@
 
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
+#include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
@@ -61,14 +62,21 @@ void GameMangere::OnStart() {
     LevelDone = false;
     TaskComplete = false;
     if (engine::TextLabel* label = LevelNumbe.Get()) label->text = std::to_string(PlayLevel());
-    if (engine::TextLabel* label = GameCoins.Get()) {
-        label->text = std::to_string(engine::Store::Current().GetInt(ProgressKeys::GameCash));
-    }
+    ShowCoins();
     ClickSound = GetComponent<engine::SoundSource>();
 }
 
 void GameMangere::Update() {
+    ShowCoins();
     if (!LevelDone) LevelComplete();
+}
+
+// The player's coin balance, kept up as a reward over the level adds to it (the key the caption
+// once read, "GameCash", was never written, so every player read 0).
+void GameMangere::ShowCoins() {
+    engine::TextLabel* label = GameCoins.Get();
+    std::string coins = std::to_string(BrawnManager::Instance().Coins());
+    if (label && label->text != coins) label->text = coins;
 }
 
 void GameMangere::LevelComplete() {

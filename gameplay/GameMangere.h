@@ -38,6 +38,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void ShowCoins();
 
     void LevelComplete();
     void LevelWin();

@@ -20,7 +20,6 @@ inline constexpr std::string_view PlayLevelNumber = "ExcavatorPlayLevelNumber";
 inline constexpr std::string_view UnLockLevel = "UnLockLevel";
 inline constexpr std::string_view NextLevelcompelet = "NextLevelcompelet";
 inline constexpr std::string_view Rateme = "Rateme";
-inline constexpr std::string_view GameCash = "GameCash";
 
 // Shop.
 inline constexpr std::string_view HaulvanePackGetState = "HaulvanePackGetState";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameplayTest.h"
+#include "progress/BrawnManager.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Time.h"
@@ -188,14 +189,14 @@ class LegacyUnlock : public GameplayTest, public ::testing::WithParamInterface<U
 TEST_P(LegacyUnlock, AWinRaisesTheCounterByOneButNeverLeavesItAtTen) {
     auto& store = engine::Store::Current();
     store.SetInt(game::ProgressKeys::UnLockLevel, GetParam().before);
-    store.SetInt(game::ProgressKeys::GameCash, 300);
+    game::BrawnManager::Instance().AddCoins(300);
     Load(GetParam().level);
     StepFrames(1);
     manager().TaskComplete = true;
     StepFrames(1);
     ASSERT_TRUE(WinShown());
     EXPECT_EQ(store.GetInt(game::ProgressKeys::UnLockLevel), GetParam().after);
-    EXPECT_EQ(store.GetInt(game::ProgressKeys::GameCash), 300) << "no coins are paid";
+    EXPECT_EQ(game::BrawnManager::Instance().Coins(), 300) << "no coins are paid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, LegacyUnlock,

@@ -1,6 +1,8 @@
 // The HUD, pause, settings and message panels over the shipped gameplay scene.
 #include <gtest/gtest.h>
 
+#include "platform/ui/TextLabel.h"
+
 #include "HudFixture.h"
 #include "audio/LanguageManager.h"
 #include "gameplay/GameMangere.h"
@@ -83,6 +85,19 @@ TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
     StepSeconds(1.0f);
     EXPECT_FALSE(UIManager::Instance().panelDic.contains("PausePanel")) << "gone after its fade";
     EXPECT_FALSE(game::GameMangere::instance->GamePause) << "the pause panel leaves the manager's flag alone";
+}
+
+// The caption beside the level number shows the player's coins, and keeps up with them.
+TEST_F(HudPanels, TheCoinsCaptionShowsTheBalance) {
+    game::BrawnManager::Instance().AddCoins(700);
+    Play(3);
+    StepFrames(2);
+    engine::SceneObject* coins = world().Find("GameCoins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<engine::TextLabel>()->text, "700");
+    game::BrawnManager::Instance().AddCoins(300);  // a reward over the level
+    StepFrames(1);
+    EXPECT_EQ(coins->GetComponent<engine::TextLabel>()->text, "1000");
 }
 
 // The settings opened over a level stop its clock as the pause panel does, until they close.
