@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TransparencyGroup.h"
 #include "ui/result/LostPanel.h"
+#include "ui/result/SiteCompletePanel.h"
 #include "ui/result/WinPanel.h"
 
 namespace content {
@@ -41,6 +42,15 @@ void BuildLostPanel(engine::SceneObject& root) {
     panel.homeBtn->backKey = true;
 }
 
+void BuildSiteCompletePanel(engine::SceneObject& root) {
+    engine::SceneObject* box = nullptr;
+    auto& panel = PanelFrame<game::SiteCompletePanel>(root, {720, 420}, "工地完工", "Site Complete", box);
+    engine::SceneObject& line = UiObject("Message", &box->transform(), kCentre, {0, 30}, {640, 110});
+    AddText(line, "十关全部完成,整个工地都干完了!", "All ten levels done: the whole site is finished!", 30);
+    panel.homeBtn = &MakeButton("Menu", &box->transform(), {0.5f, 0.0f}, {0, 90}, {240, 90}, "主菜单", "Menu");
+    panel.fadeTime = 0.6f;
+}
+
 void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
     engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
@@ -56,6 +66,7 @@ void RegisterPanelTemplates() {
     }});
     Register(game::WinPanel::PanelName, BuildWinPanel);
     Register(game::LostPanel::PanelName, BuildLostPanel);
+    Register(game::SiteCompletePanel::PanelName, BuildSiteCompletePanel);
     RegisterHudTemplates();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/level/LevelPanel.h"
 #include "ui/menu/MainPanel.h"
 #include "ui/result/LostPanel.h"
+#include "ui/result/SiteCompletePanel.h"
 #include "ui/result/WinPanel.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace game {
 void HideLevelPanels() {
     UIManager& ui = UIManager::Instance();
     ui.HidePanel<WinPanel>();
+    ui.HidePanel<SiteCompletePanel>();
     ui.HidePanel<LostPanel>();
     ui.HidePanel<PausePanel>();
     ui.HidePanel<LevelPanel>();

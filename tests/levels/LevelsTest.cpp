@@ -98,10 +98,11 @@ std::string RecordedPoseHash(int level) {
 }
 
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
-// on Next (where it is drawn) starts the following level.
+// on Next (where it is drawn) starts the following level; after the last, it shows that the
+// site is finished and leads home.
 class EveryLevel : public Levels, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
+TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSite) {
     for (int level : {GetParam()}) {
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 160.0);
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
@@ -126,11 +127,24 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOne) {
         ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
             << "level " << level << ": Next cannot be touched: " << whyNot;
         StepFrames(3);
+        if (level == game::kLevelCount) {
+            // The last level's Next ends the game: the site is finished, and the menu follows.
+            StepSeconds(1.0f);
+            engine::SceneObject* menu = world().Find("Menu");
+            ASSERT_TRUE(menu && menu->ActiveInHierarchy()) << "the site-complete screen shows";
+            EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
+            ASSERT_TRUE(engine::Finger::Tap(*menu, engine::Finger::NewId(), &whyNot)) << whyNot;
+            StepFrames(3);
+            AnswerHost("callImgArr", "2");  // no picture for the loading screen
+            StepSeconds(4.0f);
+            EXPECT_EQ(engine::Scenes::Active().name, "Mainmenu");
+            continue;
+        }
         ASSERT_EQ(engine::Scenes::Active().name, "LoadScene") << "level " << level;
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
         EXPECT_EQ(engine::Scenes::Active().name, "gameplay") << "level " << level;
-        EXPECT_EQ(game::PlayLevel(), level % game::kLevelCount + 1) << "after the last comes the first";
+        EXPECT_EQ(game::PlayLevel(), level + 1);
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";

@@ -12,6 +12,7 @@
 #include "tests/support/game/TestPanels.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"
+#include "ui/result/SiteCompletePanel.h"
 #include "ui/result/WinPanel.h"
 #include "ui/shop/BrawnPanel.h"
 
@@ -147,15 +148,23 @@ TEST_F(ResultPanels, NextWithOneEnergyAfterLevelThreeSpendsItAndStartsLevelFour)
     EXPECT_EQ(Scene(), "LoadScene");
 }
 
-TEST_F(ResultPanels, NextAfterLevelTenGoesRoundToLevelOneWithMemoryAndStoreInStep) {
+// The last level's Next ends the game: the site-complete screen, whose button goes home for
+// no energy, instead of level 1 with no word that the site is finished.
+TEST_F(ResultPanels, NextAfterLevelTenShowsTheSiteCompleteAndItsButtonGoesHome) {
     Playing(10, 10, 2);
     auto& panel = static_cast<WinPanel&>(End(Result::Win));
     Click(panel.nextBtn);
-    EXPECT_EQ(BrawnManager::Instance().tempLevelId, 1);
-    EXPECT_EQ(engine::Store::Current().GetInt(game::ProgressKeys::PlayLevelNumber), 1);
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 1);
+    auto& panels = game::UIManager::Instance().panelDic;
+    ASSERT_TRUE(panels.contains(game::SiteCompletePanel::PanelName));
+    auto* ending = static_cast<game::SiteCompletePanel*>(panels[game::SiteCompletePanel::PanelName].Get());
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(BrawnManager::Instance().tempLevelId, 10);
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), 2) << "nothing spent";
+    StepSeconds(1.0f);
+    Click(ending->homeBtn);
     StepFrames(1);
-    EXPECT_EQ(Scene(), "LoadScene");
+    EXPECT_EQ(Scene(), "LoadHomeScene");
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), 2);
 }
 
 struct NoEnergyCase {

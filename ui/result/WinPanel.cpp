@@ -1,6 +1,7 @@
 #include "WinPanel.h"
 
 #include "LevelTravel.h"
+#include "SiteCompletePanel.h"
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
 #include "bridge/ClientIde.h"
@@ -10,6 +11,7 @@
 #include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
 #include "audio/LanguageManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace game {
 
@@ -35,8 +37,13 @@ void WinPanel::HidePanel(std::function<void()> cellBack) {
 
 void WinPanel::Next() {
     BrawnManager& progress = BrawnManager::Instance();
-    // After the last level play goes round to the first; memory and store stay in step.
-    const int next = progress.tempLevelId >= kLevelCount ? 1 : progress.tempLevelId + 1;
+    // After the last level the site is finished: its ending, and from there the menu.
+    if (progress.tempLevelId >= kLevelCount) {
+        UIManager::Instance().HidePanel<WinPanel>();
+        UIManager::Instance().ShowPanel<SiteCompletePanel>();
+        return;
+    }
+    const int next = progress.tempLevelId + 1;
     if (!SpendEnergyForLevel([next] { SetPlayLevel(next); })) return;
     progress.tempLevelId = next;
     engine::Scenes::Load("LoadScene");

@@ -8,6 +8,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiRect.h"
 #include "ui/result/LostPanel.h"
+#include "ui/result/SiteCompletePanel.h"
 #include "ui/result/WinPanel.h"
 #include "ui/shop/BrawnPanel.h"
 
@@ -54,6 +55,10 @@ void RegisterResultPanels() {
     engine::Resources::RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::LostPanel>(root);
         panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
+        panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
+    }});
+    engine::Resources::RegisterTemplate("UI/SiteCompletePanel", engine::Template{"SiteCompletePanel", [](engine::SceneObject& root) {
+        auto& panel = PanelShell<game::SiteCompletePanel>(root);
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
     engine::Resources::RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
