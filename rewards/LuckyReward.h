@@ -13,7 +13,7 @@ struct LuckyOutcome {
 
 // Outcome k of 0..5.
 LuckyOutcome LuckyOutcomeOf(int k);
-// Draws an outcome, grants it, sets the time scale to 1 and opens the notice, whose button
+// Draws an outcome, grants it, lets the level's time go (the bag held it) and opens the notice, whose button
 // refreshes the main menu's energy and coin labels. The outcome drawn.
 int GrantLuckyReward();
 

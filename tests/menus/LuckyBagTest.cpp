@@ -119,6 +119,7 @@ TEST_F(LuckyBag, GameTimeStandsStillWhileTheBagIsUpAndTheBagGoesWithThePanel) {
 
 TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu) {
     std::set<int> grants;
+    std::set<bool> icons;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         TearDown();
         SetUp();
@@ -139,12 +140,16 @@ TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu
         game::TipsPanel* tips = Open<game::TipsPanel>();
         ASSERT_TRUE(tips && Shown<game::TipsPanel>());
         EXPECT_EQ(tips->countText->text, std::to_string(granted));
-        EXPECT_EQ(tips->image->sprite, tips->sprites[1]) << "the energy icon for an energy grant";
+        // The outcome table's notice: the coin icon for the rows whose line names coins.
+        const bool coinRow = log->Contains("金币");
+        EXPECT_EQ(tips->image->sprite, tips->sprites[coinRow ? 0 : 1]) << (coinRow ? "coin row" : "energy row");
+        icons.insert(coinRow);
         EXPECT_EQ(Open<game::MainPanel>()->brawns->text, "10/10") << "not before the notice is acknowledged";
         Tap(tips->getBtn->sceneObject());
         EXPECT_EQ(Open<game::MainPanel>()->brawns->text, std::to_string(10 + granted) + "/10");
     }
     EXPECT_EQ(grants, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(icons, (std::set<bool>{false, true})) << "both kinds of row came up";
 }
 
 TEST_F(LuckyBag, ASkippedVideoGrantsNothingAndSaysNothing) {
