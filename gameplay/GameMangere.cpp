@@ -1,6 +1,7 @@
 #include "GameMangere.h"
 
 #include "BestRun.h"
+#include "Timer.h"
 
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
@@ -142,6 +143,7 @@ engine::Task GameMangere::SomeWait() {
 
 void GameMangere::LevelWin() {
     GameFreeze::Hold(GameFreeze::Reason::Result);
+    if (Timer* clock = Timer::instance.Get()) clock->Stop();
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);

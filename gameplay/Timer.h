@@ -24,9 +24,13 @@ public:
 
     // One countdown step of the given scaled time.
     void Step(float deltaTime);
+    // A won level's clock stands from then on, even once a panel over the win lets time run
+    // again (the energy panel, opened when Next or Restart finds no energy).
+    void Stop() { stopped_ = true; }
 
 private:
     bool started_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace game

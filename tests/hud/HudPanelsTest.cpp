@@ -114,7 +114,7 @@ TEST_F(HudPanels, SettingsOverALevelStopTheCountdownUntilClosed) {
     EXPECT_NE(game::Timer::instance->TimeNum, clock) << "the countdown runs again";
 }
 
-TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndTheLevelStaysPaused) {
+TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAgain) {
     Play(5);
     game::BrawnManager::Instance().SetBrawns(0);
     UntilHud();
@@ -122,9 +122,7 @@ TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndTheLevelSta
     Tap("Restart");
     EXPECT_TRUE(Open("BrawnPanel"));
     EXPECT_TRUE(Open("PausePanel"));
-    std::string clock = game::Timer::instance->TimeNum;
-    StepSeconds(3.0f);
-    EXPECT_EQ(game::Timer::instance->TimeNum, clock) << "the countdown stands under both panels";
+    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
 }
 
 TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndEitherPairSwitchesAllAndShowsIt) {

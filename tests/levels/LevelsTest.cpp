@@ -25,6 +25,9 @@
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
 #include "tests/support/game/BatchLog.h"
+#include "content/Scenes.h"
+#include "gameplay/Timer.h"
+#include "host/OperatePush.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
@@ -212,6 +215,63 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     wholeOrNothing(
         start, [](const auto&, auto value) { return value(Keys::Brawns) == 3 && value(Keys::PlayLevelNumber) == 4; },
         [](const auto&, auto value) { return value(Keys::Brawns) == 4 && value(Keys::PlayLevelNumber) == 3; });
+}
+
+// Next on a won level without energy opens the energy panel over the win panel; the won
+// level's clock stands under it (it ran on to the lose panel before).
+TEST_F(Levels, AWonLevelsClockStandsUnderTheEnergyPanel) {
+    Outcome o = Play(3, "level3.json", 60.0);
+    ASSERT_TRUE(o.results.winAt.has_value());
+    game::BrawnManager::Instance().SetBrawns(0);
+    engine::SceneObject* next = nullptr;
+    for (auto* button : world().FindAllComponents<engine::Button>()) {
+        if (button->Name() == "Next") next = &button->sceneObject();
+    }
+    ASSERT_NE(next, nullptr);
+    if (engine::SceneObject* close = world().Find("RateClose"); close && close->ActiveInHierarchy()) {
+        ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId()));
+        StepFrames(2);
+    }
+    std::string whyNot;
+    ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot)) << whyNot;
+    StepFrames(3);
+    ASSERT_TRUE(game::UIManager::Instance().panelDic.contains("BrawnPanel"));
+    std::string clock = game::Timer::instance->TimeNum;
+    StepSeconds(5.0f);
+    EXPECT_EQ(game::Timer::instance->TimeNum, clock);
+    EXPECT_FALSE(watching->loseAt.has_value());
+}
+
+// A lucky-bag rain the host sends over a won level: closed, it goes wholly (its backdrop with
+// it), the win panel's Next can be touched again, and the won level stays frozen.
+TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
+    Outcome o = Play(3, "level3.json", 60.0);
+    ASSERT_TRUE(o.results.winAt.has_value());
+    if (engine::SceneObject* close = world().Find("RateClose"); close && close->ActiveInHierarchy()) {
+        ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId()));
+        StepFrames(2);
+    }
+    game::PushOperate(content::kBridgeReceiverName, "Lucky bag rain");
+    StepSeconds(1.0f);
+    auto& panels = game::UIManager::Instance().panelDic;
+    ASSERT_TRUE(panels.contains("FDYPanel"));
+    StepSeconds(6.0f);  // its close button comes late
+    engine::SceneObject* close = nullptr;
+    for (auto* button : world().FindAllComponents<engine::Button>()) {
+        if (button->sceneObject().ActiveInHierarchy() && button->Name() == "CloseBtn") close = &button->sceneObject();
+    }
+    ASSERT_NE(close, nullptr);
+    std::string whyNot;
+    ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId(), &whyNot)) << whyNot;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(panels.contains("FDYPanel")) << "the closed bag is gone";
+    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the won level stays frozen";
+    engine::SceneObject* next = nullptr;
+    for (auto* button : world().FindAllComponents<engine::Button>()) {
+        if (button->Name() == "Next") next = &button->sceneObject();
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(engine::Finger::Spot(*next, &whyNot)) << "Next is " << whyNot;
 }
 
 struct HelpCase {

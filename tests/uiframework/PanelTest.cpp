@@ -136,20 +136,31 @@ TEST_F(Panels, ASecondHideDoesNotDestroyANewerCopy) {
     EXPECT_EQ(UIManager::Instance().panelDic.count("TestPanel"), 1u);
 }
 
-TEST_F(Panels, AtGameSpeedZeroTheFormSlidesAwayButFadeAndDestructionWait) {
+// The fade-out runs on game time: a panel hidden while the game runs slowly fades slowly. One
+// closed while the game stands still (a won level under it) goes all the same, in real time,
+// so its backdrop never stays over the panel beneath.
+TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoesAllTheSame) {
     TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.5f);
+    engine::Time::SetGameSpeed(0.25f);
+    UIManager::Instance().HidePanel<TestPanel>();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(ref) << "half a second of fade takes two at a quarter speed";
+    StepSeconds(1.2f);
+    EXPECT_FALSE(ref);
+
+    panel = UIManager::Instance().ShowPanel<TestPanel>();
+    ref = panel;
+    StepSeconds(0.5f);
     engine::Time::SetGameSpeed(0.0f);
     UIManager::Instance().HidePanel<TestPanel>();
-    StepSeconds(2.0f);
-    EXPECT_TRUE(ref);
-    EXPECT_NEAR(panel->formTransForm->transform().LocalPosition().y, -1100.0f, 0.5f);
-    EXPECT_NEAR(panel->formTransForm->transform().LocalScale().x, 0.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(panel->panelCanvasGroup->alpha, 1.0f);
-    engine::Time::SetGameSpeed(1.0f);
-    StepSeconds(0.6f);
+    StepSeconds(0.2f);
+    ASSERT_TRUE(ref);
+    EXPECT_LT(panel->panelCanvasGroup->alpha, 1.0f) << "it fades in real time";
+    StepSeconds(0.5f);
     EXPECT_FALSE(ref);
+    engine::Time::SetGameSpeed(1.0f);
 }
 
 TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {

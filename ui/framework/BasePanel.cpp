@@ -6,6 +6,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
 
@@ -100,10 +101,12 @@ void BasePanel::PanelFadeOut() {
         done();
         return;
     }
-    // On game time: the fade and the destruction wait while the game stands still.
-    engine::Tweens::CreateSequence()
-        .Append(engine::UiTweens::Fade(*content, 0.0f, 0.5f))
-        .Join(engine::UiTweens::Fade(*whole, 0.0f, 0.5f).OnComplete(done));
+    // On game time, except for a panel closed while the game stands still for something else
+    // (a won level under a lucky bag or its notice): its dimmed backdrop would stay over the
+    // panel beneath it and catch every touch meant for that one.
+    auto fade = engine::Tweens::CreateSequence();
+    fade.Append(engine::UiTweens::Fade(*content, 0.0f, 0.5f)).Join(engine::UiTweens::Fade(*whole, 0.0f, 0.5f).OnComplete(done));
+    if (engine::Time::GameSpeed() == 0.0f) fade.SetRealTime();
 }
 
 void BasePanel::ButtonsAnime() {
