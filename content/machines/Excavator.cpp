@@ -3,7 +3,6 @@
 
 #include "content/MachineParts.h"
 #include "content/models/ExcavatorLook.h"
-#include "machines/BucketBlow.h"
 #include "machines/BucketLoad.h"
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
+#include "terrain/BucketBlow.h"
 #include "terrain/DWGDestroyer.h"
 
 namespace content {
@@ -176,8 +176,7 @@ void BuildExcavator(SceneObject& root) {
     }
 
     // The bucket knocks bricks loose the way the bulldozer's blade does, when the arm swings it;
-    // the blow reaches half a metre past the bucket, so a machine that came to rest a little
-    // short of the wall strikes it all the same.
+    // the blow reaches half a metre past the bucket.
     SceneObject& strike = Empty("DWGDestroyer", &bucket.transform(), {0.1f, -0.45f, 0});
     strike.AddComponent<engine::BoxCollider>(glm::vec3(2.0f, 1.6f, 2.0f))->SetTrigger(true);
     strike.AddComponent<game::DWGDestroyer>();

@@ -203,10 +203,25 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
     game::GameMangere::instance->ExxcavatorControlChange();
     StepSeconds(1.0f);
     EXPECT_EQ(bricksHeld(), all) << "nor does switching to the arm";
-    engine::Input::SetAxis("Horizontal1", "test", -1.0f);  // the house swings the bucket along the wall
-    StepSeconds(1.5f);
-    engine::Input::SetAxis("Horizontal1", "test", 0.0f);
-    EXPECT_LT(bricksHeld(), all) << "the bucket's blow does";
+    // The bucket rests against the wall: swung either way, even the way that takes it off the
+    // wall at once, its blow knocks bricks loose.
+    for (float way : {1.0f, -1.0f}) {
+        TearDown();
+        SetUp();
+        Load(2);
+        StepSeconds(1.0f);
+        Car().inputs.yAxis = 1.0f;
+        StepSeconds(5.0f);
+        Car().inputs.yAxis = 0.0f;
+        StepSeconds(0.3f);
+        game::GameMangere::instance->ExxcavatorControlChange();
+        StepSeconds(1.5f);
+        ASSERT_EQ(bricksHeld(), all);
+        engine::Input::SetAxis("Horizontal1", "test", way);
+        StepSeconds(1.5f);
+        engine::Input::SetAxis("Horizontal1", "test", 0.0f);
+        EXPECT_LT(bricksHeld(), all) << "the bucket's blow does, swung " << way;
+    }
 }
 
 TEST_F(Excavator, BrakedAsTheCheckpointDoesItStaysBrakedUntilTheBrakeButtonIsPressedAndReleased) {

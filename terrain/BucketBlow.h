@@ -1,7 +1,7 @@
 #pragma once
-// The bucket knocks bricks loose only when the arm swings it: its striker (the wall's blast
-// trigger beside it) is on while the bucket moves against the machine at a blow's speed, and
-// off while it is merely carried, so a machine driven into the wall meets it and stops there.
+// The excavator's bucket knocks bricks loose only with a blow: the wall's blast trigger beside
+// the bucket is on while the bucket moves against its machine at a blow's speed, and off while
+// it is merely carried, so a machine driven into the wall meets it and stops there.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
