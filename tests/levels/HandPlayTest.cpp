@@ -1,0 +1,44 @@
+// The levels won by hand: each recording (levelN-hand.json, played in the window with the mouse
+// and keys by someone reading only the screen, and kept with --record) replays in the shipped
+// scene, through real physics and frame for frame as it was played, to the win.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Time.h"
+#include "tests/support/game/ShippedLevel.h"
+#include "tests/support/game/TestGame.h"
+
+namespace {
+
+// The levels that have a recording of a win by hand.
+constexpr int kHandPlayed[] = {2, 7};
+
+class HandPlay : public testing_support::TestGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HandPlay, ItsRecordingWinsTheLevel) {
+    const int level = GetParam();
+    testing_support::EnterShippedLevel(level);
+    const std::string path = "../tests/levels/level" + std::to_string(level) + "-hand.json";
+    auto script = app::LoadScript(engine::Assets::Path(path));
+    ASSERT_TRUE(script.has_value()) << path;
+    ASSERT_FALSE(script->frameMicros.empty()) << path << " keeps the frame times it was played at";
+    app::ScriptPlayer player(*script);
+    player.TakeRecordedScreen();
+    player.Install();
+    app::Results results;
+    results.Install();
+    while (engine::Time::RealTime() < 300.0 && !results.winAt && !results.loseAt) {
+        StepFrames(1, player.NextFrameSecondsOr(1.0f / 60.0f));
+    }
+    ASSERT_TRUE(results.winAt.has_value()) << "level " << level << " by hand";
+    EXPECT_FALSE(results.loseAt.has_value()) << "level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandPlay, ::testing::ValuesIn(kHandPlayed),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
