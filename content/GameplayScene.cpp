@@ -11,7 +11,6 @@
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
-#include "models/MachineModel.h"
 #include "site/SiteFence.h"
 #include "site/SiteLook.h"
 #include "site/TaskGuide.h"
@@ -127,8 +126,6 @@ SceneObject& Worker(Transform* parent, glm::vec3 at, glm::vec3 facing) {
     return man;
 }
 
-void Cone(Transform* parent, glm::vec3 at) { PlaceProp("models/cone.glb", parent, at); }
-
 // The level's own objects: walls, the worker of level 3, cones along the way.
 void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     SceneObject& group = Node("Level" + std::to_string(level), groups);
@@ -139,8 +136,8 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     glm::vec3 path = def.zone.position - def.spawn.position;
     for (int i = 1; i <= 4; ++i) {
         glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
-        Cone(&group.transform(), along + glm::vec3(4.5f, 0, 0));
-        Cone(&group.transform(), along + glm::vec3(-4.5f, 0, 0));
+        PlaceCone(&group.transform(), along + glm::vec3(4.5f, 0, 0), level == 2);
+        PlaceCone(&group.transform(), along + glm::vec3(-4.5f, 0, 0), level == 2);
     }
     group.SetActive(false);
 }
@@ -322,7 +319,7 @@ void BuildGameplayScene(const LevelData& data) {
     BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
     BuildSky();
-    BuildSiteProps(data);
+    BuildSiteProps(data, level == 2);
     SetUpLayers();
     BuildDebrisEffects();
     Hud hud = BuildHud();

@@ -1,5 +1,6 @@
 #include "SiteTarget.h"
 
+#include "machines/CarController.h"
 #include "machines/LoadingCement.h"
 #include "platform/core/SceneObject.h"
 #include "progress/PlayLevel.h"
@@ -15,6 +16,13 @@ bool WallStanding(const engine::SceneObject& wall) {
 }
 
 engine::SceneObject* SiteTarget::Target(const glm::vec3& from) const {
+    if (engine::SceneObject* onFoot = worker.Get(); onFoot && onFoot->ActiveInHierarchy()) {
+        // The fuel point goes with the can; then the excavator's marker is where it is taken.
+        if (engine::SceneObject* fuel = fuelPoint.Get(); fuel && !fuel->IsDestroyed()) return fuel;
+        CarController* car = CarController::instance.Get();
+        engine::SceneObject* marker = car ? car->Destination.Get() : nullptr;
+        return marker && marker->ActiveInHierarchy() && !marker->IsDestroyed() ? marker : nullptr;
+    }
     engine::SceneObject* best = nullptr;
     float bestDistance = 0.0f;
     for (const auto& ref : walls) {

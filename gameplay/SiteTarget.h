@@ -1,6 +1,7 @@
 #pragma once
 // Where the player's task lies: the level's zone, or while a wall still stands, the wall (on
-// level 4, the truck the boxes are loaded into).
+// level 4, the truck the boxes are loaded into); on foot, the step of the fuel run: the fuel
+// point, then, with the can, the excavator's marker.
 // The task line, the marker over the target and the minimap all read it.
 #include <vector>
 
@@ -19,11 +20,13 @@ public:
 
     engine::Ref<engine::SceneObject> zone;                 // the level's task zone
     std::vector<engine::Ref<engine::SceneObject>> walls;   // the level's walls, if its task is a wall
+    engine::Ref<engine::SceneObject> worker;               // the worker on foot, if the level has a fuel run
+    engine::Ref<engine::SceneObject> fuelPoint;            // where the worker picks the can up
 
     void OnCreate() override { instance = this; }
 
-    // The wall still standing nearest to `from`, else level 4's truck or the zone; nothing when
-    // none is there.
+    // The fuel run's step while the worker is on foot; else the wall still standing nearest to
+    // `from`, else level 4's truck or the zone; nothing when none is there.
     engine::SceneObject* Target(const glm::vec3& from) const;
 };
 

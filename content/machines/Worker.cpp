@@ -1,8 +1,11 @@
 #include "Worker.h"
 
+#include <cmath>
+
 #include "MachineKit.h"
 #include "content/UiKit.h"
 #include "content/models/MachineModel.h"
+#include "content/site/SiteLook.h"
 #include "machines/CarController.h"
 #include "machines/LeftJoystick.h"
 #include "machines/LeftJoystickPlayerController.h"
@@ -13,6 +16,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/WalkerBody.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
@@ -55,6 +59,11 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     DrawnPart("Pad", &fuel.transform(), Mesh::Box(), kMarker, {0, 0.02f, 0}, {2.0f, 0.04f, 2.0f});
 
     SceneObject& worker = Pivot("FuelWorker", levelGroup, excavatorAt + kWorkerStart);
+    // The way the worker camera looks from behind the worker: at first towards the fuel drum.
+    const glm::vec3 toFuel = kFuelPoint - kWorkerStart;
+    Pivot("Heading", &worker.transform(), glm::vec3(0.0f))
+        .transform()
+        .SetLocalEulerAngles({0, glm::degrees(std::atan2(toFuel.x, toFuel.z)), 0});
     worker.tag = "walkingman";
     auto* body = worker.AddComponent<engine::RigidBody>();
     body->SetKinematic(true);  // walked by its controllers, not pushed about
@@ -128,7 +137,12 @@ void FollowWorker(engine::SceneObject& workerCam) {
     follow->targetTag = "walkingman";
     follow->distance = 7.0f;
     follow->height = 5.0f;
-    follow->facing = "WorkerLook";  // the figure turns, not the worker's root
+    // Behind the worker's heading, which turns only from one step of the run to the next, not
+    // behind the figure, which turns to its walk: held sideways, the stick walks the worker across
+    // the screen instead of in a circle that the camera follows round. Fence panels and cones
+    // are seen past, not dived in front of.
+    follow->facing = "Heading";
+    follow->obstacleLayers = engine::Physics::kAllLayers & ~((1u << kSeeThroughLayer) | (1u << kConeLayer));
 }
 
 void WireWorker(engine::SceneObject& worker, engine::SceneObject& workerJoyStick, engine::SceneObject& workerCam) {

@@ -140,6 +140,7 @@ void SetUpLayers() {
     engine::Physics::SetLayersCollide(kDebrisLayer, kDebrisLayer, true);
     engine::Physics::SetLayersCollide(kDebrisLayer, game::DWGColliderEnabler::kCatcherLayer, true);
     engine::Physics::SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
+    for (int other : {kMachineLayer, kDebrisLayer, kConeLayer}) engine::Physics::SetLayersCollide(kConeLayer, other, false);
 }
 
 void BuildDebrisEffects() {
@@ -172,13 +173,14 @@ void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint) {
     o.AddComponent<engine::ContactShadow>()->size = footprint;
 }
 
-void BuildSiteProps(const LevelData& data) {
+void BuildSiteProps(const LevelData& data, bool workerOnFoot) {
     (void)data;
     engine::SceneObject& root = engine::World::Get().CreateObject("SiteProps");
     engine::Transform* t = &root.transform();
     // Solid props stop machines: a box round each (size, centre height).
-    auto solid = [t](const char* path, glm::vec3 at, float yaw, glm::vec3 box) {
+    auto solid = [t](const char* path, glm::vec3 at, float yaw, glm::vec3 box, int layer = 0) {
         if (engine::SceneObject* prop = PlaceProp(path, t, at, yaw)) {
+            prop->layer = layer;
             prop->AddComponent<engine::BoxCollider>(box)->SetCenter({0, box.y * 0.5f, 0});
         }
     };
@@ -188,14 +190,25 @@ void BuildSiteProps(const LevelData& data) {
     solid("models/pipes.glb", {-16, 0, -14}, 20, pipes);
     solid("models/pipes.glb", {18, 0, 30}, -10, pipes);
     // Temporary fencing along the side of the yard, and barriers closing the side road.
-    for (int i = 0; i < 6; ++i) solid("models/fence.glb", {-12.0f, 0, -12.0f + 3.1f * static_cast<float>(i)}, 90, fence);
-    for (int i = 0; i < 4; ++i) solid("models/fence.glb", {14.0f + 3.1f * static_cast<float>(i), 0, 8.0f}, 0, fence);
+    for (int i = 0; i < 6; ++i) {
+        solid("models/fence.glb", {-12.0f, 0, -12.0f + 3.1f * static_cast<float>(i)}, 90, fence, kSeeThroughLayer);
+    }
+    for (int i = 0; i < 4; ++i) solid("models/fence.glb", {14.0f + 3.1f * static_cast<float>(i), 0, 8.0f}, 0, fence, kSeeThroughLayer);
     solid("models/barrier.glb", {-31, 0, -2}, 90, barrier);
     solid("models/barrier.glb", {-31, 0, 2}, 90, barrier);
     solid("models/barrier.glb", {8, 0, -4}, 40, barrier);
     for (glm::vec3 at : {glm::vec3{-6, 0, -4}, glm::vec3{-6.5f, 0, -1}, glm::vec3{6, 0, -5}, glm::vec3{24, 0, -16},
                          glm::vec3{28, 0, -13}}) {
-        PlaceProp("models/cone.glb", t, at);
+        PlaceCone(t, at, workerOnFoot);
+    }
+}
+
+void PlaceCone(engine::Transform* parent, glm::vec3 at, bool solid) {
+    engine::SceneObject* cone = PlaceProp("models/cone.glb", parent, at);
+    if (cone && solid) {
+        cone->layer = kConeLayer;
+        const glm::vec3 box{0.45f, 0.75f, 0.45f};
+        cone->AddComponent<engine::BoxCollider>(box)->SetCenter({0, box.y * 0.5f, 0});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TaskGuide.h"
 
 #include "content/UiKit.h"
+#include "gameplay/FuelRunGuide.h"
 #include "gameplay/MiniMapView.h"
 #include "gameplay/SiteTarget.h"
 #include "gameplay/TargetMarker.h"
@@ -43,7 +44,7 @@ std::shared_ptr<engine::Mesh> ArrowMesh() {
     return engine::Mesh::Build(std::move(p), std::move(i));
 }
 
-void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
+game::TaskBanner& BuildBanner(engine::SceneObject& hud, const TaskText& task) {
     // Between the HUD's top corners: the clock's column on the left, pause and settings on the
     // right. Every scene load fits the canvas to at least 1280 x 720 units, so there is room.
     engine::SceneObject& banner = UiObject("TaskLine", &hud.transform(), {0.5f, 1.0f}, {0, -50}, {0, 84});
@@ -58,7 +59,9 @@ void BuildBanner(engine::SceneObject& hud, const TaskText& task) {
     AddPicture(banner, colors::kDark).hitTestable = false;
     engine::SceneObject& text = FullScreen("Text", &banner.transform());
     AddText(text, task.zh, task.en, 30, colors::kIron).hitTestable = false;
-    banner.AddComponent<game::TaskBanner>()->group = group;
+    auto* line = banner.AddComponent<game::TaskBanner>();
+    line->group = group;
+    return *line;
 }
 
 void BuildMarker() {
@@ -107,8 +110,21 @@ void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const Ta
             site->walls.emplace_back(&wall->sceneObject());
         }
     }
+    // On foot, the fuel run's places are the targets, and its steps are said in the task line.
+    engine::Transform* worker = parts.levelGroup ? parts.levelGroup->transform().Find("FuelWorker") : nullptr;
+    engine::Transform* fuel = parts.levelGroup ? parts.levelGroup->transform().Find("FuelPoint") : nullptr;
+    if (worker) site->worker = &worker->sceneObject();
+    if (fuel) site->fuelPoint = &fuel->sceneObject();
     if (parts.minimap) BuildMinimapMarks(parts, level, *site);
-    if (parts.hudRoot) BuildBanner(*parts.hudRoot, task);
+    if (parts.hudRoot) {
+        game::TaskBanner& banner = BuildBanner(*parts.hudRoot, task);
+        if (worker) {
+            auto* guide = holder.AddComponent<game::FuelRunGuide>();
+            guide->banner = &banner;
+            guide->worker = &worker->sceneObject();
+            if (engine::Transform* heading = worker->Find("Heading")) guide->heading = &heading->sceneObject();
+        }
+    }
     BuildMarker();
 }
 

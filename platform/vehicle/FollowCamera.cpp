@@ -73,7 +73,7 @@ float FollowCamera::Reach(const SceneObject& target, const glm::vec3& wanted) co
         // The machine's own parts are passed through; the first thing beyond them stops the camera.
         for (int i = 0; i < 6 && travelled < reach; ++i) {
             RaycastHit hit;
-            if (!Physics::Raycast(origin + dir * travelled, dir, hit, reach - travelled, Physics::kAllLayers,
+            if (!Physics::Raycast(origin + dir * travelled, dir, hit, reach - travelled, obstacleLayers,
                                   QueryTriggers::Ignore)) {
                 break;
             }

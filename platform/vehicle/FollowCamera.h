@@ -8,6 +8,7 @@
 // its walk) names that child in `facing`, whose heading then says where "behind" is. A finger dragged across the open screen (not on a control) or the orbit axis
 // turns the camera round the machine; once the machine drives on it swings back behind.
 // Retarget() looks the tagged object up again and jumps straight to it.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -26,6 +27,7 @@ public:
     float clearance = 0.4f;    // kept from a surface in the way, and above the ground
     float pullOutRate = 1.5f;  // per second: how fast it eases back out once nothing is in the way
     std::string facing;        // path of the target's child whose heading is "behind"; empty: the target
+    uint32_t obstacleLayers = 0xffffffffu;  // layers of what pulls the camera in (a see-through fence need not)
     float orbitPerPixel = 0.3f;       // degrees per pixel of drag
     std::string orbitAxis = "PadRightX";
     float orbitAxisRate = 120.0f;     // degrees per second at full deflection

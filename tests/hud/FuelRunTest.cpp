@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "gameplay/GameMangere.h"
+#include "gameplay/SiteTarget.h"
 #include "machines/CarController.h"
 #include "machines/LeftJoystickPlayerController.h"
 #include "machines/PlayerControl.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Finger.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GamePanel.h"
 #include "ui/hud/MsgPanel.h"
@@ -124,8 +126,8 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_GT(Hud().healthSlider->Value(), 290.0f) << "the bar shows the full tank";
 }
 
-// The worker camera follows the way the figure faces and, walked away from a site hut with the
-// hut behind, stays out of it and above the ground, easing its distance rather than jumping.
+// The worker camera, walked away from a site hut with the hut behind, stays out of it and above
+// the ground, easing its distance rather than jumping.
 TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
     HandOverToWorker();
     StepSeconds(1.0f);  // the message fades away
@@ -159,10 +161,6 @@ TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
     EXPECT_LT(glm::distance(Worker().transform().Position(), side), 0.5f) << "the worker is by the hut";
     WalkTowards(side + hut->transform().Forward() * 10.0f, 2.0f, check);
     EXPECT_GT(steps, 20);
-    glm::vec3 facing = Worker().transform().Find("WorkerLook")->Forward();
-    glm::vec3 back = Worker().transform().Position() - camera->transform().Position();
-    facing.y = back.y = 0.0f;
-    EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(back)), 0.8f) << "the camera is behind the figure";
 }
 
 // Walked straight at a site hut, the worker stops at its wall instead of walking into it.
@@ -190,7 +188,8 @@ TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
     EXPECT_EQ(Worker().transform().Position(), at);
     EXPECT_TRUE(Worker().GetComponent<game::WalkAnimator>()->Idle);
     walker.Step({1.0f, 0.0f}, 0.02f);
-    EXPECT_GT(Worker().transform().Position().x, at.x);
+    glm::vec3 right = walker.Camera->transform().Right();
+    EXPECT_GT(glm::dot(Worker().transform().Position() - at, right), 0.0f) << "to the camera's right";
     EXPECT_TRUE(Worker().GetComponent<game::WalkAnimator>()->Walk);
     EXPECT_TRUE(Worker().GetComponent<engine::SoundSource>()->Enabled()) << "footsteps";
 }
@@ -243,6 +242,91 @@ TEST_F(FuelRun, TheKeyboardWalkerOverNothingDropsToHeightZero) {
     Worker().transform().SetPosition({5000.0f, 12.0f, 5000.0f});  // far off the site: no ground below
     keys->Step(0.0f, 0.0f, false, 0.02f);
     EXPECT_FLOAT_EQ(Worker().transform().Position().y, 0.0f);
+}
+
+// Held sideways, the stick walks the worker across the screen in a straight line: the camera
+// keeps its heading instead of turning after the figure (which would walk it round in a circle).
+TEST_F(FuelRun, TheStickHeldSidewaysWalksSidewaysAndTheCameraKeepsItsHeading) {
+    HandOverToWorker();
+    StepSeconds(1.5f);
+    engine::SceneObject* camera = world().Find("WorkerCam");
+    engine::SceneObject* stick = Shown("WorkerStick");
+    ASSERT_TRUE(camera && stick);
+    auto heading = [&] {
+        glm::vec3 f = camera->transform().Forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    };
+    const float before = heading();
+    const glm::vec3 from = Worker().transform().Position();
+    const glm::vec3 right = camera->transform().Right();
+    auto spot = engine::Finger::Spot(*stick, nullptr, glm::vec2(0.95f, 0.5f));
+    ASSERT_TRUE(spot);
+    engine::Input::PointerDown(7, *spot);
+    float walked = 0.0f;
+    glm::vec3 last = from;
+    for (int i = 0; i < 30; ++i) {
+        StepSeconds(0.05f);
+        walked += glm::distance(Worker().transform().Position(), last);
+        last = Worker().transform().Position();
+    }
+    engine::Input::PointerUp(7, *spot);
+    glm::vec3 gained = Worker().transform().Position() - from;
+    gained.y = 0.0f;
+    EXPECT_GT(glm::length(gained), 0.9f * walked) << "a straight walk, not a circle: " << walked << " m walked";
+    EXPECT_GT(glm::dot(glm::normalize(gained), glm::normalize(glm::vec3(right.x, 0.0f, right.z))), 0.9f) << "to the right";
+    // Only the follow's lag as the worker moves off to the side, not the figure's quarter turn.
+    EXPECT_LT(std::abs(std::remainder(heading() - before, 360.0f)), 25.0f) << "the camera turned with the figure";
+}
+
+// Each step of the run has its line and its marker: the fuel drum first; once the can is
+// picked up, the line says so and the marker hangs over the excavator's pad.
+TEST_F(FuelRun, EachStepSaysWhatToDoAndMarksWhere) {
+    HandOverToWorker();
+    StepSeconds(1.0f);
+    auto line = [&] {
+        engine::SceneObject* banner = Shown("TaskLine");
+        auto* text = banner ? banner->GetComponentInChildren<engine::TextLabel>() : nullptr;
+        return text ? text->text : std::string("(no line)");
+    };
+    auto* site = game::SiteTarget::instance.Get();
+    ASSERT_NE(site, nullptr);
+    engine::SceneObject* fuel = world().Find("FuelPoint");
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(line(), "Walk to the red fuel drum and pick up the can");
+    EXPECT_EQ(site->Target(Worker().transform().Position()), fuel) << "the marker is over the drum";
+    WalkTowards(fuel->transform().Position(), 3.0f);
+    ASSERT_FALSE(Worker().GetComponent<game::WorkerAI>()->OneTime);
+    StepFrames(2);
+    EXPECT_EQ(line(), "Got the fuel can! Take it to the green marker by the excavator");
+    engine::SceneObject* pad = game::CarController::instance->Destination.Get();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(site->Target(Worker().transform().Position()), pad) << "the marker moves to the excavator";
+    WalkTowards(pad->transform().Position(), 4.0f);
+    StepSeconds(2.0f);
+    EXPECT_EQ(Shown("TaskLine"), nullptr) << "back in the cab, the line goes";
+}
+
+// The yard's fence and the cones stop the worker.
+TEST_F(FuelRun, TheYardFenceAndTheConesStopTheWorker) {
+    HandOverToWorker();
+    StepSeconds(1.0f);
+    // The yard's fence runs along the site's x = -12 (the excavator starts at the middle).
+    const glm::vec3 site = game::CarController::instance->transform().Position();
+    const float fenceX = site.x - 12.0f;
+    const glm::vec3 beyond{fenceX - 4.0f, 0.0f, Worker().transform().Position().z};
+    WalkTowards(beyond, 5.0f);
+    EXPECT_GT(Worker().transform().Position().x, fenceX) << "the worker walked through the fence";
+    EXPECT_LT(Worker().transform().Position().x, fenceX + 1.5f) << "it got to the fence";
+    // A cone of the site, walked at: the worker stops short of it.
+    engine::SceneObject* cone = nullptr;
+    for (auto& o : world().Objects()) {
+        if (o->name == "cone" && o->ActiveInHierarchy() && o->GetComponent<engine::Collider>()) cone = o.get();
+    }
+    ASSERT_NE(cone, nullptr) << "the cones are solid";
+    const glm::vec3 c = cone->transform().Position();
+    WalkTowards(c, 8.0f);
+    glm::vec3 at = Worker().transform().Position();
+    EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(c.x, c.z)), 0.4f) << "the worker walked into the cone";
 }
 
 }  // namespace
