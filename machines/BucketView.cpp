@@ -69,13 +69,13 @@ void BucketView::LateUpdate() {
     }
     glm::vec3 centre = (low + high) * 0.5f;
 
-    // Behind the tracks and a little off to the side away from a job beside the machine (the
-    // cab's side when it is ahead), so neither a truck's cab nor the boom stands between the
-    // camera and the bucket digging in front.
+    // Behind the tracks and a little off towards the side a job beside the machine lies on (the
+    // cab's side when it is ahead): a truck's bed is seen from behind its tail, past the boom
+    // swung over it, and the dig in front still shows beside the truck.
     glm::vec2 ahead = Flat(tracks.Forward());
     ahead = glm::length(ahead) > 1e-3f ? glm::normalize(ahead) : glm::vec2(0.0f, 1.0f);
     glm::vec2 right{ahead.y, -ahead.x};
-    float side = hasJob && glm::dot(Flat(job - tracks.Position()), right) < -0.5f ? 1.0f : -1.0f;
+    float side = hasJob && glm::dot(Flat(job - tracks.Position()), right) > 0.5f ? 1.0f : -1.0f;
     float a = glm::radians(sideAngle);
     glm::vec2 away = -ahead * std::cos(a) + right * (side * std::sin(a));
 

@@ -1,6 +1,6 @@
 #pragma once
 // On the follow camera: while the excavator works its arm (tool mode) the camera stands behind
-// the machine's tracks, a little off to one side, and frames the bucket with the machine
+// the machine's tracks, a little off towards the job's side, and frames the bucket with the machine
 // and the job (the truck's bed when one is near, else the task's target: the wall), looking down
 // so a pour into the bed is seen. It keeps to the tracks' heading, not the house's, so the view
 // holds still while the house swings; only the framing widens and narrows to keep the bucket
@@ -14,7 +14,7 @@ class BucketView : public engine::Component {
 public:
     engine::Ref<engine::FollowCamera> follow;
     float pitch = 60.0f;        // degrees below the horizon that the framed view looks down
-    float sideAngle = 35.0f;    // degrees round from straight behind the tracks
+    float sideAngle = 20.0f;    // degrees round from straight behind the tracks
     float minDistance = 11.0f;  // metres from the middle of what it frames
     float margin = 1.6f;        // how much wider than the framed span the view is
     float jobReach = 25.0f;     // a bed or target farther than this from the machine is left out
