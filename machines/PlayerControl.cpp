@@ -29,9 +29,10 @@ void PlayerControl::Move(const glm::vec3& by) {
 
 void PlayerControl::Step(float vertical, float horizontal, bool shiftDown, float dt) {
     speed = shiftDown ? speed * run : walk;
-    dir = transform().Forward() * vertical + transform().Right() * horizontal;
+    const engine::Transform& axes = heading ? heading->transform() : transform();
+    dir = axes.Forward() * vertical + axes.Right() * horizontal;
     Move(dir * speed * dt);
-    rayOrigin = transform().Position() + transform().Forward() * 2.0f;
+    rayOrigin = transform().Position() + axes.Forward() * 2.0f;
     engine::RaycastHit hit;
     bool ground = engine::Physics::Raycast(rayOrigin, {0.0f, -1.0f, 0.0f}, hit, engine::Physics::kMaxRayDistance,
                                            engine::Physics::kAllLayers, engine::QueryTriggers::Ignore);

@@ -1,6 +1,8 @@
 #pragma once
-// The desktop's keyboard walker: the drive keys walk the worker along its own axes (Left Shift
-// on the frame it goes down runs), and it keeps to the height of the ground two units ahead.
+// The desktop's keyboard walker: the drive keys walk the worker along its own axes, or along
+// `heading`'s when it has one (the way its camera looks, so W walks away from the camera)
+// (Left Shift on the frame it goes down runs), and it keeps to the height of the ground two
+// units ahead.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -17,6 +19,7 @@ public:
     glm::vec3 dirY{0.0f};
     engine::Ref<engine::WalkerBody> characterController;
     glm::vec3 rayOrigin{0.0f};
+    engine::Ref<engine::SceneObject> heading;  // whose forward and right the keys walk along; empty: its own
 
     void OnStart() override;
     void Update() override;

@@ -61,9 +61,8 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     SceneObject& worker = Pivot("FuelWorker", levelGroup, excavatorAt + kWorkerStart);
     // The way the worker camera looks from behind the worker: at first towards the fuel drum.
     const glm::vec3 toFuel = kFuelPoint - kWorkerStart;
-    Pivot("Heading", &worker.transform(), glm::vec3(0.0f))
-        .transform()
-        .SetLocalEulerAngles({0, glm::degrees(std::atan2(toFuel.x, toFuel.z)), 0});
+    SceneObject& heading = Pivot("Heading", &worker.transform(), glm::vec3(0.0f));
+    heading.transform().SetLocalEulerAngles({0, glm::degrees(std::atan2(toFuel.x, toFuel.z)), 0});
     worker.tag = "walkingman";
     auto* body = worker.AddComponent<engine::RigidBody>();
     body->SetKinematic(true);  // walked by its controllers, not pushed about
@@ -78,7 +77,7 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     auto* walker = worker.AddComponent<game::LeftJoystickPlayerController>();
     walker->rotationTarget = &look;
     walker->animator = walk;
-    worker.AddComponent<game::PlayerControl>();
+    worker.AddComponent<game::PlayerControl>()->heading = &heading;  // W walks away from the camera
     auto* run = worker.AddComponent<game::WorkerAI>();
     run->OilCan = &Can("OilCan", &walk->armR->transform(), {0, -0.6f, 0.1f});
     run->OilCan->SetActive(false);

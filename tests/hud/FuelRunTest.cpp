@@ -1,6 +1,7 @@
 // Level 2's fuel run in the shipped scene: the tank runs dry, the message's OK sends the worker
 // to the fuel point by the on-screen stick, and back to the excavator, which is refilled.
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,28 @@ TEST_F(FuelRun, TheYardFenceAndTheConesStopTheWorker) {
     WalkTowards(c, 8.0f);
     glm::vec3 at = Worker().transform().Position();
     EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(c.x, c.z)), 0.4f) << "the worker walked into the cone";
+}
+
+// The keys walk the worker the way its camera looks: W away from the camera, D to its right.
+TEST_F(FuelRun, TheKeysWalkTheWayTheCameraLooks) {
+    HandOverToWorker();
+    StepSeconds(1.5f);
+    engine::SceneObject* camera = world().Find("WorkerCam");
+    ASSERT_NE(camera, nullptr);
+    auto flat = [](glm::vec3 v) {
+        v.y = 0.0f;
+        return glm::normalize(v);
+    };
+    for (auto [key, along] : {std::pair<const char*, glm::vec3>{"w", camera->transform().Forward()},
+                              std::pair<const char*, glm::vec3>{"d", camera->transform().Right()}}) {
+        glm::vec3 from = Worker().transform().Position();
+        engine::Input::KeyDown(key);
+        StepSeconds(0.4f);
+        engine::Input::KeyUp(key);
+        glm::vec3 way = Worker().transform().Position() - from;
+        ASSERT_GT(glm::length(glm::vec2(way.x, way.z)), 0.5f) << key;
+        EXPECT_GT(glm::dot(flat(way), flat(along)), 0.9f) << key;
+    }
 }
 
 }  // namespace
