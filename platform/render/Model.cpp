@@ -358,7 +358,10 @@ std::string CheckDocument(const nlohmann::json& doc, bool binary, size_t binSize
         auto offset = view.is_object() ? Whole(view, "byteOffset", 0) : std::nullopt;
         auto length = view.is_object() ? Whole(view, "byteLength", 0) : std::nullopt;
         if (!buffer || *buffer >= bufferSizes.size() || !offset || !length) return name + " names no buffer or range";
-        if (!Fits(bufferSizes[*buffer], *offset, 1, 1, *length) || *length > static_cast<uint64_t>(INT32_MAX)) {
+        // Read once into plain values: g++ 12 at -O3 takes the optional for unset past the check.
+        const uint64_t byteOffset = *offset;
+        const uint64_t byteLength = *length;
+        if (!Fits(bufferSizes[*buffer], byteOffset, 1, 1, byteLength) || byteLength > static_cast<uint64_t>(INT32_MAX)) {
             return name + " runs past its buffer";
         }
     }
