@@ -67,6 +67,12 @@ size_t ComponentBytes(int type) {
     }
 }
 
+// The kinds glTF allows for indices, a primitive's or a sparse accessor's: unsigned only.
+bool IsIndexType(int type) {
+    return type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE || type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+           type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+}
+
 // One component, little-endian as glTF stores it; a normalized integer is scaled to 0..1 (or
 // -1..1 when signed), as the file's quantized positions, normals and texture places mean it.
 double Component(const unsigned char* p, int type, bool normalized) {
@@ -158,8 +164,7 @@ std::optional<std::vector<double>> ReadAccessor(const tinygltf::Model& m, int in
         auto indices = ViewBytes(m, sparse.indices.bufferView, where);
         auto values = ViewBytes(m, sparse.values.bufferView, where);
         if (sparse.count < 0 || static_cast<size_t>(sparse.count) > a.count || sparse.indices.byteOffset < 0 ||
-            sparse.values.byteOffset < 0 || indexBytes == 0 || sparse.indices.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ||
-            !indices || !values) {
+            sparse.values.byteOffset < 0 || !IsIndexType(sparse.indices.componentType) || !indices || !values) {
             Log::Warning(where + ": a sparse accessor of an unexpected kind is left out");
             return std::nullopt;
         }
@@ -196,9 +201,7 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int width, co
 std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int index, const std::string& where, bool& ok) {
     ok = false;
     if (index < 0 || static_cast<size_t>(index) >= m.accessors.size()) return {};
-    int type = m.accessors[static_cast<size_t>(index)].componentType;
-    if (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
-        type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+    if (!IsIndexType(m.accessors[static_cast<size_t>(index)].componentType)) {
         Log::Warning(where + ": indices of an unexpected kind");
         return {};
     }

@@ -317,6 +317,16 @@ TEST_F(ModelTest, QuantizedAndSparseAttributesReadAsTheFormatMeansThem) {
     ASSERT_TRUE(model);
     EXPECT_FALSE(model->nodes[1].mesh);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "a sparse accessor changes an element it does not have"));
+
+    // Signed indices are not glTF's: -1 would name an element below the first (a fuzzer's find).
+    sparse["sparse"]["indices"]["componentType"] = 5120;
+    doc["accessors"][3] = sparse;
+    bin[48] = -1;
+    log->Clear();
+    model = Model::ReadBytes(Glb(doc.dump(), bin), "", "packed.glb");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->nodes[1].mesh);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "a sparse accessor of an unexpected kind"));
 }
 
 }  // namespace
