@@ -326,13 +326,26 @@ void ScriptRecorder::Observe() {
         if (!windowKey(key)) events.push_back({t, "key_up", key, 0});
     }
     auto& world = engine::World::Get();
+    for (auto& [key, held] : held_) held.seen = false;
     auto changed = [&](const engine::Component& control, bool now) {
-        bool& before = held_[Key(control)];
-        if (before != now) events.push_back({t, now ? "press" : "release", control.Name(), 0});
-        before = now;
+        auto it = held_.find(Key(control));
+        if (now == (it != held_.end())) {
+            if (it != held_.end()) it->second.seen = true;
+            return;
+        }
+        events.push_back({t, now ? "press" : "release", control.Name(), 0});
+        if (now) {
+            held_[Key(control)] = {control.Name(), true};
+        } else {
+            held_.erase(it);
+        }
     };
     for (auto* hold : world.FindAllComponents<engine::HoldButton>()) changed(*hold, hold->IsHeld());
     for (auto* drive : world.FindAllComponents<game::TouchButton>()) changed(*drive, drive->IsPressed());
+    std::erase_if(held_, [&](const auto& entry) {
+        if (!entry.second.seen) events.push_back({t, "release", entry.second.name, 0});
+        return !entry.second.seen;
+    });
     for (auto* stick : world.FindAllComponents<engine::OnScreenJoystick>()) {
         glm::vec2& before = sticks_[Key(*stick)];
         glm::vec2 now = stick->Value();

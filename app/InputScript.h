@@ -106,7 +106,13 @@ private:
     InputScript script_;
     double lastFrameTime_ = 0;  // the real time of the last frame observed
     // Controls by handle (index and generation), so a destroyed one is never mistaken for a new one.
-    std::map<uint64_t, bool> held_;
+    // The hold and drive buttons held, by name, and whether each was seen this frame: one that
+    // goes away while held (a panel hides it) is let go of in the script too.
+    struct Held {
+        std::string name;
+        bool seen = false;
+    };
+    std::map<uint64_t, Held> held_;
     std::map<uint64_t, float> values_;
     std::map<uint64_t, glm::vec2> sticks_;
     std::map<int, glm::vec2> viewFingers_;  // fingers that went down on the open screen, where they are
