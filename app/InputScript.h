@@ -22,12 +22,13 @@
 // squashed flat or covered gets nothing (the script logs why).
 #include <cstdint>
 #include <map>
-#include <glm/glm.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "FrameHook.h"
 
@@ -56,7 +57,7 @@ constexpr int32_t kMaxFrameMicros = 1'000'000;  // a frame kept is at most a sec
 std::optional<InputScript> LoadScript(const std::string& path);
 // The same from the file's text; path only names it in the log lines.
 std::optional<InputScript> ParseScript(std::string_view text, const std::string& path);
-// Without frame times, the plain list of events.
+// A script without frame times is written as the plain list of events.
 bool SaveScript(const std::string& path, const InputScript& script);
 // The file's text as SaveScript writes it.
 std::string ScriptText(const InputScript& script);
