@@ -310,9 +310,10 @@ void ScriptRecorder::Install() {
     hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
 }
 
-// Compares the controls with the last frame: keys, hold and drive buttons by their held state,
-// sliders the pointer moved, sticks by their deflection, a finger on the open screen (which
-// turns the view) by where it is, buttons through a listener added the first time they are seen.
+// Compares the controls with the last frame: keys, a gamepad's axes, hold and drive buttons by
+// their held state, sliders the pointer moved, sticks by their deflection, a finger on the open
+// screen (which turns the view) by where it is, buttons through a listener added the first time
+// they are seen.
 void ScriptRecorder::Observe() {
     double t = engine::Time::RealTime();
     auto& events = script_.events;
@@ -324,6 +325,14 @@ void ScriptRecorder::Observe() {
     }
     for (const std::string& key : engine::Input::KeysReleased()) {
         if (!windowKey(key)) events.push_back({t, "key_up", key, 0});
+    }
+    // A gamepad's sticks and triggers, as the axes it sets (its buttons are keys).
+    for (const std::string& axis : engine::Input::AxisNames()) {
+        if (!axis.starts_with("Pad")) continue;
+        float now = engine::Input::Axis(axis);
+        auto it = padAxes_.try_emplace(axis, 0.0f).first;
+        if (it->second != now) events.push_back({t, "axis", axis, now});
+        it->second = now;
     }
     auto& world = engine::World::Get();
     for (auto& [key, held] : held_) held.seen = false;

@@ -92,9 +92,9 @@ private:
     FrameHook hook_;
 };
 
-// Writes what the player does with the controls and keys as a script: every key, the hold and
-// drive buttons held, buttons tapped, sliders and sticks moved; and, told by the frame loop,
-// every frame's time.
+// Writes what the player does with the controls and keys as a script: every key (a gamepad's
+// buttons too), a gamepad's sticks and triggers, the hold and drive buttons held, buttons
+// tapped, sliders and sticks moved; and, told by the frame loop, every frame's time.
 class ScriptRecorder {
 public:
     void Install();
@@ -116,7 +116,8 @@ private:
     std::map<uint64_t, Held> held_;
     std::map<uint64_t, float> values_;
     std::map<uint64_t, glm::vec2> sticks_;
-    std::map<int, glm::vec2> viewFingers_;  // fingers that went down on the open screen, where they are
+    std::map<int, glm::vec2> viewFingers_;
+    std::map<std::string, float> padAxes_;  // a gamepad's axes as last recorded  // fingers that went down on the open screen, where they are
     std::set<uint64_t> watched_;
     FrameHook hook_;
 };

@@ -210,4 +210,32 @@ TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
     EXPECT_EQ(events[1].name, "GasButton");
 }
 
+// A gamepad's stick, recorded as the axis it sets, replays to the same axis values frame for
+// frame (its buttons are keys, which are recorded as such).
+TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
+    std::vector<float> played;
+    app::InputScript script;
+    {
+        app::ScriptRecorder recorder;
+        recorder.Install();
+        for (int f = 0; f < 12; ++f) {
+            if (f == 3) engine::Input::SetAxis("PadLeftX", "gamepad", 0.62f);
+            if (f == 7) engine::Input::SetAxis("PadLeftX", "gamepad", -0.2f);
+            if (f == 9) engine::Input::SetAxis("PadLeftX", "gamepad", 0.0f);
+            StepFrames(1);
+            played.push_back(engine::Input::Axis("PadLeftX"));
+        }
+        script = recorder.Script();
+    }
+    TearDown();
+    SetUp();
+    Play(script.events);
+    std::vector<float> replayed;
+    for (int f = 0; f < 12; ++f) {
+        StepFrames(1);
+        replayed.push_back(engine::Input::Axis("PadLeftX"));
+    }
+    EXPECT_EQ(replayed, played);
+}
+
 }  // namespace
