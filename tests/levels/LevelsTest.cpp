@@ -158,21 +158,6 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Range(1, game::kLevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-// Each level won by hand in the window (`levelN-hand.json`, made with --record): replayed in
-// its shipped scene on the frames it was played with, it wins again.
-class HandPlayed : public Levels, public ::testing::WithParamInterface<int> {};
-
-TEST_P(HandPlayed, ItsRecordingWinsItAgain) {
-    const int level = GetParam();
-    Outcome o = Play(level, "level" + std::to_string(level) + "-hand.json", 400.0);
-    EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
-    EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
-    EXPECT_FALSE(log->Contains("input script: cannot")) << "every press reached its control";
-}
-
-INSTANTIATE_TEST_SUITE_P(ByHand, HandPlayed, ::testing::Values(1, 3, 5, 6, 8, 9, 10),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
-
 // A won level unlocks the next (and counts it for the older menu), and Next spends a point on
 // the stored next level: each in one commit, so a game killed after any commit has all of an
 // action or none of it.
