@@ -310,9 +310,10 @@ void ScriptRecorder::Install() {
     hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
 }
 
-// Compares the controls with the last frame: keys, hold and drive buttons by their held state,
-// sliders the pointer moved, sticks by their deflection, a finger on the open screen (which
-// turns the view) by where it is, buttons through a listener added the first time they are seen.
+// Compares the controls with the last frame: keys, a gamepad's axes, hold and drive buttons by
+// their held state, sliders the pointer moved, sticks by their deflection, a finger on the open
+// screen (which turns the view) by where it is, buttons through a listener added the first time
+// they are seen.
 void ScriptRecorder::Observe() {
     double t = engine::Time::RealTime();
     auto& events = script_.events;
@@ -325,14 +326,35 @@ void ScriptRecorder::Observe() {
     for (const std::string& key : engine::Input::KeysReleased()) {
         if (!windowKey(key)) events.push_back({t, "key_up", key, 0});
     }
+    // A gamepad's sticks and triggers, as the axes it sets (its buttons are keys).
+    for (const std::string& axis : engine::Input::AxisNames()) {
+        if (!axis.starts_with("Pad")) continue;
+        float now = engine::Input::Axis(axis);
+        auto it = padAxes_.try_emplace(axis, 0.0f).first;
+        if (it->second != now) events.push_back({t, "axis", axis, now});
+        it->second = now;
+    }
     auto& world = engine::World::Get();
+    for (auto& [key, held] : held_) held.seen = false;
     auto changed = [&](const engine::Component& control, bool now) {
-        bool& before = held_[Key(control)];
-        if (before != now) events.push_back({t, now ? "press" : "release", control.Name(), 0});
-        before = now;
+        auto it = held_.find(Key(control));
+        if (now == (it != held_.end())) {
+            if (it != held_.end()) it->second.seen = true;
+            return;
+        }
+        events.push_back({t, now ? "press" : "release", control.Name(), 0});
+        if (now) {
+            held_[Key(control)] = {control.Name(), true};
+        } else {
+            held_.erase(it);
+        }
     };
     for (auto* hold : world.FindAllComponents<engine::HoldButton>()) changed(*hold, hold->IsHeld());
     for (auto* drive : world.FindAllComponents<game::TouchButton>()) changed(*drive, drive->IsPressed());
+    std::erase_if(held_, [&](const auto& entry) {
+        if (!entry.second.seen) events.push_back({t, "release", entry.second.name, 0});
+        return !entry.second.seen;
+    });
     for (auto* stick : world.FindAllComponents<engine::OnScreenJoystick>()) {
         glm::vec2& before = sticks_[Key(*stick)];
         glm::vec2 now = stick->Value();

@@ -22,12 +22,13 @@
 // squashed flat or covered gets nothing (the script logs why).
 #include <cstdint>
 #include <map>
-#include <glm/glm.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "FrameHook.h"
 
@@ -56,7 +57,7 @@ constexpr int32_t kMaxFrameMicros = 1'000'000;  // a frame kept is at most a sec
 std::optional<InputScript> LoadScript(const std::string& path);
 // The same from the file's text; path only names it in the log lines.
 std::optional<InputScript> ParseScript(std::string_view text, const std::string& path);
-// Without frame times, the plain list of events.
+// A script without frame times is written as the plain list of events.
 bool SaveScript(const std::string& path, const InputScript& script);
 // The file's text as SaveScript writes it.
 std::string ScriptText(const InputScript& script);
@@ -91,9 +92,9 @@ private:
     FrameHook hook_;
 };
 
-// Writes what the player does with the controls and keys as a script: every key, the hold and
-// drive buttons held, buttons tapped, sliders and sticks moved; and, told by the frame loop,
-// every frame's time.
+// Writes what the player does with the controls and keys as a script: every key (a gamepad's
+// buttons too), a gamepad's sticks and triggers, the hold and drive buttons held, buttons
+// tapped, sliders and sticks moved; and, told by the frame loop, every frame's time.
 class ScriptRecorder {
 public:
     void Install();
@@ -106,10 +107,17 @@ private:
     InputScript script_;
     double lastFrameTime_ = 0;  // the real time of the last frame observed
     // Controls by handle (index and generation), so a destroyed one is never mistaken for a new one.
-    std::map<uint64_t, bool> held_;
+    // The hold and drive buttons held, by name, and whether each was seen this frame: one that
+    // goes away while held (a panel hides it) is let go of in the script too.
+    struct Held {
+        std::string name;
+        bool seen = false;
+    };
+    std::map<uint64_t, Held> held_;
     std::map<uint64_t, float> values_;
     std::map<uint64_t, glm::vec2> sticks_;
-    std::map<int, glm::vec2> viewFingers_;  // fingers that went down on the open screen, where they are
+    std::map<int, glm::vec2> viewFingers_;
+    std::map<std::string, float> padAxes_;  // a gamepad's axes as last recorded  // fingers that went down on the open screen, where they are
     std::set<uint64_t> watched_;
     FrameHook hook_;
 };

@@ -4,8 +4,6 @@
 #include "Timer.h"
 
 #include "progress/BrawnManager.h"
-#include "ui/framework/GameFreeze.h"
-#include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LostPanel.h"

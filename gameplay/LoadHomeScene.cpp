@@ -1,9 +1,9 @@
 #include "LoadHomeScene.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "LevelPanels.h"
 #include "LoadPanel.h"
 #include "platform/core/Scenes.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {

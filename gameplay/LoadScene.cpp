@@ -1,11 +1,11 @@
 #include "LoadScene.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "LevelPanels.h"
 #include "LoadPanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {

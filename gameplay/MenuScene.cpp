@@ -1,8 +1,8 @@
 #include "MenuScene.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menu/MainPanel.h"
 

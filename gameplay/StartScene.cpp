@@ -1,7 +1,7 @@
 #include "StartScene.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "StartPanel.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "FDYPanel.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "LuckyMotion.h"
 #include "LuckyReward.h"
 #include "audio/BKMusic.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {

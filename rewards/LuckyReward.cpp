@@ -1,10 +1,10 @@
 #include "LuckyReward.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "MenuLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/SaveAction.h"
 
 namespace game {

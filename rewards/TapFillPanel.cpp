@@ -1,6 +1,5 @@
 #include "TapFillPanel.h"
 
-#include "ui/framework/GameFreeze.h"
 #include <string>
 
 #include "audio/BKMusic.h"
@@ -9,6 +8,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "ui/framework/GameFreeze.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 // btnMax) in their own order; this base only reaches them.
 #include <functional>
 
-#include "ui/framework/GameFreeze.h"
 #include "platform/core/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {

@@ -192,4 +192,50 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     for (int f = 0; f < frames; ++f) EXPECT_EQ(replayed[f], played[f]);
 }
 
+// A drive button hidden while the mouse holds it (the level's controls go at an arrival) is let
+// go of in the recording too, so the replay's finger does not stay down on a hidden control.
+TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
+    engine::SceneObject& gas = Box("GasButton", {0, -250}, {150, 150});
+    gas.AddComponent<game::TouchButton>();
+    app::ScriptRecorder recorder;
+    recorder.Install();
+    engine::Input::PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
+    StepFrames(3);
+    gas.SetActive(false);
+    StepFrames(2);
+    const auto& events = recorder.Script().events;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].action, "press");
+    EXPECT_EQ(events[1].action, "release");
+    EXPECT_EQ(events[1].name, "GasButton");
+}
+
+// A gamepad's stick, recorded as the axis it sets, replays to the same axis values frame for
+// frame (its buttons are keys, which are recorded as such).
+TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
+    std::vector<float> played;
+    app::InputScript script;
+    {
+        app::ScriptRecorder recorder;
+        recorder.Install();
+        for (int f = 0; f < 12; ++f) {
+            if (f == 3) engine::Input::SetAxis("PadLeftX", "gamepad", 0.62f);
+            if (f == 7) engine::Input::SetAxis("PadLeftX", "gamepad", -0.2f);
+            if (f == 9) engine::Input::SetAxis("PadLeftX", "gamepad", 0.0f);
+            StepFrames(1);
+            played.push_back(engine::Input::Axis("PadLeftX"));
+        }
+        script = recorder.Script();
+    }
+    TearDown();
+    SetUp();
+    Play(script.events);
+    std::vector<float> replayed;
+    for (int f = 0; f < 12; ++f) {
+        StepFrames(1);
+        replayed.push_back(engine::Input::Axis("PadLeftX"));
+    }
+    EXPECT_EQ(replayed, played);
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 // The levels that have a recording of a win by hand.
-constexpr int kHandPlayed[] = {2, 7};
+constexpr int kHandPlayed[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
 
 class HandPlay : public testing_support::TestGame, public ::testing::WithParamInterface<int> {};
 
@@ -36,6 +36,7 @@ TEST_P(HandPlay, ItsRecordingWinsTheLevel) {
     }
     ASSERT_TRUE(results.winAt.has_value()) << "level " << level << " by hand";
     EXPECT_FALSE(results.loseAt.has_value()) << "level " << level;
+    EXPECT_FALSE(log->Contains("input script: cannot")) << "every press reached its control";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandPlay, ::testing::ValuesIn(kHandPlayed),

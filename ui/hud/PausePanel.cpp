@@ -1,8 +1,8 @@
 #include "PausePanel.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 #include "ui/result/LevelTravel.h"
 

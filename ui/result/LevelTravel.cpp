@@ -1,9 +1,9 @@
 #include "LevelTravel.h"
 
-#include "ui/framework/GameFreeze.h"
 #include "bridge/AdShow.h"
 #include "platform/core/Scenes.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/BrawnPanel.h"
