@@ -388,16 +388,23 @@ void Renderer::DrawScene() {
         return frustum.Outside(centre - half, centre + half) ||
                terrain_->Hides(centre - half, centre + half, eye, camera->nearClip);
     };
+    // Opaque meshes nearest first: under the software renderer a pixel that a nearer one has
+    // covered already fails the depth test before its shading is paid for.
+    singles_.clear();
     for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->mesh) continue;
         glm::mat4 model = r->transform().LocalToWorld();
         if (hidden(*r->mesh, model)) continue;
-        if (!batches_.Add(*r, model)) DrawMesh(*r->mesh, model, r->materials, false);
+        const float distance = glm::distance(glm::vec3(model[3]), eye);
+        if (!batches_.Add(*r, model)) singles_.push_back({r, model, distance});
         bool anyTransparent = r->materials.empty() ? false : std::any_of(r->materials.begin(), r->materials.end(), [](auto& m) {
             return m && IsTransparent(*m);
         });
-        if (anyTransparent) transparent.push_back({r, glm::distance(glm::vec3(model[3]), eye)});
+        if (anyTransparent) transparent.push_back({r, distance});
     }
+    std::stable_sort(singles_.begin(), singles_.end(),
+                     [](const SingleMesh& a, const SingleMesh& b) { return a.distance < b.distance; });
+    for (const SingleMesh& m : singles_) DrawMesh(*m.renderer->mesh, m.model, m.renderer->materials, false);
 
     batches_.Draw(s, textures_, stats_);
 

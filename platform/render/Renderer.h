@@ -22,6 +22,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 struct Material;
 
 struct RenderStats {
@@ -92,6 +93,12 @@ private:
         bool additive;
     };
     void CloseScene();  // the scaled scene into the frame, before the 2D drawing
+    struct SingleMesh {  // an opaque mesh drawn on its own (not in a batch)
+        MeshRenderer* renderer;
+        glm::mat4 model;
+        float distance;  // from the eye
+    };
+    std::vector<SingleMesh> singles_;  // kept: no allocation a frame
     void DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<std::shared_ptr<Material>>& materials,
                   bool transparentPass);
     void DrawParticles(const Camera& camera, std::vector<Particle3D>& quads);
