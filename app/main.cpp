@@ -77,6 +77,15 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results, b
     return stats;
 }
 
+// The drawing quality the settings panel keeps.
+engine::DrawQuality ChosenQuality() {
+    switch (game::BrawnManager::Instance().DrawQuality()) {
+        case game::BrawnManager::kQualityHigh: return engine::DrawQuality::High;
+        case game::BrawnManager::kQualityLow: return engine::DrawQuality::Low;
+        default: return engine::DrawQuality::Auto;
+    }
+}
+
 // Measured frame times, in whole microseconds so that a recording keeps them exactly; a
 // replayed recording runs its own, at their pace. The window draws each frame as the
 // frame's last step.
@@ -98,6 +107,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
             std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds + app::FrameSecondsOf(micros)));
         }
         if (recorder) recorder->AddFrame(micros);
+        window.SetQuality(ChosenQuality());
         float frame = app::FrameSecondsOf(micros);
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();

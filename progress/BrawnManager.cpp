@@ -103,6 +103,22 @@ void BrawnManager::SetMusicValue(float value) {
 
 void BrawnManager::ChangeMusicValue(int value) { SetMusicValue(MusicValue() + static_cast<float>(value)); }
 
+int BrawnManager::DrawQuality() {
+    if (drawQuality >= 0) return drawQuality;
+    drawQuality = Store::Current().GetInt(DrawQualityPPName);
+    if (drawQuality != kQualityAuto && drawQuality != kQualityHigh && drawQuality != kQualityLow) {
+        engine::Log::Warning("the stored drawing quality " + std::to_string(drawQuality) +
+                             " is none of 0, 1, 2: drawing on auto");
+        drawQuality = kQualityAuto;
+    }
+    return drawQuality;
+}
+
+void BrawnManager::SetDrawQuality(int value) {
+    drawQuality = std::clamp(value, kQualityAuto, kQualityLow);
+    SaveInt(DrawQualityPPName, drawQuality);
+}
+
 float BrawnManager::SoundValue() {
     soundValue = Store::Current().GetFloat(SoundPPName);
     return soundValue;

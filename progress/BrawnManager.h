@@ -71,6 +71,15 @@ public:
     void SetSoundValue(float value);
     void ChangeSoundValue(int value);
 
+    // The scene's drawing quality chosen in the settings, loaded on the first read (the window
+    // asks every frame): kQualityAuto (follows the frame times, the default), kQualityHigh or
+    // kQualityLow. A stored value that is none of them reads as auto, with a log line.
+    static constexpr int kQualityAuto = 0, kQualityHigh = 1, kQualityLow = 2;
+    int drawQuality = -1;  // -1: not loaded yet
+    std::string DrawQualityPPName{ProgressKeys::DrawQuality};
+    int DrawQuality();
+    void SetDrawQuality(int value);
+
     int Levels();
     void SetLevels(int value);
     void NextLevel();

@@ -13,6 +13,7 @@ inline constexpr std::string_view BrawnsTime = "TestBrawnsTime";
 inline constexpr std::string_view Levels = "TestLevels";
 inline constexpr std::string_view MusicValue = "GameMusicValue";
 inline constexpr std::string_view SoundValue = "GameSoundValue";
+inline constexpr std::string_view DrawQuality = "DrawQuality";
 
 // Menus and gameplay.
 inline constexpr std::string_view FirstRun = "ExcavatorFirstTestValue";

@@ -1,9 +1,10 @@
 // What one frame of a level costs the software renderer, in a form a shared machine cannot
 // blur: run under callgrind, only the frames after the first second are counted, so the
 // instructions it reports are the work of a frame, whatever else the machine is doing.
-//   valgrind --tool=callgrind --instr-atstart=no level_frame_cost LEVEL [FRAMES [PICTURE]]
+//   valgrind --tool=callgrind --instr-atstart=no level_frame_cost LEVEL [FRAMES [PICTURE [low]]]
 // with LP_NUM_THREADS=0, so that the drawing runs on the counted thread. Run on its own, it
-// prints the frames' times (and saves the last frame as PICTURE).
+// prints the frames' times (and saves the last frame as PICTURE). The scene is drawn at full
+// resolution, or with "low" at the lowest scale of dynamic resolution.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     engine::Audio::Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
+    // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
+    window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
     game::BrawnManager::Instance().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");

@@ -77,7 +77,7 @@ int PlayOne(int level) {
     OpenGame();
     StartLevel(level);
     auto events = app::LoadScript(ScriptOf(level));
-    app::ScriptPlayer player(events.value_or(std::vector<app::ScriptEvent>{}));
+    app::ScriptPlayer player(events.value_or(app::InputScript{}));
     player.Install();
     app::Results results;
     results.Install();

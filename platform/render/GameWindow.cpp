@@ -78,6 +78,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->window_ = std::move(window);
     g->renderer_ = std::make_unique<Renderer>();
     ChooseLook(*g->renderer_, g->settings_);
+    g->resolution_.SetQuality(g->settings_.quality);
+    g->renderer_->SetSceneScale(g->resolution_.Scale());
     if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
@@ -280,12 +282,23 @@ void GameWindow::DrawFocus() {
     }
 }
 
+void GameWindow::SetQuality(DrawQuality quality) {
+    if (quality == resolution_.Quality()) return;
+    resolution_.SetQuality(quality);
+    renderer_->SetSceneScale(resolution_.Scale());
+}
+
 void GameWindow::Draw() {
     // Taken from the input layer, so a replayed key works as a pressed one does.
     if (Input::KeyPressed("f1")) helpShown_ = !helpShown_;
     if (Input::KeyPressed("f9")) screenshotAsked_ = true;
     if (Application::Hidden()) return;
     glm::ivec2 size = window_->DrawableSize();
+    const auto drawn = std::chrono::steady_clock::now();
+    if (lastDraw_ != std::chrono::steady_clock::time_point{}) {
+        renderer_->SetSceneScale(resolution_.Next(std::chrono::duration<float>(drawn - lastDraw_).count()));
+    }
+    lastDraw_ = drawn;
     renderer_->BeginFrame(size);
     renderer_->DrawScene();
     ui_->Draw();

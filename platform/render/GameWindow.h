@@ -4,6 +4,7 @@
 // Keys of its own: F1 help overlay, F9 screenshot, F11 full screen. Closing the window asks
 // the application to quit; its focus and whether it is shown go to `Application` (nothing is
 // drawn while it is hidden).
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Renderer.h"
+#include "ResolutionScale.h"
 #include "TextRenderer.h"
 #include "UiDrawer.h"
 #include "Window.h"
@@ -35,6 +37,8 @@ struct GameWindowSettings {
     // The cheaper ground (nearest mip level of its layer pictures, coarser far patches); -1
     // chooses: on under the software renderer only, where the ground is most of a frame's cost.
     int economy = -1;
+    // The scene's resolution: following the frame times, full, or the lowest (ResolutionScale).
+    DrawQuality quality = DrawQuality::Auto;
 };
 
 class GameWindow {
@@ -58,6 +62,9 @@ public:
     // screenshot folder and returns it (empty when it could not be saved).
     std::string SaveScreenshot();
     bool SaveScreenshot(const std::string& path);
+
+    void SetQuality(DrawQuality quality);
+    const ResolutionScale& Resolution() const { return resolution_; }
 
     bool HelpShown() const { return helpShown_; }
     void SetHelpShown(bool on) { helpShown_ = on; }
@@ -85,6 +92,8 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiDrawer> ui_;
     World::SystemId drawSystem_ = 0;
+    ResolutionScale resolution_;
+    std::chrono::steady_clock::time_point lastDraw_{};
     bool helpShown_ = false;
     bool screenshotAsked_ = false;
     std::string toast_;  // a line at the screen's foot, shown until toastUntil_ (real time)

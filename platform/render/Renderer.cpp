@@ -274,36 +274,25 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteBuffers(1, &uiVbo_);
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
-    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
 }
 
-void Renderer::ResizeTarget(glm::ivec2 size) {
-    if (size == targetSize_ && fbo_) return;
-    if (!fbo_) {
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorBuffer_);
-        glGenRenderbuffers(1, &depthBuffer_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("the off-screen frame of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is not usable");
-    }
-    targetSize_ = size;
+void Renderer::SetSceneScale(float scale) { sceneScale_ = std::clamp(scale, kLowestSceneScale, 1.0f); }
+
+glm::ivec2 Renderer::SceneSize() const {
+    const glm::vec2 scaled = glm::round(glm::vec2(size_) * sceneScale_);
+    return glm::clamp(glm::ivec2(scaled), glm::ivec2(1), size_);
 }
 
 void Renderer::BeginFrame(glm::ivec2 size) {
     size_ = glm::max(size, glm::ivec2(1));
-    ResizeTarget(size_);
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : fbo_);
-    glViewport(0, 0, size_.x, size_.y);
+    frame_.Ensure(0, size_);
+    drawTarget_ = samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : frame_.Fbo();
+    // The scene at a reduced scale goes to its own target, scaled up under the UI once the 2D
+    // drawing begins; the UI is always drawn at the frame's full size.
+    const glm::ivec2 scene = SceneSize();
+    sceneOpen_ = scene != size_ && scene_.Ensure(0, scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneOpen_ ? scene_.Fbo() : drawTarget_);
+    glViewport(0, 0, sceneOpen_ ? scene.x : size_.x, sceneOpen_ ? scene.y : size_.y);
     glDisable(GL_SCISSOR_TEST);
     // Cleared once, to the active camera's sky when there is one (a full-frame clear is not free
     // under a software renderer).
@@ -399,16 +388,23 @@ void Renderer::DrawScene() {
         return frustum.Outside(centre - half, centre + half) ||
                terrain_->Hides(centre - half, centre + half, eye, camera->nearClip);
     };
+    // Opaque meshes nearest first: under the software renderer a pixel that a nearer one has
+    // covered already fails the depth test before its shading is paid for.
+    singles_.clear();
     for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->mesh) continue;
         glm::mat4 model = r->transform().LocalToWorld();
         if (hidden(*r->mesh, model)) continue;
-        if (!batches_.Add(*r, model)) DrawMesh(*r->mesh, model, r->materials, false);
+        const float distance = glm::distance(glm::vec3(model[3]), eye);
+        if (!batches_.Add(*r, model)) singles_.push_back({r, model, distance});
         bool anyTransparent = r->materials.empty() ? false : std::any_of(r->materials.begin(), r->materials.end(), [](auto& m) {
             return m && IsTransparent(*m);
         });
-        if (anyTransparent) transparent.push_back({r, glm::distance(glm::vec3(model[3]), eye)});
+        if (anyTransparent) transparent.push_back({r, distance});
     }
+    std::stable_sort(singles_.begin(), singles_.end(),
+                     [](const SingleMesh& a, const SingleMesh& b) { return a.distance < b.distance; });
+    for (const SingleMesh& m : singles_) DrawMesh(*m.renderer->mesh, m.model, m.renderer->materials, false);
 
     batches_.Draw(s, textures_, stats_);
 
@@ -523,6 +519,7 @@ void Renderer::DrawParticles(const Camera& camera, std::vector<Particle3D>& quad
 }
 
 void Renderer::DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint texture, const glm::vec4& uvRect) {
+    CloseScene();
     glm::vec2 p0(rect.x, rect.y);
     glm::vec2 p1(rect.x + rect.z, rect.y + rect.w);
     Vertex2D a{p0, {uvRect.x, uvRect.y}, color};
@@ -533,6 +530,7 @@ void Renderer::DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint te
 }
 
 void Renderer::DrawTriangles(const std::vector<Vertex2D>& triangles, GLuint texture) {
+    CloseScene();
     if (texture == 0) texture = textures_.White().id;
     if (texture != uiTexture_) {
         Flush2D();
@@ -542,6 +540,7 @@ void Renderer::DrawTriangles(const std::vector<Vertex2D>& triangles, GLuint text
 }
 
 void Renderer::SetClip(const glm::vec4& rect) {
+    CloseScene();
     Flush2D();
     glEnable(GL_SCISSOR_TEST);
     // Scissor boxes count from the bottom.
@@ -575,11 +574,19 @@ void Renderer::Flush2D() {
     uiVertices_.clear();
 }
 
+void Renderer::CloseScene() {
+    if (!sceneOpen_) return;
+    sceneOpen_ = false;
+    scene_.CopyTo(drawTarget_, size_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
 void Renderer::EndFrame() {
+    CloseScene();
     Flush2D();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    if (samples_ > 1 && multisample_.Fbo()) multisample_.Resolve(fbo_, size_);
+    if (drawTarget_ == multisample_.Fbo() && drawTarget_ != 0) multisample_.CopyTo(frame_.Fbo(), size_);
 }
 
 Image Renderer::ReadFrame() {
@@ -588,7 +595,7 @@ Image Renderer::ReadFrame() {
     image.height = size_.y;
     image.rgba.resize(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y) * 4);
     std::vector<uint8_t> raw(image.rgba.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.Fbo());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     size_t row = static_cast<size_t>(size_.x) * 4;
@@ -600,12 +607,8 @@ Image Renderer::ReadFrame() {
 }
 
 void Renderer::Present(glm::ivec2 drawableSize) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableSize.x, drawableSize.y);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
-                      size_ == drawableSize ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    frame_.CopyTo(0, drawableSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.Fbo());
 }
 
 }  // namespace engine

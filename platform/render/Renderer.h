@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "Image.h"
-#include "MultisampleTarget.h"
+#include "OffscreenTarget.h"
 #include "MeshBatches.h"
 #include "SkyDrawer.h"
 #include "ShaderProgram.h"
@@ -22,6 +22,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 struct Material;
 
 struct RenderStats {
@@ -48,6 +49,13 @@ public:
     // Anti-aliasing: samples a pixel, 0 or 1 for none (the software renderer cannot afford it).
     void SetSamples(int samples) { samples_ = samples; }
     int Samples() const { return samples_; }
+    // The scene's resolution as a part of the frame's (kLowestSceneScale to 1): below 1 the scene
+    // is drawn into a smaller target and scaled up under the UI, which stays at full resolution.
+    static constexpr float kLowestSceneScale = 0.5f;
+    void SetSceneScale(float scale);
+    float SceneScale() const { return sceneScale_; }
+    // The scene's pixels in the frame begun last.
+    glm::ivec2 SceneSize() const;
     // The cheaper ground (TerrainDrawer::SetEconomy), for the software renderer.
     void SetEconomy(bool on) { terrain_->SetEconomy(on); }
     bool Economy() const { return terrain_->Economy(); }
@@ -84,7 +92,13 @@ private:
         float distance;
         bool additive;
     };
-    void ResizeTarget(glm::ivec2 size);
+    void CloseScene();  // the scaled scene into the frame, before the 2D drawing
+    struct SingleMesh {  // an opaque mesh drawn on its own (not in a batch)
+        MeshRenderer* renderer;
+        glm::mat4 model;
+        float distance;  // from the eye
+    };
+    std::vector<SingleMesh> singles_;  // kept: no allocation a frame
     void DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<std::shared_ptr<Material>>& materials,
                   bool transparentPass);
     void DrawParticles(const Camera& camera, std::vector<Particle3D>& quads);
@@ -95,10 +109,12 @@ private:
     MeshBatches batches_;
     std::unique_ptr<ShaderProgram> particleShader_;
     std::unique_ptr<ShaderProgram> uiShader_;
-    GLuint fbo_ = 0;
-    GLuint colorBuffer_ = 0;
-    GLuint depthBuffer_ = 0;
-    glm::ivec2 targetSize_{0};
+    OffscreenTarget frame_{"the off-screen frame"};
+    OffscreenTarget multisample_{"anti-aliasing"};
+    OffscreenTarget scene_{"the scene at a reduced resolution"};
+    GLuint drawTarget_ = 0;  // the frame, or its anti-aliased form
+    float sceneScale_ = 1.0f;
+    bool sceneOpen_ = false;  // the scene's own target is bound
     glm::ivec2 size_{0};
     GLuint quadVao_ = 0;
     GLuint quadVbo_ = 0;
@@ -109,7 +125,6 @@ private:
     std::unique_ptr<TerrainDrawer> terrain_;
     std::unique_ptr<SkyDrawer> sky_;
     int samples_ = 0;
-    MultisampleTarget multisample_;
     RenderStats stats_;
 };
 

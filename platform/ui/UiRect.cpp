@@ -89,8 +89,13 @@ RectSpace UiRect::ChildSpace(const RectSpace& parent, const SceneObject& child) 
     glm::vec2 pivotAt = reference + rt->offset + glm::vec2(t.LocalPosition());
     // Rotation and scale as seen on the screen plane.
     glm::vec3 scale = t.LocalScale();
-    glm::vec2 x = glm::vec2(t.LocalRotation() * glm::vec3(scale.x, 0.0f, 0.0f));
-    glm::vec2 y = glm::vec2(t.LocalRotation() * glm::vec3(0.0f, scale.y, 0.0f));
+    glm::vec2 x(scale.x, 0.0f);
+    glm::vec2 y(0.0f, scale.y);
+    // Most of the UI is not turned: the turn of the axes is skipped (it would give them back as they are).
+    if (const glm::quat& turn = t.LocalRotation(); turn != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        x = glm::vec2(turn * glm::vec3(scale.x, 0.0f, 0.0f));
+        y = glm::vec2(turn * glm::vec3(0.0f, scale.y, 0.0f));
+    }
 
     RectSpace s;
     s.toScreen = parent.toScreen * Affine(x, y, pivotAt);

@@ -9,6 +9,8 @@
 #include "gameplay/Timer.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/store/Store.h"
+#include "platform/ui/TextLabel.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GamePanel.h"
@@ -162,6 +164,41 @@ TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndEitherPairSwitche
     EXPECT_NE(Shown("SoundClose"), nullptr);
     EXPECT_EQ(Shown("MusicOpen"), nullptr);
     EXPECT_EQ(Shown("SoundOpen"), nullptr);
+}
+
+// The drawing quality goes auto, high, low and round again, each kept in the store as it is
+// chosen, its caption in the game's language; a stored value that means nothing reads as auto.
+TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
+    Play(5);
+    UntilHud();
+    Tap("SettingBtn");
+    StepSeconds(0.5f);  // the pop-in settles
+    auto caption = [&] {
+        engine::SceneObject* button = Shown("Quality");
+        auto* label = button ? button->GetComponentInChildren<engine::TextLabel>() : nullptr;
+        return label ? label->text : std::string("(no caption)");
+    };
+    auto& progress = game::BrawnManager::Instance();
+    EXPECT_EQ(caption(), "Auto");
+    const struct {
+        int stored;
+        const char* shown;
+    } round[] = {{1, "High"}, {2, "Low"}, {0, "Auto"}};
+    for (const auto& step : round) {
+        Tap("Quality");
+        EXPECT_EQ(engine::Store::Current().GetInt("DrawQuality"), step.stored);
+        EXPECT_EQ(progress.DrawQuality(), step.stored);
+        EXPECT_EQ(caption(), step.shown);
+    }
+    game::LanguageManager::mLanguage = game::Language::Chinese;
+    Tap("Quality");
+    EXPECT_EQ(caption(), "高");
+    game::LanguageManager::mLanguage = game::Language::English;
+
+    engine::Store::Current().SetInt("DrawQuality", 7);
+    game::BrawnManager::ResetForTests();
+    EXPECT_EQ(game::BrawnManager::Instance().DrawQuality(), game::BrawnManager::kQualityAuto);
+    EXPECT_EQ(engine::Store::Current().GetInt("DrawQuality"), 7) << "what was stored is left as it was";
 }
 
 struct ChannelCase {

@@ -1,6 +1,8 @@
 #include "SettingPanel.h"
 
 #include "audio/BKMusic.h"
+#include "audio/LanguageManager.h"
+#include "audio/LanguageTextComponent.h"
 #include "bridge/AdShow.h"
 #include "bridge/ChannelObj.h"
 #include "bridge/ClientIde.h"
@@ -68,6 +70,24 @@ void SettingPanel::Init() {
         UIManager::Instance().ShowPanel<LogoutPanel>();
         BKMusic::Click();
     });
+    if (qualityBtn) qualityBtn->onClick.AddListener([self] {
+        BrawnManager& progress = BrawnManager::Instance();
+        progress.SetDrawQuality((progress.DrawQuality() + 1) % 3);
+        if (SettingPanel* panel = self.Get()) panel->ShowQuality();
+        BKMusic::Click();
+    });
+}
+
+void SettingPanel::ShowQuality() {
+    engine::Button* button = qualityBtn.Get();
+    auto* caption = button ? button->sceneObject().GetComponentInChildren<LanguageTextComponent>(true) : nullptr;
+    if (!caption) return;
+    static constexpr const char* kChinese[] = {"自动", "高", "低"};
+    static constexpr const char* kEnglish[] = {"Auto", "High", "Low"};
+    const int quality = BrawnManager::Instance().DrawQuality();
+    caption->ChineseText = kChinese[quality];
+    caption->EnglishText = kEnglish[quality];
+    caption->ChangLanguage(LanguageManager::mLanguage);
 }
 
 // The logout button and the mail line are the settings entries of the channel switches
@@ -96,6 +116,7 @@ void SettingPanel::ShowPanel() {
     BasePanel::ShowPanel();
     if (UIManager::Instance().panelDic.contains(GamePanel::PanelName)) GameFreeze::Hold(GameFreeze::Reason::Settings);
     ShowSwitches();
+    ShowQuality();
     ClientIdeSystem::Request(ClientIde::Native, "101", true);
 }
 

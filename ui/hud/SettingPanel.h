@@ -1,6 +1,7 @@
 #pragma once
-// The settings, opened from the HUD and from the main menu: the sound switch, the
-// customer-service mail line and the exit and logout entries the channel provides.
+// The settings, opened from the HUD and from the main menu: the sound switch, the best run's
+// ghost, the drawing quality (auto, high, low in turn), the customer-service mail line and the
+// exit and logout entries the channel provides.
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/framework/BasePanel.h"
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::Button> exitBtn;
     engine::Ref<engine::Button> logoutBtn;
     engine::Ref<engine::TextLabel> email;
+    engine::Ref<engine::Button> qualityBtn;  // its caption names the quality in use
 
     void Init() override;
     void ShowPanel() override;
@@ -35,6 +37,9 @@ public:
     // What the channel record decides here: the sound buttons. The logout button and the mail
     // line follow it through the template's channel switches.
     void ApplyChannel(const ChannelObj& channel);
+
+private:
+    void ShowQuality();
 };
 
 }  // namespace game

@@ -125,19 +125,23 @@ void BuildSettingPanel(SceneObject& root) {
     engine::Transform* b = &box->transform();
     panel.closeBtn = &MakeButton("Close", b, {1.0f, 1.0f}, {-50, -50}, {70, 70}, "×", "×");
     panel.closeBtn->backKey = true;
-    SceneObject& musicLabel = UiObject("MusicLabel", b, {0.5f, 0.5f}, {-150, 70}, {220, 60});
+    // Four rows a button each, a row of 60 units from under the title down.
+    SceneObject& qualityLabel = UiObject("QualityLabel", b, {0.5f, 0.5f}, {-150, 115}, {220, 52});
+    AddText(qualityLabel, "画质", "Quality", 34);
+    panel.qualityBtn = &MakeButton("Quality", b, {0.5f, 0.5f}, {110, 115}, {200, 52}, "自动", "Auto");
+    SceneObject& musicLabel = UiObject("MusicLabel", b, {0.5f, 0.5f}, {-150, 55}, {220, 52});
     AddText(musicLabel, "音乐", "Music", 34);
-    SceneObject& soundLabel = UiObject("SoundLabel", b, {0.5f, 0.5f}, {-150, -10}, {220, 60});
+    SceneObject& soundLabel = UiObject("SoundLabel", b, {0.5f, 0.5f}, {-150, -5}, {220, 52});
     AddText(soundLabel, "音效", "Sound", 34);
     // Each pair shares one place: the one shown says what pressing it does.
-    panel.musicOpenBtn = &MakeButton("MusicOpen", b, {0.5f, 0.5f}, {110, 70}, {200, 64}, "开启", "Turn on");
-    panel.musicCloseBtn = &MakeButton("MusicClose", b, {0.5f, 0.5f}, {110, 70}, {200, 64}, "关闭", "Turn off");
-    panel.soundOpenBtn = &MakeButton("SoundOpen", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已关闭", "Off");
-    panel.soundCloseBtn = &MakeButton("SoundClose", b, {0.5f, 0.5f}, {110, -10}, {200, 64}, "已开启", "On");
-    SceneObject& ghostLabel = UiObject("GhostLabel", b, {0.5f, 0.5f}, {-150, -85}, {220, 56});
+    panel.musicOpenBtn = &MakeButton("MusicOpen", b, {0.5f, 0.5f}, {110, 55}, {200, 52}, "开启", "Turn on");
+    panel.musicCloseBtn = &MakeButton("MusicClose", b, {0.5f, 0.5f}, {110, 55}, {200, 52}, "关闭", "Turn off");
+    panel.soundOpenBtn = &MakeButton("SoundOpen", b, {0.5f, 0.5f}, {110, -5}, {200, 52}, "已关闭", "Off");
+    panel.soundCloseBtn = &MakeButton("SoundClose", b, {0.5f, 0.5f}, {110, -5}, {200, 52}, "已开启", "On");
+    SceneObject& ghostLabel = UiObject("GhostLabel", b, {0.5f, 0.5f}, {-150, -65}, {220, 52});
     AddText(ghostLabel, "最佳成绩的幻影", "Best run's ghost", 30);
-    panel.ghostOpenBtn = &MakeButton("GhostOpen", b, {0.5f, 0.5f}, {110, -85}, {200, 56}, "开启", "Turn on");
-    panel.ghostCloseBtn = &MakeButton("GhostClose", b, {0.5f, 0.5f}, {110, -85}, {200, 56}, "关闭", "Turn off");
+    panel.ghostOpenBtn = &MakeButton("GhostOpen", b, {0.5f, 0.5f}, {110, -65}, {200, 52}, "开启", "Turn on");
+    panel.ghostCloseBtn = &MakeButton("GhostClose", b, {0.5f, 0.5f}, {110, -65}, {200, 52}, "关闭", "Turn off");
     SceneObject& mail = UiObject("Email", b, {0.5f, 0.0f}, {0, 150}, {640, 44});
     panel.email = &AddLabel(mail, 26);
     panel.email->hitTestable = false;

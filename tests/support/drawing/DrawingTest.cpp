@@ -21,6 +21,8 @@ void DrawingTest::SetUp() {
     engine::GameWindowSettings settings;
     settings.window.width = size_.x;
     settings.window.height = size_.y;
+    // Full resolution unless a test asks otherwise: a slow machine must not change the picture.
+    settings.quality = engine::DrawQuality::High;
     Configure(settings);
     window_ = OpenHiddenWindow(std::move(settings));
     ASSERT_TRUE(window_) << "Xvfb runs but no GL 3.3 core window opened (is libgl1-mesa-dri installed?)";

@@ -1,18 +1,17 @@
-#include "MultisampleTarget.h"
-
-#include <string>
+#include "OffscreenTarget.h"
 
 #include "platform/core/Log.h"
 
 namespace engine {
 
-MultisampleTarget::~MultisampleTarget() {
+OffscreenTarget::~OffscreenTarget() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (color_) glDeleteRenderbuffers(1, &color_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
 }
 
-bool MultisampleTarget::Ensure(int samples, glm::ivec2 size) {
+bool OffscreenTarget::Ensure(int samples, glm::ivec2 size) {
+    samples = samples > 1 ? samples : 0;
     if (failed_) return false;
     if (fbo_ && samples == samples_ && size == size_) return true;
     if (!fbo_) {
@@ -28,7 +27,8 @@ bool MultisampleTarget::Ensure(int samples, glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("anti-aliasing with " + std::to_string(samples) + " samples is not available: drawing without");
+        Log::Warning(what_ + " of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " with " +
+                     std::to_string(samples) + " samples is not available: drawing without");
         failed_ = true;
         return false;
     }
@@ -37,10 +37,11 @@ bool MultisampleTarget::Ensure(int samples, glm::ivec2 size) {
     return true;
 }
 
-void MultisampleTarget::Resolve(GLuint into, glm::ivec2 size) const {
+void OffscreenTarget::CopyTo(GLuint into, glm::ivec2 intoSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, intoSize.x, intoSize.y, GL_COLOR_BUFFER_BIT,
+                      size_ == intoSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 
