@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
@@ -136,8 +137,8 @@ bool GirdPanel::OnDraw(int dwId) {
             if (GirdItem* item = At(Items, dwId)) item->Flip();
             if (GirdImg* img = At(imgs, dwId)) img->ShowImg();
             MenuLinks::ShowTips(prize.type, prize.amount, [] {
-                MenuLinks::ChangeCoins();
-                MenuLinks::ChangeBrawn();
+                MenuCounters::ChangeCoins();
+                MenuCounters::ChangeBrawn();
             });
         });
     if (written) std::erase(dwIds, dwId);

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
@@ -107,7 +108,7 @@ void GunShopPanel::BuyGun(int id) {
         [this, id] {
             GetGun(id);
             ChangeCoins();
-            MenuLinks::ChangeCoins();
+            MenuCounters::ChangeCoins();
             MenuLinks::ShowMessage("购买商品成功!", "Buy item successful!");
         });
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/SaveAction.h"
 
 namespace game {
@@ -26,8 +27,8 @@ int GrantLuckyReward() {
     GameFreeze::Release(GameFreeze::Reason::Reward);
     SaveAction(nullptr, [&] { BrawnManager::Instance().AddBrawns(outcome.energy); }, [outcome] {
         MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
-            MenuLinks::ChangeBrawn();
-            MenuLinks::ChangeCoins();
+            MenuCounters::ChangeBrawn();
+            MenuCounters::ChangeCoins();
         });
     });
     return k;

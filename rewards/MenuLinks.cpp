@@ -3,19 +3,10 @@
 #include "bridge/AdShow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/MsgPanel.h"
-#include "ui/menu/MainPanel.h"
 #include "ui/shop/GetCoinsPanel.h"
 #include "ui/shop/TipsPanel.h"
 
 namespace game::MenuLinks {
-
-void ChangeBrawn() {
-    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
-}
-
-void ChangeCoins() {
-    if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
-}
 
 void ShowTips(int type, int count, std::function<void()> cellBack) {
     UIManager::Instance().ShowPanel<TipsPanel>();

@@ -1,15 +1,12 @@
 #pragma once
-// Where the reward games reach the menu's panels: the counters of the main menu, the reward
-// notice, the coin panel and the message panel. One place, so each game reads as
-// its rules and the panel classes it touches are listed once.
+// Where the reward games reach the other panels: the reward notice, the coin panel and the
+// message panel (the main menu's counters: ui/framework/MenuCounters.h). One place, so each
+// game reads as its rules and the panel classes it touches are listed once.
 #include <functional>
 #include <string>
 
 namespace game::MenuLinks {
 
-// The main menu's energy and coin labels (the menu is made hidden when it is not open).
-void ChangeBrawn();
-void ChangeCoins();
 // The reward notice with the icon of the type and the count; cellBack runs when it is closed.
 void ShowTips(int type, int count, std::function<void()> cellBack);
 void ShowCoinsPanel();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "MenuLinks.h"
 #include "SignDate.h"
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
@@ -12,6 +11,7 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
@@ -218,7 +218,7 @@ void SignPanel::BuSign(int id) {
 void SignPanel::GetReward(int today) { BrawnManager::Instance().AddBrawns(RewardOf(today)); }
 
 void SignPanel::TellRewarded() {
-    MenuLinks::ChangeBrawn();
+    MenuCounters::ChangeBrawn();
     AdShow::AdAlert("恭喜签到获得奖励!", "Congratulations on signing get rewards!");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "progress/BrawnManager.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 
@@ -112,7 +113,7 @@ bool TurnPanel::Spin(int cost) {
             progress.AddBrawns(prize.energy);
         },
         [this, sector, turns, cost] {
-            if (cost > 0) MenuLinks::ChangeCoins();
+            if (cost > 0) MenuCounters::ChangeCoins();
             TurnTo(sector, turns);
         },
         [this] {
@@ -155,8 +156,8 @@ void TurnPanel::OnNoticeClosed() {
     Drawflag = true;
     SetButtons(true);
     if (!isFiveDraw) Drawflag = false;
-    MenuLinks::ChangeBrawn();
-    MenuLinks::ChangeCoins();
+    MenuCounters::ChangeBrawn();
+    MenuCounters::ChangeCoins();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // destroyed when its hide animation ends.
 //
 // Every panel class names itself: static constexpr const char* PanelName = "WinPanel";
+// A panel of a folder above the caller's is reached by that name, as a BasePanel, so the
+// lower folder need not include it.
 #include <map>
 #include <string>
 
@@ -28,6 +30,9 @@ public:
     T* GetPanel();
     template <class T>
     void HidePanel();
+    BasePanel* ShowPanel(const std::string& name) { return Show<BasePanel>(name); }
+    BasePanel* GetPanel(const std::string& name) { return Get<BasePanel>(name); }
+    void HidePanel(const std::string& name) { Hide(name); }
 
     // Forgets every panel and the canvas (tests, after the world was reset).
     static void ResetForTests();
@@ -38,6 +43,10 @@ private:
     // Copies "UI/" + name under the canvas; null, with an error line, when it cannot.
     template <class T>
     T* Create(const std::string& name);
+    template <class T>
+    T* Show(const std::string& name);
+    template <class T>
+    T* Get(const std::string& name);
     void Hide(const std::string& name);
 };
 
@@ -57,7 +66,11 @@ T* UIManager::Create(const std::string& name) {
 
 template <class T>
 T* UIManager::ShowPanel() {
-    const std::string name = T::PanelName;
+    return Show<T>(T::PanelName);
+}
+
+template <class T>
+T* UIManager::Show(const std::string& name) {
     T* panel = static_cast<T*>(Registered(name));
     if (panel) {
         panel->transform().SetAsLastSibling();
@@ -71,7 +84,11 @@ T* UIManager::ShowPanel() {
 
 template <class T>
 T* UIManager::GetPanel() {
-    const std::string name = T::PanelName;
+    return Get<T>(T::PanelName);
+}
+
+template <class T>
+T* UIManager::Get(const std::string& name) {
     if (auto* open = Registered(name)) return static_cast<T*>(open);
     T* panel = Create<T>(name);
     if (!panel) return nullptr;

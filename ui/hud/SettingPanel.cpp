@@ -9,8 +9,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BestTimes.h"
 #include "progress/BrawnManager.h"
-#include "rewards/ExitPanel.h"
-#include "rewards/LogoutPanel.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/GamePanel.h"
@@ -62,12 +60,13 @@ void SettingPanel::Init() {
     };
     if (ghostOpenBtn) ghostOpenBtn->onClick.AddListener([ghosts] { ghosts(true); });
     if (ghostCloseBtn) ghostCloseBtn->onClick.AddListener([ghosts] { ghosts(false); });
+    // The exit and logout panels are the reward games' folder's, which builds on this one.
     if (exitBtn) exitBtn->onClick.AddListener([] {
-        ExitPanel::Ask();
+        if (BasePanel* exit = UIManager::Instance().GetPanel("ExitPanel")) exit->ShowPanel();
         BKMusic::Click();
     });
     if (logoutBtn) logoutBtn->onClick.AddListener([] {
-        UIManager::Instance().ShowPanel<LogoutPanel>();
+        UIManager::Instance().ShowPanel("LogoutPanel");
         BKMusic::Click();
     });
     if (qualityBtn) qualityBtn->onClick.AddListener([self] {

@@ -19,7 +19,6 @@
 #include "rewards/TurnPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/SettingPanel.h"
-#include "ui/level/LevelPanel.h"
 #include "ui/shop/BrawnPanel.h"
 #include "ui/shop/GetCoinsPanel.h"
 #include "ui/shop/PackPanel.h"
@@ -40,9 +39,14 @@ void OnClick(engine::Ref<engine::Button>& button, Work work) {
     }
 }
 
+// By name: the level select builds on this menu (it hides it) and is opened so.
+void Opens(engine::Ref<engine::Button>& button, const char* panel) {
+    OnClick(button, [panel] { UIManager::Instance().ShowPanel(panel); });
+}
+
 template <class T>
 void Opens(engine::Ref<engine::Button>& button) {
-    OnClick(button, [] { UIManager::Instance().ShowPanel<T>(); });
+    Opens(button, T::PanelName);
 }
 
 // The stored level, for no energy. Before any level was chosen there is none: level 1. The
@@ -77,7 +81,7 @@ void MainPanel::Init() {
             engine::SetActive(panel->sceneEntrance[i], channel.entranceArr[i]);
         }
     }));
-    Opens<LevelPanel>(playOneBtn);
+    Opens(playOneBtn, "LevelPanel");
     OnClick(playTwoBtn, [] { QuickPlay(); });
     OnClick(privacyBtn, [] { AdShow::AdYscl(); });
     OnClick(moveBtn, [] { AdShow::AdMore(); });

@@ -11,10 +11,11 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/ProgressKeys.h"
 #include "ui/framework/BasePanel.h"
+#include "ui/framework/MenuCounters.h"
 
 namespace game {
 
-class MainPanel : public BasePanel {
+class MainPanel : public BasePanel, public CounterPanel {
 public:
     static constexpr const char* PanelName = "MainPanel";
 
@@ -47,8 +48,8 @@ public:
     void HidePanel(std::function<void()> cellBack) override;
     void Update() override;
 
-    void ChangeCoins();
-    void ChangeBrawn();
+    void ChangeCoins() override;
+    void ChangeBrawn() override;
     void GetBrawn();
 };
 

@@ -6,8 +6,8 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/MainPanel.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void BrawnPanel::GetBrawn() {
         if (success) {
             SaveAction(nullptr, [] { BrawnManager::Instance().AddBrawns(10); }, [] {
                 // In a level the main menu is not open: it is made hidden, to be refreshed.
-                if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeBrawn();
+                MenuCounters::ChangeBrawn();
                 UIManager::Instance().HidePanel<BrawnPanel>();
                 AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
             });

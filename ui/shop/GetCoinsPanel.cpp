@@ -7,8 +7,8 @@
 #include "bridge/ClientIdeSystem.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/MainPanel.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void GetCoinsPanel::GetCoins() {
         if (success) {
             SaveAction(nullptr, [] { BrawnManager::Instance().AddCoins(2000); }, [] {
                 UIManager& ui = UIManager::Instance();
-                if (MainPanel* menu = ui.GetPanel<MainPanel>()) menu->ChangeCoins();
+                MenuCounters::ChangeCoins();
                 // The skin shop opens this panel when coins run short: its balance must follow.
                 if (ui.panelDic.count(SkinShopPanel::PanelName)) {
                     if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();

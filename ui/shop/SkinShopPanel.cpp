@@ -7,8 +7,8 @@
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
+#include "ui/framework/MenuCounters.h"
 #include "ui/framework/UIManager.h"
-#include "ui/menu/MainPanel.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void SkinShopPanel::Buy(int id) {
             StoreState(id, 1);
         },
         [this] {
-            if (MainPanel* menu = UIManager::Instance().GetPanel<MainPanel>()) menu->ChangeCoins();
+            MenuCounters::ChangeCoins();
             ChangeCoins();
             RefItem();
         });
