@@ -1,6 +1,7 @@
 #include "GameMangere.h"
 
 #include "BestRun.h"
+#include "SiteTarget.h"
 #include "Timer.h"
 
 #include "progress/BrawnManager.h"
@@ -58,6 +59,7 @@ void GameMangere::OnCreate() {
 
 void GameMangere::OnStart() {
     instance = this;
+    current = this;
     InDriveMode = true;
     LevelDone = false;
     TaskComplete = false;
@@ -276,6 +278,35 @@ void GameMangere::DumperControlUp(bool name) {
 
 void GameMangere::DumperControldwon(bool name) {
     if (DumperToolWorking* bed = DumperToolWorking::instance.Get()) bed->Dwon = name;
+}
+
+engine::SceneObject* GameMangere::ControlSet(Controls set) const {
+    switch (set) {
+        case Controls::ButtonControl: return ButtonControl.Get();
+        case Controls::ExxcavatorAllTools: return ExxcavatorAllTools.Get();
+        case Controls::ExcavatorInDriveMode: return ExcavatorInDriveMode.Get();
+        case Controls::ExxcavatorTools: return ExxcavatorTools.Get();
+        case Controls::DumperTool: return DumperTool.Get();
+    }
+    return nullptr;
+}
+
+engine::SceneObject* GameMangere::TaskTarget(const glm::vec3& from) const {
+    SiteTarget* site = SiteTarget::instance.Get();
+    return site ? site->Target(from) : nullptr;
+}
+
+engine::Ref<Timer> GameMangere::Countdown() const { return GetComponent<Timer>(); }
+
+std::optional<int> GameMangere::CountdownMinutes(int level) const {
+    Timer* clock = GetComponent<Timer>();
+    if (!clock || level > static_cast<int>(clock->LevelTime.size())) return std::nullopt;
+    return clock->LevelTime[static_cast<size_t>(level - 1)];
+}
+
+const std::string* GameMangere::CountdownText() const {
+    Timer* clock = GetComponent<Timer>();
+    return clock ? &clock->TimeNum : nullptr;
 }
 
 }  // namespace game

@@ -3,13 +3,13 @@
 // completion rule every frame, runs the win, pause and navigation, and the steering setting.
 #include <string>
 
+#include "machines/LevelFlow.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/core/Component.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
 
-class GameMangere : public engine::Component {
+class GameMangere : public LevelFlow {
 public:
     static inline engine::Ref<GameMangere> instance;
 
@@ -44,10 +44,10 @@ public:
     void LevelWin();
     void TimeUp();
     // The excavator's tank ran dry: the message whose OK sends the worker for fuel.
-    void ShowFill_Fule();
-    void WorkingManOn();
-    void WorkingManOff();
-    void ExxcavatorControlChange();
+    void ShowFill_Fule() override;
+    void WorkingManOn() override;
+    void WorkingManOff() override;
+    void ExxcavatorControlChange() override;
     void Pause_function();
     void Resume_function();
     void RePlay_function();
@@ -55,8 +55,19 @@ public:
     void NextLevel_function();
     void Button(const std::string& My_Control);
     // The dumper bed's hold buttons: true while held.
-    void DumperControlUp(bool name);
-    void DumperControldwon(bool name);
+    void DumperControlUp(bool name) override;
+    void DumperControldwon(bool name) override;
+
+    bool Paused() const override { return GamePause; }
+    bool DriveMode() const override { return InDriveMode; }
+    bool Done() const override { return LevelDone; }
+    void CompleteTask() override { TaskComplete = true; }
+    engine::SceneObject* ControlSet(Controls set) const override;
+    engine::SceneObject* TaskTarget(const glm::vec3& from) const override;
+    engine::Ref<GameMangere> Manager() override { return this; }
+    engine::Ref<Timer> Countdown() const override;
+    std::optional<int> CountdownMinutes(int level) const override;
+    const std::string* CountdownText() const override;
 
 private:
     engine::Task SomeWait();

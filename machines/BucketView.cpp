@@ -7,8 +7,7 @@
 #include "CarController.h"
 #include "DumperTruckTasks.h"
 #include "ExcavatorDiging.h"
-#include "gameplay/GameMangere.h"
-#include "gameplay/SiteTarget.h"
+#include "LevelFlow.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -34,8 +33,8 @@ bool Job(const glm::vec3& machine, float reach, glm::vec3& job) {
         }
     }
     if (found) return true;
-    SiteTarget* site = SiteTarget::instance.Get();
-    engine::SceneObject* target = site ? site->Target(machine) : nullptr;
+    LevelFlow* flow = LevelFlow::current.Get();
+    engine::SceneObject* target = flow ? flow->TaskTarget(machine) : nullptr;
     if (!target || glm::distance(Flat(target->transform().Position()), Flat(machine)) > reach) return false;
     job = target->transform().Position();
     return true;
@@ -47,9 +46,9 @@ void BucketView::LateUpdate() {
     CarController* car = CarController::instance.Get();
     ExcavatorDiging* scoop = ExcavatorDiging::insance.Get();
     engine::FollowCamera* cam = follow.Get();
-    GameMangere* manager = GameMangere::instance.Get();
+    LevelFlow* manager = LevelFlow::current.Get();
     // Only while the camera follows the excavator (not the truck of a relay, not the worker).
-    bool wanted = car && scoop && cam && manager && !manager->InDriveMode && car->sceneObject().ActiveInHierarchy() &&
+    bool wanted = car && scoop && cam && manager && !manager->DriveMode() && car->sceneObject().ActiveInHierarchy() &&
                   cam->Target() == &car->sceneObject();
     // The follow camera steps aside while this one frames, and picks up from here after.
     if (cam && cam->Enabled() == wanted) cam->SetEnabled(!wanted);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -320,12 +320,12 @@ void CarController::OnStart() {
 }
 
 void CarController::Update() {
-    GameMangere* manager = GameMangere::instance.Get();
-    SetMuted(manager && manager->GamePause);
+    LevelFlow* manager = LevelFlow::current.Get();
+    SetMuted(manager && manager->Paused());
 }
 
 void CarController::PhysicsUpdate() {
-    GameMangere* manager = GameMangere::instance.Get();
+    LevelFlow* manager = LevelFlow::current.Get();
     // 1. An empty tank freezes the controller: the values last written stay on the wheels.
     if (Health <= 0.0f) {
         if (!onetimerun) {
@@ -338,7 +338,7 @@ void CarController::PhysicsUpdate() {
     // 2. The machine stands still while its arm is worked.
     SetMuted(false);
     auto* body = GetComponent<engine::RigidBody>();
-    bool driving = !manager || manager->InDriveMode;
+    bool driving = !manager || manager->DriveMode();
     if (body && body->IsKinematic() == driving) body->SetKinematic(!driving);
 
     // 3. Fuel drains only in the level whose task is the fuel run.

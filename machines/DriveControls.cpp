@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CarController.h"
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
@@ -39,8 +39,8 @@ float PadThrottle() {
                       1.0f);
 }
 
-bool ExcavatorControlsShown(const GameMangere& m) {
-    const engine::SceneObject* tools = m.ExxcavatorAllTools.Get();
+bool ExcavatorControlsShown(const LevelFlow& m) {
+    const engine::SceneObject* tools = m.ControlSet(LevelFlow::Controls::ExxcavatorAllTools);
     return tools && tools->ActiveInHierarchy();
 }
 
@@ -48,9 +48,9 @@ bool ExcavatorControlsShown(const GameMangere& m) {
 
 void DriveControls::Help(bool excavator, bool toolMode) {
     std::vector<std::string> lines;
-    GameMangere* m = GameMangere::instance.Get();
-    bool playing = m && !m->GamePause && engine::Time::GameSpeed() > 0.0f;
-    const engine::SceneObject* bed = m ? m->DumperTool.Get() : nullptr;
+    LevelFlow* m = LevelFlow::current.Get();
+    bool playing = m && !m->Paused() && engine::Time::GameSpeed() > 0.0f;
+    const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
     if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
     if (engine::Gamepad::IsConnected()) {
@@ -95,16 +95,16 @@ void DriveControls::DriveExcavator(CarController& car) {
 }
 
 void DriveControls::ModeSwitch() {
-    GameMangere* m = GameMangere::instance.Get();
+    LevelFlow* m = LevelFlow::current.Get();
     if (!m) return;
-    if ((Input::KeyPressed("m") || Input::KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->GamePause) {
+    if ((Input::KeyPressed("m") || Input::KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->Paused()) {
         m->ExxcavatorControlChange();
     }
 }
 
 void DriveControls::DumperBed() {
-    GameMangere* m = GameMangere::instance.Get();
-    const engine::SceneObject* bed = m ? m->DumperTool.Get() : nullptr;
+    LevelFlow* m = LevelFlow::current.Get();
+    const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     bool shown = bed && bed->ActiveInHierarchy();
     bool up = shown && (Input::KeyHeld("t") || Input::KeyHeld("pad lb"));
     bool down = shown && (Input::KeyHeld("g") || Input::KeyHeld("pad rb"));
@@ -126,8 +126,8 @@ void DriveControls::Update() {
     }
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
-    GameMangere* manager = GameMangere::instance.Get();
-    bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->GamePause);
+    LevelFlow* manager = LevelFlow::current.Get();
+    bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {
         // The keys and the sticks drive: the menus' focus and ring stand aside.
         engine::Gamepad::ClaimSticks();
@@ -135,7 +135,7 @@ void DriveControls::Update() {
     }
 
     auto* car = player ? player->GetComponent<CarController>() : nullptr;
-    bool toolMode = car && manager && !manager->InDriveMode && playing;
+    bool toolMode = car && manager && !manager->DriveMode() && playing;
     GamepadJoysticks(toolMode);
     Help(car != nullptr, toolMode);
     if (car) {

@@ -1,7 +1,7 @@
 #include "DumperTruckTasks.h"
 
 #include "ExcavatorDiging.h"
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -37,8 +37,8 @@ void DumperTruckTasks::Update() {
     if (PocketCounter < kLoadsToFinish) {
         DumperSandScale();
         DumperSandFilling();
-    } else if (GameMangere* manager = GameMangere::instance.Get()) {
-        manager->TaskComplete = true;
+    } else if (LevelFlow* manager = LevelFlow::current.Get()) {
+        manager->CompleteTask();
     }
     onetime = false;  // one tip counts once, although the bucket pours for 2 s
 }

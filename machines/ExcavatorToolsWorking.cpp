@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "CarController.h"
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -39,9 +39,9 @@ bool ExcavatorToolsWorking::Acts(float value) {
 }
 
 void ExcavatorToolsWorking::Update() {
-    GameMangere* manager = GameMangere::instance.Get();
+    LevelFlow* manager = LevelFlow::current.Get();
     CarController* car = CarController::instance.Get();
-    if ((manager && manager->InDriveMode) || (car && car->Health <= 0.0f)) return;
+    if ((manager && manager->DriveMode()) || (car && car->Health <= 0.0f)) return;
 
     bool phone = OnPhone();
     if (!phone || engine::Input::TouchCount() > 0) {

@@ -1,6 +1,6 @@
 #include "LoadingCement.h"
 
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/vehicle/VehicleController.h"
@@ -73,7 +73,7 @@ void LoadingCement::OnTriggerExit(engine::Collider& other) {
             door->SetBool("Open", false);
             door->SetBool("Close", true);
         }
-        if (GameMangere* manager = GameMangere::instance.Get()) manager->TaskComplete = true;
+        if (LevelFlow* manager = LevelFlow::current.Get()) manager->CompleteTask();
     }
     engine::SceneObject* box = CementBox.Get();
     rb = box ? box->GetComponent<engine::RigidBody>() : nullptr;

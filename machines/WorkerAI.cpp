@@ -1,7 +1,7 @@
 #include "WorkerAI.h"
 
 #include "CarController.h"
-#include "gameplay/GameMangere.h"
+#include "LevelFlow.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 
@@ -27,7 +27,7 @@ void WorkerAI::OnTriggerEnter(engine::Collider& other) {
     engine::SetActive(DriverMan, true);
     engine::World::Get().Destroy(touched);
     if (car) car->PlayerHealth(300.0f);
-    if (GameMangere* manager = GameMangere::instance.Get()) manager->WorkingManOff();
+    if (LevelFlow* manager = LevelFlow::current.Get()) manager->WorkingManOff();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "GamePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "PausePanel.h"
 #include "SettingPanel.h"
@@ -17,8 +18,10 @@ namespace game {
 
 void GamePanel::Init() {
     engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
-    timer = scripts ? scripts->GetComponent<Timer>() : nullptr;
-    gameMangere = scripts ? scripts->GetComponent<GameMangere>() : nullptr;
+    LevelFlow* flow = scripts ? scripts->GetComponent<LevelFlow>() : nullptr;
+    flow_ = flow;
+    timer = flow ? flow->Countdown() : nullptr;
+    gameMangere = flow ? flow->Manager() : nullptr;
     if (!scripts) engine::Log::Error("GamePanel: no scriptsMangere in this scene");
     int level = PlayLevel();
     if (level == 2 || level == 7) {
@@ -40,14 +43,11 @@ void GamePanel::Init() {
     engine::Ref<GamePanel> self(this);
     if (modeSwitchBtn) modeSwitchBtn->onClick.AddListener([self] {
         GamePanel* panel = self.Get();
-        if (GameMangere* manager = panel ? panel->gameMangere.Get() : nullptr) manager->ExxcavatorControlChange();
+        if (LevelFlow* manager = panel ? panel->flow_.Get() : nullptr) manager->ExxcavatorControlChange();
     });
 
-    Timer* clock = timer.Get();
-    engine::TextLabel* line = timetext.Get();
-    if (clock && line && level <= static_cast<int>(clock->LevelTime.size())) {
-        line->text = std::to_string(clock->LevelTime[static_cast<size_t>(level - 1)]);
-    }
+    std::optional<int> minutes = flow ? flow->CountdownMinutes(level) : std::nullopt;
+    if (engine::TextLabel* line = timetext.Get(); line && minutes) line->text = std::to_string(*minutes);
 }
 
 void GamePanel::OnEnable() {
@@ -60,8 +60,8 @@ void GamePanel::OnEnable() {
 void GamePanel::OnDisable() { engine::Application::RemoveAwayListener(awayListener_); }
 
 void GamePanel::PauseWhileAway() {
-    GameMangere* manager = gameMangere.Get();
-    if (!manager || manager->LevelDone) return;  // a result stands: nothing runs on
+    LevelFlow* manager = flow_.Get();
+    if (!manager || manager->Done()) return;  // a result stands: nothing runs on
     UIManager& ui = UIManager::Instance();
     if (ui.panelDic.contains(PausePanel::PanelName)) return;
     ui.ShowPanel<PausePanel>();
@@ -75,8 +75,10 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void GamePanel::Update() {
-    if (engine::TextLabel* line = timetext.Get(); line && timer) {
-        line->text = (LanguageManager::mLanguage == Language::Chinese ? "时间: " : "Time: ") + timer->TimeNum;
+    LevelFlow* flow = flow_.Get();
+    const std::string* countdown = flow ? flow->CountdownText() : nullptr;
+    if (engine::TextLabel* line = timetext.Get(); line && countdown) {
+        line->text = (LanguageManager::mLanguage == Language::Chinese ? "时间: " : "Time: ") + *countdown;
     }
     // At an empty tank the bar keeps its last value.
     if (CarController* car = carController.Get(); car && car->Health > 0.0f && healthSlider) {
@@ -102,18 +104,18 @@ void GamePanel::ShowLoads() {
 }
 
 void GamePanel::FollowControlSets() {
-    GameMangere* manager = gameMangere.Get();
+    LevelFlow* manager = flow_.Get();
     if (!manager) return;
-    auto shown = [](const engine::Ref<engine::SceneObject>& set) {
-        engine::SceneObject* o = set.Get();
+    auto shown = [manager](LevelFlow::Controls set) {
+        engine::SceneObject* o = manager->ControlSet(set);
         return o && o->ActiveInHierarchy();
     };
-    bool drive = shown(manager->ButtonControl);
+    bool drive = shown(LevelFlow::Controls::ButtonControl);
     engine::SetActive(driveButtons, drive);
     // Not on foot: the worker has neither set.
-    bool excavator = shown(manager->ExcavatorInDriveMode) || shown(manager->ExxcavatorTools);
+    bool excavator = shown(LevelFlow::Controls::ExcavatorInDriveMode) || shown(LevelFlow::Controls::ExxcavatorTools);
     if (engine::Button* mode = modeSwitchBtn.Get()) mode->sceneObject().SetActive(excavator);
-    engine::SetActive(speedGauge, drive || shown(manager->ExcavatorInDriveMode));
+    engine::SetActive(speedGauge, drive || shown(LevelFlow::Controls::ExcavatorInDriveMode));
 }
 
 }  // namespace game

@@ -3,9 +3,8 @@
 // buckets of sand loaded), pause and settings, the excavator's drive/tool switch and the five drive hold buttons. It binds to
 // the gameplay scene it is opened in (a second after the scene starts).
 #include "TouchButton.h"
-#include "gameplay/GameMangere.h"
-#include "gameplay/Timer.h"
 #include "machines/CarController.h"
+#include "machines/LevelFlow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -50,6 +49,8 @@ public:
     void PauseWhileAway();
 
 private:
+    // The manager of `gameMangere`, as this panel uses it.
+    engine::Ref<LevelFlow> flow_;
     int awayListener_ = 0;
     // The buttons only make sense while the scene shows the controls they belong with.
     void FollowControlSets();

@@ -9,13 +9,15 @@ namespace game {
 
 void MsgPanel::Init() {
     engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
-    gameMangere = scripts ? scripts->GetComponent<GameMangere>() : nullptr;
+    LevelFlow* flow = scripts ? scripts->GetComponent<LevelFlow>() : nullptr;
+    flow_ = flow;
+    gameMangere = flow ? flow->Manager() : nullptr;
     if (okBtm) okBtm->onClick.AddListener([this] { Ok(); });
 }
 
 void MsgPanel::Ok() {
     if (peopleWalkBool) {
-        if (GameMangere* manager = gameMangere.Get()) manager->WorkingManOn();
+        if (LevelFlow* manager = flow_.Get()) manager->WorkingManOn();
         peopleWalkBool = false;
     }
     UIManager::Instance().HidePanel<MsgPanel>();

@@ -1,6 +1,6 @@
 #pragma once
 // A one-button notice. After the out-of-fuel message its OK hands the level to the worker.
-#include "gameplay/GameMangere.h"
+#include "machines/LevelFlow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/framework/BasePanel.h"
@@ -22,6 +22,10 @@ public:
 
     void peopleWalkBoolChaneg() { peopleWalkBool = true; }
     void Ok();
+
+private:
+    // The manager of `gameMangere`, as this panel uses it.
+    engine::Ref<LevelFlow> flow_;
 };
 
 }  // namespace game
