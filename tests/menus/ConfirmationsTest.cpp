@@ -4,6 +4,7 @@
 #include "MenuTest.h"
 #include "rewards/ExitPanel.h"
 #include "rewards/LogoutPanel.h"
+#include "ui/hud/SettingPanel.h"
 
 namespace menus_test {
 namespace {
@@ -69,6 +70,33 @@ TEST_F(Confirmations, LoggingOutAsksTheHostAndKeepsThePanelUntilNo) {
     EXPECT_EQ(menuHost->Count("ADShowNative", "106"), homeAdverts + 1);
     StepSeconds(0.6f);
     EXPECT_FALSE(Open<game::LogoutPanel>());
+}
+
+// The settings panel sits below these confirmations' folder and opens them by name.
+TEST_F(Confirmations, TheSettingsPanelsQuitAndLogoutButtonsOpenTheirConfirmations) {
+    menuHost->channel["showLogout"] = true;  // the logout button shows only on such a channel
+    OpenMainMenu();
+    struct Case {
+        engine::Ref<engine::Button> game::SettingPanel::*button;
+        std::function<bool()> shown;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {&game::SettingPanel::logoutBtn, [this] { return Shown<game::LogoutPanel>(); },
+         [] { game::UIManager::Instance().HidePanel<game::LogoutPanel>(); }},
+        {&game::SettingPanel::exitBtn, [this] { return Shown<game::ExitPanel>(); },
+         [] { game::UIManager::Instance().HidePanel<game::ExitPanel>(); }},
+    };
+    for (const Case& c : cases) {
+        game::SettingPanel* settings = game::UIManager::Instance().ShowPanel<game::SettingPanel>();
+        ASSERT_TRUE(settings);
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Tap(((*settings).*c.button)->sceneObject()));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(c.shown());
+        c.close();
+        StepSeconds(0.6f);
+    }
 }
 
 }  // namespace
