@@ -28,7 +28,7 @@ void VehicleController::Apply(float motorPerWheel, float brakePerWheel) {
         if (!c) continue;
         c->motorTorque = w.motor ? motorPerWheel : 0.0f;
         c->brakeTorque = brakePerWheel;
-        c->steerAngle = w.steering ? steerAngle_ : 0.0f;
+        c->steerAngle = w.steering ? steerAngle_ * w.steerFactor : 0.0f;
     }
 }
 
@@ -86,7 +86,8 @@ void VehicleController::PhysicsUpdate() {
     float fraction = std::clamp(std::abs(speed) / tuning.topSpeed, 0.0f, 1.0f);
     float lock = tuning.maxSteerAngle + (tuning.steerAngleAtTopSpeed - tuning.maxSteerAngle) * fraction;
     float target = steer * lock;
-    float step = tuning.steerRate * dt;
+    bool easing = std::abs(target) < std::abs(steerAngle_) || target * steerAngle_ < 0.0f;
+    float step = (easing && tuning.centreRate > 0.0f ? tuning.centreRate : tuning.steerRate) * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -step, step);
 
     int driven = static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const VehicleWheel& w) {

@@ -17,6 +17,7 @@ struct VehicleWheel {
     Ref<SceneObject> visual;  // follows the wheel's pose, may be empty
     bool motor = true;
     bool steering = false;
+    float steerFactor = 1.0f;  // −1 for wheels that steer from behind the pivot (a forklift's)
 };
 
 // The machine's engine and limits; each machine's content fills in its own.
@@ -29,6 +30,7 @@ struct VehicleTuning {
     float maxSteerAngle = 35.0f;      // degrees at standstill
     float steerAngleAtTopSpeed = 15.0f;
     float steerRate = 120.0f;         // degrees per second the wheels turn towards the input
+    float centreRate = 0.0f;          // ...and back towards straight as it eases off; 0: steerRate
     // Let go of the throttle and the machine slows by itself: the ground's rolling resistance
     // (a share of its weight) and the engine holding back, strongest at top speed.
     float rollingResistance = 0.05f;  // of g
