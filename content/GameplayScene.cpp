@@ -8,6 +8,7 @@
 #include "content/bridge/ChannelEntries.h"
 #include "Vehicles.h"
 #include "machines/BucketView.h"
+#include "machines/ForkView.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"
@@ -303,14 +304,9 @@ void BuildGameplayScene(const LevelData& data) {
     camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
     camera.AddComponent<engine::Camera>()->farClip = 600.0f;
     auto* follow = camera.AddComponent<engine::FollowCamera>();
-    if (level == 4) {
-        // High and back, looking close ahead: the fork, its load and the truck read over the mast,
-        // and the forklift sits mid-screen, clear of the buttons along the bottom and sides.
-        follow->height = 8.0f;
-        follow->distance = 11.0f;
-        follow->lookAhead = 3.0f;
-    }
     camera.AddComponent<game::BucketView>()->follow = follow;
+    // Level 4 frames the fork with the box to fetch or the truck's bed.
+    if (level == 4) camera.AddComponent<game::ForkView>()->follow = follow;
     SceneObject& workerCam = W().CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);

@@ -1,6 +1,7 @@
 #include "SiteTarget.h"
 
 #include "machines/CarController.h"
+#include "ForkliftGuide.h"
 #include "machines/LoadingCement.h"
 #include "platform/core/SceneObject.h"
 #include "progress/PlayLevel.h"
@@ -35,8 +36,10 @@ engine::SceneObject* SiteTarget::Target(const glm::vec3& from) const {
         }
     }
     if (best || !walls.empty()) return best;
-    // Level 4's goal is the parked truck its cement boxes go into, not a zone.
+    // Level 4's goal is the parked truck its cement boxes go into, not a zone; its guide says
+    // when the box to fetch is the target instead.
     if (PlayLevel() == 4) {
+        if (ForkliftGuide* guide = ForkliftGuide::instance.Get()) return guide->Target();
         LoadingCement* loading = LoadingCement::instance.Get();
         return loading && loading->sceneObject().ActiveInHierarchy() ? &loading->sceneObject() : nullptr;
     }

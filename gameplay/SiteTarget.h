@@ -1,7 +1,7 @@
 #pragma once
 // Where the player's task lies: the level's zone, or while a wall still stands, the wall (on
-// level 4, the truck the boxes are loaded into); on foot, the step of the fuel run: the fuel
-// point, then, with the can, the excavator's marker.
+// level 4, the box to fetch or the truck it is loaded into); on foot, the step of the fuel
+// run: the fuel point, then, with the can, the excavator's marker.
 // The task line, the marker over the target and the minimap all read it.
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     void OnCreate() override { instance = this; }
 
     // The fuel run's step while the worker is on foot; else the wall still standing nearest to
-    // `from`, else level 4's truck or the zone; nothing when none is there.
+    // `from`, else level 4's box or truck, or the zone; nothing when none is there.
     engine::SceneObject* Target(const glm::vec3& from) const;
 };
 

@@ -6,6 +6,7 @@
 #include "gameplay/SiteTarget.h"
 #include "gameplay/TargetMarker.h"
 #include "gameplay/TaskBanner.h"
+#include "progress/PlayLevel.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -70,6 +71,11 @@ void BuildMarker() {
     look.AddComponent<engine::MeshRenderer>(ArrowMesh(), kMarker);
     auto* m = marker.AddComponent<game::TargetMarker>();
     m->look = &look;
+    if (game::PlayLevel() == 4) {
+        // Close over a cement box or the bed, as the fork camera looks down on both.
+        m->height = 2.2f;
+        m->minHeight = 1.6f;
+    }
 }
 
 engine::UiRect& Mark(const char* name, engine::SceneObject& map, glm::vec2 size, glm::vec4 color) {

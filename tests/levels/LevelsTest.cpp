@@ -107,7 +107,7 @@ class EveryLevel : public Levels, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSite) {
     for (int level : {GetParam()}) {
-        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 160.0);
+        Outcome o = Play(level, "level" + std::to_string(level) + ".json", 400.0);  // a recording runs as long as its player took
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
         EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(level))
@@ -156,6 +156,22 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
 
 // All ten levels, each played through its script.
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Range(1, game::kLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// The levels played by hand in the window, as a new player reads the screen, and recorded with
+// --record (levelN-hand.json): each recording, run at its own frame times, wins its level.
+constexpr int kHandPlayed[] = {4};
+
+class HandPlayed : public Levels, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HandPlayed, TheRecordingWinsTheLevel) {
+    int level = GetParam();
+    Outcome o = Play(level, "level" + std::to_string(level) + "-hand.json", 400.0);
+    EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
+    EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, HandPlayed, ::testing::ValuesIn(kHandPlayed),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // A won level unlocks the next (and counts it for the older menu), and Next spends a point on

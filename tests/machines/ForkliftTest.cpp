@@ -3,10 +3,12 @@
 
 #include "content/Scenes.h"
 #include "content/machines/Forklift.h"
+#include "gameplay/ForkliftGuide.h"
 #include "gameplay/GameMangere.h"
 #include "machines/CementBoxMove.h"
 #include "machines/Demo.h"
 #include "machines/DoorAnimator.h"
+#include "machines/ForkLoad.h"
 #include "machines/Forklift.h"
 #include "machines/LoadingCement.h"
 #include "platform/input/Input.h"
@@ -118,6 +120,91 @@ TEST_F(Level4, TheCarriageTiltsOnItsKeysBetween270And275) {
     Steps(400);
     EXPECT_LE(lift.MechanismAngle(), 270.0f);
     EXPECT_GT(lift.MechanismAngle(), 269.95f);
+}
+
+// Left turns the machine to its left, as the button says, at walking pace; let go, it runs
+// on straight (the wheels straighten at once instead of turning on for a while); and pushed
+// and let go briefly, the turn stays small, so the fork can be nudged into line.
+TEST_F(Level4, LeftTurnsLeftAndAShortPressNudgesTheHeading) {
+    Play(4);
+    auto* drive = Lift().GetComponent<engine::VehicleController>();
+    auto heading = [&] {
+        glm::vec3 f = Lift().transform().Forward();
+        return glm::degrees(std::atan2(f.x, f.z));  // clockwise from +z, seen from above
+    };
+    float start = heading();
+    drive->PressGas(true);
+    Steps(25);
+    drive->PressLeft(true);
+    Steps(10);
+    drive->PressLeft(false);
+    Steps(15);
+    float nudged = heading();
+    Steps(25);
+    drive->PressGas(false);
+    EXPECT_LT(nudged, start - 0.5f) << "left turned it right";
+    EXPECT_GT(nudged, start - 8.0f) << "a short press turned it too far to aim";
+    EXPECT_NEAR(heading(), nudged, 1.0f) << "it went on turning after the press";
+}
+
+// Driven at the middle box with the fork half a metre off its middle, the pallet is slid across
+// onto the fork instead of being butted aside by a runner.
+TEST_F(Level4, APalletALittleOffTheForksLineIsSlidOntoIt) {
+    Play(4);
+    Lift().transform().SetPosition(Lift().transform().Position() + Lift().transform().ToWorldDirection({0.5f, 0, 0}));
+    Steps(5);
+    auto* guide = game::ForkliftGuide::instance.Get();
+    auto* drive = Lift().GetComponent<engine::VehicleController>();
+    drive->PressGas(true);
+    for (int i = 0; i < 400 && guide->CurrentStep() != game::ForkliftGuide::Step::Lift; ++i) Steps(1);
+    drive->PressGas(false);
+    EXPECT_EQ(guide->CurrentStep(), game::ForkliftGuide::Step::Lift) << "the fork never got under the box";
+}
+
+// Driven straight at the middle box, the fork slides under its pallet; lifted, the box rides
+// level on the fork through a turn in reverse and a hard stop, and lowering lets it go onto
+// the ground, where it stands level again.
+TEST_F(Level4, ABoxIsLiftedLevelAndStaysOnTheForkThroughATurnAndAStop) {
+    Play(4);
+    auto* guide = game::ForkliftGuide::instance.Get();
+    ASSERT_NE(guide, nullptr);
+    auto* drive = Lift().GetComponent<engine::VehicleController>();
+    auto* load = Lift().GetComponent<game::ForkLoad>();
+    ASSERT_TRUE(drive && load);
+    EXPECT_EQ(guide->CurrentStep(), game::ForkliftGuide::Step::Fetch);
+    drive->PressGas(true);
+    for (int i = 0; i < 400 && guide->CurrentStep() != game::ForkliftGuide::Step::Lift; ++i) Steps(1);
+    drive->PressGas(false);
+    ASSERT_EQ(guide->CurrentStep(), game::ForkliftGuide::Step::Lift) << "the fork never got under the box";
+    SceneObject* box = load->BoxOnFork();
+    ASSERT_NE(box, nullptr);
+    drive->PressBrake(true);
+    Steps(50);
+    drive->PressBrake(false);
+    Lift().FokrUP(true);
+    Steps(25);
+    Lift().FokrUP(false);
+    EXPECT_EQ(guide->CurrentStep(), game::ForkliftGuide::Step::Carry);
+    EXPECT_EQ(load->Held(), box);
+    EXPECT_EQ(guide->Target(), &LoadingCement::instance->sceneObject()) << "the next target is the truck";
+    auto level = [&] { return glm::dot(box->transform().Up(), glm::vec3(0, 1, 0)); };
+    EXPECT_GT(level(), 0.999f) << "lifted tilted";
+    drive->PressReverse(true);
+    drive->PressLeft(true);
+    Steps(150);
+    drive->PressLeft(false);
+    drive->PressReverse(false);
+    drive->PressBrake(true);
+    Steps(50);
+    drive->PressBrake(false);
+    EXPECT_EQ(load->BoxOnFork(), box) << "it slid off the fork";
+    EXPECT_GT(level(), 0.995f);
+    EXPECT_GT(glm::dot(box->transform().Forward(), Lift().transform().Forward()), 0.995f) << "it turns with the fork";
+    Lift().FokrDown(true);
+    Steps(100);
+    EXPECT_EQ(load->Held(), nullptr);
+    EXPECT_LT(box->transform().Position().y, 0.05f) << "set down on the ground";
+    EXPECT_GT(level(), 0.995f);
 }
 
 // A solid probe tagged "fork" that the test moves into and out of the zone.

@@ -118,15 +118,20 @@ TEST_F(Site, TheMapAndTheMarkerFollowTheWallsStillStandingAndShowNoZoneOnAWallLe
 
 namespace {
 
-TEST_F(Site, OnTheForkliftLevelTheMarkerAndTheMapPointAtTheTruckNotAtAZone) {
+// At the start the box to fetch is the target (the guide moves it to the truck once a box is
+// lifted; ForkliftTest follows that).
+TEST_F(Site, OnTheForkliftLevelTheMarkerHangsOverTheBoxToFetchAndTheMapShowsTheTruck) {
     Start(4);
     game::LoadingCement* loading = game::LoadingCement::instance.Get();
     ASSERT_NE(loading, nullptr);
     StepFrames(2);
     SceneObject* marker = world().Find("TargetMarker");
     ASSERT_NE(marker, nullptr);
-    glm::vec3 d = marker->transform().Position() - loading->transform().Position();
-    EXPECT_LT(std::hypot(d.x, d.z), 0.1f) << "the marker hangs over the truck's bed";
+    SceneObject* box = game::SiteTarget::instance->Target(machine->transform().Position());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->tag, "cement");
+    glm::vec3 d = marker->transform().Position() - box->transform().Position();
+    EXPECT_LT(std::hypot(d.x, d.z), 0.1f) << "the marker hangs over the box to fetch";
     engine::Transform* zonePad = world().Find("TaskZone")->transform().Find("Marker");
     ASSERT_NE(zonePad, nullptr);
     EXPECT_FALSE(zonePad->sceneObject().ActiveSelf()) << "no green pad to mislead";
@@ -141,13 +146,14 @@ namespace {
 
 struct MarkerSize {
     int level;
-    float minScale, maxScale;  // of the drawn arrow, seen from the follow camera at the start
+    float minScale, maxScale;  // of the drawn arrow, seen from the level's camera at the start
+    float clearance;           // metres at least between the target's foot and the arrow's tip
 };
 
 class MarkerFromTheCamera : public Site, public ::testing::WithParamInterface<MarkerSize> {};
 
-// Level 4's truck is beside the forklift and its camera: the arrow shrinks there and still
-// hangs over the truck's top; level 5's zone is far off: the arrow grows to stay readable.
+// Level 4's box to fetch is close before the forklift and its camera: the arrow shrinks there
+// and hangs low over the box; level 5's zone is far off: the arrow grows to stay readable.
 TEST_P(MarkerFromTheCamera, KeepsTheSizeOfAMarker) {
     Start(GetParam().level);
     StepFrames(2);
@@ -163,11 +169,12 @@ TEST_P(MarkerFromTheCamera, KeepsTheSizeOfAMarker) {
     ASSERT_NE(site, nullptr);
     SceneObject* target = site->Target(machine->transform().Position());
     ASSERT_NE(target, nullptr);
-    EXPECT_GT(marker->transform().Position().y - target->transform().Position().y, 3.0f) << "clear of the target";
+    EXPECT_GT(marker->transform().Position().y - target->transform().Position().y, GetParam().clearance)
+        << "clear of the target";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MarkerFromTheCamera,
-                         ::testing::Values(MarkerSize{4, 0.3f, 0.7f}, MarkerSize{5, 1.5f, 2.0f}),
+                         ::testing::Values(MarkerSize{4, 0.3f, 0.7f, 1.2f}, MarkerSize{5, 1.5f, 2.0f, 3.0f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Level 4, one step at a time: which cement box to fetch next, when it sits on the fork,
+// when it is lifted and when it is in the truck's bed. It says the step in a line of text
+// (with the boxes loaded so far) and names the step's target, which the marker hangs over
+// and the fork camera frames: the box to fetch, or the truck's bed. It sits on the step's
+// line of text in the HUD and finds the level's forklift.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/TextLabel.h"
+
+namespace game {
+
+class Forklift;
+class LoadingCement;
+
+class ForkliftGuide : public engine::Component {
+public:
+    enum class Step { Fetch, Lift, Carry, SetDown, Done };
+
+    static inline engine::Ref<ForkliftGuide> instance;
+
+    engine::Ref<engine::TextLabel> line;  // the step's text; may be empty
+    float liftedBy = 0.1f;                // metres above its lowest the fork counts a box lifted
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override { Refresh(); }
+    void Update() override { Refresh(); }
+
+    Step CurrentStep() const { return step_; }
+    // The box to fetch, the box on the fork, or the truck's bed; nothing once done.
+    engine::SceneObject* Target() const { return target_.Get(); }
+    // The direction the forklift heads when its fork goes into a box or into the truck's bed.
+    glm::vec3 Approach() const;
+    // The step's text in the game's language.
+    std::string Text() const;
+
+private:
+    void Refresh();
+    Forklift* Lift() const;
+    Step step_ = Step::Fetch;
+    engine::Ref<engine::SceneObject> target_;
+    engine::Ref<engine::SceneObject> fetching_;  // the box chosen to fetch next
+};
+
+}  // namespace game
