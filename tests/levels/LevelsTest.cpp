@@ -1,6 +1,7 @@
 // Whole levels played headless through real physics from the input scripts kept beside this
 // file, as `--level N --replay tests/levels/levelN.json` plays them.
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InputScript.h"
+#include "gameplay/ForkliftGuide.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UserInterface.h"
 #include "app/RunReport.h"
 #include "audio/LanguageManager.h"
 #include "platform/core/Assets.h"
@@ -44,8 +48,9 @@ public:
 
 protected:
     // Plays the level until a result panel has been up for a second (or `after` seconds), or
-    // the time runs out.
-    Outcome Play(int level, const std::string& script, double limitSeconds, double after = 1.0) {
+    // the time runs out; `eachFrame` looks at every frame played.
+    Outcome Play(int level, const std::string& script, double limitSeconds, double after = 1.0,
+                 const std::function<void()>& eachFrame = {}) {
         TearDown();  // a fresh game for every run
         SetUp();
         testing_support::EnterShippedLevel(level);
@@ -63,6 +68,7 @@ protected:
         Outcome outcome;
         while (engine::Time::RealTime() < limitSeconds) {
             StepFrames(1, player ? player->NextFrameSecondsOr(kFrame) : kFrame);  // a recording's own frames
+            if (eachFrame) eachFrame();
             auto first = watching->First();
             if (first && engine::Time::RealTime() >= *first + after) break;
         }
@@ -173,6 +179,48 @@ TEST_P(HandPlayed, TheRecordingWinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(ByHand, HandPlayed, ::testing::ValuesIn(kHandPlayed),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// Level 4 as it was played by hand: whatever the step, the marked box or the truck's bed stands
+// on the screen where no control covers it, from the start to the last box (the camera is
+// given half a second to turn to a new target).
+TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
+    int looked = 0;
+    std::vector<std::string> covered;
+    engine::SceneObject* last = nullptr;
+    double since = 0.0;
+    auto look = [&] {
+        auto* guide = game::ForkliftGuide::instance.Get();
+        engine::Camera* camera = engine::Camera::Active();
+        if (!guide || !camera || guide->CurrentStep() == game::ForkliftGuide::Step::Done) return;
+        engine::SceneObject* target = guide->Target();
+        if (target != last) {
+            last = target;
+            since = engine::Time::RealTime();
+        }
+        if (!target || engine::Time::RealTime() < since + 0.5) return;
+        if (looked == 0) {
+            // Screen points count from the bottom left, as the camera's do.
+            auto fork = engine::Finger::Spot(*world().Find("ForkUpButton"));
+            ASSERT_TRUE(fork.has_value());
+            EXPECT_LT(fork->y, engine::UserInterface::ScreenSize().y * 0.5f) << "the fork buttons sit low";
+        }
+        glm::vec2 screen = engine::UserInterface::ScreenSize();
+        glm::vec3 at = camera->WorldToViewportPoint(target->transform().Position(), screen.x / screen.y);
+        ++looked;
+        std::string where = "at " + std::to_string(engine::Time::RealTime()) + " s, " + target->name;
+        if (at.z <= 0.0f || at.x < 0.0f || at.x > 1.0f || at.y < 0.0f || at.y > 1.0f) {
+            covered.push_back(where + " is off the screen");
+            return;
+        }
+        for (engine::SceneObject* hit : engine::UserInterface::HitTestAll(glm::vec2(at) * screen)) {
+            covered.push_back(where + " is under " + hit->name);
+        }
+    };
+    Outcome o = Play(4, "level4-hand.json", 400.0, 0.0, look);
+    ASSERT_TRUE(o.results.winAt.has_value());
+    EXPECT_GT(looked, 1000);
+    EXPECT_TRUE(covered.empty()) << covered.size() << " frames, the first: " << (covered.empty() ? "" : covered.front());
+}
 
 // A won level unlocks the next (and counts it for the older menu), and Next spends a point on
 // the stored next level: each in one commit, so a game killed after any commit has all of an
