@@ -8,7 +8,7 @@
 #include "content/bridge/ChannelEntries.h"
 #include "Vehicles.h"
 #include "machines/BucketView.h"
-#include "machines/ForkView.h"
+#include "gameplay/ForkView.h"
 #include "machines/DriveControls.h"
 #include "machines/Excavator.h"
 #include "machines/ExcavatorControls.h"

@@ -5,8 +5,9 @@
 #include "machines/ForkLoad.h"
 #include "machines/Forklift.h"
 #include "machines/LoadingCement.h"
-#include "audio/LanguageManager.h"
+#include "TaskBanner.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -30,6 +31,11 @@ constexpr StepText kSteps[] = {
 }  // namespace
 
 Forklift* ForkliftGuide::Lift() const { return engine::World::Get().FindComponent<Forklift>(); }
+
+void ForkliftGuide::Update() {
+    elapsed_ += engine::Time::DeltaTime();
+    Refresh();
+}
 
 void ForkliftGuide::Refresh() {
     LoadingCement* zone = LoadingCement::instance.Get();
@@ -70,7 +76,11 @@ void ForkliftGuide::Refresh() {
         }
         target_ = kept;
     }
-    if (engine::TextLabel* label = line.Get()) label->text = Text();
+    std::string english = Text(false);
+    // The task line first says the level's task; the steps follow.
+    if (english == said_ || elapsed_ < quietFor) return;
+    said_ = english;
+    if (TaskBanner* line = banner.Get()) line->Say(Text(true), english);
 }
 
 glm::vec3 ForkliftGuide::Approach() const {
@@ -84,12 +94,11 @@ glm::vec3 ForkliftGuide::Approach() const {
     return lift ? lift->transform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
-std::string ForkliftGuide::Text() const {
+std::string ForkliftGuide::Text(bool chinese) const {
     const StepText& s = kSteps[static_cast<int>(step_)];
-    bool zh = LanguageManager::mLanguage == Language::Chinese;
     LoadingCement* zone = LoadingCement::instance.Get();
     int loaded = zone ? zone->counter : 0;
-    return std::to_string(loaded) + "/3   " + (zh ? s.zh : s.en);
+    return std::to_string(loaded) + "/3   " + (chinese ? s.zh : s.en);
 }
 
 }  // namespace game

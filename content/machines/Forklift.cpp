@@ -9,7 +9,6 @@
 #include "machines/ForkLoad.h"
 #include "machines/Forklift.h"
 #include "machines/ForkliftKeys.h"
-#include "gameplay/ForkliftGuide.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -156,8 +155,7 @@ void BuildForkliftYard(engine::Transform* levelGroup, glm::vec3 truckAt, float t
     }
 }
 
-// Over the left thumb's steering buttons, where the other machines' tools are; the step's line
-// under the task line.
+// Over the left thumb's steering buttons, where the other machines' tools are.
 void BuildForkButtons(engine::Transform* forkLifterTool) {
     auto bind = [](engine::HoldButton& button, void (game::Forklift::*press)(bool)) {
         button.onHold.AddListener([press](bool held) {
@@ -168,11 +166,6 @@ void BuildForkButtons(engine::Transform* forkLifterTool) {
          &game::Forklift::FokrUP);
     bind(MakeHoldButton("ForkDownButton", forkLifterTool, {0, 0}, {290, 300}, {160, 100}, "降叉", "Fork down"),
          &game::Forklift::FokrDown);
-    SceneObject& step = UiObject("StepLine", forkLifterTool, {0.5f, 1.0f}, {0, -125}, {690, 48});
-    AddPicture(step, colors::kDark).hitTestable = false;
-    engine::TextLabel& line = AddLabel(FullScreen("Text", &step.transform()), 26, colors::kIron);
-    line.hitTestable = false;
-    line.sceneObject().AddComponent<game::ForkliftGuide>()->line = &line;
 }
 
 }  // namespace content

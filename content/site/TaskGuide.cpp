@@ -1,6 +1,7 @@
 #include "TaskGuide.h"
 
 #include "content/UiKit.h"
+#include "gameplay/ForkliftGuide.h"
 #include "gameplay/FuelRunGuide.h"
 #include "gameplay/MiniMapView.h"
 #include "gameplay/SiteTarget.h"
@@ -129,6 +130,10 @@ void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const Ta
             guide->banner = &banner;
             guide->worker = &worker->sceneObject();
             if (engine::Transform* heading = worker->Find("Heading")) guide->heading = &heading->sceneObject();
+        }
+        // Level 4's steps (fetch, lift, carry, set down) are said in the task line too.
+        if (parts.levelGroup && parts.levelGroup->transform().Find("Forklift")) {
+            holder.AddComponent<game::ForkliftGuide>()->banner = &banner;
         }
     }
     BuildMarker();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Forklift.h"
-#include "gameplay/ForkliftGuide.h"
+#include "machines/Forklift.h"
+#include "ForkliftGuide.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
