@@ -15,7 +15,7 @@
 namespace {
 
 // The levels that have a recording of a win by hand.
-constexpr int kHandPlayed[] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+constexpr int kHandPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 class HandPlay : public testing_support::TestGame, public ::testing::WithParamInterface<int> {};
 

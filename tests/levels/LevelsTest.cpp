@@ -164,22 +164,6 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
 INSTANTIATE_TEST_SUITE_P(Scripts, EveryLevel, ::testing::Range(1, game::kLevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-// The levels played by hand in the window, as a new player reads the screen, and recorded with
-// --record (levelN-hand.json): each recording, run at its own frame times, wins its level.
-constexpr int kHandPlayed[] = {4};
-
-class HandPlayed : public Levels, public ::testing::WithParamInterface<int> {};
-
-TEST_P(HandPlayed, TheRecordingWinsTheLevel) {
-    int level = GetParam();
-    Outcome o = Play(level, "level" + std::to_string(level) + "-hand.json", 400.0);
-    EXPECT_TRUE(o.results.winAt.has_value()) << "level " << level;
-    EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
-}
-
-INSTANTIATE_TEST_SUITE_P(ByHand, HandPlayed, ::testing::ValuesIn(kHandPlayed),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
-
 // Level 4 as it was played by hand: whatever the step, the marked box or the truck's bed stands
 // on the screen where no control covers it, from the start to the last box (the camera is
 // given half a second to turn to a new target).
