@@ -57,7 +57,7 @@ TEST_P(HudClock, TheClockLineIsReplacedInTheFrameTheHudStarts) {
     auto* panel = UIManager::Instance().GetPanel<game::GamePanel>();
     ASSERT_TRUE(panel && panel->timetext);
     EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
-    EXPECT_TRUE(game::Timer::instance->TimeNum.starts_with("03 : 2")) << game::Timer::instance->TimeNum;
+    EXPECT_TRUE(game::Timer::instance->TimeNum.starts_with("05 : 2")) << game::Timer::instance->TimeNum;
     StepSeconds(2.0f);
     EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
 }
