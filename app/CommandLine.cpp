@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Target.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,8 +22,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
-           "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
+    return std::string("usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
+                       "                   [--lang zh|en] [--host desktop|") + OuterHostName() + "] [--host-config FILE] [--seed N]\n"
            "                   [--font FILE] [--screenshot-at S FILE]... [--window WxH]\n"
            "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n"
            "                   [--showcase] [--verbose] [--version] [--help]\n";
@@ -119,8 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.lang = v;
         } else if (a == "--host") {
             if (!value(v)) break;
-            if (v != "desktop" && v != "pipe") {
-                r.error = "--host takes desktop or pipe, not " + v;
+            if (v != "desktop" && v != OuterHostName()) {
+                r.error = std::string("--host takes desktop or ") + OuterHostName() + ", not " + v;
                 break;
             }
             o.host = v;
