@@ -1,8 +1,11 @@
 #include "CommandLine.h"
-#include "Target.h"
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "Target.h"
+#include "platform/core/NumberText.h"
 
 namespace app {
 
@@ -10,8 +13,12 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        return engine::ReadDouble(text, out);
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    }
 }
 
 // A count of seconds: from_chars takes "nan" and "inf", which would never end a run.

@@ -12,7 +12,7 @@ ROOT=$(pwd)
 DEPS=$ROOT/build/web/deps
 PREFIX=$DEPS/prefix
 # A change to what is built here changes this name, so an old prefix is built again.
-STAMP=$PREFIX/.complete-4
+STAMP=$PREFIX/.complete-5
 [ -f "$STAMP" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs
@@ -108,7 +108,7 @@ tinygltf=$(src tinygltf)
 stb=$(src libstb)
 cp "$tinygltf/tiny_gltf.h" "$stb/stb_image.h" "$stb/stb_image_write.h" "$PREFIX/include/"
 echo "web deps: tinygltf"
-printf '#define TINYGLTF_IMPLEMENTATION\n#include <tiny_gltf.h>\n' >"$DEPS/build/tiny_gltf.cpp"
+printf '#define TINYGLTF_IMPLEMENTATION\n#define STB_IMAGE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <tiny_gltf.h>\n' >"$DEPS/build/tiny_gltf.cpp"
 em++ -O2 -std=c++17 -I"$PREFIX/include" -c "$DEPS/build/tiny_gltf.cpp" -o "$DEPS/build/tiny_gltf.o"
 emar rcs "$PREFIX/lib/libtinygltf.a" "$DEPS/build/tiny_gltf.o"
 
@@ -127,20 +127,17 @@ pc tinygltf "$PREFIX/lib/libtinygltf.a"
 # The linker names SDL2 by path: emcc reads "-lSDL2" as its own download of SDL.
 sed -i "s|-lSDL2\b|$PREFIX/lib/libSDL2.a|g" "$PREFIX/lib/pkgconfig/sdl2.pc"
 
-# CMake packages for the header-only libraries and tinygltf, as Debian's native ones are named.
-package() {  # name target include-dir [library]
-    mkdir -p "$PREFIX/lib/cmake/$1"
-    {
-        echo "if(NOT TARGET $2)"
-        echo "    add_library($2 INTERFACE IMPORTED)"
-        echo "    set_target_properties($2 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES \"$3\")"
-        [ -n "${4:-}" ] && echo "    set_target_properties($2 PROPERTIES INTERFACE_LINK_LIBRARIES \"$4\")"
-        echo "endif()"
-    } >"$PREFIX/lib/cmake/$1/$1Config.cmake"
-}
-package glm glm::glm "$PREFIX/include"
-package nlohmann_json nlohmann_json::nlohmann_json "$PREFIX/include"
-package TinyGLTF TinyGLTF::TinyGLTF "$PREFIX/include" "$PREFIX/lib/libtinygltf.a"
+# CMake packages: Debian's own for the header-only libraries (they find their headers
+# relative to themselves, so here in the prefix), one of ours for the static tinygltf.
+mkdir -p "$PREFIX/share/cmake" "$PREFIX/lib/cmake/TinyGLTF"
+cp -r /usr/share/cmake/glm /usr/share/cmake/nlohmann_json "$PREFIX/share/cmake/"
+cat >"$PREFIX/lib/cmake/TinyGLTF/TinyGLTFConfig.cmake" <<CONFIG
+if(NOT TARGET TinyGLTF::TinyGLTF)
+    add_library(TinyGLTF::TinyGLTF STATIC IMPORTED)
+    set_target_properties(TinyGLTF::TinyGLTF PROPERTIES IMPORTED_LOCATION "$PREFIX/lib/libtinygltf.a"
+        INTERFACE_INCLUDE_DIRECTORIES "$PREFIX/include")
+endif()
+CONFIG
 
 touch "$STAMP"
 echo "web deps: done in $PREFIX"

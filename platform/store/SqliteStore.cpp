@@ -238,7 +238,13 @@ OpenResult CreateFresh(const std::string& path) {
     }
     OpenResult result{OpenOutcome::Opened, {}};
     if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-        result = {OpenOutcome::Failed, std::string("cannot create the file: ") + std::strerror(errno)};
+        // A file system without hard links (the browser's, which one page alone uses): a
+        // rename, while the name is still free.
+        const int why = errno;
+        const bool noLinks = why == EMLINK || why == EPERM || why == ENOTSUP || why == ENOSYS;
+        if (!noLinks || fs::exists(path, ec) || ::rename(temp.c_str(), path.c_str()) != 0) {
+            result = {OpenOutcome::Failed, std::string("cannot create the file: ") + std::strerror(why)};
+        }
     }
     fs::remove(temp, ec);
     return result;
