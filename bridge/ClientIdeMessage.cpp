@@ -84,6 +84,18 @@ void ClientIdeMessage::OnStart() {
     loadedEve(engine::Scenes::Active());
 }
 
+void ClientIdeMessage::Update() {
+    const glm::vec2 screen = engine::UserInterface::ScreenSize();
+    if (screen != adaptedScreen_ && screen.x > 0 && screen.y > 0) {
+        AdjustCanvasScalers("");
+        return;
+    }
+    if (!adapted_) return;
+    for (engine::Canvas* canvas : engine::World::Get().FindAllComponents<engine::Canvas>(true)) {
+        canvas->matchWidthOrHeight = adaptedMatch_;
+    }
+}
+
 void ClientIdeMessage::OnDestroy() {
     engine::Scenes::RemoveLoadedListener(sceneListener_);
     engine::HostMessages::RemoveReceiver(*this);
@@ -369,6 +381,7 @@ void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
 
 void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     glm::vec2 screen = engine::UserInterface::ScreenSize();
+    adaptedScreen_ = screen;
     float w = screen.x, h = screen.y;
     if (!info.empty()) {
         size_t cut = info.find('_');
@@ -394,6 +407,8 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     float a = w / h;
     float r = static_cast<float>(width) / static_cast<float>(height);
     float m = a < r ? 0.0f : 1.0f;
+    adaptedMatch_ = m;
+    adapted_ = true;
     engine::Camera* camera = engine::Camera::Active();
     if (camera && camera->orthographic) {
         float s = r * OldorthographicSize / a;

@@ -1,0 +1,58 @@
+// The HUD on a phone held sideways (844 x 390 CSS pixels, 19.5:9, touch) and on a tablet:
+// every part the HUD shows is inside the screen and clear of the others, and a finger on
+// each control reaches it. Levels of each kind of machine's controls.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+
+import { Game, openBrowser, sleep } from "./game.mjs";
+
+// What the HUD shows as separate things (as tests/hud/HudLayoutTest.cpp lists them).
+const PARTS = [
+    "Clock", "LevelLine", "FuelGauge", "PauseBtn", "SettingBtn", "MiniMap", "ModeSwitchBtn", "SpeedGauge", "TaskLine",
+    "LeftButton", "RightButton", "GasButton", "ReverseButton", "BrakeButton", "LeftTurnButton", "RightTurnButton",
+    "RaceButton", "BreakButton",
+    "BladeLabel", "BladeSlider", "ForkUpButton", "ForkDownButton", "DumpUpButton", "DumpDownButton", "ArmJoystick1",
+    "ArmJoystick2", "WorkerStick"];
+
+const SCREENS = [
+    { name: "phone", viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true } },
+    { name: "tablet", viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true } },
+];
+// bulldozer and its blade, excavator and its two sticks, forklift, tipping dumper truck
+const LEVELS = [1, 2, 4, 8];
+
+for (const screen of SCREENS) {
+    test(`the HUD fits a ${screen.name} (${screen.viewport.width} x ${screen.viewport.height})`, async () => {
+        const session = await openBrowser();
+        try {
+            const page = await session.browser.newPage();
+            await page.setViewport(screen.viewport);
+            const game = new Game(page);
+            for (const level of LEVELS) {
+                await game.load(`?level=${level}`);
+                await game.until((s) => s.scene === "gameplay" && s.panels.includes("GamePanel"), `level ${level}'s HUD`);
+                await game.spot("PauseBtn");  // the HUD has come to rest
+                await sleep(500);
+                const shown = [];
+                for (const name of PARTS) {
+                    for (const box of await game.controls(name)) shown.push({ name, ...box });
+                }
+                const where = `level ${level} on the ${screen.name}`;
+                assert.ok(shown.length >= 5, `${where}: only ${shown.map((b) => b.name)}`);
+                const { width, height } = screen.viewport;
+                for (const [i, a] of shown.entries()) {
+                    assert.ok(a.left >= -0.5 && a.top >= -0.5 && a.left + a.width <= width + 0.5 && a.top + a.height <= height + 0.5,
+                              `${where}: ${a.name} is off the screen: ${JSON.stringify(a)}`);
+                    if (a.why !== "not a control") assert.ok(a.spot, `${where}: a finger cannot reach ${a.name}: ${a.why}`);
+                    for (const b of shown.slice(i + 1)) {
+                        const x = Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left);
+                        const y = Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top);
+                        assert.ok(!(x > 0.5 && y > 0.5), `${where}: ${a.name} and ${b.name} overlap by ${x} x ${y}`);
+                    }
+                }
+            }
+        } finally {
+            await session.dispose();
+        }
+    });
+}
