@@ -13,11 +13,14 @@
 #include "platform/core/World.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Finger.h"
+#include "platform/ui/HoldButton.h"
+#include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/TouchButton.h"
 
 namespace {
 
@@ -57,7 +60,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
 }
 
 // Every active object of that name on the screen (one with a UI rectangle): its drawn box,
-// and for a control the spot a finger would touch (null, with why, when a touch cannot reach it).
+// for a control the spot a finger would touch (null, with why, when a touch cannot reach it),
+// whether a held button is down and where a stick is pushed.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronControls(const char* name) {
     json out = json::array();
     const std::string wanted = name ? name : "";
@@ -77,8 +81,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronControls(const char* name)
         const bool control = object->GetComponent<engine::Control>() != nullptr;
         auto spot = control ? engine::Finger::Spot(*object, &why) : std::nullopt;
         json top = TopLeft({min.x, max.y});
-        out.push_back({{"left", top["x"]}, {"top", top["y"]}, {"width", max.x - min.x}, {"height", max.y - min.y},
-                       {"spot", spot ? TopLeft(*spot) : json(nullptr)}, {"why", spot ? "" : why}});
+        json entry = {{"left", top["x"]}, {"top", top["y"]}, {"width", max.x - min.x}, {"height", max.y - min.y},
+                      {"spot", spot ? TopLeft(*spot) : json(nullptr)}, {"why", spot ? "" : why}};
+        if (auto* hold = object->GetComponent<engine::HoldButton>()) entry["held"] = hold->IsHeld();
+        if (auto* touch = object->GetComponent<game::TouchButton>()) entry["held"] = touch->IsPressed();
+        if (auto* stick = object->GetComponent<engine::OnScreenJoystick>()) entry["stick"] = {stick->Value().x, stick->Value().y};
+        out.push_back(entry);
     }
     return Hand(out);
 }

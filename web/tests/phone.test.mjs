@@ -56,3 +56,45 @@ for (const screen of SCREENS) {
         }
     });
 }
+
+test("several fingers at once on a phone: two drive buttons, then both arm sticks", async () => {
+    const session = await openBrowser();
+    try {
+        const page = await session.browser.newPage();
+        await page.setViewport(SCREENS[0].viewport);
+        const game = new Game(page);
+        const held = async (name) => (await game.controls(name)).some((c) => c.held);
+        const pushed = async (name) => (await game.controls(name)).find((c) => c.stick)?.stick ?? [0, 0];
+
+        await game.load("?level=1");
+        await game.until((s) => s.panels.includes("GamePanel"), "level 1's HUD");
+        const gas = await game.press("GasButton");
+        const left = await game.press("LeftButton");
+        await sleep(300);
+        assert.ok(await held("GasButton") && await held("LeftButton"), "both drive buttons are held together");
+        await left.end();
+        await sleep(300);
+        assert.ok(await held("GasButton") && !await held("LeftButton"), "lifting one finger lets only its button go");
+        await gas.end();
+
+        // The excavator's arm: Drive / Dig shows the two sticks; a thumb on each, both pushed.
+        await game.load("?level=2");
+        await game.until((s) => s.panels.includes("GamePanel"), "level 2's HUD");
+        await game.tap("ModeSwitchBtn");
+        const sticks = [];
+        for (const [name, dx, dy] of [["ArmJoystick1", 30, 0], ["ArmJoystick2", 0, -30]]) {
+            const at = await game.spot(name);
+            const finger = await page.touchscreen.touchStart(at.x, at.y);
+            await sleep(100);
+            await finger.move(at.x + dx, at.y + dy);
+            sticks.push(finger);
+        }
+        await sleep(300);
+        const [one, two] = [await pushed("ArmJoystick1"), await pushed("ArmJoystick2")];
+        assert.ok(one[0] > 0.3 && Math.abs(one[1]) < 0.2, `the first stick is pushed right: ${one}`);
+        assert.ok(two[1] > 0.3 && Math.abs(two[0]) < 0.2, `the second stick is pushed up: ${two}`);
+        for (const f of sticks) await f.end();
+    } finally {
+        await session.dispose();
+    }
+});
