@@ -23,6 +23,12 @@
     if (level && /^([1-9]|10)$/.test(level)) args.push("--level", level);
     const lang = query.get("lang");
     if (lang === "zh" || lang === "en") args.push("--lang", lang);
+    // A tool (bench/web) may start the game with flags and files of its own, set before this runs.
+    const tool = window.yellowIronRun || {};
+    args.push(...(tool.args || []));
+    function writeToolFiles() {
+        for (const [name, text] of Object.entries(tool.files || {})) FS.writeFile(name, text);
+    }
 
     // The progress folder lives in IndexedDB: loaded before main starts, saved after every
     // change the game commits. Saves never overlap: one asked for while another runs follows it.
@@ -70,11 +76,10 @@
         });
     }
 
-    const started = performance.now();
     window.Module = {
         canvas: document.getElementById("canvas"),
         arguments: args,
-        preRun: [mountProgress],
+        preRun: [mountProgress, writeToolFiles],
         saveProgress,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
@@ -83,7 +88,7 @@
             if (m) document.getElementById("loading-fill").style.width = (100 * m[1] / m[2]) + "%";
         },
         onFirstFrame: () => {
-            window.yellowIronFirstFrameMs = performance.now() - started;
+            window.yellowIronFirstFrameMs = performance.now();  // since the page was asked for
             document.getElementById("loading").remove();
         },
         onAbort: (what) => notice(says("游戏出错停止了：", "The game stopped on an error: ") + what),

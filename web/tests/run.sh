@@ -15,6 +15,8 @@ if ! cmp -s web/tests/package-lock.json "$NODE_DIR/package-lock.json" 2>/dev/nul
     cp web/tests/package.json web/tests/package-lock.json "$NODE_DIR/"
     (cd "$NODE_DIR" && npm ci --no-audit --no-fund --cache "$ROOT/build/web/npm-cache" >/dev/null)
 fi
+# bench/web/measure.sh needs the same driver and nothing else.
+[ "${1:-}" = "--install-only" ] && exit 0
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >build/web/server.log 2>&1 &
