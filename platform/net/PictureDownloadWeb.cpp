@@ -5,13 +5,10 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
-#include "PictureDownload.h"
-#include "platform/core/World.h"
-#include "platform/ui/SpriteDecode.h"
+#include "DownloadShared.h"
 
 namespace engine {
 
@@ -47,28 +44,13 @@ void Deliver() {
     }
 }
 
-void EnsureDelivery() {
-    State& s = Get();
-    World& world = World::Get();
-    world.RemoveSystem(s.system);
-    s.system = world.AddSystem(FrameStage::HostMessages, Deliver);
-}
-
-bool AllowedScheme(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
 
 PictureResult Result(const emscripten_fetch_t& fetch, long long maxBytes) {
     if (fetch.status == 0) return {nullptr, "no answer (network error, time limit or a site that does not share it)"};
     if (fetch.status >= 400) return {nullptr, "HTTP " + std::to_string(fetch.status)};
     if (static_cast<long long>(fetch.numBytes) > maxBytes) return {nullptr, "the picture is larger than the limit"};
     const auto* bytes = reinterpret_cast<const unsigned char*>(fetch.data);
-    std::string why;
-    auto picture = DecodeSprite(std::vector<unsigned char>(bytes, bytes + fetch.numBytes), &why);
-    if (!picture) return {nullptr, why};
-    return {picture, ""};
+    return net::Decoded(std::vector<unsigned char>(bytes, bytes + fetch.numBytes));
 }
 
 void Over(emscripten_fetch_t* fetch) {
@@ -84,13 +66,13 @@ void Over(emscripten_fetch_t* fetch) {
 
 void PictureDownload::Start(const std::string& url, Done done, DownloadLimits limits) {
     State& s = Get();
-    EnsureDelivery();
+    net::DeliverEachFrame(s.system, Deliver);
     if (s.offline) {
         s.finished.push_back({std::move(done), PictureResult{nullptr, "offline"}});
         return;
     }
-    if (!AllowedScheme(url)) {
-        s.finished.push_back({std::move(done), PictureResult{nullptr, "only http and https pictures are fetched"}});
+    if (!net::AllowedScheme(url)) {
+        s.finished.push_back({std::move(done), PictureResult{nullptr, net::RefusedScheme(url)}});
         return;
     }
     emscripten_fetch_attr_t attr;
