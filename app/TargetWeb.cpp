@@ -20,7 +20,9 @@ namespace {
 
 std::function<bool()> frameToRun;
 bool measuring = false;
-std::vector<float> frameMilliseconds;
+std::vector<float> workMilliseconds;    // the frame's own call, to its drawing handed over
+std::vector<float> periodMilliseconds;  // from one frame's start to the next's: what is seen
+std::chrono::steady_clock::time_point lastStart;
 
 void Step() {
     static bool first = true;
@@ -30,10 +32,12 @@ void Step() {
         first = false;
         EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
     }
-    // Measured frames wait for the drawing to be done, as the desktop benchmark does.
     if (measuring) {
         glFinish();
-        frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+        auto ms = [](auto d) { return std::chrono::duration<float, std::milli>(d).count(); };
+        workMilliseconds.push_back(ms(std::chrono::steady_clock::now() - start));
+        if (lastStart != std::chrono::steady_clock::time_point{}) periodMilliseconds.push_back(ms(start - lastStart));
+        lastStart = start;
     }
     if (!goOn) emscripten_cancel_main_loop();
 }
@@ -63,19 +67,24 @@ void RunFrames(std::function<bool()> frame) {
 
 }  // namespace app
 
-// Frame times for the page's measurements: Start clears and begins (each frame then waits for
-// its drawing), Take hands back the milliseconds of the frames since, as JSON.
+// Frame times for the page's measurements (bench/web): turning it on clears what was kept;
+// the times come back as JSON, {"work": [ms...], "period": [ms...]}. The work waits for
+// glFinish, which in a browser returns once the commands are handed to its drawing process,
+// so the period, which the browser paces to the screen's refresh, is what a player sees.
 extern "C" EMSCRIPTEN_KEEPALIVE void yellowIronMeasureFrames(int on) {
     app::measuring = on != 0;
-    app::frameMilliseconds.clear();
+    app::workMilliseconds.clear();
+    app::periodMilliseconds.clear();
+    app::lastStart = {};
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronFrameTimes() {
     static std::string text;
-    text = "[";
-    for (size_t i = 0; i < app::frameMilliseconds.size(); ++i) {
-        text += (i ? "," : "") + std::to_string(app::frameMilliseconds[i]);
-    }
-    text += "]";
+    auto list = [](const std::vector<float>& v) {
+        std::string out = "[";
+        for (size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + std::to_string(v[i]);
+        return out + "]";
+    };
+    text = "{\"work\":" + list(app::workMilliseconds) + ",\"period\":" + list(app::periodMilliseconds) + "}";
     return text.c_str();
 }

@@ -16,6 +16,8 @@ const root = process.env.YI_ROOT;
 const site = path.join(root, "build/web");
 const url = process.env.YI_WEB_URL;
 const levels = (process.env.YI_LEVELS || "1 6 7").split(" ").map(Number);
+// What to measure: any of sizes, first, frames, native, hashes (all by default).
+const parts = new Set((process.env.YI_PARTS || "sizes first frames native hashes").split(" "));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const percentile = (v, p) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(p * v.length))];
@@ -81,9 +83,9 @@ async function browserFrames(level) {
         if (over !== null && Date.now() >= over) break;
         await sleep(200);
     }
-    const frames = JSON.parse(await p.evaluate(() => window.Module.ccall("yellowIronFrameTimes", "string", [], [])));
+    const times = JSON.parse(await p.evaluate(() => window.Module.ccall("yellowIronFrameTimes", "string", [], [])));
     await close();
-    return { level, won: s.panels.includes("WinPanel"), frames };
+    return { level, won: s.panels.includes("WinPanel"), ...times };
 }
 
 // The same replay run headless at the fixed 1/60 s frames, in the browser and natively.
@@ -113,25 +115,38 @@ function nativeFrames() {
     return out.split("\n").filter((l) => l.startsWith("|"));
 }
 
-const sized = sizes();
-console.log("| file | size | compressed (gzip -9) |\n|---|---|---|");
-for (const r of sized) console.log(`| ${r.f} | ${mb(r.raw)} | ${mb(r.gz)} |`);
-console.log(`| all | ${mb(sized.reduce((a, r) => a + r.raw, 0))} | ${mb(sized.reduce((a, r) => a + r.gz, 0))} |\n`);
-
-const first = await firstFrames();
-console.log(`first frame from 127.0.0.1 (headless, SwiftShader): median ${median(first).toFixed(0)} ms, worst ${Math.max(...first).toFixed(0)} ms of ${first.map((t) => t.toFixed(0))}\n`);
-
-console.log("browser frames (ANGLE on llvmpipe, 1280 x 720):\n| level | median | 90th percentile | worst | frames | won |\n|---|---|---|---|---|---|");
-for (const level of levels) {
-    const r = await browserFrames(level);
-    console.log(`| ${level} | ${median(r.frames).toFixed(1)} ms | ${percentile(r.frames, 0.9).toFixed(1)} ms | ${Math.max(...r.frames).toFixed(1)} ms | ${r.frames.length} | ${r.won ? "yes" : "no"} |`);
+if (parts.has("sizes")) {
+    const sized = sizes();
+    console.log("| file | size | compressed (gzip -9) |\n|---|---|---|");
+    for (const r of sized) console.log(`| ${r.f} | ${mb(r.raw)} | ${mb(r.gz)} |`);
+    console.log(`| all | ${mb(sized.reduce((a, r) => a + r.raw, 0))} | ${mb(sized.reduce((a, r) => a + r.gz, 0))} |\n`);
 }
-console.log("\nnative frames (level_frames, llvmpipe, 1280 x 720):");
-for (const row of nativeFrames()) console.log(row);
 
-console.log("\npose hash after the replay, headless:\n| level | native | browser | same |\n|---|---|---|---|");
-for (const level of levels) {
-    const n = nativePoseHash(level);
-    const w = await browserPoseHash(level);
-    console.log(`| ${level} | ${n.pose_hash} (${n.win_panel_shown ? "won" : "not won"}) | ${w.pose_hash} (${w.win_panel_shown ? "won" : "not won"}) | ${n.pose_hash === w.pose_hash ? "yes" : "no"} |`);
+if (parts.has("first")) {
+    const first = await firstFrames();
+    console.log(`first frame from 127.0.0.1 (headless, SwiftShader): median ${median(first).toFixed(0)} ms, worst ${Math.max(...first).toFixed(0)} ms of ${first.map((t) => t.toFixed(0))}\n`);
+}
+
+if (parts.has("frames")) {
+    console.log("browser frames (ANGLE on llvmpipe, 1280 x 720; the period is paced to 60 Hz at best):");
+    console.log("| level | period median | 90th percentile | worst | work median | frames | won |\n|---|---|---|---|---|---|---|");
+    for (const level of levels) {
+        const r = await browserFrames(level);
+        const ms = (v) => v.toFixed(1) + " ms";
+        console.log(`| ${level} | ${ms(median(r.period))} | ${ms(percentile(r.period, 0.9))} | ${ms(Math.max(...r.period))} | ${ms(median(r.work))} | ${r.period.length} | ${r.won ? "yes" : "no"} |`);
+    }
+}
+
+if (parts.has("native")) {
+    console.log("\nnative frames (level_frames, llvmpipe, 1280 x 720):");
+    for (const row of nativeFrames()) console.log(row);
+}
+
+if (parts.has("hashes")) {
+    console.log("\npose hash after the replay, headless:\n| level | native | browser | same |\n|---|---|---|---|");
+    for (const level of levels) {
+        const n = nativePoseHash(level);
+        const w = await browserPoseHash(level);
+        console.log(`| ${level} | ${n.pose_hash} (${n.win_panel_shown ? "won" : "not won"}) | ${w.pose_hash} (${w.win_panel_shown ? "won" : "not won"}) | ${n.pose_hash === w.pose_hash ? "yes" : "no"} |`);
+    }
 }

@@ -1,6 +1,8 @@
-// The HUD on a phone held sideways (844 x 390 CSS pixels, 19.5:9, touch) and on a tablet:
-// every part the HUD shows is inside the screen and clear of the others, and a finger on
-// each control reaches it. Levels of each kind of machine's controls.
+// The HUD on a phone held sideways (844 x 390 CSS pixels, 19.5:9, touch), on the same phone
+// with a notch at each end (safe-area insets, which reach the game as the channel's safe
+// size) and on a tablet: every part the HUD shows is inside the screen (and inside the safe
+// area) and clear of the others, and a finger on each control reaches it. Levels of each kind
+// of machine's controls.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 
@@ -14,8 +16,10 @@ const PARTS = [
     "BladeLabel", "BladeSlider", "ForkUpButton", "ForkDownButton", "DumpUpButton", "DumpDownButton", "ArmJoystick1",
     "ArmJoystick2", "WorkerStick"];
 
+const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const SCREENS = [
-    { name: "phone", viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true } },
+    { name: "phone", viewport: PHONE },
+    { name: "phone with notches", viewport: PHONE, insets: { top: 0, bottom: 21, left: 47, right: 47 } },
     { name: "tablet", viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true } },
 ];
 // bulldozer and its blade, excavator and its two sticks, forklift, tipping dumper truck
@@ -27,6 +31,11 @@ for (const screen of SCREENS) {
         try {
             const page = await session.browser.newPage();
             await page.setViewport(screen.viewport);
+            const side = screen.insets ? Math.max(screen.insets.left, screen.insets.right) : 0;
+            if (screen.insets) {
+                const cdp = await page.createCDPSession();
+                await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: screen.insets });
+            }
             const game = new Game(page);
             for (const level of LEVELS) {
                 await game.load(`?level=${level}`);
@@ -43,6 +52,8 @@ for (const screen of SCREENS) {
                 for (const [i, a] of shown.entries()) {
                     assert.ok(a.left >= -0.5 && a.top >= -0.5 && a.left + a.width <= width + 0.5 && a.top + a.height <= height + 0.5,
                               `${where}: ${a.name} is off the screen: ${JSON.stringify(a)}`);
+                    assert.ok(a.left >= side - 1 && a.left + a.width <= width - side + 1,
+                              `${where}: ${a.name} reaches under a notch: ${JSON.stringify(a)}`);
                     if (a.why !== "not a control") assert.ok(a.spot, `${where}: a finger cannot reach ${a.name}: ${a.why}`);
                     for (const b of shown.slice(i + 1)) {
                         const x = Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left);
