@@ -16,6 +16,9 @@ namespace app {
 // Facts of the target, set before anything reads the assets or the data folder.
 void PrepareTarget();
 
+// Where the log of the run is kept (empty: nowhere but the standard streams).
+std::string LogFile(const std::string& dataFolder);
+
 // The progress store at its place in the data folder.
 std::unique_ptr<engine::SqliteStore> OpenProgressStore();
 

@@ -10,6 +10,8 @@ namespace app {
 
 void PrepareTarget() {}
 
+std::string LogFile(const std::string& dataFolder) { return dataFolder.empty() ? "" : dataFolder + "/yellow-iron.log"; }
+
 std::unique_ptr<engine::SqliteStore> OpenProgressStore() {
     return std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
 }

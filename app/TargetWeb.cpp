@@ -46,7 +46,11 @@ void Step() {
 
 void PrepareTarget() { engine::Assets::SetRoot("/assets"); }
 
-std::unique_ptr<engine::KeyValueStore> OpenProgressStore() {
+// The page's console has the log; a file in the saved folder would be copied out whole with
+// every save.
+std::string LogFile(const std::string&) { return ""; }
+
+std::unique_ptr<engine::SqliteStore> OpenProgressStore() {
     return std::make_unique<engine::BrowserStore>(engine::SqliteStore::DefaultPath());
 }
 

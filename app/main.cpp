@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     app::PrepareTarget();
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
-    if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
+    if (const std::string log = app::LogFile(dataFolder); !log.empty() && !engine::Log::OpenFile(log)) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
     // A recording that could not be kept is found out now, not after the player's whole run.
