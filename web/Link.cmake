@@ -7,7 +7,7 @@ add_dependencies(yellow-iron web_font web_page)
 # survive the way to the shell, so the list goes in a file.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library-functions.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 set(YI_EXPORTS _main _yellowIronAnswer _yellowIronState _yellowIronControls _yellowIronMeasureFrames
-    _yellowIronFrameTimes)
+    _yellowIronFrameTimes _yellowIronProgressCopied)
 list(JOIN YI_EXPORTS "," YI_EXPORTS)
 target_link_options(yellow-iron PRIVATE
     -sENVIRONMENT=web

@@ -30,28 +30,39 @@
         for (const [name, text] of Object.entries(tool.files || {})) FS.writeFile(name, text);
     }
 
-    // The progress folder lives in IndexedDB: loaded before main starts, saved after every
-    // change the game commits. Saves never overlap: one asked for while another runs follows it.
+    // The progress folder lives in IndexedDB: loaded before main starts, copied out after every
+    // batch the game commits. Copies never overlap: one asked for while another runs follows it.
+    // The game hears which batches a finished copy holds (it tells the player a purchase is kept
+    // only then), or that it failed.
     let saving = false;
-    let saveAgain = false;
+    let again = false;  // asked while a copy ran: what changed since is not in it
+    let asked = 0;      // the newest batch the game asked to save
     let kept = true;
-    function saveProgress() {
-        if (!kept) return;
+    const copied = (number, ok) => window.Module.ccall("yellowIronProgressCopied", null, ["number", "number"], [number, ok ? 1 : 0]);
+    function saveProgress(number) {
+        if (typeof number === "number") asked = Math.max(asked, number);
+        if (!kept) {
+            copied(asked, false);
+            return;
+        }
         if (saving) {
-            saveAgain = true;
+            again = true;
             return;
         }
         saving = true;
+        const covering = asked;
         FS.syncfs(false, (err) => {
             saving = false;
             if (err) {
                 console.error("yellow iron: progress not saved", err);
                 kept = false;
                 progressLost();
+                copied(asked, false);
                 return;
             }
-            if (saveAgain) {
-                saveAgain = false;
+            copied(covering, true);
+            if (again) {
+                again = false;
                 saveProgress();
             }
         });

@@ -448,6 +448,12 @@ struct SqliteStore::Saver {
     std::thread thread;
 
     static std::unique_ptr<Saver> Start(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+        // The browser build runs no threads: its file is in memory, and the page copies it out
+        // after each commit (BrowserStore).
+        static_cast<void>(file);
+        return nullptr;
+#else
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         DbPtr db(raw);
@@ -462,6 +468,7 @@ struct SqliteStore::Saver {
         saver->path = file;
         saver->thread = std::thread([s = saver.get()] { s->Run(); });
         return saver;
+#endif
     }
 
     ~Saver() {
