@@ -86,14 +86,7 @@ void ClientIdeMessage::OnStart() {
 
 void ClientIdeMessage::Update() {
     const glm::vec2 screen = engine::UserInterface::ScreenSize();
-    if (screen != adaptedScreen_ && screen.x > 0 && screen.y > 0) {
-        AdjustCanvasScalers("");
-        return;
-    }
-    if (!adapted_) return;
-    for (engine::Canvas* canvas : engine::World::Get().FindAllComponents<engine::Canvas>(true)) {
-        canvas->matchWidthOrHeight = adaptedMatch_;
-    }
+    if (screen != adaptedScreen_ && screen.x > 0 && screen.y > 0) AdjustCanvasScalers("");
 }
 
 void ClientIdeMessage::OnDestroy() {
@@ -407,8 +400,6 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     float a = w / h;
     float r = static_cast<float>(width) / static_cast<float>(height);
     float m = a < r ? 0.0f : 1.0f;
-    adaptedMatch_ = m;
-    adapted_ = true;
     engine::Camera* camera = engine::Camera::Active();
     if (camera && camera->orthographic) {
         float s = r * OldorthographicSize / a;

@@ -49,8 +49,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     // A screen that changes its shape (a phone turned, a window resized or made full screen)
-    // has the canvases adapted again, as a scene load would; a canvas made since the last
-    // adaptation (the panels' own, with the first panel) takes the same match.
+    // has the canvases adapted again, as a scene load would.
     void Update() override;
     void OnDestroy() override;
 
@@ -86,8 +85,6 @@ private:
     void ResetChannel();
     engine::Scenes::ListenerId sceneListener_ = 0;
     glm::vec2 adaptedScreen_{0, 0};  // the screen size the canvases were last adapted at
-    float adaptedMatch_ = 0;
-    bool adapted_ = false;
 };
 
 }  // namespace game

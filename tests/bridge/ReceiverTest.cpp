@@ -89,11 +89,6 @@ TEST_F(Receiver, AScreenThatChangesItsShapeMidSceneHasTheCanvasesAdaptedAgain) {
     engine::UserInterface::SetScreenSize({1600, 720});
     StepFrames(1);
     EXPECT_FLOAT_EQ(match(), 1);
-    // A canvas made in the scene later (the panels' own) takes the scene's match.
-    auto* late = world().CreateObject("Late").AddComponent<engine::Canvas>();
-    late->matchWidthOrHeight = 0.5f;
-    StepFrames(1);
-    EXPECT_FLOAT_EQ(late->matchWidthOrHeight, 1);
 }
 
 TEST_F(Receiver, TheAdvertMaskHidesItsViewAtStartAndWhenTheHostSaysSo) {
