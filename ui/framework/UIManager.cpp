@@ -1,6 +1,5 @@
 #include "UIManager.h"
 
-#include "bridge/ClientIdeMessage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 
@@ -27,9 +26,6 @@ engine::Transform* UIManager::canvasTrans() {
     }
     engine::World::Get().KeepAcrossScenes(*made);
     canvas = made;
-    // Made after this scene's canvases were fitted to the screen (a run that starts in a
-    // level): it is fitted now, as the next scene load would fit it.
-    if (ClientIdeMessage* receiver = ClientIdeMessage::Instance.Get()) receiver->AdjustCanvasScalers("");
     return &made->transform();
 }
 

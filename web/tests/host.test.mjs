@@ -8,6 +8,16 @@ import { Game, openBrowser, sleep } from "./game.mjs";
 
 const requests = (game, name) => game.page.evaluate((n) => window.yellowIronHost.requests.filter((r) => r.name === n), name);
 
+// The game says a reward is had once the store has it in IndexedDB: a moment after the change.
+async function alerted(game, test) {
+    for (let i = 0; i < 100; ++i) {
+        const alert = (await requests(game, "ADShowAlert")).find((r) => test(r.arg));
+        if (alert) return alert;
+        await sleep(100);
+    }
+    return null;
+}
+
 async function watchVideo(game, skip) {
     await game.tap("BrawnBtn");
     await game.tap("FreeBtn");
@@ -34,12 +44,10 @@ test("answers from the page's host reach the game", async () => {
         let s = await game.until((x) => x.panels.includes("MainPanel") && x.energy === 10, "the main menu's energy");
         await watchVideo(game, false);
         s = await game.until((x) => x.energy === 20, "the video's energy");
-        assert.ok((await requests(game, "ADShowAlert")).some((r) => r.arg.includes("successfully")));
+        assert.ok(await alerted(game, (text) => text.includes("successfully")), "the game says the energy is had");
 
         await watchVideo(game, true);
-        await sleep(500);
-        const alerts = await requests(game, "ADShowAlert");
-        assert.equal(alerts.at(-1).arg, "Failed to collect brawns!");
+        assert.ok(await alerted(game, (text) => text === "Failed to collect brawns!"), "the game says the video gave nothing");
         s = await game.state();
         assert.equal(s.energy, 20, "a skipped video grants nothing");
 

@@ -37,9 +37,14 @@ for (const screen of SCREENS) {
                 await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: screen.insets });
             }
             const game = new Game(page);
+            const { width: w, height: h } = screen.viewport;
             for (const level of LEVELS) {
+                // The level starts with the device held the other way round and is then turned:
+                // the HUD, made for the first shape, is fitted again to the screen it ends on.
+                await page.setViewport({ ...screen.viewport, width: h, height: w, isLandscape: false });
                 await game.load(`?level=${level}`);
                 await game.until((s) => s.scene === "gameplay" && s.panels.includes("GamePanel"), `level ${level}'s HUD`);
+                await page.setViewport(screen.viewport);
                 await game.spot("PauseBtn");  // the HUD has come to rest
                 await sleep(500);
                 const shown = [];
