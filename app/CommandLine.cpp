@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "Target.h"
+#include "platform/core/NumberText.h"
 
 namespace app {
 
@@ -9,8 +13,12 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        return engine::ReadDouble(text, out);
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    }
 }
 
 // A count of seconds: from_chars takes "nan" and "inf", which would never end a run.
@@ -21,8 +29,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
-           "                   [--lang zh|en] [--host desktop|pipe] [--host-config FILE] [--seed N]\n"
+    return std::string("usage: yellow-iron [--headless] [--seconds S] [--summary] [--data-dir DIR]\n"
+                       "                   [--lang zh|en] [--host desktop|") + OuterHostName() + "] [--host-config FILE] [--seed N]\n"
            "                   [--font FILE] [--screenshot-at S FILE]... [--window WxH]\n"
            "                   [--level N] [--replay FILE] [--record FILE] [--stop-on-result]\n"
            "                   [--showcase] [--verbose] [--version] [--help]\n";
@@ -119,8 +127,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.lang = v;
         } else if (a == "--host") {
             if (!value(v)) break;
-            if (v != "desktop" && v != "pipe") {
-                r.error = "--host takes desktop or pipe, not " + v;
+            if (v != "desktop" && v != OuterHostName()) {
+                r.error = std::string("--host takes desktop or ") + OuterHostName() + ", not " + v;
                 break;
             }
             o.host = v;

@@ -14,15 +14,14 @@
 #include "CommandLine.h"
 #include "InputScript.h"
 #include "RunReport.h"
+#include "Target.h"
 #include "audio/LanguageManager.h"
 #include "content/Scenes.h"
 #include "content/ShowcaseScene.h"
 #include "gameplay/BestRun.h"
 #include "gameplay/Timer.h"
-#include "bridge/ClientIdeMessage.h"
 #include "host/DesktopHost.h"
 #include "host/OperatePush.h"
-#include "host/PipeHost.h"
 #include "platform/audio/Audio.h"
 #include "platform/host/Host.h"
 #include "progress/PlayLevel.h"
@@ -33,7 +32,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/GameWindow.h"
-#include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UserInterface.h"
 #include "progress/BrawnManager.h"
@@ -88,15 +86,16 @@ engine::DrawQuality ChosenQuality() {
 
 // Measured frame times, in whole microseconds so that a recording keeps them exactly; a
 // replayed recording runs its own, at their pace. The window draws each frame as the
-// frame's last step.
+// frame's last step. In the browser the frames come from its animation frame and this never
+// returns.
 RunStats RunWindowed(const app::Options& options, const app::Results& results, engine::GameWindow& window,
                      app::ScriptPlayer* player, app::ScriptRecorder* recorder) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     auto last = started;
     engine::World& world = engine::World::Get();
-    while (!engine::Application::QuitRequested()) {
-        if (ShouldStop(options, stats, results)) break;
+    app::RunFrames([&] {
+        if (engine::Application::QuitRequested() || ShouldStop(options, stats, results)) return false;
         window.PollEvents();
         auto now = std::chrono::steady_clock::now();
         auto measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
@@ -112,7 +111,8 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
         stats.realSeconds += std::min(frame, engine::Time::kMaxFrameTime);
-    }
+        return true;
+    });
     stats.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return stats;
 }
@@ -177,14 +177,15 @@ int main(int argc, char** argv) {
     // The console keeps to what a player should know; the log file has every line.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
+    app::PrepareTarget();
     if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
     std::string dataFolder = engine::Application::DataFolder();
-    if (!dataFolder.empty() && !engine::Log::OpenFile(dataFolder + "/yellow-iron.log")) {
+    if (const std::string log = app::LogFile(dataFolder); !log.empty() && !engine::Log::OpenFile(log)) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
     // A recording that could not be kept is found out now, not after the player's whole run.
     if (options.record && !app::SaveScript(*options.record, {})) return 2;
-    auto store = std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
+    auto store = app::OpenProgressStore();
     if (store->InUseElsewhere()) {
         // Two copies on one store would each show coins and items the other had spent.
         const std::string text = "另一个游戏正在使用这个存档文件夹，请先关闭它。\nAnother copy of the game is using the data folder " +
@@ -215,13 +216,12 @@ int main(int argc, char** argv) {
     engine::Audio::Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
     std::shared_ptr<game::DesktopHost> desktop;
-    std::shared_ptr<game::PipeHost> pipe;
-    if (options.host == "pipe") {
-        // The protocol owns standard output; the log stays on standard error and in its file.
-        pipe = std::make_shared<game::PipeHost>(content::kBridgeReceiverName, game::ClientIdeMessage::AnswerMethods(),
-                                                std::cout);
-        engine::Host::Install(pipe);
-        if (options.hostConfig) engine::Log::Warning("--host-config is for the desktop host: ignored with --host pipe");
+    std::optional<app::OuterHost> outer = app::OpenOuterHost(options);
+    if (outer) {
+        engine::Host::Install(outer->host);
+        if (options.hostConfig) {
+            engine::Log::Warning("--host-config is for the desktop host: ignored with --host " + options.host);
+        }
     } else {
         desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
         desktop->SetChinese(game::LanguageManager::mLanguage == game::Language::Chinese);
         desktop->SetNativeAdverts(window != nullptr);
     }
-    if (pipe) pipe->StartReading(0);
+    if (outer && outer->start) outer->start();
     if (options.showcase) {
         engine::Scenes::LoadNow(content::kShowcaseSceneName);
     } else if (options.level) {
@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
     results.Install();
 
     RunStats stats = window ? RunWindowed(options, results, *window, player.get(), &recorder)
-                             : RunHeadless(options, results, pipe != nullptr, player.get());
+                             : RunHeadless(options, results, outer && outer->paced, player.get());
     if (options.summary) PrintSummary(stats, results, options);
     const bool recordKept = !options.record || app::SaveScript(*options.record, recorder.Script());
 
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     window.reset();
     engine::Audio::Close();
     engine::Host::Install(nullptr);
-    pipe.reset();
+    outer.reset();
     desktop.reset();
     engine::Store::Current().Sync();
     engine::Store::Install(nullptr);

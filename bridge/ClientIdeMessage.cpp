@@ -84,6 +84,11 @@ void ClientIdeMessage::OnStart() {
     loadedEve(engine::Scenes::Active());
 }
 
+void ClientIdeMessage::Update() {
+    const glm::vec2 screen = engine::UserInterface::ScreenSize();
+    if (screen != adaptedScreen_ && screen.x > 0 && screen.y > 0) AdjustCanvasScalers("");
+}
+
 void ClientIdeMessage::OnDestroy() {
     engine::Scenes::RemoveLoadedListener(sceneListener_);
     engine::HostMessages::RemoveReceiver(*this);
@@ -369,6 +374,7 @@ void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
 
 void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     glm::vec2 screen = engine::UserInterface::ScreenSize();
+    adaptedScreen_ = screen;
     float w = screen.x, h = screen.y;
     if (!info.empty()) {
         size_t cut = info.find('_');

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "ChannelObj.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Component.h"
@@ -46,6 +48,9 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // A screen that changes its shape (a phone turned, a window resized or made full screen)
+    // has the canvases adapted again, as a scene load would.
+    void Update() override;
     void OnDestroy() override;
 
     // Answer methods, called by the host by name.
@@ -79,6 +84,7 @@ public:
 private:
     void ResetChannel();
     engine::Scenes::ListenerId sceneListener_ = 0;
+    glm::vec2 adaptedScreen_{0, 0};  // the screen size the canvases were last adapted at
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "ClientIdeSystem.h"
 
-#include <charconv>
 
 #include "ClientIde.h"
 #include "ClientIdeMessage.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/host/Host.h"
 
 namespace game {
@@ -43,11 +43,7 @@ ClientIdeMessage* Receiver(std::string_view forRequest) {
     return receiver;
 }
 
-std::string Number(float v) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
-}
+std::string Number(float v) { return engine::ShortestText(v); }
 
 }  // namespace
 

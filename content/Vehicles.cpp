@@ -31,8 +31,6 @@ namespace {
 
 const glm::vec4 kYellow{0.96f, 0.73f, 0.10f, 1.0f};
 const glm::vec4 kDarkGrey{0.18f, 0.18f, 0.20f, 1.0f};
-const glm::vec4 kSteel{0.55f, 0.57f, 0.60f, 1.0f};
-const glm::vec4 kGlass{0.35f, 0.55f, 0.70f, 1.0f};
 const glm::vec4 kSand{0.86f, 0.72f, 0.45f, 1.0f};
 
 // The machine's size and engine; the builders add the parts that make each one itself.

@@ -3,14 +3,12 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "HostAnswer.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
-#include "platform/json/OutsideJson.h"
 
 namespace game {
 
@@ -47,30 +45,12 @@ void PipeHost::Error(const std::string& why, std::string_view line) {
 void PipeHost::HandleLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) return;
-    std::string why;
-    auto read = engine::ReadJson(line, why, kMaxLine);
-    if (!read || !read->is_object()) {
-        // The peer reads these words: a text that does not parse is "not a JSON object" as ever.
-        Error(read || why == engine::kNotJson ? "not a JSON object" : "refused: it " + why, line);
+    ParsedAnswer parsed = ParseHostAnswer(line, receiver_, methods_, kMaxLine);
+    if (!parsed.message) {
+        Error(parsed.error, line);
         return;
     }
-    const json& message = *read;
-    auto answer = message.find("answer");
-    auto arg = message.find("arg");
-    if (answer == message.end() || !answer->is_string()) {
-        Error("no \"answer\" text", line);
-        return;
-    }
-    if (arg != message.end() && !arg->is_string()) {
-        Error("\"arg\" is not a text", line);
-        return;
-    }
-    const std::string method = answer->get<std::string>();
-    if (std::find(methods_.begin(), methods_.end(), method) == methods_.end()) {
-        Error("unknown answer method " + method.substr(0, 60), line);
-        return;
-    }
-    engine::HostMessages::Post({receiver_, method, arg == message.end() ? "" : arg->get<std::string>()});
+    engine::HostMessages::Post(std::move(*parsed.message));
 }
 
 void PipeHost::StartReading(int fd) {

@@ -16,13 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "HostAnswer.h"
 #include "platform/host/Host.h"
 
 namespace game {
 
 class PipeHost final : public engine::Host {
 public:
-    static constexpr size_t kMaxLine = 16 * 1024 * 1024;  // a picture answer fits; more is refused
+    static constexpr size_t kMaxLine = kMaxAnswerBytes;
 
     PipeHost(std::string receiver, std::vector<std::string> answerMethods, std::ostream& out);
     ~PipeHost() override;

@@ -69,7 +69,8 @@ std::optional<engine::Clock::TimePoint> ParseStamp(const std::string& text) {
     // The clock counts nanoseconds, which reach about 292 years either side of 1970.
     using Seconds = std::chrono::seconds;
     constexpr auto kLimit = std::chrono::duration_cast<Seconds>(engine::Clock::TimePoint::duration::max()).count();
-    if (t >= kLimit || t <= -kLimit) return std::nullopt;
+    // (Compared as 64 bits: where time_t is 32 bits, as in the browser build, it cannot overflow.)
+    if (static_cast<long long>(t) >= kLimit || static_cast<long long>(t) <= -kLimit) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 

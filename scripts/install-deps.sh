@@ -12,6 +12,14 @@ libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-wqy-microhei xvfb xauth xdotool libgl1-mesa-dri
 desktop-file-utils appstream
 "
+# The browser build and its tests (./run.sh --web, ./test.sh): Emscripten, the tools that
+# unpack and build the libraries' source packages, the font cutter, Chromium and npm.
+# YI_NO_WEB=1 leaves them out (./test.sh --no-web).
+if [ "${YI_NO_WEB:-0}" != 1 ]; then
+    PACKAGES="$PACKAGES emscripten node-acorn dpkg-dev make tcl fonttools chromium"
+    # A machine whose Node.js came from elsewhere has its own npm, which Debian's would fight.
+    command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -7,10 +7,11 @@
 //
 // g++ 12 destroys a lambda written inside a co_await expression twice: a WaitUntil whose
 // lambda owns something (a shared_ptr) must be made on its own line and then awaited.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -28,18 +29,18 @@ class Task {
 public:
     struct promise_type {
         Wait wait;
-        std::coroutine_handle<promise_type> child;  // a sub-task this one waits for
+        coro::coroutine_handle<promise_type> child;  // a sub-task this one waits for
 
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
         ~promise_type() {
             if (child) child.destroy();
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle h) : handle_(h) {}

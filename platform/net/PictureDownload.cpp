@@ -3,15 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "DownloadShared.h"
 #include "platform/core/World.h"
-#include "platform/ui/SpriteDecode.h"
 
 namespace engine {
 
@@ -79,18 +78,6 @@ void Deliver() {
     }
 }
 
-void EnsureDelivery() {
-    State& s = Get();
-    World& world = World::Get();
-    world.RemoveSystem(s.system);
-    s.system = world.AddSystem(FrameStage::HostMessages, Deliver);
-}
-
-bool AllowedScheme(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
 
 struct Body {
     std::vector<unsigned char> bytes;
@@ -110,7 +97,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 }
 
 PictureResult Fetch(const std::string& url, DownloadLimits limits) {
-    if (!AllowedScheme(url)) return {nullptr, "only http and https pictures are fetched: " + url};
+    if (!net::AllowedScheme(url)) return {nullptr, net::RefusedScheme(url)};
     CURL* curl = curl_easy_init();
     if (!curl) return {nullptr, "the network library could not start"};
     Body body;
@@ -138,10 +125,7 @@ PictureResult Fetch(const std::string& url, DownloadLimits limits) {
     }
     if (code != CURLE_OK) return {nullptr, message[0] ? std::string(message) : curl_easy_strerror(code)};
     if (status >= 400) return {nullptr, "HTTP " + std::to_string(status)};
-    std::string why;
-    auto picture = DecodeSprite(body.bytes, &why);
-    if (!picture) return {nullptr, why};
-    return {picture, ""};
+    return net::Decoded(body.bytes);
 }
 
 }  // namespace
@@ -150,7 +134,7 @@ void PictureDownload::Start(const std::string& url, Done done, DownloadLimits li
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     State& s = Get();
-    EnsureDelivery();
+    net::DeliverEachFrame(s.system, Deliver);
     std::lock_guard lock(s.mutex);
     if (s.offline) {
         s.finished.push_back({std::move(done), PictureResult{nullptr, "offline"}});

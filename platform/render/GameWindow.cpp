@@ -23,13 +23,14 @@ namespace engine {
 namespace {
 
 std::string RendererName() {
-    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* name = GlRendererText();
     return name ? name : "";
 }
 
+// Mesa's on the desktop, the browser's SwiftShader under WebGL.
 bool SoftwareRenderer(const std::string& renderer) {
     return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-           renderer.find("Software") != std::string::npos;
+           renderer.find("Software") != std::string::npos || renderer.find("SwiftShader") != std::string::npos;
 }
 
 // What the settings ask for, or for -1 what this driver can afford.

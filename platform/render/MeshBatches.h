@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 #include <glm/glm.hpp>
 
 namespace engine {

@@ -5,8 +5,9 @@
 // resolution scaled up into it. Needs a current GL context.
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "Gl.h"
 
 namespace engine {
 

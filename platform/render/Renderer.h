@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 #include <glm/glm.hpp>
 
 #include "Image.h"

@@ -1,9 +1,10 @@
 #pragma once
-// A linked GLSL program with cached uniform locations. Needs a current GL context.
+// A linked GLSL program with cached uniform locations. Needs a current GL context. Sources
+// come without a version line: the target's (Gl.h) goes in front.
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 #include <glm/glm.hpp>
 
 namespace engine {

@@ -9,7 +9,7 @@ namespace {
 // One triangle that covers the screen; each pixel takes its colour from how high its view ray
 // points. The ray's far end is worked out per corner: on the far plane it is an affine function
 // of the screen position, so interpolating it is exact and the pixels skip the matrix.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 out vec3 vRay;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;

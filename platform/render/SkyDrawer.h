@@ -3,7 +3,7 @@
 // pixels nothing covers. Needs a current GL context.
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 #include <glm/glm.hpp>
 
 #include "ShaderProgram.h"

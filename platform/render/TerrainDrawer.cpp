@@ -17,7 +17,7 @@ namespace {
 // from uPatch, plus a skirt round its edge (aGrid.z = 1) hanging uSkirt metres down. Near
 // patches (step 1) take their normal from the normal texture; coarser ones from the heights
 // a step away, so that their light follows the surface they draw.
-const char* kTerrainVertex = R"(#version 330 core
+const char* kTerrainVertex = R"(
 layout(location = 0) in vec3 aGrid;
 uniform sampler2D uHeights;
 uniform sampler2D uNormals;
@@ -65,7 +65,7 @@ void main() {
 }
 )";
 
-const char* kTerrainFragment = R"(#version 330 core
+const char* kTerrainFragment = R"(
 in vec2 vGround;
 in vec2 vMapUv;
 in vec3 vLight;

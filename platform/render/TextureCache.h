@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "Gl.h"
 
 #include "Image.h"
 

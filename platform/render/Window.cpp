@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 
+#include "Gl.h"
 #include "GpuLifetime.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -71,9 +71,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlContext.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlContext.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlContext.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -91,12 +91,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SetIcon(w->window_);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        Log::Warning(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::Warning(std::string("no OpenGL context of the version needed: ") + SDL_GetError());
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
-    if (epoxy_gl_version() < 33) {
-        Log::Warning("OpenGL " + std::to_string(epoxy_gl_version()) + " is too old: 33 is needed");
+    const int need = kGlContext.major * 10 + kGlContext.minor;
+    if (GlVersion() < need) {
+        Log::Warning("OpenGL " + std::to_string(GlVersion()) + " is too old: " + std::to_string(need) + " is needed");
         return nullptr;
     }
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window and its OpenGL 3.3 core context (SDL2 + libepoxy).
+// The game's window and its OpenGL context (SDL2): 3.3 core on the desktop, WebGL 2 in the
+// browser, where the window is the page's canvas.
 #include <memory>
 #include <string>
 
@@ -26,7 +27,7 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Null, with a log line saying why, when there is no display or no GL 3.3 core.
+    // Null, with a log line saying why, when there is no display or no context of the version needed.
     static std::unique_ptr<Window> Open(const WindowSettings& settings);
     ~Window();
     Window(const Window&) = delete;

@@ -238,7 +238,13 @@ OpenResult CreateFresh(const std::string& path) {
     }
     OpenResult result{OpenOutcome::Opened, {}};
     if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-        result = {OpenOutcome::Failed, std::string("cannot create the file: ") + std::strerror(errno)};
+        // A file system without hard links (the browser's, which one page alone uses): a
+        // rename, while the name is still free.
+        const int why = errno;
+        const bool noLinks = why == EMLINK || why == EPERM || why == ENOTSUP || why == ENOSYS;
+        if (!noLinks || fs::exists(path, ec) || ::rename(temp.c_str(), path.c_str()) != 0) {
+            result = {OpenOutcome::Failed, std::string("cannot create the file: ") + std::strerror(why)};
+        }
     }
     fs::remove(temp, ec);
     return result;
@@ -442,6 +448,12 @@ struct SqliteStore::Saver {
     std::thread thread;
 
     static std::unique_ptr<Saver> Start(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+        // The browser build runs no threads: its file is in memory, and the page copies it out
+        // after each commit (BrowserStore).
+        static_cast<void>(file);
+        return nullptr;
+#else
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         DbPtr db(raw);
@@ -456,6 +468,7 @@ struct SqliteStore::Saver {
         saver->path = file;
         saver->thread = std::thread([s = saver.get()] { s->Run(); });
         return saver;
+#endif
     }
 
     ~Saver() {

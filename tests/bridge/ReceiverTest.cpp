@@ -68,6 +68,29 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
     }
 }
 
+TEST_F(Receiver, AScreenThatChangesItsShapeMidSceneHasTheCanvasesAdaptedAgain) {
+    // A phone turned to landscape in a level, or a browser going full screen: the scene
+    // loaded on one shape, the frames go on on another.
+    engine::Scenes::Register("Turned", 8, [] {
+        engine::World::Get().CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+    });
+    engine::UserInterface::SetScreenSize({720, 1280});
+    engine::Scenes::LoadNow("Turned");
+    StepFrames(1);
+    auto match = [this] { return world().FindComponent<engine::Canvas>()->matchWidthOrHeight; };
+    EXPECT_FLOAT_EQ(match(), 0);
+    engine::UserInterface::SetScreenSize({2532, 1170});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(match(), 1);
+    // The host's size holds until the screen changes again.
+    receiver().AdjustCanvasScalers("1024_768");
+    StepFrames(3);
+    EXPECT_FLOAT_EQ(match(), 0);
+    engine::UserInterface::SetScreenSize({1600, 720});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(match(), 1);
+}
+
 TEST_F(Receiver, TheAdvertMaskHidesItsViewAtStartAndWhenTheHostSaysSo) {
     engine::SceneObject& cover = world().CreateObject("Cover");
     auto* mask = world().CreateObject("Mask").AddComponent<game::JADMask>();

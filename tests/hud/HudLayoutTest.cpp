@@ -107,7 +107,8 @@ TEST_P(HudLayout, NothingTheHudShowsLiesOverAnythingElseInAnyLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          ::testing::Values(Screen{"Wide", {1280, 720}}, Screen{"FourByThree", {1024, 768}},
-                                           Screen{"Tall", {720, 1280}}, Screen{"WideWithANotch", {1560, 720}, 90}),
+                                           Screen{"Tall", {720, 1280}}, Screen{"WideWithANotch", {1560, 720}, 90},
+                                           Screen{"PhoneSideways", {2532, 1170}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Hud : public hud_test::HudFixture {};

@@ -1,0 +1,34 @@
+#include <iostream>
+
+#include "Target.h"
+#include "bridge/ClientIdeMessage.h"
+#include "content/Scenes.h"
+#include "host/PipeHost.h"
+#include "platform/store/SqliteStore.h"
+
+namespace app {
+
+void PrepareTarget() {}
+
+std::string LogFile(const std::string& dataFolder) { return dataFolder.empty() ? "" : dataFolder + "/yellow-iron.log"; }
+
+std::unique_ptr<engine::SqliteStore> OpenProgressStore() {
+    return std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
+}
+
+const char* OuterHostName() { return "pipe"; }
+
+std::optional<OuterHost> OpenOuterHost(const Options& options) {
+    if (options.host != OuterHostName()) return std::nullopt;
+    // The protocol owns standard output; the log stays on standard error and in its file.
+    auto pipe = std::make_shared<game::PipeHost>(content::kBridgeReceiverName, game::ClientIdeMessage::AnswerMethods(),
+                                                 std::cout);
+    return OuterHost{pipe, [pipe] { pipe->StartReading(0); }, true};
+}
+
+void RunFrames(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+
+}  // namespace app

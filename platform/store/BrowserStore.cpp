@@ -1,0 +1,60 @@
+#include "BrowserStore.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::uint64_t copiedUpTo = 0;
+bool copyFailed = false;
+
+// A page without the saver (a test page, say) keeps the progress in memory only: nothing is
+// ever reported saved there.
+EM_JS(void, SaveToBrowser, (double number), {
+    if (Module.saveProgress) Module.saveProgress(number);
+});
+
+}  // namespace
+
+void BrowserStore::AskToSave(std::uint64_t number) const {
+    if (IsPersistent()) SaveToBrowser(static_cast<double>(number));
+}
+
+bool BrowserStore::Commit(const Batch& batch, std::uint64_t number) {
+    const bool written = SqliteStore::Commit(batch, number);
+    if (written) AskToSave(number);
+    return written;
+}
+
+void BrowserStore::DeleteAll() {
+    SqliteStore::DeleteAll();
+    AskToSave(NextNumber() - 1);
+}
+
+void BrowserStore::Sync() {
+    SqliteStore::Sync();
+    AskToSave(NextNumber() - 1);
+}
+
+Saving BrowserStore::SavingOf(std::uint64_t number) const {
+    if (!IsPersistent()) return SqliteStore::SavingOf(number);
+    if (number <= copiedUpTo) return Saving::Saved;
+    return copyFailed ? Saving::Failed : Saving::Pending;
+}
+
+void BrowserStore::Copied(std::uint64_t number, bool ok) {
+    if (!ok) {
+        copyFailed = true;
+        return;
+    }
+    copiedUpTo = std::max(copiedUpTo, number);
+}
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yellowIronProgressCopied(double number, int ok) {
+    engine::BrowserStore::Copied(number > 0 ? static_cast<std::uint64_t>(number) : 0, ok != 0);
+}
