@@ -15,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/SqliteStore.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PowerCutFiles.h"
 #include "tests/support/TempDir.h"
 
@@ -175,31 +176,15 @@ TEST(Batch, SurvivesAKillWhole) {
     constexpr int kKillAfter = 200;
     constexpr int kItems = 100000;
     { SqliteStore(path).SetInt("TestCoins", kStart); }
-    int acks[2];
-    ASSERT_EQ(pipe(acks), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(acks[0]);
+    const auto run = testing_support::KillAfter(kKillAfter, [&path](const auto& report) {
         SqliteStore store(path);
         for (int item = 1; item <= kItems; ++item) {
             if (!Buy(store, item, 1)) _exit(2);
-            if (write(acks[1], &item, sizeof item) != static_cast<ssize_t>(sizeof item)) _exit(3);
+            report(item);
         }
-        _exit(0);
-    }
-    close(acks[1]);
-    int acknowledged = 0;
-    int value = 0;
-    while (acknowledged < kKillAfter && read(acks[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
-        acknowledged = value;
-    }
-    kill(child, SIGKILL);
-    while (read(acks[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) acknowledged = value;
-    close(acks[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer ended before it was killed";
+    });
+    ASSERT_TRUE(run.killed) << "the buyer ended before it was killed";
+    const int acknowledged = run.acknowledged;
 
     SqliteStore store(path);
     const int owned = Owned(store, acknowledged + 2);

@@ -19,6 +19,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/store/SqliteStore.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -136,33 +137,16 @@ TEST(SqliteStore, NoAcknowledgedValueIsLostWhenTheProcessIsKilled) {
     constexpr int kKillAfter = 300;
     constexpr int kMaxWrites = 1000000;  // the child stops by itself should the kill never come
 
-    int acks[2];
-    ASSERT_EQ(pipe(acks), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(acks[0]);
+    const auto run = testing_support::KillAfter(kKillAfter, [&path](const auto& report) {
         SqliteStore store(path);
         for (int i = 1; i <= kMaxWrites; ++i) {
             store.SetInt("value-" + std::to_string(i), i);
             store.SetInt("last", i);
-            if (write(acks[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(2);
+            report(i);
         }
-        _exit(0);
-    }
-    close(acks[1]);
-    int acknowledged = 0;
-    int value = 0;
-    while (acknowledged < kKillAfter && read(acks[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
-        acknowledged = value;
-    }
-    kill(child, SIGKILL);
-    // Values reported just before the kill are still in the pipe.
-    while (read(acks[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) acknowledged = value;
-    close(acks[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended before it was killed";
+    });
+    ASSERT_TRUE(run.killed) << "the writer ended before it was killed";
+    const int acknowledged = run.acknowledged;
     ASSERT_GE(acknowledged, kKillAfter);
 
     SqliteStore store(path);
