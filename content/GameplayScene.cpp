@@ -135,10 +135,12 @@ void BuildLevelGroup(Transform* groups, int level, const LevelDef& def) {
     if (level == 4) BuildForkliftYard(&group.transform(), def.spawn.position, def.spawn.yaw);
     if (level == 2) BuildFuelRun(&group.transform(), def.spawn.position);
     glm::vec3 path = def.zone.position - def.spawn.position;
-    for (int i = 1; i <= 4; ++i) {
+    // Level 4's first pair would stand among the forklift's cement boxes.
+    for (int i = level == 4 ? 2 : 1; i <= 4; ++i) {
         glm::vec3 along = def.spawn.position + path * (static_cast<float>(i) / 5.0f);
-        PlaceCone(&group.transform(), along + glm::vec3(4.5f, 0, 0), level == 2);
-        PlaceCone(&group.transform(), along + glm::vec3(-4.5f, 0, 0), level == 2);
+        along.y = 0.0f;  // on the ground, not at the machine's spawn height: a dropped cone wobbles
+        PlaceCone(&group.transform(), along + glm::vec3(4.5f, 0, 0));
+        PlaceCone(&group.transform(), along + glm::vec3(-4.5f, 0, 0));
     }
     group.SetActive(false);
 }
@@ -315,7 +317,7 @@ void BuildGameplayScene(const LevelData& data) {
     BuildGround(data.terrain, current.depthOfDigg);
     BuildSiteFence(data.terrain);
     BuildSky();
-    BuildSiteProps(data, level == 2);
+    BuildSiteProps(data);
     SetUpLayers();
     BuildDebrisEffects();
     Hud hud = BuildHud();

@@ -11,6 +11,7 @@
 #include "terrain/DWGColliderEnabler.h"
 #include "terrain/DebrisEffects.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/ContactShadow.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sky.h"
@@ -140,7 +141,6 @@ void SetUpLayers() {
     engine::Physics::SetLayersCollide(kDebrisLayer, kDebrisLayer, true);
     engine::Physics::SetLayersCollide(kDebrisLayer, game::DWGColliderEnabler::kCatcherLayer, true);
     engine::Physics::SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
-    for (int other : {kMachineLayer, kDebrisLayer, kConeLayer}) engine::Physics::SetLayersCollide(kConeLayer, other, false);
 }
 
 void BuildDebrisEffects() {
@@ -173,7 +173,7 @@ void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint) {
     o.AddComponent<engine::ContactShadow>()->size = footprint;
 }
 
-void BuildSiteProps(const LevelData& data, bool workerOnFoot) {
+void BuildSiteProps(const LevelData& data) {
     (void)data;
     engine::SceneObject& root = engine::World::Get().CreateObject("SiteProps");
     engine::Transform* t = &root.transform();
@@ -199,17 +199,24 @@ void BuildSiteProps(const LevelData& data, bool workerOnFoot) {
     solid("models/barrier.glb", {8, 0, -4}, 40, barrier);
     for (glm::vec3 at : {glm::vec3{-6, 0, -4}, glm::vec3{-6.5f, 0, -1}, glm::vec3{6, 0, -5}, glm::vec3{24, 0, -16},
                          glm::vec3{28, 0, -13}}) {
-        PlaceCone(t, at, workerOnFoot);
+        PlaceCone(t, at);
     }
 }
 
-void PlaceCone(engine::Transform* parent, glm::vec3 at, bool solid) {
+void PlaceCone(engine::Transform* parent, glm::vec3 at) {
     engine::SceneObject* cone = PlaceProp("models/cone.glb", parent, at);
-    if (cone && solid) {
-        cone->layer = kConeLayer;
-        const glm::vec3 box{0.45f, 0.75f, 0.45f};
-        cone->AddComponent<engine::BoxCollider>(box)->SetCenter({0, box.y * 0.5f, 0});
-    }
+    if (!cone) return;
+    cone->layer = kConeLayer;
+    const glm::vec3 box{0.45f, 0.75f, 0.45f};
+    // The ground meets bodies 4 cm over its surface: the box starts there, at rest, so the cone
+    // neither rocks itself awake nor floats.
+    cone->AddComponent<engine::BoxCollider>(box)->SetCenter({0, box.y * 0.5f + 0.04f, 0});
+    // A few kilograms, most of it in the rubber foot: a machine tips it over and shoves it
+    // aside without feeling it, while it stands steady until struck.
+    auto* body = cone->AddComponent<engine::RigidBody>();
+    body->SetMass(4.0f);
+    body->SetCenterOfMass({0, 0.2f, 0});
+    body->SetAngularDrag(0.6f);
 }
 
 }  // namespace content

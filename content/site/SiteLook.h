@@ -10,12 +10,12 @@ namespace content {
 // retires bricks; it lies under the ground, catching only what falls out of the site.
 constexpr int kMachineLayer = 9;
 constexpr int kDebrisLayer = 10;
-// Cones: solid to the worker on foot (and to nothing else: machines and loose bricks pass them).
+// Cones: light loose bodies that machines knock aside and the worker walks round; the worker's
+// camera looks past them.
 constexpr int kConeLayer = 11;
 // Wire-mesh fence panels: solid to all, but the worker's camera sees through them.
 constexpr int kSeeThroughLayer = 12;
-// Loose bricks strike machines, the ground and each other; machines pass the catcher below and
-// the cones.
+// Loose bricks strike machines, the ground and each other; machines pass the catcher below.
 void SetUpLayers();
 // The scene's dust and thud for falling bricks (one emitter and one voice for them all).
 void BuildDebrisEffects();
@@ -28,12 +28,9 @@ void DressGround(engine::SceneObject& ground);
 void BuildSky();
 // A soft shadow under a machine (a child that lies on the ground); footprint in metres.
 void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint);
-// Site hut, stacked pipes, fence panels, barriers and cones, clear of every level's road; the
-// cones solid when the level has the worker on foot.
-void BuildSiteProps(const LevelData& data, bool workerOnFoot);
-// A traffic cone; `solid` where the worker walks (it walks round it instead of through it).
-// Elsewhere a cone has no collider, which nothing would meet: the other levels' physics stays
-// exactly as it was.
-void PlaceCone(engine::Transform* parent, glm::vec3 at, bool solid);
+// Site hut, stacked pipes, fence panels, barriers and cones, clear of every level's road.
+void BuildSiteProps(const LevelData& data);
+// A traffic cone standing on the ground: a loose body of a few kilograms that settles asleep.
+void PlaceCone(engine::Transform* parent, glm::vec3 at);
 
 }  // namespace content
