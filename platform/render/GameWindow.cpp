@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
@@ -91,6 +92,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
     GameWindow* self = g.get();
     g->drawSystem_ = World::Get().AddSystem(FrameStage::Draw, [self] { self->Draw(); });
+    // Not removed when the window goes: at exit the scenes' list may be gone before it.
+    g->alive_ = std::make_shared<GameWindow*>(self);
+    Scenes::AddLoadedListener([alive = std::weak_ptr<GameWindow*>(g->alive_)](const SceneInfo&) {
+        if (auto window = alive.lock()) (*window)->PrepareScene();
+    });
     return g;
 }
 
@@ -330,6 +336,16 @@ void GameWindow::Draw() {
     text_->EndFrame();
     renderer_->Present(size);
     window_->Swap();
+}
+
+void GameWindow::PrepareScene() {
+    if (Application::Hidden()) return;
+    renderer_->Prepare();
+    renderer_->BeginFrame(window_->DrawableSize());
+    renderer_->DrawScene();
+    ui_->Draw();
+    renderer_->EndFrame();
+    glFinish();  // the unseen frame's drawing done now, not during the first frame shown
 }
 
 // F9's picture goes where the player keeps pictures, and a line says where it went.

@@ -57,6 +57,11 @@ public:
     void PollEvents();
     // Draws the frame (scene, UI, help), saves the screenshots that are due and shows it. Runs in the Draw stage.
     void Draw();
+    // Sends everything the scene draws to the GPU and draws one frame unseen, so the driver
+    // compiles its shaders for the scene's states before the first frame shown. Called when
+    // a scene has been built (during the loading screen, or before a `--level N` run's first
+    // frame).
+    void PrepareScene();
 
     // Saves the last drawn frame. The first form picks the next free name in the
     // screenshot folder and returns it (empty when it could not be saved).
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiDrawer> ui_;
     World::SystemId drawSystem_ = 0;
+    std::shared_ptr<GameWindow*> alive_;  // what the scene listener calls, while the window lives
     ResolutionScale resolution_;
     std::chrono::steady_clock::time_point lastDraw_{};
     bool helpShown_ = false;

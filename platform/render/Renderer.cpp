@@ -162,6 +162,8 @@ struct MeshVertex {
     glm::vec2 uv;
 };
 
+long meshUploads = 0;  // every renderer's; a frame's share goes in its stats
+
 GpuMesh* Upload(Mesh& mesh) {
     auto* gpu = static_cast<GpuMesh*>(mesh.gpu.get());
     if (gpu && gpu->context == GpuContextId() && mesh.gpuVersion == mesh.Version()) return gpu;
@@ -210,6 +212,7 @@ GpuMesh* Upload(Mesh& mesh) {
     glBindVertexArray(0);
     gpu->indexCount = static_cast<GLsizei>(indices.size());
     mesh.gpuVersion = mesh.Version();
+    ++meshUploads;
     return gpu;
 }
 
@@ -283,6 +286,19 @@ glm::ivec2 Renderer::SceneSize() const {
     return glm::clamp(glm::ivec2(scaled), glm::ivec2(1), size_);
 }
 
+long Renderer::Uploads() const { return meshUploads + textures_.Loads(); }
+
+void Renderer::Prepare() {
+    for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>(true)) {
+        if (!r->mesh) continue;
+        Upload(*r->mesh);
+        for (const auto& m : r->materials) {
+            if (m) textures_.Get(m->texture);
+        }
+    }
+    terrain_->Prepare();
+}
+
 void Renderer::BeginFrame(glm::ivec2 size) {
     size_ = glm::max(size, glm::ivec2(1));
     frame_.Ensure(0, size_);
@@ -301,6 +317,7 @@ void Renderer::BeginFrame(glm::ivec2 size) {
     glClearColor(ground.r, ground.g, ground.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = RenderStats{};
+    uploadsBefore_ = Uploads();
     uiVertices_.clear();
     uiTexture_ = 0;
 }
@@ -587,6 +604,7 @@ void Renderer::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     if (drawTarget_ == multisample_.Fbo() && drawTarget_ != 0) multisample_.CopyTo(frame_.Fbo(), size_);
+    stats_.uploads = static_cast<int>(Uploads() - uploadsBefore_);
 }
 
 Image Renderer::ReadFrame() {

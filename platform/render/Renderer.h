@@ -29,6 +29,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int particles = 0;
+    int uploads = 0;  // meshes and pictures sent to the GPU during the frame
 };
 
 struct Vertex2D {
@@ -59,6 +60,10 @@ public:
     // The cheaper ground (TerrainDrawer::SetEconomy), for the software renderer.
     void SetEconomy(bool on) { terrain_->SetEconomy(on); }
     bool Economy() const { return terrain_->Economy(); }
+
+    // Sends every mesh and picture of the scene's renderers to the GPU, hidden ones too, and the
+    // terrain: for a scene just built, so the frames that first show them do not pay for it.
+    void Prepare();
 
     // Starts a frame of the given size in pixels, cleared to the active camera's background
     // colour (a dark one when there is no camera).
@@ -103,6 +108,7 @@ private:
                   bool transparentPass);
     void DrawParticles(const Camera& camera, std::vector<Particle3D>& quads);
     void Flush2D();
+    long Uploads() const;
 
     TextureCache textures_;
     std::unique_ptr<ShaderProgram> meshShader_;
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<SkyDrawer> sky_;
     int samples_ = 0;
     RenderStats stats_;
+    long uploadsBefore_ = 0;  // Uploads() when the frame began
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ const GlTexture& TextureCache::Get(const std::string& path) {
     Entry entry;
     if (auto image = Find(path); image && image->Valid()) {
         entry.texture = Upload(*image);
+        ++loads_;
         if (Resources::Load<Image>(path) == image) entry.source = image;
     } else {
         Log::Warning("no picture at " + path + ": drawing it white");

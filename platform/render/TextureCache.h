@@ -33,6 +33,8 @@ public:
     // A round spot, opaque in the middle and clear at the rim (particles, glows).
     const GlTexture& SoftDot() const { return softDot_; }
     const GlTexture& Get(const std::string& path);
+    // Pictures Get has sent to the GPU so far.
+    long Loads() const { return loads_; }
 
     // A repeating, mipmapped texture of the picture.
     static GlTexture Upload(const Image& image);
@@ -49,6 +51,7 @@ private:
     std::map<std::string, Entry> entries_;
     GlTexture white_;
     GlTexture softDot_;
+    long loads_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -342,6 +344,36 @@ TEST_F(RenderTest, AWallDrawnInstancedLooksTheSameAsDrawnBoxByBox) {
 
 // A box is drawn only where it can be seen: not behind the camera, not under the ground while
 // the camera is above it; dug deep enough, the ground no longer hides it.
+// A scene just built is on the GPU before its first frame, the meshes and pictures out of sight
+// too, so no frame of it pays for an upload until something new is made.
+TEST_F(RenderTest, ASceneJustBuiltIsOnTheGpuBeforeItsFirstFrame) {
+    auto stripes = std::make_shared<Image>();
+    stripes->width = 2;
+    stripes->height = 2;
+    stripes->rgba = {255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255};
+    engine::Resources::Register<Image>("test/stripes", stripes);
+    MeshRenderer* behind = nullptr;
+    engine::Scenes::Register("site", 0, [&] {
+        MakeCamera({0, 2, -8}, {10, 0, 0});
+        MakeBox({0, 0, 0}, {1, 0, 0, 1}, false);
+        behind = &MakeBox({0, 0, -30}, {1, 1, 1, 1}, false);
+        behind->mesh = engine::Mesh::MakeBox({2, 1, 1});
+        behind->material().texture = "test/stripes";
+    });
+    engine::Scenes::LoadNow("site");
+    DrawFrame();
+    EXPECT_GT(window_->renderer().Stats().drawCalls, 0);
+    EXPECT_EQ(window_->renderer().Stats().uploads, 0) << "the first frame uploaded what it draws";
+    behind->transform().SetPosition({1, 0, 0});
+    const int triangles = window_->renderer().Stats().triangles;
+    DrawFrame();
+    EXPECT_GT(window_->renderer().Stats().triangles, triangles) << "the box out of sight did not come into view";
+    EXPECT_EQ(window_->renderer().Stats().uploads, 0) << "the box out of sight was not uploaded with its picture";
+    MakeBox({-1, 0, 0}, {0, 0, 1, 1}, false).mesh = engine::Mesh::MakeBox({1, 2, 1});
+    DrawFrame();
+    EXPECT_EQ(window_->renderer().Stats().uploads, 1) << "a mesh made after the scene's building";
+}
+
 TEST_F(RenderTest, MeshesOutOfSightAreNotDrawn) {
     auto data = std::make_shared<engine::TerrainData>(65, 65, glm::vec3(32, 4, 32), 8, 8, 1);
     engine::HeightBlock level(65, 65, 0.5f);
