@@ -10,12 +10,8 @@
 namespace {
 
 using engine::SceneObject;
+using site_test::Machine;
 using site_test::Site;
-
-struct Machine {
-    const char* name;
-    int level;
-};
 
 class KnockedCone : public Site, public ::testing::WithParamInterface<Machine> {
 protected:

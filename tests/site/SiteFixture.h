@@ -14,6 +14,12 @@ namespace site_test {
 
 using engine::SceneObject;
 
+// A machine of the site by the name its tests print, and the level whose shipped scene has it.
+struct Machine {
+    const char* name;
+    int level;
+};
+
 class Site : public machines_test::ShippedLevel {
 protected:
     // The level as `--level N` starts it, with its machine settled on the ground.
