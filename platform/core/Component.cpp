@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Component::~Component() { World::Get().Forget(*this); }
+Component::~Component() {
+    if (owner_) owner_->world().Forget(*this);
+}
 
 void Component::Update() { unusedHooks_ |= World::kUpdateHook; }
 void Component::PhysicsUpdate() { unusedHooks_ |= World::kPhysicsHook; }
@@ -16,6 +18,8 @@ void Component::OnCollisionEnter(const Collision&) { unheardContacts_ |= kCollis
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+World& Component::world() const { return owner_->world(); }
+
 const std::string& Component::Name() const { return owner_->name; }
 
 void Component::SetEnabled(bool on) {
@@ -23,9 +27,9 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!owner_->inWorld_ || owner_->IsDestroyed() || !owner_->ActiveInHierarchy()) return;
     if (on) {
-        World::Get().Wake(*this);
+        owner_->world().Wake(*this);
     } else {
-        World::Get().PutToSleep(*this);
+        owner_->world().PutToSleep(*this);
     }
 }
 
@@ -33,14 +37,14 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && !owner_->IsDestroyed() && owner_->ActiveInHierarchy();
 }
 
-void Component::StartSequence(Task task) { World::Get().StartSequence(*this, std::move(task)); }
-void Component::StopAllSequences() { World::Get().StopSequences(*this); }
+void Component::StartSequence(Task task) { owner_->world().StartSequence(*this, std::move(task)); }
+void Component::StopAllSequences() { owner_->world().StopSequences(*this); }
 void Component::Invoke(std::function<void()> fn, float seconds) {
-    World::Get().Invoke(*this, std::move(fn), seconds, false);
+    owner_->world().Invoke(*this, std::move(fn), seconds, false);
 }
 void Component::InvokeRealtime(std::function<void()> fn, float seconds) {
-    World::Get().Invoke(*this, std::move(fn), seconds, true);
+    owner_->world().Invoke(*this, std::move(fn), seconds, true);
 }
-void Component::CancelInvokes() { World::Get().CancelInvokes(*this); }
+void Component::CancelInvokes() { owner_->world().CancelInvokes(*this); }
 
 }  // namespace engine

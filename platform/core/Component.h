@@ -15,6 +15,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class World;
 class Collider;
 struct Collision;
 
@@ -25,6 +26,8 @@ public:
 
     SceneObject& sceneObject() const { return *owner_; }
     Transform& transform() const;
+    // The world its object lives in.
+    World& world() const;
     const std::string& Name() const;
 
     // A disabled component gets no Update or physics hooks; its sequences keep running.

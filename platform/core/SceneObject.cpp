@@ -22,19 +22,19 @@ ObjectTag& ObjectTag::operator=(const std::string& value) {
     if (value == value_) return *this;
     std::string from = std::move(value_);
     value_ = value;
-    World::Get().Tagged(*owner_, from, value_);
+    owner_->world().Tagged(*owner_, from, value_);
     return *this;
 }
 
 std::ostream& operator<<(std::ostream& out, const ObjectTag& tag) { return out << tag.Text(); }
 
-SceneObject::SceneObject(std::string objectName)
-    : name(std::move(objectName)), transform_(*this), serial_(++lastSerial_) {}
+SceneObject::SceneObject(World& world, std::string objectName)
+    : name(std::move(objectName)), world_(world), transform_(*this), serial_(++lastSerial_) {}
 
 SceneObject::~SceneObject() {
     // Components go first: their destructors may still look at the object.
     components_.clear();
-    World::Get().Untagged(*this);
+    world_.Untagged(*this);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -59,7 +59,7 @@ void SceneObject::SetActive(bool on) {
     HierarchyActivityMayHaveChanged(wasActive);
 }
 
-bool SceneObject::KeptAcrossScenes() const { return World::Get().IsKeptAcrossScenes(*this); }
+bool SceneObject::KeptAcrossScenes() const { return world_.IsKeptAcrossScenes(*this); }
 
 void SceneObject::HierarchyActivityMayHaveChanged(bool wasActive) {
     if (!inWorld_ || destroyed_) return;
@@ -75,7 +75,7 @@ void SceneObject::ActivateTree() {
     // Index loops: a hook may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!ActiveInHierarchy()) return;
-        World::Get().Wake(*components_[i]);
+        world_.Wake(*components_[i]);
     }
     std::vector<Ref<SceneObject>> children;
     for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
@@ -88,7 +88,7 @@ void SceneObject::ActivateTree() {
 }
 
 void SceneObject::DeactivateTree() {
-    World& world = World::Get();
+    World& world = world_;
     for (size_t i = 0; i < components_.size(); ++i) world.Stop(*components_[i]);
     std::vector<Ref<SceneObject>> children;
     for (Transform* child : transform_.Children()) children.emplace_back(&child->sceneObject());
@@ -103,12 +103,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     c.order_ = (serial_ << 24) | (nextComponent_++ & 0xffffff);
     components_.push_back(std::move(component));
-    World& world = World::Get();
+    World& world = world_;
     world.AddToTypeList(c);
     if (inWorld_ && !destroyed_ && ActiveInHierarchy()) world.Wake(c);
     return c;
 }
 
-void SceneObject::DestroyComponent(Component& component) { World::Get().Destroy(component); }
+void SceneObject::DestroyComponent(Component& component) { world_.Destroy(component); }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class World;
 
 // An object's layer: an int to read and write, and a write that changes it tells the
 // object's components (OnLayerChanged), so that nobody has to read it again every step.
@@ -55,8 +56,11 @@ private:
 
 class SceneObject final : public Object {
 public:
-    explicit SceneObject(std::string objectName);
+    SceneObject(World& world, std::string objectName);
     ~SceneObject() override;
+
+    // The world it lives in.
+    World& world() const { return world_; }
 
     std::string name;
     ObjectTag tag{*this};
@@ -105,6 +109,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    World& world_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

@@ -7,13 +7,32 @@
 
 namespace engine {
 
+World::World() = default;
+
+World::~World() { Reset(); }
+
 World& World::Get() {
     static World world;
     return world;
 }
 
+int World::NextPartId() {
+    // Only numbers the part types; each world keeps its own parts.
+    static int next = 0;
+    return next++;
+}
+
+void World::DropParts() {
+    while (!parts_.empty()) {
+        auto last = std::move(parts_.back());
+        parts_.pop_back();
+        partsById_[static_cast<size_t>(last.first)] = nullptr;
+        last.second.reset();
+    }
+}
+
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
-    auto owned = std::make_unique<SceneObject>(std::move(name));
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& object = *owned;
     objects_.push_back(std::move(owned));
     tags_[object.tag.Text()].Add(object);
@@ -545,6 +564,7 @@ void World::Reset() {
     physicsAccumulator_ = 0;
     physicsStepsLastFrame = 0;
     Time::Get() = Time::State{};
+    DropParts();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The world: owner of every scene object, the frame loop and the scheduler of
-// timed sequences and delayed calls. There is one per process (World::Get()).
+// The world: owner of every scene object, its subsystems (its parts), the frame loop and the
+// scheduler of timed sequences and delayed calls. Worlds are values: several can live side by
+// side, each with its own objects and parts.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -22,7 +23,22 @@ enum class FrameStage { HostMessages, Input, PhysicsStep, AfterSequences, Draw }
 
 class World {
 public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the application runs in today; callers move to the world they are given.
     static World& Get();
+
+    // A subsystem of this world (input, physics, the UI, ...): made on first use, from the
+    // world when it takes one, and dropped with the world or its reset, newest first, after
+    // the objects (whose components may still call on it as they go).
+    template <class T>
+    T& Part();
+    // The part if it was made, without making it.
+    template <class T>
+    T* PartIfMade() const;
 
     // Objects.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -111,7 +127,25 @@ public:
 
 private:
     friend class SceneObject;
-    World() = default;
+
+    struct PartHolder {
+        virtual ~PartHolder() = default;
+    };
+    template <class T>
+    struct PartOf final : PartHolder {
+        template <class... Args>
+        explicit PartOf(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
+    static int NextPartId();
+    template <class T>
+    static int PartId() {
+        static const int id = NextPartId();
+        return id;
+    }
+    void DropParts();
+    std::vector<PartHolder*> partsById_;                 // by PartId, null when not made
+    std::vector<std::pair<int, std::unique_ptr<PartHolder>>> parts_;  // in the order made
 
     using TypeList = OrderedList<Component, &Component::typeSlot_, &Component::order_>;
     using TagList = OrderedList<SceneObject, &SceneObject::tagSlot_, &SceneObject::serial_>;
@@ -191,6 +225,32 @@ private:
 };
 
 template <class T>
+T& World::Part() {
+    const int id = PartId<T>();
+    if (static_cast<size_t>(id) < partsById_.size() && partsById_[static_cast<size_t>(id)]) {
+        return static_cast<PartOf<T>*>(partsById_[static_cast<size_t>(id)])->value;
+    }
+    std::unique_ptr<PartOf<T>> made;
+    if constexpr (std::is_constructible_v<T, World&>) {
+        made = std::make_unique<PartOf<T>>(*this);
+    } else {
+        made = std::make_unique<PartOf<T>>();
+    }
+    T& value = made->value;
+    if (partsById_.size() <= static_cast<size_t>(id)) partsById_.resize(static_cast<size_t>(id) + 1, nullptr);
+    partsById_[static_cast<size_t>(id)] = made.get();
+    parts_.emplace_back(id, std::move(made));
+    return value;
+}
+
+template <class T>
+T* World::PartIfMade() const {
+    const int id = PartId<T>();
+    if (static_cast<size_t>(id) >= partsById_.size() || !partsById_[static_cast<size_t>(id)]) return nullptr;
+    return &static_cast<PartOf<T>*>(partsById_[static_cast<size_t>(id)])->value;
+}
+
+template <class T>
 std::vector<T*> World::FindAllComponents(bool includeInactive) const {
     static_assert(std::is_base_of_v<Component, T>);
     std::vector<T*> out;
@@ -231,10 +291,14 @@ T* World::FindComponent(bool includeInactive) const {
 // RAII form of BeginBatch / EndBatch.
 class BuildBatch {
 public:
-    BuildBatch() { World::Get().BeginBatch(); }
-    ~BuildBatch() { World::Get().EndBatch(); }
+    explicit BuildBatch(World& world) : world_(world) { world_.BeginBatch(); }
+    BuildBatch() : BuildBatch(World::Get()) {}
+    ~BuildBatch() { world_.EndBatch(); }
     BuildBatch(const BuildBatch&) = delete;
     BuildBatch& operator=(const BuildBatch&) = delete;
+
+private:
+    World& world_;
 };
 
 }  // namespace engine
