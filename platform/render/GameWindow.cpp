@@ -306,7 +306,15 @@ void GameWindow::Draw() {
         renderer_->SetSceneScale(resolution_.Next(std::chrono::duration<float>(drawn - lastDraw_).count()));
     }
     lastDraw_ = drawn;
-    renderer_->BeginFrame(size);
+    // Real time, not game time: a panel shown while the game stands still can be pictured.
+    const double now = Time::RealTime();
+    bool pictured = screenshotAsked_;
+    for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
+        pictured = pictured || (!scheduledTaken_[i] && now + 1e-6 >= settings_.screenshots[i].seconds);
+    }
+    // Only a frame to be saved is drawn off-screen and copied to the window: the copy is a
+    // full-screen pass a weak GPU feels.
+    renderer_->BeginFrame(size, pictured ? Renderer::Destination::Kept : Renderer::Destination::Window);
     renderer_->DrawScene();
     ui_->Draw();
     DrawFocus();
@@ -322,8 +330,6 @@ void GameWindow::Draw() {
     renderer_->EndFrame();
     ++framesDrawn_;
 
-    // Real time, not game time: a panel shown while the game stands still can be pictured.
-    double now = Time::RealTime();
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
         if (scheduledTaken_[i] || now + 1e-6 < settings_.screenshots[i].seconds) continue;
         scheduledTaken_[i] = true;

@@ -299,10 +299,11 @@ void Renderer::Prepare() {
     terrain_->Prepare();
 }
 
-void Renderer::BeginFrame(glm::ivec2 size) {
+void Renderer::BeginFrame(glm::ivec2 size, Destination to) {
     size_ = glm::max(size, glm::ivec2(1));
-    frame_.Ensure(0, size_);
-    drawTarget_ = samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : frame_.Fbo();
+    kept_ = (to == Destination::Kept || keepFrames_) && frame_.Ensure(0, size_);
+    const GLuint finished = kept_ ? frame_.Fbo() : 0;
+    drawTarget_ = samples_ > 1 && multisample_.Ensure(samples_, size_) ? multisample_.Fbo() : finished;
     // The scene at a reduced scale goes to its own target, scaled up under the UI once the 2D
     // drawing begins; the UI is always drawn at the frame's full size.
     const glm::ivec2 scene = SceneSize();
@@ -603,12 +604,16 @@ void Renderer::EndFrame() {
     Flush2D();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    if (drawTarget_ == multisample_.Fbo() && drawTarget_ != 0) multisample_.CopyTo(frame_.Fbo(), size_);
+    if (drawTarget_ == multisample_.Fbo() && drawTarget_ != 0) multisample_.CopyTo(kept_ ? frame_.Fbo() : 0, size_);
     stats_.uploads = static_cast<int>(Uploads() - uploadsBefore_);
 }
 
 Image Renderer::ReadFrame() {
     Image image;
+    if (!kept_) {
+        Log::Warning("a frame drawn straight into the window cannot be read back");
+        return image;
+    }
     image.width = size_.x;
     image.height = size_.y;
     image.rgba.resize(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y) * 4);
@@ -625,6 +630,7 @@ Image Renderer::ReadFrame() {
 }
 
 void Renderer::Present(glm::ivec2 drawableSize) {
+    if (!kept_) return;
     frame_.CopyTo(0, drawableSize);
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.Fbo());
 }

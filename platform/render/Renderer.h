@@ -65,9 +65,14 @@ public:
     // terrain: for a scene just built, so the frames that first show them do not pay for it.
     void Prepare();
 
+    // Where a frame is drawn: straight into the window's own frame buffer (no full-screen copy
+    // a frame), or kept off-screen too, to be read back (screenshots, tests).
+    enum class Destination { Window, Kept };
     // Starts a frame of the given size in pixels, cleared to the active camera's background
     // colour (a dark one when there is no camera).
-    void BeginFrame(glm::ivec2 size);
+    void BeginFrame(glm::ivec2 size, Destination to = Destination::Kept);
+    // Every frame kept, whatever its destination (tests that read the window's frames).
+    void KeepFrames(bool on) { keepFrames_ = on; }
     // The scene through Camera::Active(), over the cleared frame.
     void DrawScene();
     // 2D drawing on top of the scene; texture 0 draws flat colour.
@@ -81,9 +86,9 @@ public:
     void EndFrame();
 
     glm::ivec2 FrameSize() const { return size_; }
-    // The finished frame, top row first, opaque.
+    // The finished frame, top row first, opaque (a kept frame's; empty otherwise).
     Image ReadFrame();
-    // Copies the frame to the window's own frame buffer, scaled to its drawable size.
+    // A kept frame goes to the window's own frame buffer, scaled to its drawable size.
     void Present(glm::ivec2 drawableSize);
 
     const RenderStats& Stats() const { return stats_; }
@@ -118,7 +123,9 @@ private:
     OffscreenTarget frame_{"the off-screen frame"};
     OffscreenTarget multisample_{"anti-aliasing"};
     OffscreenTarget scene_{"the scene at a reduced resolution"};
-    GLuint drawTarget_ = 0;  // the frame, or its anti-aliased form
+    GLuint drawTarget_ = 0;  // the window, the kept frame, or the anti-aliased form of either
+    bool kept_ = true;       // this frame is drawn into frame_
+    bool keepFrames_ = false;
     float sceneScale_ = 1.0f;
     bool sceneOpen_ = false;  // the scene's own target is bound
     glm::ivec2 size_{0};

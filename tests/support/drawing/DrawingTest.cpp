@@ -26,6 +26,8 @@ void DrawingTest::SetUp() {
     Configure(settings);
     window_ = OpenHiddenWindow(std::move(settings));
     ASSERT_TRUE(window_) << "Xvfb runs but no GL 3.3 core window opened (is libgl1-mesa-dri installed?)";
+    // A hidden window's own frame buffer cannot be read back reliably: the tests read kept frames.
+    window_->renderer().KeepFrames(true);
 }
 
 void DrawingTest::TearDown() {
