@@ -318,7 +318,7 @@ void BuildGameplayScene(const LevelData& data) {
     BuildSiteFence(data.terrain);
     BuildSky();
     BuildSiteProps(data);
-    SetUpLayers();
+    SetUpLayers(W());
     BuildDebrisEffects();
     Hud hud = BuildHud();
 

@@ -2,6 +2,7 @@
 
 #include "ExcavatorToolsWorking.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 
@@ -21,7 +22,7 @@ void ExcavatorDiging::OnStart() {
 
 void ExcavatorDiging::Update() {
     glm::vec3 from = transform().Position();
-    bool found = engine::Physics::Raycast(from, glm::vec3(0, 1, 0), hit);
+    bool found = world().Part<engine::Physics>().Raycast(from, glm::vec3(0, 1, 0), hit);
     if (found && hit.collider && hit.sceneObject().HasTag("terrain")) {
         hitPoint = hit.point;
         isdigg = true;

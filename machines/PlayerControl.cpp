@@ -1,6 +1,7 @@
 #include "PlayerControl.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -34,7 +35,7 @@ void PlayerControl::Step(float vertical, float horizontal, bool shiftDown, float
     Move(dir * speed * dt);
     rayOrigin = transform().Position() + axes.Forward() * 2.0f;
     engine::RaycastHit hit;
-    bool ground = engine::Physics::Raycast(rayOrigin, {0.0f, -1.0f, 0.0f}, hit, engine::Physics::kMaxRayDistance,
+    bool ground = world().Part<engine::Physics>().Raycast(rayOrigin, {0.0f, -1.0f, 0.0f}, hit, engine::Physics::kMaxRayDistance,
                                            engine::Physics::kAllLayers, engine::QueryTriggers::Ignore);
     dirY = {0.0f, (ground ? hit.point.y : 0.0f) - transform().Position().y, 0.0f};
     Move(dirY);

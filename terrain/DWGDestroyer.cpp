@@ -1,6 +1,7 @@
 #include "DWGDestroyer.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -31,7 +32,7 @@ void DWGDestroyer::ExplodeForce() {
     glm::vec3 centre = transform().Position();
     // The overlap list is valid for this call only; a brick destroyed meanwhile is not in it,
     // because destruction waits for the end of the frame.
-    for (engine::Collider* collider : engine::Physics::BodiesInSphere(centre, radius)) {
+    for (engine::Collider* collider : world().Part<engine::Physics>().BodiesInSphere(centre, radius)) {
         engine::SceneObject& brick = collider->sceneObject();
         if (!brick.HasTag("Destructible")) continue;
         auto* body = brick.GetComponent<engine::RigidBody>();

@@ -93,7 +93,7 @@ struct LayerWall {
         Step();
     }
     ~LayerWall() { engine::World::Get().Reset(); }
-    static void Step() { engine::PhysicsWorld::Get().Step(); }
+    static void Step() { engine::World::Get().Part<engine::PhysicsWorld>().Step(); }
     void Free() {
         for (auto* b : bricks) {
             b->SetKinematic(false);

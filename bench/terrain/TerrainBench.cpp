@@ -22,7 +22,7 @@ struct Scene {
         o.AddComponent<engine::Terrain>(data);
         o.AddComponent<engine::TerrainCollider>();
         engine::RaycastHit hit;
-        engine::Physics::Raycast({1, 100, 1}, {0, -1, 0}, hit);  // builds the collider
+        engine::World::Get().Part<engine::Physics>().Raycast({1, 100, 1}, {0, -1, 0}, hit);  // builds the collider
         data->TakeDirtyHeights();
     }
     ~Scene() { engine::World::Get().Reset(); }
@@ -53,7 +53,7 @@ void Raycast(benchmark::State& state) {
     for (auto _ : state) {
         float x = static_cast<float>((n * 37) % 1000) + 10.5f;
         float z = static_cast<float>((n * 53) % 1000) + 10.5f;
-        benchmark::DoNotOptimize(engine::Physics::Raycast({x, 100, z}, {0, -1, 0}, hit));
+        benchmark::DoNotOptimize(engine::World::Get().Part<engine::Physics>().Raycast({x, 100, z}, {0, -1, 0}, hit));
         ++n;
     }
     state.SetItemsProcessed(state.iterations());

@@ -136,11 +136,12 @@ void DressGround(engine::SceneObject& ground) {
     data.WriteLayerWeights(0, 0, block);
 }
 
-void SetUpLayers() {
-    engine::Physics::SetLayersCollide(kDebrisLayer, kMachineLayer, true);
-    engine::Physics::SetLayersCollide(kDebrisLayer, kDebrisLayer, true);
-    engine::Physics::SetLayersCollide(kDebrisLayer, game::DWGColliderEnabler::kCatcherLayer, true);
-    engine::Physics::SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
+void SetUpLayers(engine::World& world) {
+    auto& physics = world.Part<engine::Physics>();
+    physics.SetLayersCollide(kDebrisLayer, kMachineLayer, true);
+    physics.SetLayersCollide(kDebrisLayer, kDebrisLayer, true);
+    physics.SetLayersCollide(kDebrisLayer, game::DWGColliderEnabler::kCatcherLayer, true);
+    physics.SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
 }
 
 void BuildDebrisEffects() {

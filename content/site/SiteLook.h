@@ -3,6 +3,7 @@
 // the sky and its haze, soft shadows under machines, and the props standing about.
 #include "content/LevelData.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ constexpr int kConeLayer = 11;
 // Wire-mesh fence panels: solid to all, but the worker's camera sees through them.
 constexpr int kSeeThroughLayer = 12;
 // Loose bricks strike machines, the ground and each other; machines pass the catcher below.
-void SetUpLayers();
+void SetUpLayers(engine::World& world);
 // The scene's dust and thud for falling bricks (one emitter and one voice for them all).
 void BuildDebrisEffects();
 

@@ -10,7 +10,7 @@ namespace engine {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (state_ && state_->registered) PhysicsWorld::Get().Unregister(*this, true);
+    if (state_ && state_->registered) world().Part<PhysicsWorld>().Unregister(*this, true);
 }
 
 void Collider::SetTrigger(bool on) {
@@ -19,8 +19,8 @@ void Collider::SetTrigger(bool on) {
     if (!state_ || !state_->registered) return;
     // What it touched as a solid (or held as a trigger) ends now; the new kind of contact
     // starts at the next step.
-    PhysicsWorld::Get().ForgetContacts(*this);
-    PhysicsWorld::Get().MarkDirty(*this);
+    world().Part<PhysicsWorld>().ForgetContacts(*this);
+    world().Part<PhysicsWorld>().MarkDirty(*this);
 }
 
 void Collider::SetCenter(const glm::vec3& c) {
@@ -31,7 +31,7 @@ void Collider::SetCenter(const glm::vec3& c) {
 void Collider::ShapeChanged() {
     if (!state_) return;
     state_->shapeDirty = true;
-    PhysicsWorld::Get().MarkDirty(*this);
+    world().Part<PhysicsWorld>().MarkDirty(*this);
 }
 
 btCollisionShape* Collider::BulletShape() const { return state_ ? state_->shape.get() : nullptr; }
@@ -40,11 +40,11 @@ RigidBody* Collider::AttachedRigidBody() const { return state_ ? state_->body : 
 
 // A part of a body goes by the body's layer; an object of its own is re-filtered.
 void Collider::OnLayerChanged() {
-    if (state_ && state_->placement == State::Placement::Separate) PhysicsWorld::Get().MarkDirty(*this);
+    if (state_ && state_->placement == State::Placement::Separate) world().Part<PhysicsWorld>().MarkDirty(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Register(*this); }
-void Collider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
+void Collider::OnEnable() { world().Part<PhysicsWorld>().Register(*this); }
+void Collider::OnDisable() { world().Part<PhysicsWorld>().Unregister(*this); }
 
 SceneObject& Collision::sceneObject() const { return collider->sceneObject(); }
 

@@ -9,13 +9,15 @@
 
 namespace engine {
 
-Joint::~Joint() { PhysicsWorld::Get().Unregister(*this); }
-void Joint::OnEnable() { PhysicsWorld::Get().Register(*this); }
-void Joint::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
+Joint::~Joint() {
+    if (PhysicsWorld* physics = world().PartIfMade<PhysicsWorld>()) physics->Unregister(*this);
+}
+void Joint::OnEnable() { world().Part<PhysicsWorld>().Register(*this); }
+void Joint::OnDisable() { world().Part<PhysicsWorld>().Unregister(*this); }
 
 void Joint::Release() {
     // In the world only while both bodies are (a leaving body takes its joints out first).
-    if (inWorld_) PhysicsWorld::Get().Bullet().removeConstraint(constraint_);
+    if (inWorld_) world().Part<PhysicsWorld>().Bullet().removeConstraint(constraint_);
     inWorld_ = false;
     delete constraint_;
     constraint_ = nullptr;

@@ -13,12 +13,14 @@ namespace engine {
 RigidBody* RaycastHit::rigidBody() const { return collider ? collider->AttachedRigidBody() : nullptr; }
 SceneObject& RaycastHit::sceneObject() const { return collider->sceneObject(); }
 
-glm::vec3 Physics::Gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::SetGravity(const glm::vec3& g) { PhysicsWorld::Get().gravity = g; }
+Physics::Physics(World& world) : physics_(world.Part<PhysicsWorld>()) {}
+
+glm::vec3 Physics::Gravity() const { return physics_.gravity; }
+void Physics::SetGravity(const glm::vec3& g) { physics_.gravity = g; }
 
 void Physics::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
-    uint32_t* m = PhysicsWorld::Get().layerMatrix;
+    uint32_t* m = physics_.layerMatrix;
     if (collide) {
         m[a] |= 1u << b;
         m[b] |= 1u << a;
@@ -28,10 +30,10 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
     }
 }
 
-bool Physics::LayersCollide(int a, int b) { return PhysicsWorld::Get().LayersCollide(a, b); }
+bool Physics::LayersCollide(int a, int b) const { return physics_.LayersCollide(a, b); }
 
 void Physics::ResetLayerMatrix() {
-    uint32_t* m = PhysicsWorld::Get().layerMatrix;
+    uint32_t* m = physics_.layerMatrix;
     std::fill(m, m + kLayerCount, kAllLayers);
 }
 
@@ -98,7 +100,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     float len = glm::length(direction);
     if (len < 1e-9f || !(maxDistance > 0.0f) || !std::isfinite(len)) return false;
     maxDistance = std::min(maxDistance, kMaxRayDistance);
-    PhysicsWorld& pw = PhysicsWorld::Get();
+    PhysicsWorld& pw = physics_;
     pw.PrepareForQuery();
     glm::vec3 dir = direction / len;
     btVector3 from = ToBt(origin);
@@ -116,7 +118,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
 std::vector<Collider*> Physics::BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                                               QueryTriggers triggers) {
     if (!(radius > 0.0f)) return {};
-    PhysicsWorld& pw = PhysicsWorld::Get();
+    PhysicsWorld& pw = physics_;
     pw.PrepareForQuery();
     btSphereShape sphere(radius);
     btCollisionObject probe;

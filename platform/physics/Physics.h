@@ -1,6 +1,7 @@
 #pragma once
-// Scene-wide physics settings and queries: gravity, the layer collision matrix, ray
-// casts and overlap spheres. Bodies and colliders are components (RigidBody.h, Collider.h).
+// A world's physics settings and queries: gravity, the layer collision matrix, ray casts and
+// overlap spheres, as a part of the world (`world().Part<engine::Physics>()`). Bodies and
+// colliders are components (RigidBody.h, Collider.h).
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -11,7 +12,9 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class PhysicsWorld;
 class SceneObject;
+class World;
 
 enum class QueryTriggers { Collide, Ignore };
 
@@ -32,22 +35,26 @@ public:
     // A ray "of unlimited length" reaches this far.
     static constexpr float kMaxRayDistance = 100000.0f;
 
-    static glm::vec3 Gravity();
-    static void SetGravity(const glm::vec3& g);
+    explicit Physics(World& world);
+
+    glm::vec3 Gravity() const;
+    void SetGravity(const glm::vec3& g);
 
     // The collision matrix: every pair of layers collides unless switched off here.
-    static void SetLayersCollide(int a, int b, bool collide);
-    static bool LayersCollide(int a, int b);
-    static void ResetLayerMatrix();
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+    void ResetLayerMatrix();
 
     // The first collider along the ray (triggers included unless asked otherwise).
-    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                        float maxDistance = kMaxRayDistance, uint32_t layerMask = kAllLayers,
-                        QueryTriggers triggers = QueryTriggers::Collide);
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                 float maxDistance = kMaxRayDistance, uint32_t layerMask = kAllLayers,
+                 QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider whose volume overlaps the sphere, in no particular order.
-    static std::vector<Collider*> BodiesInSphere(const glm::vec3& center, float radius,
-                                                uint32_t layerMask = kAllLayers,
-                                                QueryTriggers triggers = QueryTriggers::Collide);
+    std::vector<Collider*> BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                                          QueryTriggers triggers = QueryTriggers::Collide);
+
+private:
+    PhysicsWorld& physics_;  // the world's Bullet side, a part made before this one
 };
 
 }  // namespace engine

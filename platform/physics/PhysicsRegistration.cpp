@@ -37,51 +37,43 @@ float DampingFor(float drag) {
 }
 
 // Slots a cache line apart, handed out lowest first so that bodies made together lie together.
-class Slabs {
-public:
-    static constexpr size_t kAlign = 64;
-    static constexpr size_t kSlot = (sizeof(btRigidBody) + kAlign - 1) / kAlign * kAlign;
-    static constexpr size_t kPerSlab = 256;
-
-    static Slabs& Get() {
-        // Never destroyed, like the physics world: bodies may still go while the process exits.
-        static Slabs* slabs = new Slabs();
-        return *slabs;
-    }
-    void* Take() {
-        if (free_.empty()) {
-            auto* slab = static_cast<std::byte*>(::operator new(kSlot * kPerSlab, std::align_val_t(kAlign)));
-            slabs_.push_back(slab);
-            for (size_t i = kPerSlab; i-- > 0;) free_.push_back(slab + i * kSlot);
-        }
-        void* slot = free_.back();
-        free_.pop_back();
-        return slot;
-    }
-    void Give(void* slot) { free_.push_back(static_cast<std::byte*>(slot)); }
-
-private:
-    std::vector<std::byte*> slabs_;
-    std::vector<std::byte*> free_;  // the next slot to hand out last
-};
+constexpr size_t kSlabAlign = 64;
+constexpr size_t kSlot = (sizeof(btRigidBody) + kSlabAlign - 1) / kSlabAlign * kSlabAlign;
+constexpr size_t kPerSlab = 256;
 
 }  // namespace
 
+BodySlabs::~BodySlabs() {
+    for (std::byte* slab : slabs_) ::operator delete(slab, std::align_val_t(kSlabAlign));
+}
+
+void* BodySlabs::Take() {
+    if (free_.empty()) {
+        auto* slab = static_cast<std::byte*>(::operator new(kSlot * kPerSlab, std::align_val_t(kSlabAlign)));
+        slabs_.push_back(slab);
+        for (size_t i = kPerSlab; i-- > 0;) free_.push_back(slab + i * kSlot);
+    }
+    void* slot = free_.back();
+    free_.pop_back();
+    return slot;
+}
+
+void BodySlabs::Give(void* slot) { free_.push_back(static_cast<std::byte*>(slot)); }
+
 BodySlabs::Ptr BodySlabs::Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
-    void* slot = Slabs::Get().Take();
-    return Ptr(new (slot) btRigidBody(info));
+    return Ptr(new (Take()) btRigidBody(info), Release{this});
 }
 
 void BodySlabs::Release::operator()(btRigidBody* body) const {
     body->~btRigidBody();
-    Slabs::Get().Give(body);
+    slabs->Give(body);
 }
 
 void PhysicsWorld::EnsureSystem() {
     if (systemId_ != 0) return;
     if (used_ && colliders_.empty() && bodies_.empty() && wheels_.empty()) CreateBulletWorld();
     used_ = true;
-    systemId_ = World::Get().AddSystem(FrameStage::PhysicsStep, [] { PhysicsWorld::Get().Step(); });
+    systemId_ = owner_.AddSystem(FrameStage::PhysicsStep, [this] { Step(); });
 }
 
 // The system goes when the last physics component does, so a reset world (which drops
@@ -90,7 +82,7 @@ void PhysicsWorld::EnsureSystem() {
 // being cleared or torn down.
 void PhysicsWorld::ReleaseSystemIfEmpty(bool quiet) {
     if (systemId_ == 0 || !colliders_.empty() || !bodies_.empty() || !wheels_.empty()) return;
-    if (!quiet) World::Get().RemoveSystem(systemId_);
+    if (!quiet) owner_.RemoveSystem(systemId_);
     systemId_ = 0;
     contacts_.Clear();
 }
@@ -347,7 +339,7 @@ void PhysicsWorld::RebuildBody(RigidBody& b) {
                              [&b](const Collider* c) { return &c->sceneObject() == &b.sceneObject(); });
     if (!s.body) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape_);
-        s.body = BodySlabs::Make(info);
+        s.body = slabs_->Make(info);
         auto motion = std::make_unique<BodyMotion>(*this, b);
         motion->body = s.body.get();
         s.body->setMotionState(motion.get());

@@ -5,6 +5,7 @@
 #ifndef YI_PHYSICS_INTERNAL
 #error "PhysicsState.h is private to platform/physics; use the components or PhysicsWorld.h"
 #endif
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,10 +75,22 @@ struct Collider::State {
 class BodySlabs {
 public:
     struct Release {
+        BodySlabs* slabs = nullptr;
         void operator()(btRigidBody* body) const;
     };
     using Ptr = std::unique_ptr<btRigidBody, Release>;
-    static Ptr Make(const btRigidBody::btRigidBodyConstructionInfo& info);
+
+    BodySlabs() = default;
+    ~BodySlabs();
+    BodySlabs(const BodySlabs&) = delete;
+    BodySlabs& operator=(const BodySlabs&) = delete;
+    Ptr Make(const btRigidBody::btRigidBodyConstructionInfo& info);
+
+private:
+    void* Take();
+    void Give(void* slot);
+    std::vector<std::byte*> slabs_;
+    std::vector<std::byte*> free_;  // the next slot to hand out last
 };
 
 struct RigidBody::State {

@@ -58,16 +58,13 @@ size_t RoomySolver::ReserveFor(size_t bodyCount) {
     return static_cast<size_t>(contacts);
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-    // Never destroyed: components may still unregister while the process exits.
-    static PhysicsWorld* instance = new PhysicsWorld();
-    return *instance;
-}
-
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld(World& owner) : owner_(owner), slabs_(std::make_unique<BodySlabs>()) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), Physics::kAllLayers);
     CreateBulletWorld();
 }
+
+// Dropped after the world's objects: every component has let go of its Bullet side by now.
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::CreateBulletWorld() {
     world_.reset();

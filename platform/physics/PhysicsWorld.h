@@ -50,11 +50,16 @@
 namespace engine {
 
 struct BulletProxy;
+class BodySlabs;
 class RoomySolver;
 
+// A part of the world (World::Part<PhysicsWorld>()): each world steps its own Bullet world.
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Get();
+    explicit PhysicsWorld(World& owner);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void Register(Collider& c);
     void Unregister(Collider& c, bool quiet = false);
@@ -96,7 +101,6 @@ public:
     bool LayersCollide(int a, int b) const;
 
 private:
-    PhysicsWorld();
     void CreateBulletWorld();
     void EnsureSystem();
     void ReleaseSystemIfEmpty(bool quiet);
@@ -137,6 +141,9 @@ private:
     // A side's sleep marks as they stand, or null when it is gone or out of the world.
     static const SleepMarks* MarksOf(const Ref<Collider>& side);
 
+    World& owner_;
+    // Before the Bullet world: its bodies go back to the slabs when their components go.
+    std::unique_ptr<BodySlabs> slabs_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

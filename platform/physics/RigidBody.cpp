@@ -11,19 +11,19 @@ namespace engine {
 RigidBody::RigidBody() : state_(std::make_unique<State>()) {}
 
 RigidBody::~RigidBody() {
-    if (state_->registered) PhysicsWorld::Get().Unregister(*this, true);
+    if (state_->registered) world().Part<PhysicsWorld>().Unregister(*this, true);
 }
 
-void RigidBody::OnEnable() { PhysicsWorld::Get().Register(*this); }
+void RigidBody::OnEnable() { world().Part<PhysicsWorld>().Register(*this); }
 void RigidBody::OnDisable() {
     velocity_ = Velocity();
     angularVelocity_ = AngularVelocity();
-    PhysicsWorld::Get().Unregister(*this);
+    world().Part<PhysicsWorld>().Unregister(*this);
 }
 
 // Re-filtered at the next flush (its pairs are found afresh).
 void RigidBody::OnLayerChanged() {
-    if (state_->registered) PhysicsWorld::Get().MarkDirty(*this);
+    if (state_->registered) world().Part<PhysicsWorld>().MarkDirty(*this);
 }
 
 namespace {
@@ -32,7 +32,7 @@ btRigidBody* Live(const RigidBody::State& s) { return s.inWorld ? s.body.get() :
 
 void RigidBody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-4f);
-    PhysicsWorld::Get().MarkSettingsDirty(*this);
+    world().Part<PhysicsWorld>().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetKinematic(bool on) {
@@ -44,29 +44,29 @@ void RigidBody::SetKinematic(bool on) {
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
-        PhysicsWorld::Get().Watch(*this);
+        world().Part<PhysicsWorld>().Watch(*this);
     }
-    PhysicsWorld::Get().MarkSettingsDirty(*this);
+    world().Part<PhysicsWorld>().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetUseGravity(bool on) {
     useGravity_ = on;
-    PhysicsWorld::Get().MarkSettingsDirty(*this);
+    world().Part<PhysicsWorld>().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    PhysicsWorld::Get().MarkSettingsDirty(*this);
+    world().Part<PhysicsWorld>().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetAngularDrag(float drag) {
     angularDrag_ = std::max(0.0f, drag);
-    PhysicsWorld::Get().MarkSettingsDirty(*this);
+    world().Part<PhysicsWorld>().MarkSettingsDirty(*this);
 }
 
 void RigidBody::SetCenterOfMass(const glm::vec3& local) {
     centerOfMass_ = local;
-    PhysicsWorld::Get().MarkDirty(*this);
+    world().Part<PhysicsWorld>().MarkDirty(*this);
 }
 
 glm::vec3 RigidBody::WorldCenterOfMass() const {
@@ -86,7 +86,7 @@ void RigidBody::SetVelocity(const glm::vec3& v) {
     if (btRigidBody* b = Live(*state_)) {
         b->setLinearVelocity(ToBt(v));
         b->activate(true);
-        PhysicsWorld::Get().Watch(*this);
+        world().Part<PhysicsWorld>().Watch(*this);
     }
 }
 
@@ -101,7 +101,7 @@ void RigidBody::SetAngularVelocity(const glm::vec3& w) {
     if (btRigidBody* b = Live(*state_)) {
         b->setAngularVelocity(ToBt(w));
         b->activate(true);
-        PhysicsWorld::Get().Watch(*this);
+        world().Part<PhysicsWorld>().Watch(*this);
     }
 }
 
@@ -117,7 +117,7 @@ bool RigidBody::IsSleeping() const {
 void RigidBody::WakeUp() {
     if (btRigidBody* b = Live(*state_)) {
         b->activate(true);
-        PhysicsWorld::Get().Watch(*this);
+        world().Part<PhysicsWorld>().Watch(*this);
     }
 }
 
@@ -127,7 +127,7 @@ void RigidBody::Sleep() {
         b->setLinearVelocity(btVector3(0, 0, 0));
         b->setAngularVelocity(btVector3(0, 0, 0));
         b->setActivationState(ISLAND_SLEEPING);
-        PhysicsWorld::Get().Watch(*this);
+        world().Part<PhysicsWorld>().Watch(*this);
     }
 }
 
@@ -139,7 +139,7 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
         case ForceMode::Impulse: pendingImpulse_ += force; break;
         case ForceMode::VelocityChange: pendingImpulse_ += force * mass_; break;
     }
-    if (!forcesQueued_) PhysicsWorld::Get().QueueForces(*this);
+    if (!forcesQueued_) world().Part<PhysicsWorld>().QueueForces(*this);
     forcesQueued_ = true;
 }
 
@@ -163,7 +163,7 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
         case ForceMode::Acceleration: pendingTorque_ += torque * mass_; break;
         case ForceMode::VelocityChange: pendingAngularImpulse_ += torque * mass_; break;
     }
-    if (!forcesQueued_) PhysicsWorld::Get().QueueForces(*this);
+    if (!forcesQueued_) world().Part<PhysicsWorld>().QueueForces(*this);
     forcesQueued_ = true;
 }
 

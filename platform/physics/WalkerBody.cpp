@@ -57,7 +57,7 @@ std::unique_ptr<btCollisionShape> WalkerBody::CreateShape() const {
 // Collide and slide: move until something blocks, then carry on along its surface with
 // what is left of the motion, a few times at most.
 void WalkerBody::Move(const glm::vec3& motion) {
-    PhysicsWorld& pw = PhysicsWorld::Get();
+    PhysicsWorld& pw = world().Part<PhysicsWorld>();
     pw.PrepareForQuery();
     Transform& t = transform();
     glm::vec3 start = t.Position();

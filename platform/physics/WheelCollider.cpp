@@ -8,12 +8,14 @@
 
 namespace engine {
 
-WheelCollider::~WheelCollider() { PhysicsWorld::Get().Unregister(*this, true); }
+WheelCollider::~WheelCollider() {
+    if (PhysicsWorld* physics = world().PartIfMade<PhysicsWorld>()) physics->Unregister(*this, true);
+}
 
-void WheelCollider::OnEnable() { PhysicsWorld::Get().Register(*this); }
-void WheelCollider::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
+void WheelCollider::OnEnable() { world().Part<PhysicsWorld>().Register(*this); }
+void WheelCollider::OnDisable() { world().Part<PhysicsWorld>().Unregister(*this); }
 
-RigidBody* WheelCollider::AttachedRigidBody() const { return PhysicsWorld::Get().LiveBodyFor(sceneObject()); }
+RigidBody* WheelCollider::AttachedRigidBody() const { return world().Part<PhysicsWorld>().LiveBodyFor(sceneObject()); }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
     substepSpeed_ = speedThreshold;

@@ -152,7 +152,7 @@ void TerrainCollider::Refresh(int x, int z, int width, int height) {
     glm::vec3 min = corner + glm::vec3(static_cast<float>(x - 1) * cell.x, -1.0f, static_cast<float>(z - 1) * cell.z);
     glm::vec3 max = corner + glm::vec3(static_cast<float>(x + width) * cell.x, data.Size().y + 1.0f,
                                        static_cast<float>(z + height) * cell.z);
-    PhysicsWorld::Get().WakeBodiesOn(*this, min, max);
+    world().Part<PhysicsWorld>().WakeBodiesOn(*this, min, max);
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ float FollowCamera::Reach(const SceneObject& target, const glm::vec3& wanted) co
         // The machine's own parts are passed through; the first thing beyond them stops the camera.
         for (int i = 0; i < 6 && travelled < reach; ++i) {
             RaycastHit hit;
-            if (!Physics::Raycast(origin + dir * travelled, dir, hit, reach - travelled, obstacleLayers,
+            if (!world().Part<Physics>().Raycast(origin + dir * travelled, dir, hit, reach - travelled, obstacleLayers,
                                   QueryTriggers::Ignore)) {
                 break;
             }
@@ -96,7 +96,7 @@ glm::vec3 FollowCamera::AboveGround(const SceneObject& target, glm::vec3 at) con
         RaycastHit hit;
         float left = top - at.y + clearance - travelled;
         if (left <= 0.0f) break;
-        if (!Physics::Raycast(origin - glm::vec3(0.0f, travelled, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), hit, left,
+        if (!world().Part<Physics>().Raycast(origin - glm::vec3(0.0f, travelled, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), hit, left,
                               Physics::kAllLayers, QueryTriggers::Ignore)) {
             break;
         }

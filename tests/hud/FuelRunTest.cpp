@@ -140,13 +140,13 @@ TEST_F(FuelRun, TheWorkerCameraStaysOutOfTheHutAndAboveTheGround) {
     auto check = [&] {
         ++steps;
         glm::vec3 at = camera->transform().Position();
-        for (engine::Collider* c : engine::Physics::BodiesInSphere(at, 0.1f, engine::Physics::kAllLayers,
+        for (engine::Collider* c : world().Part<engine::Physics>().BodiesInSphere(at, 0.1f, engine::Physics::kAllLayers,
                                                                   engine::QueryTriggers::Ignore)) {
             ADD_FAILURE() << "the camera is inside " << c->sceneObject().name << " at " << at.x << ", " << at.y << ", " << at.z;
         }
         engine::RaycastHit below;
         glm::vec3 from{at.x, 40.0f, at.z};
-        if (engine::Physics::Raycast(from, {0, -1, 0}, below, 80.0f, engine::Physics::kAllLayers,
+        if (world().Part<engine::Physics>().Raycast(from, {0, -1, 0}, below, 80.0f, engine::Physics::kAllLayers,
                                      engine::QueryTriggers::Ignore)) {
             EXPECT_GT(at.y, below.point.y) << "under " << below.sceneObject().name;
         }
@@ -174,7 +174,7 @@ TEST_F(FuelRun, TheWorkerStopsAtAHutsWall) {
     WalkTowards(centre, 8.0f);
     glm::vec3 at = Worker().transform().Position();
     EXPECT_GT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(centre.x, centre.z)), 1.25f) << "inside the hut";
-    for (engine::Collider* c : engine::Physics::BodiesInSphere(at + glm::vec3(0, 0.9f, 0), 0.25f,
+    for (engine::Collider* c : world().Part<engine::Physics>().BodiesInSphere(at + glm::vec3(0, 0.9f, 0), 0.25f,
                                                                engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
         EXPECT_NE(&c->sceneObject(), hut) << "the worker stands in the hut";
     }

@@ -61,7 +61,7 @@ protected:
         for (int i = 0; i < 8; ++i) {
             engine::RaycastHit hit;
             float left = glm::distance(point, from) - 0.05f;
-            if (left <= 0.0f || !engine::Physics::Raycast(from, glm::normalize(point - from), hit, left,
+            if (left <= 0.0f || !world().Part<engine::Physics>().Raycast(from, glm::normalize(point - from), hit, left,
                                                           engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
                 return true;
             }

@@ -14,11 +14,6 @@ using engine::RigidBody;
 
 class BodyTest : public testing_support::TestWorld {
 protected:
-    void TearDown() override {
-        engine::Physics::SetGravity({0, -9.81f, 0});
-        engine::Physics::ResetLayerMatrix();
-        TestWorld::TearDown();
-    }
     std::vector<std::string> log;
 };
 
@@ -64,7 +59,7 @@ struct BlastCase {
 class BlastTest : public BodyTest, public ::testing::WithParamInterface<BlastCase> {};
 
 TEST_P(BlastTest, PushesAwayFromTheCentreFallingToNothingAtTheRadius) {
-    engine::Physics::SetGravity(glm::vec3(0.0f));
+    world().Part<engine::Physics>().SetGravity(glm::vec3(0.0f));
     auto& brick = BodyBox("Brick", GetParam().bodyAt, glm::vec3(0.2f));
     auto* body = brick.GetComponent<RigidBody>();
     body->AddBlastImpulse(50.0f, glm::vec3(0.0f), 2.0f, GetParam().upwards, GetParam().mode);
@@ -109,7 +104,7 @@ TEST_F(BodyTest, RestingBodySleepsAndABlastWakesIt) {
 }
 
 TEST_F(BodyTest, CollisionWithLayerEightIsReportedAndMatrixKeepsOtherLayersApart) {
-    engine::Physics::SetLayersCollide(9, 0, false);
+    world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
     auto& floor8 = StaticBox("Floor8", {0, -0.5f, 0}, {2, 1, 2});
     floor8.layer = 8;
     auto& floor9 = StaticBox("Floor9", {5, -0.5f, 0}, {2, 1, 2});
@@ -131,7 +126,7 @@ TEST_F(BodyTest, CollisionWithLayerEightIsReportedAndMatrixKeepsOtherLayersApart
 }
 
 TEST_F(BodyTest, LayerChangedAtRunTimeIsFilteredFromTheNextStep) {
-    engine::Physics::SetLayersCollide(9, 0, false);
+    world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
     StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
     auto& box = BodyBox("Box", {0, 0.5f, 0});
     StepSeconds(0.5f);
@@ -171,7 +166,7 @@ TEST_F(BodyTest, HeldBricksFreedTogetherStackUpAndAreNotLaunched) {
 }
 
 TEST_F(BodyTest, AFloorsLayerChangedAtRunTimeLetsWhatRestsOnItFallThrough) {
-    engine::Physics::SetLayersCollide(9, 0, false);
+    world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
     auto& ground = StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
     auto& box = BodyBox("Box", {0, 0.5f, 0});
     StepSeconds(0.5f);
@@ -185,7 +180,7 @@ TEST_F(BodyTest, AFloorsLayerChangedAtRunTimeLetsWhatRestsOnItFallThrough) {
 }
 
 TEST_F(BodyTest, DragSlowsAsSpeedTimesOneMinusDragTimesStep) {
-    engine::Physics::SetGravity(glm::vec3(0.0f));
+    world().Part<engine::Physics>().SetGravity(glm::vec3(0.0f));
     auto* body = BodyBox("Box", {0, 0, 0}).GetComponent<RigidBody>();
     body->SetDrag(2.0f);
     body->SetVelocity({10, 0, 0});

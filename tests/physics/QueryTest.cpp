@@ -21,15 +21,15 @@ TEST_F(QueryTest, RayReturnsTheNearestColliderWithPointNormalAndDistance) {
     StaticBox("Near", {0, 0, 5}, glm::vec3(2.0f));
     RaycastHit hit;
     // No step yet: new colliders are there at once.
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit));
+    ASSERT_TRUE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 2}, hit));
     EXPECT_EQ(hit.sceneObject().name, "Near");
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
     EXPECT_NEAR(hit.point.z, 4.0f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
     EXPECT_EQ(hit.rigidBody(), nullptr);
 
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 3.0f));  // too short
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit));       // nothing behind
+    EXPECT_FALSE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit, 3.0f));  // too short
+    EXPECT_FALSE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, -1}, hit));       // nothing behind
 }
 
 struct FilterCase {
@@ -46,7 +46,7 @@ TEST_P(RayFilterTest, LayerMaskAndTriggerChoiceDecideWhatTheRaySees) {
     StaticBox("Wall", {0, 0, 6}, glm::vec3(1.0f)).layer = 8;
     StaticBox("Back", {0, 0, 9}, glm::vec3(1.0f));
     RaycastHit hit;
-    bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, GetParam().mask, GetParam().triggers);
+    bool found = world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, GetParam().mask, GetParam().triggers);
     EXPECT_EQ(found ? hit.sceneObject().name : std::string(), GetParam().expected);
 }
 
@@ -69,7 +69,7 @@ TEST_F(QueryTest, RaySeesBodiesWhereTheLastStepLeftThemAndNamesTheCompoundPart) 
     float y = body.transform().Position().y;
 
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({3, 20, 0}, {0, -1, 0}, hit));
+    ASSERT_TRUE(world().Part<Physics>().Raycast({3, 20, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.sceneObject().name, "Blade");
     EXPECT_EQ(hit.rigidBody(), body.GetComponent<engine::RigidBody>());
     EXPECT_NEAR(hit.point.y, y + 0.5f, 0.05f);
@@ -91,21 +91,21 @@ TEST_F(QueryTest, BodiesInSphereFindsEveryColliderItTouchesAndNoOther) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(Physics::BodiesInSphere({0, 0, 0}, 2.0f)),
+    EXPECT_EQ(names(world().Part<Physics>().BodiesInSphere({0, 0, 0}, 2.0f)),
               (std::vector<std::string>{"Grazing", "Inside", "Part", "Zone"}));
-    EXPECT_EQ(names(Physics::BodiesInSphere({0, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggers::Ignore)),
+    EXPECT_EQ(names(world().Part<Physics>().BodiesInSphere({0, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggers::Ignore)),
               (std::vector<std::string>{"Grazing", "Inside", "Part"}));
-    EXPECT_TRUE(Physics::BodiesInSphere({0, 50, 0}, 2.0f).empty());
+    EXPECT_TRUE(world().Part<Physics>().BodiesInSphere({0, 50, 0}, 2.0f).empty());
 }
 
 TEST_F(QueryTest, DisabledColliderIsNotHit) {
     auto& wall = StaticBox("Wall", {0, 0, 5}, glm::vec3(2.0f));
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit));
     wall.GetComponent<engine::BoxCollider>()->SetEnabled(false);
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_FALSE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit));
     wall.GetComponent<engine::BoxCollider>()->SetEnabled(true);
-    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 
     bool HitsAt(const glm::vec3& top, const std::string& name) {
         engine::RaycastHit hit;
-        return engine::Physics::Raycast(top, {0, -1, 0}, hit, 10.0f) && hit.sceneObject().name == name;
+        return world().Part<engine::Physics>().Raycast(top, {0, -1, 0}, hit, 10.0f) && hit.sceneObject().name == name;
     }
 };
 

@@ -32,7 +32,7 @@ protected:
 
     float SurfaceBelow(float x, float z) {
         RaycastHit hit;
-        if (!Physics::Raycast({x, 100, z}, {0, -1, 0}, hit)) return -1000.0f;
+        if (!world().Part<Physics>().Raycast({x, 100, z}, {0, -1, 0}, hit)) return -1000.0f;
         return hit.point.y;
     }
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(TerrainColliderTest, UpwardRayFromBelowTheSurfaceHitsTheTerrain) {
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({20, 2, 30}, {0, 1, 0}, hit));
+    ASSERT_TRUE(world().Part<Physics>().Raycast({20, 2, 30}, {0, 1, 0}, hit));
     EXPECT_EQ(hit.sceneObject().tag, "terrain");
     EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
     EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
@@ -72,7 +72,7 @@ TEST_F(TerrainColliderTest, RaisedBlockIsHitSidewaysSoOnlyItsPartOfTheRayGridWas
     // can if the refreshed bounds of its part of the grid include the new height.
     Dig(40, 40, 2, 0.9f);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({10, 12, 40}, {1, 0, 0}, hit));
+    ASSERT_TRUE(world().Part<Physics>().Raycast({10, 12, 40}, {1, 0, 0}, hit));
     EXPECT_NEAR(hit.point.x, 39.0f, 0.6f);
     EXPECT_EQ(hit.sceneObject().name, "Ground");
 }
