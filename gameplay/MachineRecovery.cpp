@@ -20,8 +20,8 @@ namespace {
 
 constexpr float kFallingSpeed = 2.0f;  // m/s down: not a place to come back to
 
-float GroundUnder(const glm::vec3& p) {
-    engine::Terrain* terrain = engine::Terrain::Active();
+float GroundUnder(engine::World& world, const glm::vec3& p) {
+    engine::Terrain* terrain = world.Part<engine::Terrains>().Active();
     return terrain ? terrain->SampleHeight(p) : 0.0f;
 }
 
@@ -43,7 +43,7 @@ std::string Where(const glm::vec3& p) {
 
 bool MachineRecovery::InTrouble(const glm::vec3& position, const glm::quat& rotation) const {
     glm::vec3 up = rotation * glm::vec3(0, 1, 0);
-    return up.y < minUprightness || position.y < GroundUnder(position) - belowGround;
+    return up.y < minUprightness || position.y < GroundUnder(world(), position) - belowGround;
 }
 
 void MachineRecovery::PhysicsUpdate() {

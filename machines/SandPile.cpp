@@ -28,7 +28,7 @@ void SandPile::Update() {
         // A fresh heap for each load, on the ground under the fall; it belongs to the site, not
         // the truck.
         glm::vec3 at = f->transform().Position();
-        if (engine::Terrain* t = engine::Terrain::Active()) at.y = t->SampleHeight(at);
+        if (engine::Terrain* t = world().Part<engine::Terrains>().Active()) at.y = t->SampleHeight(at);
         engine::SceneObject& made = engine::World::Get().CreateObject("SandPile");
         made.transform().SetPosition(at);
         made.transform().SetLocalScale(glm::vec3(0.0f));

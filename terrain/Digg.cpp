@@ -5,6 +5,7 @@
 #include "machines/ExcavatorDiging.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/terrain/Terrain.h"
 
 namespace game {
@@ -41,7 +42,7 @@ std::vector<glm::vec4> BrushPixels(const engine::Image& image) {
 }
 
 void Digg::OnStart() {
-    engine::Terrain* terrain = engine::Terrain::Active();
+    engine::Terrain* terrain = world().Part<engine::Terrains>().Active();
     tData = terrain ? terrain->SharedData() : nullptr;
     if (!tData) {
         engine::Log::Error("digging: the scene has no active terrain");

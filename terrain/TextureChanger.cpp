@@ -3,12 +3,13 @@
 #include "Digg.h"
 #include "machines/ExcavatorDiging.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/terrain/Terrain.h"
 
 namespace game {
 
 void TextureChanger::OnStart() {
-    engine::Terrain* terrain = engine::Terrain::Active();
+    engine::Terrain* terrain = world().Part<engine::Terrains>().Active();
     tData = terrain ? terrain->SharedData() : nullptr;
     if (!tData) {
         engine::Log::Error("painting: the scene has no active terrain");

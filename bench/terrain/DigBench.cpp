@@ -98,7 +98,7 @@ struct Gpu {
 // The same frame without the upload, to tell the two halves apart.
 void DigFrameNoUpload(benchmark::State& state) {
     Site site(static_cast<int>(state.range(0)));
-    engine::TerrainData& data = engine::Terrain::Active()->terrainData();
+    engine::TerrainData& data = engine::World::Get().Part<engine::Terrains>().Active()->terrainData();
     int n = 0;
     for (auto _ : state) {
         site.Move(n++, state.range(1) == 0);
@@ -118,7 +118,7 @@ void DigFrame(benchmark::State& state) {
         return;
     }
     Site site(static_cast<int>(state.range(0)));
-    const auto& data = engine::Terrain::Active()->SharedData();
+    const auto& data = engine::World::Get().Part<engine::Terrains>().Active()->SharedData();
     gpu.drawer->Upload(data);  // the whole map once, as the first drawn frame does
     glFinish();
     int n = 0;

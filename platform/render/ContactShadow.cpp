@@ -7,6 +7,7 @@
 #include "MeshRenderer.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/terrain/Terrain.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ void ContactShadow::LateUpdate() {
     if (!parent) return;
     glm::vec3 at = parent->Position();
     float ground = at.y;
-    if (Terrain* t = Terrain::Active()) ground = t->SampleHeight(at);
+    if (Terrain* t = world().Part<Terrains>().Active()) ground = t->SampleHeight(at);
     float height = std::max(at.y - ground, 0.0f);
     glm::vec3 forward = parent->Forward();
     float yaw = std::atan2(forward.x, forward.z);

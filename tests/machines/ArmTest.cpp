@@ -131,7 +131,7 @@ TEST_F(Arm, ABucketAt80DegreesIsCurledAndAt80Point1ItTips) {
 
 TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     ToolMode();
-    engine::TerrainData& ground = engine::Terrain::Active()->terrainData();
+    engine::TerrainData& ground = world().Part<engine::Terrains>().Active()->terrainData();
     ExcavatorDiging* bucket = ExcavatorDiging::insance.Get();
     ASSERT_NE(bucket, nullptr);
     Set(tools->scoopTool, 30.0f);
@@ -154,7 +154,7 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     EXPECT_GT(firstFill, 0.0f);
     EXPECT_LT(firstFill, 0.5f) << "a bucket that has just scooped holds a little";
     glm::vec3 at = ExcavatorDiging::hitPoint;
-    glm::vec3 corner = engine::Terrain::Active()->transform().Position();
+    glm::vec3 corner = world().Part<engine::Terrains>().Active()->transform().Position();
     float before = ground.InterpolatedHeight(at.x - corner.x, at.z - corner.z);
     StepSeconds(1.0f);
     float after = ground.InterpolatedHeight(at.x - corner.x, at.z - corner.z);

@@ -148,14 +148,14 @@ class ActiveTerrainTest : public testing_support::TestWorld {};
 TEST_F(ActiveTerrainTest, LastEnabledTerrainIsActiveAndAnotherTakesOverWhenItGoes) {
     auto first = std::make_shared<TerrainData>(4, 4, glm::vec3(3, 1, 3));
     auto second = std::make_shared<TerrainData>(4, 4, glm::vec3(3, 1, 3));
-    EXPECT_EQ(engine::Terrain::Active(), nullptr);
+    EXPECT_EQ(world().Part<engine::Terrains>().Active(), nullptr);
     auto* a = world().CreateObject("A").AddComponent<engine::Terrain>(first);
     auto& bObject = world().CreateObject("B");
     auto* b = bObject.AddComponent<engine::Terrain>(second);
-    EXPECT_EQ(engine::Terrain::Active(), b);
-    EXPECT_EQ(&engine::Terrain::Active()->terrainData(), second.get());
+    EXPECT_EQ(world().Part<engine::Terrains>().Active(), b);
+    EXPECT_EQ(&world().Part<engine::Terrains>().Active()->terrainData(), second.get());
     bObject.SetActive(false);
-    EXPECT_EQ(engine::Terrain::Active(), a);
+    EXPECT_EQ(world().Part<engine::Terrains>().Active(), a);
 }
 
 }  // namespace
