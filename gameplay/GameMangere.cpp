@@ -263,11 +263,11 @@ void GameMangere::NextLevel_function() { MainMenu_function(); }
 
 void GameMangere::Button(const std::string& My_Control) {
     if (My_Control == "steering") {
-        engine::VehicleSettings::SetSteering(engine::SteeringInput::SteeringWheel);
+        world().Part<engine::VehicleSettings>().SetSteering(engine::SteeringInput::SteeringWheel);
     } else if (My_Control == "tilt") {
-        engine::VehicleSettings::SetSteering(engine::SteeringInput::Tilt);
+        world().Part<engine::VehicleSettings>().SetSteering(engine::SteeringInput::Tilt);
     } else if (My_Control == "LftRigjtBtns") {
-        engine::VehicleSettings::SetSteering(engine::SteeringInput::Buttons);
+        world().Part<engine::VehicleSettings>().SetSteering(engine::SteeringInput::Buttons);
     }
     Click();
 }

@@ -7,6 +7,7 @@
 #include "VehicleSettings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 
 namespace engine {
@@ -75,7 +76,7 @@ void VehicleController::PhysicsUpdate() {
     float throttle = std::clamp(static_cast<float>(gas_) - static_cast<float>(reverse_) + throttleAxis_ +
                                     static_cast<float>(keys_.forward) - static_cast<float>(keys_.back),
                                 -1.0f, 1.0f);
-    float steer = VehicleSettings::Steering() == SteeringInput::Buttons
+    float steer = world().Part<VehicleSettings>().Steering() == SteeringInput::Buttons
                       ? static_cast<float>(right_) - static_cast<float>(left_)
                       : steerAxis_;
     steer = std::clamp(steer + static_cast<float>(keys_.right) - static_cast<float>(keys_.left), -1.0f, 1.0f);

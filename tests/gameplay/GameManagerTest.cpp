@@ -223,10 +223,6 @@ TEST_F(GameplayTest, TheDumperHoldButtonsSetTheBedFlagsWhileHeld) {
 
 class Steering : public GameplayTest {
 protected:
-    void TearDown() override {
-        engine::VehicleSettings::SetSteering(engine::SteeringInput::Buttons);
-        GameplayTest::TearDown();
-    }
     // Calls Button and tells whether the click sounded.
     bool Press(const std::string& control) {
         StepSeconds(1.5f);  // the last click has ended
@@ -241,15 +237,15 @@ TEST_F(Steering, EachChoiceSwitchesTheInputsAndClicksAndUnknownTextsChangeNothin
     StepFrames(1);
     manager().ClickSound->clip = engine::AudioClip::Load("Sounds/Button");
     EXPECT_TRUE(Press("tilt"));
-    EXPECT_EQ(engine::VehicleSettings::Steering(), engine::SteeringInput::Tilt);
+    EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::Tilt);
     EXPECT_TRUE(Press("LftRigjtBtns"));
-    EXPECT_EQ(engine::VehicleSettings::Steering(), engine::SteeringInput::Buttons) << "wheel and tilt both off";
+    EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::Buttons) << "wheel and tilt both off";
     EXPECT_TRUE(Press("steering"));
-    EXPECT_EQ(engine::VehicleSettings::Steering(), engine::SteeringInput::SteeringWheel);
+    EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::SteeringWheel);
     EXPECT_TRUE(Press("Tilt"));
-    EXPECT_EQ(engine::VehicleSettings::Steering(), engine::SteeringInput::SteeringWheel);
+    EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::SteeringWheel);
     EXPECT_TRUE(Press(""));
-    EXPECT_EQ(engine::VehicleSettings::Steering(), engine::SteeringInput::SteeringWheel);
+    EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::SteeringWheel);
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ protected:
     VehicleController* drive = nullptr;
     engine::RigidBody* body = nullptr;
 
-    void TearDown() override {
-        engine::VehicleSettings::SetSteering(engine::SteeringInput::Buttons);
-        TestWorld::TearDown();
-    }
-
     void Ground(float slopeDegrees = 0.0f) {
         auto& g = world().CreateObject("Ground");
         g.transform().SetEulerAngles({slopeDegrees, 0, 0});
@@ -133,7 +128,7 @@ TEST_F(VehicleControllerTest, KeyboardDrivesAndSteersLeft) {
 }
 
 TEST_F(VehicleControllerTest, SteeringWheelSettingSteersFromTheAnalogueInputNotTheButtons) {
-    engine::VehicleSettings::SetSteering(engine::SteeringInput::SteeringWheel);
+    world().Part<engine::VehicleSettings>().SetSteering(engine::SteeringInput::SteeringWheel);
     Ground();
     BuildCar({0, 0.6f, 0});
     drive->PressGas(true);
