@@ -78,7 +78,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     std::unique_ptr<GameWindow> g(new GameWindow());
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
-    g->renderer_ = std::make_unique<Renderer>();
+    g->renderer_ = std::make_unique<Renderer>(g->window_->Gpu());
     ChooseLook(*g->renderer_, g->settings_);
     g->resolution_.SetQuality(g->settings_.quality);
     g->renderer_->SetSceneScale(g->resolution_.Scale());

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "GpuLifetime.h"
 #include "Material.h"
 #include "Mesh.h"
 #include "MeshRenderer.h"
@@ -14,24 +13,17 @@ namespace engine {
 
 namespace {
 
-// One stream buffer for every batch, made again for a new context.
-GLuint InstanceBuffer() {
-    static GLuint buffer = 0;
-    static uint64_t context = 0;
-    if (context != GpuContextId()) {
-        glGenBuffers(1, &buffer);  // the old one went with its context
-        context = GpuContextId();
-    }
-    return buffer;
-}
-
 constexpr GLuint kFirstInstanceAttribute = 3;
 constexpr GLuint kInstanceAttributes = 8;  // 4 model columns, 3 normal columns, the colour
 
 }  // namespace
 
-void BindInstanceStream() {
-    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+MeshBatches::MeshBatches() { glGenBuffers(1, &instanceBuffer_); }
+
+MeshBatches::~MeshBatches() { glDeleteBuffers(1, &instanceBuffer_); }
+
+void MeshBatches::BindInstanceStream() const {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     struct Layout {
         GLint size;
         size_t offset;
@@ -68,11 +60,11 @@ bool MeshBatches::Add(MeshRenderer& renderer, const glm::mat4& model) {
     return true;
 }
 
-void MeshBatches::Draw(ShaderProgram& s, TextureCache& textures, RenderStats& stats) {
+void MeshBatches::Draw(Renderer& renderer, ShaderProgram& s, TextureCache& textures, RenderStats& stats) {
     static_assert(sizeof(Instance) == 29 * sizeof(float));
     for (auto& [key, g] : groups_) {
         if (g.instances.empty()) continue;
-        const MeshOnGpu gpu = UploadMesh(*g.mesh);
+        const MeshOnGpu gpu = renderer.Upload(*g.mesh);
         if (gpu.indexCount == 0) continue;
         const Material& m = *g.look;
         // Our +z-forward world is a mirror of GL's; a mirroring scale turns the winding back.
@@ -84,7 +76,7 @@ void MeshBatches::Draw(ShaderProgram& s, TextureCache& textures, RenderStats& st
         s.Set("uUvScale", m.textureScale);
         glBindTexture(GL_TEXTURE_2D, textures.Get(m.texture).id);
         glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.instances.size() * sizeof(Instance)),
                      g.instances.data(), GL_STREAM_DRAW);
         for (GLuint i = 0; i < kInstanceAttributes; ++i) glEnableVertexAttribArray(kFirstInstanceAttribute + i);

@@ -23,26 +23,33 @@ class TextureCache;
 struct Material;
 struct RenderStats;
 
+class Renderer;
+
 // The mesh's vertex array with its index count, uploaded when needed (Renderer.cpp).
 struct MeshOnGpu {
     GLuint vao = 0;
     GLsizei indexCount = 0;
 };
-MeshOnGpu UploadMesh(Mesh& mesh);
 
-// Sets the per-instance attributes (3: model matrix, 7: normal matrix, 10: colour) on the bound
-// vertex array, switched off until a batch draws.
-void BindInstanceStream();
-
+// A renderer's batches, made and dropped in its GL context with the renderer.
 class MeshBatches {
 public:
+    MeshBatches();
+    ~MeshBatches();
+    MeshBatches(const MeshBatches&) = delete;
+    MeshBatches& operator=(const MeshBatches&) = delete;
+
     // Every renderer batched when it may be, or none (to compare pictures).
-    static inline bool enabled = true;
+    bool enabled = true;
+
+    // Sets the per-instance attributes (3: model matrix, 7: normal matrix, 10: colour) on the
+    // bound vertex array, switched off until a batch draws.
+    void BindInstanceStream() const;
 
     // Takes the renderer's draw for a batch; false when it must be drawn on its own.
     bool Add(MeshRenderer& renderer, const glm::mat4& model);
     // Draws what was added (groups of one as single draws) and empties the batches.
-    void Draw(ShaderProgram& shader, TextureCache& textures, RenderStats& stats);
+    void Draw(Renderer& renderer, ShaderProgram& shader, TextureCache& textures, RenderStats& stats);
 
 private:
     struct Instance {
@@ -58,6 +65,7 @@ private:
         std::vector<Instance> instances;
     };
     std::map<Key, Group> groups_;
+    GLuint instanceBuffer_ = 0;  // one stream buffer for every batch
 };
 
 }  // namespace engine

@@ -147,9 +147,9 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ebo = 0;
     GLsizei indexCount = 0;
-    uint64_t context = 0;
+    std::weak_ptr<GpuContext> context;
     ~GpuMesh() {
-        if (context == 0 || context != GpuContextId()) return;
+        if (context.expired()) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ebo);
@@ -162,14 +162,15 @@ struct MeshVertex {
     glm::vec2 uv;
 };
 
-long meshUploads = 0;  // every renderer's; a frame's share goes in its stats
+}  // namespace
 
-GpuMesh* Upload(Mesh& mesh) {
+MeshOnGpu Renderer::Upload(Mesh& mesh) {
     auto* gpu = static_cast<GpuMesh*>(mesh.gpu.get());
-    if (gpu && gpu->context == GpuContextId() && mesh.gpuVersion == mesh.Version()) return gpu;
-    if (!gpu || gpu->context != GpuContextId()) {
+    const bool ours = gpu && MadeIn(gpu->context, context_);
+    if (ours && mesh.gpuVersion == mesh.Version()) return {gpu->vao, gpu->indexCount};
+    if (!ours) {
         auto made = std::make_shared<GpuMesh>();
-        made->context = GpuContextId();
+        made->context = context_;
         glGenVertexArrays(1, &made->vao);
         glGenBuffers(1, &made->vbo);
         glGenBuffers(1, &made->ebo);
@@ -208,18 +209,11 @@ GpuMesh* Upload(Mesh& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    BindInstanceStream();
+    batches_.BindInstanceStream();
     glBindVertexArray(0);
     gpu->indexCount = static_cast<GLsizei>(indices.size());
     mesh.gpuVersion = mesh.Version();
-    ++meshUploads;
-    return gpu;
-}
-
-}  // namespace
-
-MeshOnGpu UploadMesh(Mesh& mesh) {
-    GpuMesh* gpu = Upload(mesh);
+    ++meshUploads_;
     return {gpu->vao, gpu->indexCount};
 }
 
@@ -256,7 +250,7 @@ const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materi
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(std::weak_ptr<GpuContext> context) : context_(std::move(context)) {
     meshShader_ = std::make_unique<ShaderProgram>(kMeshVertex, kMeshFragment, "mesh");
     particleShader_ = std::make_unique<ShaderProgram>(kParticleVertex, kParticleFragment, "particles");
     uiShader_ = std::make_unique<ShaderProgram>(kUiVertex, kUiFragment, "ui");
@@ -286,7 +280,7 @@ glm::ivec2 Renderer::SceneSize() const {
     return glm::clamp(glm::ivec2(scaled), glm::ivec2(1), size_);
 }
 
-long Renderer::Uploads() const { return meshUploads + textures_.Loads(); }
+long Renderer::Uploads() const { return meshUploads_ + textures_.Loads(); }
 
 void Renderer::Prepare() {
     for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>(true)) {
@@ -424,7 +418,7 @@ void Renderer::DrawScene() {
                      [](const SingleMesh& a, const SingleMesh& b) { return a.distance < b.distance; });
     for (const SingleMesh& m : singles_) DrawMesh(*m.renderer->mesh, m.model, m.renderer->materials, false);
 
-    batches_.Draw(s, textures_, stats_);
+    batches_.Draw(*this, s, textures_, stats_);
 
     terrain_->Draw(view, stats_);
     // The sky fills only what nothing opaque covers (it lies on the far plane).
@@ -464,8 +458,8 @@ void Renderer::DrawScene() {
 
 void Renderer::DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<std::shared_ptr<Material>>& materials,
                         bool transparentPass) {
-    GpuMesh* gpu = Upload(mesh);
-    if (gpu->indexCount == 0) return;
+    const MeshOnGpu gpu = Upload(mesh);
+    if (gpu.indexCount == 0) return;
     ShaderProgram& s = *meshShader_;
     glm::mat3 linear(model);
     s.Set("uModel", model);
@@ -473,13 +467,13 @@ void Renderer::DrawMesh(Mesh& mesh, const glm::mat4& model, const std::vector<st
     // Our +z-forward world is a mirror of GL's, which turns the winding over; a mirroring
     // scale turns it back.
     glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-    glBindVertexArray(gpu->vao);
+    glBindVertexArray(gpu.vao);
     auto submeshes = mesh.Submeshes();
     for (size_t i = 0; i < submeshes.size(); ++i) {
         const Material& m = MaterialFor(materials, i);
         if (IsTransparent(m) != transparentPass) continue;
-        uint32_t first = std::min<uint32_t>(submeshes[i].firstIndex, static_cast<uint32_t>(gpu->indexCount));
-        uint32_t count = std::min<uint32_t>(submeshes[i].indexCount, static_cast<uint32_t>(gpu->indexCount) - first);
+        uint32_t first = std::min<uint32_t>(submeshes[i].firstIndex, static_cast<uint32_t>(gpu.indexCount));
+        uint32_t count = std::min<uint32_t>(submeshes[i].indexCount, static_cast<uint32_t>(gpu.indexCount) - first);
         if (count == 0) continue;
         s.Set("uColor", m.color);
         s.Set("uEmission", m.emission);

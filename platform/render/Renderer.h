@@ -10,6 +10,7 @@
 #include "Gl.h"
 #include <glm/glm.hpp>
 
+#include "GpuLifetime.h"
 #include "Image.h"
 #include "OffscreenTarget.h"
 #include "MeshBatches.h"
@@ -40,7 +41,8 @@ struct Vertex2D {
 
 class Renderer {
 public:
-    Renderer();
+    // Draws in the given context, which must be current and outlive the renderer.
+    explicit Renderer(std::weak_ptr<GpuContext> context);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -60,6 +62,9 @@ public:
     // The cheaper ground (TerrainDrawer::SetEconomy), for the software renderer.
     void SetEconomy(bool on) { terrain_->SetEconomy(on); }
     bool Economy() const { return terrain_->Economy(); }
+
+    // Every renderer batched when it may be (true), or each drawn on its own (to compare pictures).
+    void SetBatching(bool on) { batches_.enabled = on; }
 
     // Sends every mesh and picture of the scene's renderers to the GPU, hidden ones too, and the
     // terrain: for a scene just built, so the frames that first show them do not pay for it.
@@ -95,6 +100,10 @@ public:
     const TerrainDrawer& Terrain() const { return *terrain_; }
 
 private:
+    friend class MeshBatches;
+    // The mesh's copy in this renderer's context, sent again when the mesh changed.
+    MeshOnGpu Upload(Mesh& mesh);
+
     struct Particle3D {
         glm::vec3 position;
         float size;
@@ -115,6 +124,8 @@ private:
     void Flush2D();
     long Uploads() const;
 
+    std::weak_ptr<GpuContext> context_;
+    long meshUploads_ = 0;
     TextureCache textures_;
     std::unique_ptr<ShaderProgram> meshShader_;
     MeshBatches batches_;

@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 
 #include "Gl.h"
-#include "GpuLifetime.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
@@ -102,7 +101,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    BeginGpuContext();
+    w->gpu_ = std::make_shared<GpuContext>();
     Log::Info("window open (" + driver + "): OpenGL " + std::string( + reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
@@ -110,7 +109,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 
 Window::~Window() {
     if (context_) {
-        EndGpuContext();
+        gpu_.reset();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
     if (window_) SDL_DestroyWindow(window_);

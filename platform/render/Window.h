@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "GpuLifetime.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -40,11 +42,14 @@ public:
     void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
     void Swap();
     SDL_Window* Handle() const { return window_; }
+    // Its GL context's token: what is made in the context keeps a weak reference to it.
+    const std::shared_ptr<GpuContext>& Gpu() const { return gpu_; }
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::shared_ptr<GpuContext> gpu_;
 };
 
 }  // namespace engine

@@ -320,10 +320,10 @@ TEST_F(RenderTest, AWallDrawnInstancedLooksTheSameAsDrawnBoxByBox) {
             if (r == 4 && c == 6) box.material().color.a = 0.5f;
         }
     }
-    engine::MeshBatches::enabled = false;
+    window_->renderer().SetBatching(false);
     Image single = DrawFrame();
     const int singleDraws = window_->renderer().Stats().drawCalls;
-    engine::MeshBatches::enabled = true;
+    window_->renderer().SetBatching(true);
     Image batched = DrawFrame();
     const int batchedDraws = window_->renderer().Stats().drawCalls;
 
