@@ -1,8 +1,8 @@
 // Frame time of every level that has a replay script, at 1280 × 720 under its own Xvfb with
 // Mesa's software renderer: each level is played from its script (tests/levels/levelN.json) as
 // `--replay` plays it, from the start until a second after its result panel (or 150 s), and
-// every frame is timed to the end of its drawing. Prints one table row a level: median, 90th
-// percentile and worst frame, the frames played and the draw calls of the last frame.
+// every frame is timed to the end of its drawing. Prints one table row a level: median, 95th
+// percentile and worst frame (and when it came, in real seconds from the level's start), the frames played and the draw calls of the last frame.
 //   level_frames [levels...]   (default: every level with a script)
 // Each level is played by a fresh copy of this program (its own display, window and game), so
 // no level starts with what the one before left behind.
@@ -41,7 +41,8 @@ constexpr double kLimitSeconds = 150.0;  // the longest script, level 7's, ends 
 struct Row {
     int level = 0;
     int frames = 0;
-    double median = 0, p90 = 0, worst = 0;
+    double median = 0, p95 = 0, worst = 0;
+    double worstAt = 0;  // real seconds from the start
     double cpu = 0;  // processor time of all the program's threads, the drawing ones too
     int drawCalls = 0;
     int triangles = 0;
@@ -77,6 +78,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     results.Install();
     std::vector<double> times;
     std::vector<double> cpu;
+    std::vector<double> at;
     const double start = engine::Time::RealTime();
     while (engine::Time::RealTime() - start < kLimitSeconds) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -86,14 +88,19 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(ProcessCpuMs() - c0);
+        at.push_back(engine::Time::RealTime() - start);
         auto first = results.First();
         if (first && engine::Time::RealTime() > *first + 1.0) break;
     }
     row.frames = static_cast<int>(times.size());
     row.median = Percentile(times, 0.5);
-    row.p90 = Percentile(times, 0.9);
+    row.p95 = Percentile(times, 0.95);
     row.cpu = Percentile(cpu, 0.5);
-    row.worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    if (!times.empty()) {
+        const auto worst = std::max_element(times.begin(), times.end());
+        row.worst = *worst;
+        row.worstAt = at[static_cast<size_t>(worst - times.begin())];
+    }
     row.drawCalls = window.renderer().Stats().drawCalls;
     row.triangles = window.renderer().Stats().triangles;
     row.won = results.winAt.has_value();
@@ -115,8 +122,8 @@ int PlayOne(int level, const std::string& script) {
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     const Row r = Play(*window, level, script);
-    std::printf("| %d | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p90, r.worst,
-                r.cpu, r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
+    std::printf("| %d | %.1f ms | %.1f ms | %.1f ms at %.2f s | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p95,
+                r.worst, r.worstAt, r.cpu, r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
     std::fflush(stdout);
     return 0;
 }
@@ -131,7 +138,7 @@ int main(int argc, char** argv) {
     if (levels.empty()) {
         for (int level = 1; level <= 10; ++level) levels.push_back(level);
     }
-    std::printf("| level | median | 90th percentile | worst | processor time | frames | draw calls | triangles | won |\n"
+    std::printf("| level | median | 95th percentile | worst (when) | processor time | frames | draw calls | triangles | won |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
