@@ -133,9 +133,9 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     };
     auto seen = [&](const Controls& c) {
         Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
-               c.gas->GetComponent<game::TouchButton>()->IsPressed(), engine::Input::KeyHeld("i")};
-        for (const engine::Touch& touch : engine::Input::Touches()) {
-            if (!engine::UserInterface::Raycast(touch.position)) s.view = touch.position;
+               c.gas->GetComponent<game::TouchButton>()->IsPressed(), world().Part<engine::Input>().KeyHeld("i")};
+        for (const engine::Touch& touch : world().Part<engine::Input>().Touches()) {
+            if (!world().Part<engine::UserInterface>().Raycast(touch.position)) s.view = touch.position;
         }
         return s;
     };
@@ -145,20 +145,20 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     glm::vec2 stick = engine::Finger::DrawnAt(*c.stick);
     glm::vec2 gas = engine::Finger::DrawnAt(*c.gas);
     std::map<int, std::function<void()>> hand = {
-        {3, [&] { engine::Input::PointerDown(mouse, next); }},
-        {5, [] { engine::Input::KeyDown("i"); }},
-        {8, [&] { engine::Input::PointerUp(mouse, next); }},
-        {11, [&] { engine::Input::PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
-        {13, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(61, 12)); }},
-        {14, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(200, 9)); }},
-        {16, [&] { engine::Input::PointerUp(mouse, stick + glm::vec2(200, 9)); }},
-        {19, [&] { engine::Input::PointerDown(mouse, gas); }},
-        {21, [] { engine::Input::KeyUp("i"); }},
-        {23, [&] { engine::Input::PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
-        {25, [&] { engine::Input::PointerUp(mouse, gas + glm::vec2(0, 120)); }},
-        {27, [&] { engine::Input::PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
-        {28, [&] { engine::Input::PointerMove(mouse, {655.5f, 641}); }},
-        {30, [&] { engine::Input::PointerUp(mouse, {700, 640}); }},
+        {3, [&] { world().Part<engine::Input>().PointerDown(mouse, next); }},
+        {5, [this] { world().Part<engine::Input>().KeyDown("i"); }},
+        {8, [&] { world().Part<engine::Input>().PointerUp(mouse, next); }},
+        {11, [&] { world().Part<engine::Input>().PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
+        {13, [&] { world().Part<engine::Input>().PointerMove(mouse, stick + glm::vec2(61, 12)); }},
+        {14, [&] { world().Part<engine::Input>().PointerMove(mouse, stick + glm::vec2(200, 9)); }},
+        {16, [&] { world().Part<engine::Input>().PointerUp(mouse, stick + glm::vec2(200, 9)); }},
+        {19, [&] { world().Part<engine::Input>().PointerDown(mouse, gas); }},
+        {21, [this] { world().Part<engine::Input>().KeyUp("i"); }},
+        {23, [&] { world().Part<engine::Input>().PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
+        {25, [&] { world().Part<engine::Input>().PointerUp(mouse, gas + glm::vec2(0, 120)); }},
+        {27, [&] { world().Part<engine::Input>().PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
+        {28, [&] { world().Part<engine::Input>().PointerMove(mouse, {655.5f, 641}); }},
+        {30, [&] { world().Part<engine::Input>().PointerUp(mouse, {700, 640}); }},
     };
     const int frames = 33;
     std::vector<Seen> played;
@@ -199,7 +199,7 @@ TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
     gas.AddComponent<game::TouchButton>();
     app::ScriptRecorder recorder;
     recorder.Install();
-    engine::Input::PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
+    world().Part<engine::Input>().PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
     StepFrames(3);
     gas.SetActive(false);
     StepFrames(2);
@@ -219,11 +219,11 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
         app::ScriptRecorder recorder;
         recorder.Install();
         for (int f = 0; f < 12; ++f) {
-            if (f == 3) engine::Input::SetAxis("PadLeftX", "gamepad", 0.62f);
-            if (f == 7) engine::Input::SetAxis("PadLeftX", "gamepad", -0.2f);
-            if (f == 9) engine::Input::SetAxis("PadLeftX", "gamepad", 0.0f);
+            if (f == 3) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", 0.62f);
+            if (f == 7) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", -0.2f);
+            if (f == 9) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", 0.0f);
             StepFrames(1);
-            played.push_back(engine::Input::Axis("PadLeftX"));
+            played.push_back(world().Part<engine::Input>().Axis("PadLeftX"));
         }
         script = recorder.Script();
     }
@@ -233,7 +233,7 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
     std::vector<float> replayed;
     for (int f = 0; f < 12; ++f) {
         StepFrames(1);
-        replayed.push_back(engine::Input::Axis("PadLeftX"));
+        replayed.push_back(world().Part<engine::Input>().Axis("PadLeftX"));
     }
     EXPECT_EQ(replayed, played);
 }

@@ -17,15 +17,15 @@ class GamepadTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Gamepad::SetScreenSize({1280, 720});
-        Gamepad::Connected("test pad", true);
+        world().Part<engine::Gamepad>().SetScreenSize({1280, 720});
+        world().Part<engine::Gamepad>().Connected("test pad", true);
     }
     void TearDown() override {
-        if (Gamepad::IsConnected()) Gamepad::Connected("test pad", false);
+        if (world().Part<engine::Gamepad>().IsConnected()) world().Part<engine::Gamepad>().Connected("test pad", false);
         TestWorld::TearDown();
     }
-    static bool CursorFingerDown() {
-        for (const auto& t : Input::Touches()) {
+    bool CursorFingerDown() {
+        for (const auto& t : world().Part<engine::Input>().Touches()) {
             if (t.fingerId == Gamepad::kCursorFinger && t.phase != engine::TouchPhase::Ended) return true;
         }
         return false;
@@ -37,48 +37,48 @@ TEST_F(GamepadTest, SticksReadAsAxesPastTheirDeadZone) {
         float raw, read;
     };
     for (Case c : {Case{0.1f, 0.0f}, Case{0.15f, 0.0f}, Case{1.0f, 1.0f}, Case{-1.0f, -1.0f}, Case{0.575f, 0.5f}}) {
-        Gamepad::Axis("PadRightY", c.raw);
-        EXPECT_NEAR(Input::Axis("PadRightY"), c.read, 1e-4f) << c.raw;
+        world().Part<engine::Gamepad>().Axis("PadRightY", c.raw);
+        EXPECT_NEAR(world().Part<engine::Input>().Axis("PadRightY"), c.read, 1e-4f) << c.raw;
     }
-    Gamepad::Button("y", true);
+    world().Part<engine::Gamepad>().Button("y", true);
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("pad y"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyPressed("pad y"));
 }
 
 TEST_F(GamepadTest, TheLeftStickMovesTheRingUnlessTheGameDrivesWithItAndADownIsAFingerThere) {
-    glm::vec2 start = Gamepad::CursorPosition();
-    Gamepad::Axis("PadLeftX", 1.0f);
+    glm::vec2 start = world().Part<engine::Gamepad>().CursorPosition();
+    world().Part<engine::Gamepad>().Axis("PadLeftX", 1.0f);
     StepFrames(10);
-    EXPECT_GT(Gamepad::CursorPosition().x, start.x + 50.0f);
-    EXPECT_TRUE(Gamepad::CursorShown());
-    glm::vec2 held = Gamepad::CursorPosition();
+    EXPECT_GT(world().Part<engine::Gamepad>().CursorPosition().x, start.x + 50.0f);
+    EXPECT_TRUE(world().Part<engine::Gamepad>().CursorShown());
+    glm::vec2 held = world().Part<engine::Gamepad>().CursorPosition();
     for (int i = 0; i < 10; ++i) {
-        Gamepad::ClaimSticks();  // as the driving code does every frame
+        world().Part<engine::Gamepad>().ClaimSticks();  // as the driving code does every frame
         StepFrames(1);
     }
-    EXPECT_EQ(Gamepad::CursorPosition(), held) << "a stick that drives moves no ring";
-    EXPECT_FALSE(Gamepad::CursorShown());
-    Gamepad::Axis("PadLeftX", 0.0f);
+    EXPECT_EQ(world().Part<engine::Gamepad>().CursorPosition(), held) << "a stick that drives moves no ring";
+    EXPECT_FALSE(world().Part<engine::Gamepad>().CursorShown());
+    world().Part<engine::Gamepad>().Axis("PadLeftX", 0.0f);
     StepFrames(1);
-    Gamepad::Button("a", true);
+    world().Part<engine::Gamepad>().Button("a", true);
     StepFrames(1);
     EXPECT_TRUE(CursorFingerDown()) << "A is a finger at the ring";
-    Gamepad::Button("a", false);
+    world().Part<engine::Gamepad>().Button("a", false);
     StepFrames(2);
     EXPECT_FALSE(CursorFingerDown());
 }
 
 TEST_F(GamepadTest, UnpluggedItLetsGoOfEverythingItHeld) {
-    Gamepad::Axis("PadTriggerR", 1.0f);
-    Gamepad::Button("lb", true);
-    Gamepad::Button("a", true);
+    world().Part<engine::Gamepad>().Axis("PadTriggerR", 1.0f);
+    world().Part<engine::Gamepad>().Button("lb", true);
+    world().Part<engine::Gamepad>().Button("a", true);
     StepFrames(1);
-    ASSERT_TRUE(Input::KeyHeld("pad lb"));
+    ASSERT_TRUE(world().Part<engine::Input>().KeyHeld("pad lb"));
     ASSERT_TRUE(CursorFingerDown());
-    Gamepad::Connected("test pad", false);
+    world().Part<engine::Gamepad>().Connected("test pad", false);
     StepFrames(2);
-    EXPECT_EQ(Input::Axis("PadTriggerR"), 0.0f);
-    EXPECT_FALSE(Input::KeyHeld("pad lb"));
+    EXPECT_EQ(world().Part<engine::Input>().Axis("PadTriggerR"), 0.0f);
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("pad lb"));
     EXPECT_FALSE(CursorFingerDown());
 }
 

@@ -12,41 +12,41 @@ using engine::TouchPhase;
 class InputTest : public testing_support::TestWorld {};
 
 TEST_F(InputTest, AKeyReadsPressedForExactlyOneFrameAndReleasedForOne) {
-    Input::KeyDown("space");
-    EXPECT_FALSE(Input::KeyHeld("space")) << "fed keys wait for the next frame";
+    world().Part<engine::Input>().KeyDown("space");
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("space")) << "fed keys wait for the next frame";
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("space"));
-    EXPECT_TRUE(Input::KeyHeld("space"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyPressed("space"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyPressed("space"));
-    EXPECT_TRUE(Input::KeyHeld("space"));
-    Input::KeyUp("space");
+    EXPECT_FALSE(world().Part<engine::Input>().KeyPressed("space"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("space"));
+    world().Part<engine::Input>().KeyUp("space");
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyReleased("space"));
-    EXPECT_FALSE(Input::KeyHeld("space"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyReleased("space"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyReleased("space"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyReleased("space"));
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTwoFrames) {
-    Input::KeyDown("F9");
-    Input::KeyUp("f9");
+    world().Part<engine::Input>().KeyDown("F9");
+    world().Part<engine::Input>().KeyUp("f9");
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("f9"));
-    EXPECT_TRUE(Input::KeyHeld("f9"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyPressed("f9"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("f9"));
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyReleased("f9"));
-    EXPECT_FALSE(Input::KeyHeld("f9"));
-    EXPECT_FALSE(Input::KeyPressed("f9"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyReleased("f9"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("f9"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyPressed("f9"));
 }
 
 TEST_F(InputTest, KeyRepeatsDoNotPressAgain) {
-    Input::KeyDown("q");
+    world().Part<engine::Input>().KeyDown("q");
     StepFrames(1);
-    Input::KeyDown("q");
+    world().Part<engine::Input>().KeyDown("q");
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyPressed("q"));
-    EXPECT_TRUE(Input::KeyHeld("q"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyPressed("q"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("q"));
 }
 
 TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
@@ -65,87 +65,87 @@ TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
         {{"down", "d"}, 1, -1},
     };
     for (const Case& c : cases) {
-        for (const char* k : c.keys) Input::KeyDown(k);
+        for (const char* k : c.keys) world().Part<engine::Input>().KeyDown(k);
         StepFrames(1);
-        EXPECT_EQ(Input::Axis("Horizontal"), c.horizontal) << c.keys.size();
-        EXPECT_EQ(Input::Axis("Vertical"), c.vertical) << c.keys.size();
-        for (const char* k : c.keys) Input::KeyUp(k);
+        EXPECT_EQ(world().Part<engine::Input>().Axis("Horizontal"), c.horizontal) << c.keys.size();
+        EXPECT_EQ(world().Part<engine::Input>().Axis("Vertical"), c.vertical) << c.keys.size();
+        for (const char* k : c.keys) world().Part<engine::Input>().KeyUp(k);
         StepFrames(1);
     }
 }
 
 TEST_F(InputTest, SetAxesAreClampedAndAddToTheKeys) {
-    EXPECT_EQ(Input::Axis("Vertical1"), 0.0f);
-    Input::SetAxis("Vertical1", 0.4f);
-    Input::SetAxis("Horizontal3", -7.0f);
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.4f);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal3"), -1.0f);
+    EXPECT_EQ(world().Part<engine::Input>().Axis("Vertical1"), 0.0f);
+    world().Part<engine::Input>().SetAxis("Vertical1", 0.4f);
+    world().Part<engine::Input>().SetAxis("Horizontal3", -7.0f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Vertical1"), 0.4f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Horizontal3"), -1.0f);
 
-    Input::SetAxis("Horizontal", 0.5f);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.5f);
-    Input::KeyDown("right");
+    world().Part<engine::Input>().SetAxis("Horizontal", 0.5f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Horizontal"), 0.5f);
+    world().Part<engine::Input>().KeyDown("right");
     StepFrames(1);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Horizontal"), 1.0f);
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhasesAndLeaves) {
-    Input::PointerDown(3, {10, 20});
+    world().Part<engine::Input>().PointerDown(3, {10, 20});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].fingerId, 3);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 1);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].fingerId, 3);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Began);
 
     StepFrames(1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Stationary);
 
-    Input::PointerMove(3, {15, 20});
-    Input::PointerMove(3, {18, 24});
+    world().Part<engine::Input>().PointerMove(3, {15, 20});
+    world().Part<engine::Input>().PointerMove(3, {18, 24});
     StepFrames(1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::Touches()[0].position, glm::vec2(18, 24));
-    EXPECT_EQ(Input::Touches()[0].deltaPosition, glm::vec2(8, 4));
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].position, glm::vec2(18, 24));
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].deltaPosition, glm::vec2(8, 4));
 
-    Input::PointerUp(3, {18, 24});
+    world().Part<engine::Input>().PointerUp(3, {18, 24});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 1);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Ended);
     StepFrames(1);
-    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(world().Part<engine::Input>().TouchCount(), 0);
 }
 
 TEST_F(InputTest, TheMouseIsOneFingerAmongTouchesAndHoversWithoutOne) {
-    Input::PointerMove(Input::kMouseFinger, {5, 5});
+    world().Part<engine::Input>().PointerMove(Input::kMouseFinger, {5, 5});
     StepFrames(1);
-    EXPECT_EQ(Input::TouchCount(), 0) << "a hovering mouse is no touch";
-    ASSERT_EQ(Input::PointerChangesThisFrame().size(), 1u);
+    EXPECT_EQ(world().Part<engine::Input>().TouchCount(), 0) << "a hovering mouse is no touch";
+    ASSERT_EQ(world().Part<engine::Input>().PointerChangesThisFrame().size(), 1u);
 
-    Input::PointerDown(0, {1, 1});
-    Input::PointerDown(Input::kMouseFinger, {5, 5});
+    world().Part<engine::Input>().PointerDown(0, {1, 1});
+    world().Part<engine::Input>().PointerDown(Input::kMouseFinger, {5, 5});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 2);
-    EXPECT_EQ(Input::Touches()[0].fingerId, 0);
-    EXPECT_EQ(Input::Touches()[1].fingerId, Input::kMouseFinger);
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 2);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].fingerId, 0);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[1].fingerId, Input::kMouseFinger);
 }
 
 TEST_F(InputTest, ATapBetweenTwoFramesBeginsInOneAndEndsInTheNext) {
-    Input::PointerDown(1, {4, 4});
-    Input::PointerUp(1, {4, 4});
+    world().Part<engine::Input>().PointerDown(1, {4, 4});
+    world().Part<engine::Input>().PointerUp(1, {4, 4});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 1);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Began);
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 1);
+    EXPECT_EQ(world().Part<engine::Input>().Touches()[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
-    Input::KeyDown("e");
-    Input::SetAxis("Vertical3", 1.0f);
+    world().Part<engine::Input>().KeyDown("e");
+    world().Part<engine::Input>().SetAxis("Vertical3", 1.0f);
     StepFrames(1);
-    ASSERT_TRUE(Input::KeyHeld("e"));
+    ASSERT_TRUE(world().Part<engine::Input>().KeyHeld("e"));
     testing_support::ResetEngine();
-    EXPECT_FALSE(Input::KeyHeld("e"));
-    EXPECT_EQ(Input::Axis("Vertical3"), 0.0f);
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("e"));
+    EXPECT_EQ(world().Part<engine::Input>().Axis("Vertical3"), 0.0f);
 }
 
 }  // namespace
@@ -156,15 +156,15 @@ TEST_F(InputTest, AnAxisAddsItsSourcesAndOneLettingGoLeavesTheOthers) {
     };
     for (Case c : {Case{0.6f, 0, 0, 0.6f}, Case{0.6f, 1, 0, 1.0f}, Case{0.6f, -1, 0, -0.4f}, Case{0, 0, -0.3f, -0.3f},
                    Case{-1, -1, -1, -1.0f}}) {
-        Input::SetAxis("Vertical1", "stick7", c.stick);
-        Input::SetAxis("Vertical1", "keys", c.keys);
-        Input::SetAxis("Vertical1", "gamepad", c.pad);
-        EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
+        world().Part<engine::Input>().SetAxis("Vertical1", "stick7", c.stick);
+        world().Part<engine::Input>().SetAxis("Vertical1", "keys", c.keys);
+        world().Part<engine::Input>().SetAxis("Vertical1", "gamepad", c.pad);
+        EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
     }
-    Input::SetAxis("Vertical1", "stick7", 0.8f);
-    Input::SetAxis("Vertical1", "keys", 0.0f);
-    Input::SetAxis("Vertical1", "gamepad", 0.0f);
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
-    Input::SetAxis("Vertical1", "gamepad", std::nanf(""));
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "a broken feed reads as centred";
+    world().Part<engine::Input>().SetAxis("Vertical1", "stick7", 0.8f);
+    world().Part<engine::Input>().SetAxis("Vertical1", "keys", 0.0f);
+    world().Part<engine::Input>().SetAxis("Vertical1", "gamepad", 0.0f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
+    world().Part<engine::Input>().SetAxis("Vertical1", "gamepad", std::nanf(""));
+    EXPECT_FLOAT_EQ(world().Part<engine::Input>().Axis("Vertical1"), 0.8f) << "a broken feed reads as centred";
 }

@@ -40,15 +40,15 @@ protected:
     static glm::vec2 CenterOf(const engine::SceneObject& o) { return engine::UiRect::SpaceOf(o).Center(); }
 
     void Press(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerDown(finger, at);
+        world().Part<engine::Input>().PointerDown(finger, at);
         StepFrames(1);
     }
     void MoveTo(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerMove(finger, at);
+        world().Part<engine::Input>().PointerMove(finger, at);
         StepFrames(1);
     }
     void Release(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerUp(finger, at);
+        world().Part<engine::Input>().PointerUp(finger, at);
         StepFrames(1);
     }
     void Click(glm::vec2 at) {
