@@ -24,6 +24,7 @@ namespace {
 
 class ScriptFingers : public testing_support::TestWorld {
 protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
     void SetUp() override {
         TestWorld::SetUp();
         canvas = &world().CreateObject("Canvas");
@@ -133,8 +134,8 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     };
     auto seen = [&](const Controls& c) {
         Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
-               c.gas->GetComponent<game::TouchButton>()->IsPressed(), world().Part<engine::Input>().KeyHeld("i")};
-        for (const engine::Touch& touch : world().Part<engine::Input>().Touches()) {
+               c.gas->GetComponent<game::TouchButton>()->IsPressed(), input().KeyHeld("i")};
+        for (const engine::Touch& touch : input().Touches()) {
             if (!world().Part<engine::UserInterface>().Raycast(touch.position)) s.view = touch.position;
         }
         return s;
@@ -145,20 +146,20 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     glm::vec2 stick = engine::Finger::DrawnAt(*c.stick);
     glm::vec2 gas = engine::Finger::DrawnAt(*c.gas);
     std::map<int, std::function<void()>> hand = {
-        {3, [&] { world().Part<engine::Input>().PointerDown(mouse, next); }},
-        {5, [this] { world().Part<engine::Input>().KeyDown("i"); }},
-        {8, [&] { world().Part<engine::Input>().PointerUp(mouse, next); }},
-        {11, [&] { world().Part<engine::Input>().PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
-        {13, [&] { world().Part<engine::Input>().PointerMove(mouse, stick + glm::vec2(61, 12)); }},
-        {14, [&] { world().Part<engine::Input>().PointerMove(mouse, stick + glm::vec2(200, 9)); }},
-        {16, [&] { world().Part<engine::Input>().PointerUp(mouse, stick + glm::vec2(200, 9)); }},
-        {19, [&] { world().Part<engine::Input>().PointerDown(mouse, gas); }},
-        {21, [this] { world().Part<engine::Input>().KeyUp("i"); }},
-        {23, [&] { world().Part<engine::Input>().PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
-        {25, [&] { world().Part<engine::Input>().PointerUp(mouse, gas + glm::vec2(0, 120)); }},
-        {27, [&] { world().Part<engine::Input>().PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
-        {28, [&] { world().Part<engine::Input>().PointerMove(mouse, {655.5f, 641}); }},
-        {30, [&] { world().Part<engine::Input>().PointerUp(mouse, {700, 640}); }},
+        {3, [&] { input().PointerDown(mouse, next); }},
+        {5, [this] { input().KeyDown("i"); }},
+        {8, [&] { input().PointerUp(mouse, next); }},
+        {11, [&] { input().PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
+        {13, [&] { input().PointerMove(mouse, stick + glm::vec2(61, 12)); }},
+        {14, [&] { input().PointerMove(mouse, stick + glm::vec2(200, 9)); }},
+        {16, [&] { input().PointerUp(mouse, stick + glm::vec2(200, 9)); }},
+        {19, [&] { input().PointerDown(mouse, gas); }},
+        {21, [this] { input().KeyUp("i"); }},
+        {23, [&] { input().PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
+        {25, [&] { input().PointerUp(mouse, gas + glm::vec2(0, 120)); }},
+        {27, [&] { input().PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
+        {28, [&] { input().PointerMove(mouse, {655.5f, 641}); }},
+        {30, [&] { input().PointerUp(mouse, {700, 640}); }},
     };
     const int frames = 33;
     std::vector<Seen> played;
@@ -199,7 +200,7 @@ TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
     gas.AddComponent<game::TouchButton>();
     app::ScriptRecorder recorder;
     recorder.Install();
-    world().Part<engine::Input>().PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
+    input().PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
     StepFrames(3);
     gas.SetActive(false);
     StepFrames(2);
@@ -219,11 +220,11 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
         app::ScriptRecorder recorder;
         recorder.Install();
         for (int f = 0; f < 12; ++f) {
-            if (f == 3) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", 0.62f);
-            if (f == 7) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", -0.2f);
-            if (f == 9) world().Part<engine::Input>().SetAxis("PadLeftX", "gamepad", 0.0f);
+            if (f == 3) input().SetAxis("PadLeftX", "gamepad", 0.62f);
+            if (f == 7) input().SetAxis("PadLeftX", "gamepad", -0.2f);
+            if (f == 9) input().SetAxis("PadLeftX", "gamepad", 0.0f);
             StepFrames(1);
-            played.push_back(world().Part<engine::Input>().Axis("PadLeftX"));
+            played.push_back(input().Axis("PadLeftX"));
         }
         script = recorder.Script();
     }
@@ -233,7 +234,7 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
     std::vector<float> replayed;
     for (int f = 0; f < 12; ++f) {
         StepFrames(1);
-        replayed.push_back(world().Part<engine::Input>().Axis("PadLeftX"));
+        replayed.push_back(input().Axis("PadLeftX"));
     }
     EXPECT_EQ(replayed, played);
 }

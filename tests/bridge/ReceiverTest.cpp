@@ -18,7 +18,6 @@ using game::ClientIdeMessage;
 class Receiver : public bridge_test::BridgeGame {
 protected:
     void TearDown() override {
-        world().Part<engine::UserInterface>().SetScreenSize({1280, 720});
         engine::Scenes::Reset();
         ClientIdeMessage::OldorthographicSize = 0;
         BridgeGame::TearDown();

@@ -60,11 +60,6 @@ struct Screen {
 
 class HudLayout : public hud_test::HudFixture, public ::testing::WithParamInterface<Screen> {
 protected:
-    void TearDown() override {
-        world().Part<engine::UserInterface>().SetScreenSize({1280, 720});
-        HudFixture::TearDown();
-    }
-
     void ExpectNothingOverlaps(const std::string& when) {
         const glm::vec2 screen = GetParam().size;
         std::vector<Box> parts = ShownParts();

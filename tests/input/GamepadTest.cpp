@@ -15,17 +15,14 @@ using engine::Input;
 
 class GamepadTest : public testing_support::TestWorld {
 protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
+    engine::Gamepad& pad() { return world().Part<engine::Gamepad>(); }
     void SetUp() override {
         TestWorld::SetUp();
-        world().Part<engine::Gamepad>().SetScreenSize({1280, 720});
-        world().Part<engine::Gamepad>().Connected("test pad", true);
-    }
-    void TearDown() override {
-        if (world().Part<engine::Gamepad>().IsConnected()) world().Part<engine::Gamepad>().Connected("test pad", false);
-        TestWorld::TearDown();
+        pad().Connected("test pad", true);
     }
     bool CursorFingerDown() {
-        for (const auto& t : world().Part<engine::Input>().Touches()) {
+        for (const auto& t : input().Touches()) {
             if (t.fingerId == Gamepad::kCursorFinger && t.phase != engine::TouchPhase::Ended) return true;
         }
         return false;
@@ -37,48 +34,48 @@ TEST_F(GamepadTest, SticksReadAsAxesPastTheirDeadZone) {
         float raw, read;
     };
     for (Case c : {Case{0.1f, 0.0f}, Case{0.15f, 0.0f}, Case{1.0f, 1.0f}, Case{-1.0f, -1.0f}, Case{0.575f, 0.5f}}) {
-        world().Part<engine::Gamepad>().Axis("PadRightY", c.raw);
-        EXPECT_NEAR(world().Part<engine::Input>().Axis("PadRightY"), c.read, 1e-4f) << c.raw;
+        pad().Axis("PadRightY", c.raw);
+        EXPECT_NEAR(input().Axis("PadRightY"), c.read, 1e-4f) << c.raw;
     }
-    world().Part<engine::Gamepad>().Button("y", true);
+    pad().Button("y", true);
     StepFrames(1);
-    EXPECT_TRUE(world().Part<engine::Input>().KeyPressed("pad y"));
+    EXPECT_TRUE(input().KeyPressed("pad y"));
 }
 
 TEST_F(GamepadTest, TheLeftStickMovesTheRingUnlessTheGameDrivesWithItAndADownIsAFingerThere) {
-    glm::vec2 start = world().Part<engine::Gamepad>().CursorPosition();
-    world().Part<engine::Gamepad>().Axis("PadLeftX", 1.0f);
+    glm::vec2 start = pad().CursorPosition();
+    pad().Axis("PadLeftX", 1.0f);
     StepFrames(10);
-    EXPECT_GT(world().Part<engine::Gamepad>().CursorPosition().x, start.x + 50.0f);
-    EXPECT_TRUE(world().Part<engine::Gamepad>().CursorShown());
-    glm::vec2 held = world().Part<engine::Gamepad>().CursorPosition();
+    EXPECT_GT(pad().CursorPosition().x, start.x + 50.0f);
+    EXPECT_TRUE(pad().CursorShown());
+    glm::vec2 held = pad().CursorPosition();
     for (int i = 0; i < 10; ++i) {
-        world().Part<engine::Gamepad>().ClaimSticks();  // as the driving code does every frame
+        pad().ClaimSticks();  // as the driving code does every frame
         StepFrames(1);
     }
-    EXPECT_EQ(world().Part<engine::Gamepad>().CursorPosition(), held) << "a stick that drives moves no ring";
-    EXPECT_FALSE(world().Part<engine::Gamepad>().CursorShown());
-    world().Part<engine::Gamepad>().Axis("PadLeftX", 0.0f);
+    EXPECT_EQ(pad().CursorPosition(), held) << "a stick that drives moves no ring";
+    EXPECT_FALSE(pad().CursorShown());
+    pad().Axis("PadLeftX", 0.0f);
     StepFrames(1);
-    world().Part<engine::Gamepad>().Button("a", true);
+    pad().Button("a", true);
     StepFrames(1);
     EXPECT_TRUE(CursorFingerDown()) << "A is a finger at the ring";
-    world().Part<engine::Gamepad>().Button("a", false);
+    pad().Button("a", false);
     StepFrames(2);
     EXPECT_FALSE(CursorFingerDown());
 }
 
 TEST_F(GamepadTest, UnpluggedItLetsGoOfEverythingItHeld) {
-    world().Part<engine::Gamepad>().Axis("PadTriggerR", 1.0f);
-    world().Part<engine::Gamepad>().Button("lb", true);
-    world().Part<engine::Gamepad>().Button("a", true);
+    pad().Axis("PadTriggerR", 1.0f);
+    pad().Button("lb", true);
+    pad().Button("a", true);
     StepFrames(1);
-    ASSERT_TRUE(world().Part<engine::Input>().KeyHeld("pad lb"));
+    ASSERT_TRUE(input().KeyHeld("pad lb"));
     ASSERT_TRUE(CursorFingerDown());
-    world().Part<engine::Gamepad>().Connected("test pad", false);
+    pad().Connected("test pad", false);
     StepFrames(2);
-    EXPECT_EQ(world().Part<engine::Input>().Axis("PadTriggerR"), 0.0f);
-    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("pad lb"));
+    EXPECT_EQ(input().Axis("PadTriggerR"), 0.0f);
+    EXPECT_FALSE(input().KeyHeld("pad lb"));
     EXPECT_FALSE(CursorFingerDown());
 }
 

@@ -25,9 +25,9 @@ protected:
         return *button;
     }
     void Key(const std::string& name) {
-        world().Part<engine::Input>().KeyDown(name);
+        input().KeyDown(name);
         StepFrames(1);
-        world().Part<engine::Input>().KeyUp(name);
+        input().KeyUp(name);
         StepFrames(2);  // a press's finger lifts a frame later
     }
     std::string Focused() {
@@ -55,10 +55,10 @@ TEST_F(ButtonKeysCases, TabWalksTheButtonsInReadingOrderAndShiftTabWalksBack) {
     StepFrames(1);
     EXPECT_EQ(Focused(), "") << "no focus shows before a key asks for it";
     EXPECT_EQ(TabOrder(5), (std::vector<std::string>{"TopLeft", "TopRight", "BottomLeft", "BottomRight", "TopLeft"}));
-    world().Part<engine::Input>().KeyDown("left shift");
+    input().KeyDown("left shift");
     Key("tab");
     EXPECT_EQ(Focused(), "BottomRight");
-    world().Part<engine::Input>().KeyUp("left shift");
+    input().KeyUp("left shift");
     StepFrames(1);
     EXPECT_TRUE(clicks.empty()) << "moving the focus presses nothing";
 }
@@ -144,10 +144,10 @@ TEST_F(ButtonKeysCases, BackAndStartPressTheTopmostMarkedButtonAndAnUnansweredBa
 
     no.sceneObject().SetActive(false);
     StepFrames(1);
-    world().Part<engine::Input>().KeyDown("escape");
+    input().KeyDown("escape");
     StepFrames(1);
     EXPECT_TRUE(world().Part<engine::ButtonKeys>().BackUnanswered());
-    world().Part<engine::Input>().KeyUp("escape");
+    input().KeyUp("escape");
     StepFrames(1);
     EXPECT_FALSE(world().Part<engine::ButtonKeys>().BackUnanswered()) << "only in the frame of the press";
 }
@@ -158,10 +158,10 @@ TEST_F(ButtonKeysCases, WhileAMachineDrivesTheArrowsAndSpaceAreItsOwnButTabAndEn
     StepFrames(1);
     auto driving = [this](const std::string& key) {
         world().Part<engine::ButtonKeys>().ClaimKeys();
-        world().Part<engine::Input>().KeyDown(key);
+        input().KeyDown(key);
         StepFrames(1);
         world().Part<engine::ButtonKeys>().ClaimKeys();
-        world().Part<engine::Input>().KeyUp(key);
+        input().KeyUp(key);
         StepFrames(1);
         world().Part<engine::ButtonKeys>().ClaimKeys();
         StepFrames(1);
