@@ -100,14 +100,14 @@ const UserInterface::HitList& UserInterface::FrameHits() {
     return list;
 }
 
-void UserInterface::Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
+void UserInterface::Hover(PointerState& pointer, SceneObject* hit, const PointerEvent& event) {
     std::vector<Ref<SceneObject>> chain;
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(&t->sceneObject());
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& r) {
         return std::find(list.begin(), list.end(), r) != list.end();
     };
-    auto before = std::move(finger.hovered);
-    finger.hovered = chain;
+    auto before = std::move(pointer.hovered);
+    pointer.hovered = chain;
     for (auto& r : before) {
         if (!contains(chain, r)) Send<PointerLeaveHandler>(r, [&](auto& h) { h.OnPointerLeave(event); });
     }
@@ -117,7 +117,7 @@ void UserInterface::Hover(Finger& finger, SceneObject* hit, const PointerEvent& 
 }
 
 void UserInterface::Dispatch(const PointerChange& change) {
-    Finger& f = fingers_[change.fingerId];
+    PointerState& f = pointers_[change.fingerId];
     SceneObject* hit = RaycastThisFrame(change.position);
     PointerEvent event{change.fingerId, change.position, change.position - f.last, f.pressPosition};
     f.last = change.position;

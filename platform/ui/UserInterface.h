@@ -55,7 +55,7 @@ public:
 
 private:
     // What one finger (or the mouse) is over and what took its press.
-    struct Finger {
+    struct PointerState {
         std::vector<Ref<SceneObject>> hovered;  // the hit and its parents, innermost first
         Ref<SceneObject> press;
         Ref<SceneObject> click;
@@ -79,7 +79,7 @@ private:
 
     void Step();
     void Dispatch(const PointerChange& change);
-    void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event);
+    void Hover(PointerState& pointer, SceneObject* hit, const PointerEvent& event);
     template <class H, class Fn>
     void Send(const Ref<SceneObject>& target, Fn fn);
     const HitList& FrameHits();
@@ -88,7 +88,7 @@ private:
     Input& input_;
     World::SystemId system_;
     glm::vec2 screen_{1280.0f, 720.0f};
-    std::map<int, Finger> fingers_;
+    std::map<int, PointerState> pointers_;
     HitList hits_;
     uint64_t handlerRuns_ = 0;  // pointer handlers called: each may have changed the screen
 };
