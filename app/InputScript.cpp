@@ -40,10 +40,12 @@ const std::set<std::string> kActions = {"press", "release", "tap", "click", "sli
 engine::SceneObject* Reachable(const std::string& name, std::string& whyNot, glm::vec2 at = engine::Finger::kCentre) {
     whyNot = "there is no such control";
     bool first = true;
-    for (auto& object : engine::World::Get().Objects()) {
+    engine::World& world = engine::World::Get();
+    const auto& finger = world.Part<engine::Finger>();
+    for (auto& object : world.Objects()) {
         if (object->name != name || object->IsDestroyed() || !object->GetComponent<engine::Control>()) continue;
         std::string why;
-        if (engine::Finger::Spot(*object, &why, at)) return object.get();
+        if (finger.Spot(*object, &why, at)) return object.get();
         if (first) whyNot = why;
         first = false;
     }
@@ -212,7 +214,7 @@ std::optional<int32_t> ScriptPlayer::NextFrameMicros() {
 }
 
 void ScriptPlayer::TakeRecordedScreen() const {
-    if (script_.screen) engine::UserInterface::SetScreenSize(*script_.screen);
+    if (script_.screen) engine::World::Get().Part<engine::UserInterface>().SetScreenSize(*script_.screen);
 }
 
 float ScriptPlayer::NextFrameSecondsOr(float otherwise) {
@@ -221,12 +223,15 @@ float ScriptPlayer::NextFrameSecondsOr(float otherwise) {
 }
 
 bool ScriptPlayer::Apply(const ScriptEvent& e) {
+    engine::World& world = engine::World::Get();
+    auto& input = world.Part<engine::Input>();
+    auto& finger = world.Part<engine::Finger>();
     if (e.action == "key_down") {
-        engine::Input::KeyDown(e.name);
+        input.KeyDown(e.name);
         return true;
     }
     if (e.action == "key_up") {
-        engine::Input::KeyUp(e.name);
+        input.KeyUp(e.name);
         return true;
     }
     if (e.action == "operate") {
@@ -234,14 +239,14 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         return true;
     }
     if (e.action == "axis") {
-        engine::Input::SetAxis(e.name, e.value);
+        input.SetAxis(e.name, e.value);
         return true;
     }
     // The open screen has no place of its own to aim at: the finger goes where the player's went.
     if (e.action == "view_down") {
-        if (viewFinger_) engine::Input::PointerUp(viewFinger_, e.offset);
-        viewFinger_ = engine::Finger::NewId();
-        engine::Input::PointerDown(viewFinger_, e.offset);
+        if (viewFinger_) input.PointerUp(viewFinger_, e.offset);
+        viewFinger_ = finger.NewId();
+        input.PointerDown(viewFinger_, e.offset);
         return true;
     }
     if (e.action == "view_move" || e.action == "view_up") {
@@ -250,9 +255,9 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
             return false;
         }
         if (e.action == "view_move") {
-            engine::Input::PointerMove(viewFinger_, e.offset);
+            input.PointerMove(viewFinger_, e.offset);
         } else {
-            engine::Input::PointerUp(viewFinger_, e.offset);
+            input.PointerUp(viewFinger_, e.offset);
             viewFinger_ = 0;
         }
         return true;
@@ -264,7 +269,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
             engine::Log::Warning("input script: release of " + engine::TextShort(e.name) + ", which no finger holds");
             return false;
         }
-        engine::Finger::Lift(it->second);
+        finger.Lift(it->second);
         fingers_.erase(it);
         stickCentres_.erase(e.name);
         return true;
@@ -275,31 +280,31 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         // Down at the stick's centre the first time, as a finger is put on it, then dragged.
         auto held = fingers_.find(e.name);
         if (held == fingers_.end() && (control = Reachable(e.name, whyNot))) {
-            held = fingers_.emplace(e.name, engine::Finger::NewId()).first;
-            engine::Finger::Press(*control, held->second);
+            held = fingers_.emplace(e.name, finger.NewId()).first;
+            finger.Press(*control, held->second);
             stickCentres_[e.name] = engine::Finger::DrawnAt(*control);
         }
         if (held != fingers_.end()) {
-            engine::Finger::Move(held->second, stickCentres_[e.name] + e.offset);
+            finger.Move(held->second, stickCentres_[e.name] + e.offset);
             return true;
         }
     } else if (e.action == "slider") {
         // A tap at the place along the slider that stands for the value.
-        for (auto* slider : engine::World::Get().FindAllComponents<engine::Slider>()) {
+        for (auto* slider : world.FindAllComponents<engine::Slider>()) {
             if (slider->Name() != e.name || slider->maxValue == slider->minValue) continue;
             float t = std::clamp((e.value - slider->minValue) / (slider->maxValue - slider->minValue), 0.0f, 1.0f);
             if ((control = Reachable(e.name, whyNot, {t, 0.5f}))) {
-                engine::Finger::Tap(*control, engine::Finger::NewId(), nullptr, {t, 0.5f});
+                finger.Tap(*control, finger.NewId(), nullptr, {t, 0.5f});
             }
             break;
         }
     } else if ((control = Reachable(e.name, whyNot))) {
         if (e.action == "press") {
-            if (fingers_.count(e.name)) engine::Finger::Lift(fingers_[e.name]);
-            fingers_[e.name] = engine::Finger::NewId();
-            engine::Finger::Press(*control, fingers_[e.name]);
+            if (fingers_.count(e.name)) finger.Lift(fingers_[e.name]);
+            fingers_[e.name] = finger.NewId();
+            finger.Press(*control, fingers_[e.name]);
         } else {
-            engine::Finger::Tap(*control, engine::Finger::NewId());
+            finger.Tap(*control, finger.NewId());
         }
     }
     if (!control) engine::Log::Warning("input script: cannot " + e.action + " " + engine::TextShort(e.name) + ": " + whyNot);
@@ -317,24 +322,25 @@ void ScriptRecorder::Install() {
 void ScriptRecorder::Observe() {
     double t = engine::Time::RealTime();
     auto& events = script_.events;
-    if (!script_.screen) script_.screen = engine::UserInterface::ScreenSize();
+    auto& world = engine::World::Get();
+    const auto& input = world.Part<engine::Input>();
+    if (!script_.screen) script_.screen = world.Part<engine::UserInterface>().ScreenSize();
     // The window's own keys (a screenshot, full screen) are not the game's input.
     auto windowKey = [](const std::string& key) { return key == "f9" || key == "f11"; };
-    for (const std::string& key : engine::Input::KeysPressed()) {
+    for (const std::string& key : input.KeysPressed()) {
         if (!windowKey(key)) events.push_back({t, "key_down", key, 0});
     }
-    for (const std::string& key : engine::Input::KeysReleased()) {
+    for (const std::string& key : input.KeysReleased()) {
         if (!windowKey(key)) events.push_back({t, "key_up", key, 0});
     }
     // A gamepad's sticks and triggers, as the axes it sets (its buttons are keys).
-    for (const std::string& axis : engine::Input::AxisNames()) {
+    for (const std::string& axis : input.AxisNames()) {
         if (!axis.starts_with("Pad")) continue;
-        float now = engine::Input::Axis(axis);
+        float now = input.Axis(axis);
         auto it = padAxes_.try_emplace(axis, 0.0f).first;
         if (it->second != now) events.push_back({t, "axis", axis, now});
         it->second = now;
     }
-    auto& world = engine::World::Get();
     for (auto& [key, held] : held_) held.seen = false;
     auto changed = [&](const engine::Component& control, bool now) {
         auto it = held_.find(Key(control));
@@ -368,9 +374,9 @@ void ScriptRecorder::Observe() {
         }
         before = now;
     }
-    for (const engine::Touch& touch : engine::Input::Touches()) {
+    for (const engine::Touch& touch : input.Touches()) {
         auto view = viewFingers_.find(touch.fingerId);
-        if (touch.phase == engine::TouchPhase::Began && !engine::UserInterface::Raycast(touch.position)) {
+        if (touch.phase == engine::TouchPhase::Began && !world.Part<engine::UserInterface>().Raycast(touch.position)) {
             view = viewFingers_.emplace(touch.fingerId, touch.position).first;
             events.push_back({t, "view_down", "view", 0, touch.position});
         } else if (view != viewFingers_.end() && touch.phase == engine::TouchPhase::Ended) {
@@ -383,7 +389,7 @@ void ScriptRecorder::Observe() {
     }
     for (auto* slider : world.FindAllComponents<engine::Slider>()) {
         auto it = values_.find(Key(*slider));
-        bool pointerDown = engine::Input::TouchCount() > 0;
+        bool pointerDown = input.TouchCount() > 0;
         if (it != values_.end() && it->second != slider->Value() && pointerDown && slider->IsInteractable()) {
             events.push_back({t, "slider", slider->Name(), slider->Value()});
         }

@@ -33,7 +33,7 @@ const char* Hand(const json& j) {
 }
 
 // Screen pixels from the bottom-left (the UI's) to pixels from the top-left (the page's).
-json TopLeft(glm::vec2 p) { return {{"x", p.x}, {"y", engine::UserInterface::ScreenSize().y - p.y}}; }
+json TopLeft(glm::vec2 screen, glm::vec2 p) { return {{"x", p.x}, {"y", screen.y - p.y}}; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
         if (panel && panel->sceneObject().ActiveInHierarchy()) panels.push_back(name);
     }
     game::Timer* timer = game::Timer::instance.Get();
-    glm::vec2 screen = engine::UserInterface::ScreenSize();
+    glm::vec2 screen = engine::World::Get().Part<engine::UserInterface>().ScreenSize();
     return Hand({
         {"scene", engine::Scenes::Active().name},
         {"panels", panels},
@@ -65,7 +65,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronControls(const char* name) {
     json out = json::array();
     const std::string wanted = name ? name : "";
-    for (auto& object : engine::World::Get().Objects()) {
+    engine::World& world = engine::World::Get();
+    const glm::vec2 screen = world.Part<engine::UserInterface>().ScreenSize();
+    const auto& finger = world.Part<engine::Finger>();
+    for (auto& object : world.Objects()) {
         if (object->IsDestroyed() || object->name != wanted || !object->ActiveInHierarchy() ||
             !object->GetComponent<engine::UiRect>()) {
             continue;
@@ -79,10 +82,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronControls(const char* name)
         }
         std::string why = "not a control";
         const bool control = object->GetComponent<engine::Control>() != nullptr;
-        auto spot = control ? engine::Finger::Spot(*object, &why) : std::nullopt;
-        json top = TopLeft({min.x, max.y});
+        auto spot = control ? finger.Spot(*object, &why) : std::nullopt;
+        json top = TopLeft(screen, {min.x, max.y});
         json entry = {{"left", top["x"]}, {"top", top["y"]}, {"width", max.x - min.x}, {"height", max.y - min.y},
-                      {"spot", spot ? TopLeft(*spot) : json(nullptr)}, {"why", spot ? "" : why}};
+                      {"spot", spot ? TopLeft(screen, *spot) : json(nullptr)}, {"why", spot ? "" : why}};
         if (auto* hold = object->GetComponent<engine::HoldButton>()) entry["held"] = hold->IsHeld();
         if (auto* touch = object->GetComponent<game::TouchButton>()) entry["held"] = touch->IsPressed();
         if (auto* stick = object->GetComponent<engine::OnScreenJoystick>()) entry["stick"] = {stick->Value().x, stick->Value().y};

@@ -256,7 +256,8 @@ int main(int argc, char** argv) {
         // The controls stand where they stood for the player only on a screen of the same size.
         if (!window) {
             player->TakeRecordedScreen();
-        } else if (player->RecordedScreen() && engine::UserInterface::ScreenSize() != *player->RecordedScreen()) {
+        } else if (player->RecordedScreen() &&
+                   engine::World::Get().Part<engine::UserInterface>().ScreenSize() != *player->RecordedScreen()) {
             engine::Log::Warning("the recording was made on a screen of another size: it may not replay the same");
         }
     }

@@ -42,7 +42,7 @@ void ADCanvasIconInfo::positionAssay(engine::UiRect& rect, const QVDIconAd& icon
     float ax = icon.horizontal == "left" ? 0.0f : icon.horizontal == "right" ? 1.0f : 0.5f;
     float ay = icon.vertical == "top" ? 1.0f : icon.vertical == "bottom" ? 0.0f : 0.5f;
     rect.anchorMin = rect.anchorMax = {ax, ay};
-    glm::vec2 screen = engine::UserInterface::ScreenSize();
+    glm::vec2 screen = rect.world().Part<engine::UserInterface>().ScreenSize();
     auto clamp = [](float value, float limit) { return value > 0 ? std::min(value, limit) : std::max(value, -limit); };
     rect.offset = {clamp(x, screen.x - half.x), clamp(y, screen.y - half.y)};
 }

@@ -12,7 +12,7 @@ namespace game {
 void ADCanvasInfo::OnStart() {
     auto* canvas = sceneObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
-    glm::vec2 screen = engine::UserInterface::ScreenSize();
+    glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
     if (screen.x > screen.y) {
         canvas->referenceResolution = {1024, 576};
         canvas->matchWidthOrHeight = 1;

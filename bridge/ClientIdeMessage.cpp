@@ -85,7 +85,7 @@ void ClientIdeMessage::OnStart() {
 }
 
 void ClientIdeMessage::Update() {
-    const glm::vec2 screen = engine::UserInterface::ScreenSize();
+    const glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
     if (screen != adaptedScreen_ && screen.x > 0 && screen.y > 0) AdjustCanvasScalers("");
 }
 
@@ -373,7 +373,7 @@ void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
 }
 
 void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
-    glm::vec2 screen = engine::UserInterface::ScreenSize();
+    glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
     adaptedScreen_ = screen;
     float w = screen.x, h = screen.y;
     if (!info.empty()) {

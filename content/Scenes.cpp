@@ -64,7 +64,7 @@ void CreatePersistentObjects() {
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
     CreateOperateFunction();
-    InstallHelpTexts();
+    InstallHelpTexts(world);
 }
 
 namespace {

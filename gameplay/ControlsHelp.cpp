@@ -69,11 +69,11 @@ void ControlsHelp::Update() {
     }
     if (shown & kArm1) lines.emplace_back("I K J L   arm joystick 1");
     if (shown & kArm2) lines.emplace_back("Keypad 8 5 4 6   arm joystick 2");
-    engine::KeyHelp::Set(kSection, std::move(lines));
+    world().Part<engine::KeyHelp>().Set(kSection, std::move(lines));
 }
 
 void ControlsHelp::OnDisable() {
-    engine::KeyHelp::Remove(kSection);
+    world().Part<engine::KeyHelp>().Remove(kSection);
     listed_ = false;
 }
 

@@ -14,10 +14,12 @@ void PushOperate(const std::string& receiver, const std::string& type) {
 }
 
 void InstallOperateKeys(const std::string& receiver) {
-    engine::KeyHelp::Set("host pushes", {"F7   the host pushes a lucky-bag rain", "F8   the host pushes random props"});
-    engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [receiver] {
-        if (engine::Input::KeyPressed("f7")) PushOperate(receiver, "Lucky bag rain");
-        if (engine::Input::KeyPressed("f8")) PushOperate(receiver, "Random props");
+    engine::World& world = engine::World::Get();
+    world.Part<engine::KeyHelp>().Set("host pushes", {"F7   the host pushes a lucky-bag rain", "F8   the host pushes random props"});
+    world.AddSystem(engine::FrameStage::AfterSequences, [receiver, &world] {
+        const auto& input = world.Part<engine::Input>();
+        if (input.KeyPressed("f7")) PushOperate(receiver, "Lucky bag rain");
+        if (input.KeyPressed("f8")) PushOperate(receiver, "Random props");
     });
 }
 

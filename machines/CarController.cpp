@@ -41,8 +41,9 @@ void Inputs::Main(CarController& car) {
     xAxis = std::clamp(xAxis, -1.0f, 1.0f);
     yAxis = std::clamp(yAxis, -1.0f, 1.0f);
     direction = yAxis > 0 ? 1.0f : (yAxis == 0 ? 0.0f : -1.0f);
-    if (engine::Input::KeyHeld("q")) car.awd = !car.awd;
-    if (engine::Input::KeyHeld("e")) car.abs = !car.abs;
+    const auto& input = car.world().Part<engine::Input>();
+    if (input.KeyHeld("q")) car.awd = !car.awd;
+    if (input.KeyHeld("e")) car.abs = !car.abs;
     if (BreakPress) {
         car.brake = true;
         car.brakeTorque = car.maxBrakeTorque;

@@ -18,8 +18,8 @@ namespace {
 
 using engine::Input;
 
-float KeyPair(const char* negative, const char* positive) {
-    return static_cast<float>(Input::KeyHeld(positive)) - static_cast<float>(Input::KeyHeld(negative));
+float KeyPair(const Input& input, const char* negative, const char* positive) {
+    return static_cast<float>(input.KeyHeld(positive)) - static_cast<float>(input.KeyHeld(negative));
 }
 
 // The arm's four axes: boom and turntable on joystick 1, stick and bucket on joystick 2.
@@ -34,8 +34,8 @@ constexpr ArmAxis kArm[] = {{"Vertical1", "k", "i", "PadLeftY"},
                             {"Vertical3", "keypad 5", "keypad 8", "PadRightY"},
                             {"Horizontal3", "keypad 4", "keypad 6", "PadRightX"}};
 
-float PadThrottle() {
-    return std::clamp(Input::Axis("PadTriggerR") - Input::Axis("PadTriggerL") + Input::Axis("PadLeftY"), -1.0f,
+float PadThrottle(const Input& input) {
+    return std::clamp(input.Axis("PadTriggerR") - input.Axis("PadTriggerL") + input.Axis("PadLeftY"), -1.0f,
                       1.0f);
 }
 
@@ -53,7 +53,7 @@ void DriveControls::Help(bool excavator, bool toolMode) {
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
     if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
-    if (engine::Gamepad::IsConnected()) {
+    if (world().Part<engine::Gamepad>().IsConnected()) {
         if (playing && toolMode) {
             lines.emplace_back("Pad: left stick boom / swing, right stick stick / bucket, Y drive");
         } else if (playing) {
@@ -66,26 +66,29 @@ void DriveControls::Help(bool excavator, bool toolMode) {
         }
         lines.emplace_back("Pad: Start pause / resume");
     }
-    engine::KeyHelp::Set(kHelpSection, std::move(lines));
+    world().Part<engine::KeyHelp>().Set(kHelpSection, std::move(lines));
 }
 
 void DriveControls::KeyboardJoysticks() {
+    auto& input = world().Part<Input>();
     for (const ArmAxis& a : kArm) {
-        bool changed = Input::KeyPressed(a.negativeKey) || Input::KeyReleased(a.negativeKey) ||
-                       Input::KeyPressed(a.positiveKey) || Input::KeyReleased(a.positiveKey);
-        if (changed) Input::SetAxis(a.axis, "keys", KeyPair(a.negativeKey, a.positiveKey));
+        bool changed = input.KeyPressed(a.negativeKey) || input.KeyReleased(a.negativeKey) ||
+                       input.KeyPressed(a.positiveKey) || input.KeyReleased(a.positiveKey);
+        if (changed) input.SetAxis(a.axis, "keys", KeyPair(input, a.negativeKey, a.positiveKey));
     }
 }
 
 void DriveControls::GamepadJoysticks(bool toolMode) {
-    for (const ArmAxis& a : kArm) Input::SetAxis(a.axis, "gamepad", toolMode ? Input::Axis(a.padAxis) : 0.0f);
+    auto& input = world().Part<Input>();
+    for (const ArmAxis& a : kArm) input.SetAxis(a.axis, "gamepad", toolMode ? input.Axis(a.padAxis) : 0.0f);
 }
 
 void DriveControls::DriveExcavator(CarController& car) {
+    auto& input = world().Part<Input>();
     // Only changes are written, so the on-screen buttons keep working between them.
-    float x = std::clamp(KeyPair("left", "right") + KeyPair("a", "d") + Input::Axis("PadLeftX"), -1.0f, 1.0f);
-    float y = std::clamp(KeyPair("down", "up") + KeyPair("s", "w") + PadThrottle(), -1.0f, 1.0f);
-    bool stop = Input::KeyHeld("space") || Input::KeyHeld("pad a");
+    float x = std::clamp(KeyPair(input, "left", "right") + KeyPair(input, "a", "d") + input.Axis("PadLeftX"), -1.0f, 1.0f);
+    float y = std::clamp(KeyPair(input, "down", "up") + KeyPair(input, "s", "w") + PadThrottle(input), -1.0f, 1.0f);
+    bool stop = input.KeyHeld("space") || input.KeyHeld("pad a");
     if (x != keyX_) car.inputs.xAxis = x;
     if (y != keyY_) car.inputs.yAxis = y;
     if (stop != keyBrake_) car.inputs.BreakPress = stop;
@@ -95,19 +98,21 @@ void DriveControls::DriveExcavator(CarController& car) {
 }
 
 void DriveControls::ModeSwitch() {
+    auto& input = world().Part<Input>();
     LevelFlow* m = LevelFlow::current.Get();
     if (!m) return;
-    if ((Input::KeyPressed("m") || Input::KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->Paused()) {
+    if ((input.KeyPressed("m") || input.KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->Paused()) {
         m->ExxcavatorControlChange();
     }
 }
 
 void DriveControls::DumperBed() {
+    auto& input = world().Part<Input>();
     LevelFlow* m = LevelFlow::current.Get();
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     bool shown = bed && bed->ActiveInHierarchy();
-    bool up = shown && (Input::KeyHeld("t") || Input::KeyHeld("pad lb"));
-    bool down = shown && (Input::KeyHeld("g") || Input::KeyHeld("pad rb"));
+    bool up = shown && (input.KeyHeld("t") || input.KeyHeld("pad lb"));
+    bool down = shown && (input.KeyHeld("g") || input.KeyHeld("pad rb"));
     if (m && up != dumpUp_) m->DumperControlUp(up);
     if (m && down != dumpDown_) m->DumperControldwon(down);
     dumpUp_ = up;
@@ -115,13 +120,14 @@ void DriveControls::DumperBed() {
 }
 
 void DriveControls::Update() {
+    auto& input = world().Part<Input>();
     KeyboardJoysticks();
     ModeSwitch();
     DumperBed();
     if (engine::Slider* s = blade.Get(); s && s->sceneObject().ActiveInHierarchy()) {
         // The blade's angle turns its front down into the ground as it grows: raising is the
         // smaller angle.
-        float direction = KeyPair("r", "f") + KeyPair("pad up", "pad down");
+        float direction = KeyPair(input, "r", "f") + KeyPair(input, "pad up", "pad down");
         if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * engine::Time::DeltaTime());
     }
 
@@ -130,8 +136,8 @@ void DriveControls::Update() {
     bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {
         // The keys and the sticks drive: the menus' focus and ring stand aside.
-        engine::Gamepad::ClaimSticks();
-        engine::ButtonKeys::ClaimKeys();
+        world().Part<engine::Gamepad>().ClaimSticks();
+        world().Part<engine::ButtonKeys>().ClaimKeys();
     }
 
     auto* car = player ? player->GetComponent<CarController>() : nullptr;
@@ -144,23 +150,24 @@ void DriveControls::Update() {
     }
     auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;
     if (!vehicle) return;
-    float padX = Input::Axis("PadLeftX");
+    float padX = input.Axis("PadLeftX");
     engine::DriveKeys keys;
-    keys.forward = Input::KeyHeld("up") || Input::KeyHeld("w");
-    keys.back = Input::KeyHeld("down") || Input::KeyHeld("s");
-    keys.left = Input::KeyHeld("left") || Input::KeyHeld("a") || padX < -0.5f;
-    keys.right = Input::KeyHeld("right") || Input::KeyHeld("d") || padX > 0.5f;
-    keys.brake = Input::KeyHeld("space") || Input::KeyHeld("pad a");
+    keys.forward = input.KeyHeld("up") || input.KeyHeld("w");
+    keys.back = input.KeyHeld("down") || input.KeyHeld("s");
+    keys.left = input.KeyHeld("left") || input.KeyHeld("a") || padX < -0.5f;
+    keys.right = input.KeyHeld("right") || input.KeyHeld("d") || padX > 0.5f;
+    keys.brake = input.KeyHeld("space") || input.KeyHeld("pad a");
     vehicle->SetKeys(keys);
-    vehicle->SetThrottle(PadThrottle());
+    vehicle->SetThrottle(PadThrottle(input));
 }
 
 // Nothing stays deflected by keys or pad once the level's controls are gone.
 void DriveControls::OnDisable() {
-    engine::KeyHelp::Remove(kHelpSection);
+    auto& input = world().Part<Input>();
+    world().Part<engine::KeyHelp>().Remove(kHelpSection);
     for (const ArmAxis& a : kArm) {
-        Input::SetAxis(a.axis, "keys", 0.0f);
-        Input::SetAxis(a.axis, "gamepad", 0.0f);
+        input.SetAxis(a.axis, "keys", 0.0f);
+        input.SetAxis(a.axis, "gamepad", 0.0f);
     }
 }
 

@@ -45,10 +45,10 @@ void ExcavatorScript::OnStart() {
     ShowHelp();
 }
 
-void ExcavatorScript::OnDisable() { engine::KeyHelp::Remove(kHelpSection); }
+void ExcavatorScript::OnDisable() { world().Part<engine::KeyHelp>().Remove(kHelpSection); }
 
 void ExcavatorScript::ShowHelp() {
-    engine::KeyHelp::Set(kHelpSection, {"F: open or shut the cab door",
+    world().Part<engine::KeyHelp>().Set(kHelpSection, {"F: open or shut the cab door",
                                         InDriveMode ? "Tab: stop driving (the buttons then do nothing)" : "Tab: drive again"});
 }
 
@@ -98,11 +98,11 @@ void ExcavatorScript::Update() {
             SpinWheels(WheelFrontRight, WheelBackRight, -a * 4.0f);
         }
     }
-    if (engine::Input::KeyPressed("f")) {
+    if (world().Part<engine::Input>().KeyPressed("f")) {
         opened = !opened;
         if (engine::Animator* an = anim.Get()) an->SetBool("DoorOpen", opened);
     }
-    if (engine::Input::KeyPressed("tab")) DriveTogle();
+    if (world().Part<engine::Input>().KeyPressed("tab")) DriveTogle();
     if (matL && matR && (U || V)) {
         matL->textureOffset = {U ? offsetL : 0.0f, V ? offsetL : 0.0f};
         matR->textureOffset = {U ? offsetR : 0.0f, V ? offsetR : 0.0f};

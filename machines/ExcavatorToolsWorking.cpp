@@ -39,19 +39,20 @@ bool ExcavatorToolsWorking::Acts(float value) {
 }
 
 void ExcavatorToolsWorking::Update() {
+    const auto& input = world().Part<engine::Input>();
     LevelFlow* manager = LevelFlow::current.Get();
     CarController* car = CarController::instance.Get();
     if ((manager && manager->DriveMode()) || (car && car->Health <= 0.0f)) return;
 
     bool phone = OnPhone();
-    if (!phone || engine::Input::TouchCount() > 0) {
+    if (!phone || input.TouchCount() > 0) {
         const float dt = engine::Time::DeltaTime();
-        if (float v = engine::Input::Axis("Vertical1"); Acts(v)) MoveJoint(bigArm.Get(), bigArmSpeed * dt * v, kBoomMax);
-        if (float v = engine::Input::Axis("Horizontal1"); Acts(v)) {
+        if (float v = input.Axis("Vertical1"); Acts(v)) MoveJoint(bigArm.Get(), bigArmSpeed * dt * v, kBoomMax);
+        if (float v = input.Axis("Horizontal1"); Acts(v)) {
             if (engine::SceneObject* base = baseRotate.Get()) base->transform().Rotate(glm::vec3(0, 0, 1), baseArmSpeed * dt * v);
         }
-        if (float v = engine::Input::Axis("Vertical3"); Acts(v)) MoveJoint(smallArm.Get(), smallArmSpeed * dt * v, kStickMax);
-        if (float v = engine::Input::Axis("Horizontal3"); Acts(v)) {
+        if (float v = input.Axis("Vertical3"); Acts(v)) MoveJoint(smallArm.Get(), smallArmSpeed * dt * v, kStickMax);
+        if (float v = input.Axis("Horizontal3"); Acts(v)) {
             // The bucket's axis is reversed on phones.
             MoveJoint(scoopTool.Get(), (phone ? -1.0f : 1.0f) * scoopToolSpeed * dt * v, kBucketMax);
         }

@@ -61,8 +61,9 @@ void Forklift::Step(float dt) {
     engine::SceneObject* mechanism = forkMechanism.Get();
     if (!mechanism) return;
     float before = mechanismAngle_;
-    if (engine::Input::KeyHeld(bendMechanismIn) && mechanismAngle_ < 275.0f) mechanismAngle_ += 2.0f * dt;
-    if (engine::Input::KeyHeld(bendMechanismOut) && mechanismAngle_ > 270.0f) mechanismAngle_ -= 2.0f * dt;
+    const auto& input = world().Part<engine::Input>();
+    if (input.KeyHeld(bendMechanismIn) && mechanismAngle_ < 275.0f) mechanismAngle_ += 2.0f * dt;
+    if (input.KeyHeld(bendMechanismOut) && mechanismAngle_ > 270.0f) mechanismAngle_ -= 2.0f * dt;
     if (mechanismAngle_ != before) {
         mechanism->transform().Rotate({mechanismAngle_ - before, 0.0f, 0.0f});
         FollowFork();

@@ -2,18 +2,19 @@
 
 #include "Forklift.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace game {
 
 void ForkliftKeys::Update() {
-    using engine::Input;
     Forklift* lift = GetComponent<Forklift>();
     if (!lift) return;
-    if (Input::KeyPressed(raiseKey)) lift->FokrUP(true);
-    if (Input::KeyReleased(raiseKey)) lift->FokrUP(false);
-    if (Input::KeyPressed(lowerKey)) lift->FokrDown(true);
-    if (Input::KeyReleased(lowerKey)) lift->FokrDown(false);
+    const auto& input = world().Part<engine::Input>();
+    if (input.KeyPressed(raiseKey)) lift->FokrUP(true);
+    if (input.KeyReleased(raiseKey)) lift->FokrUP(false);
+    if (input.KeyPressed(lowerKey)) lift->FokrDown(true);
+    if (input.KeyReleased(lowerKey)) lift->FokrDown(false);
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ void LeftJoystick::OnPointerDrag(const engine::PointerEvent& event) {
         inputVector.x * size.x / distance, inputVector.y * size.y / distance};
     if (!joystickStaysInFixedPosition && glm::length(unNormalizedInput) > glm::length(inputVector)) {
         engine::UiRect& rect = engine::UiRect::Of(sceneObject());
-        glm::vec2 screen = engine::UserInterface::ScreenSize();
+        glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
         glm::vec2 at = rect.offset;
         at.x = std::clamp(at.x + event.delta.x, size.x, std::max(size.x, std::floor(screen.x / 2.0f)));
         at.y = std::clamp(at.y + event.delta.y, 0.0f, std::max(0.0f, screen.y - size.y));

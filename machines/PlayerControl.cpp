@@ -14,9 +14,8 @@ void PlayerControl::OnStart() {
 }
 
 void PlayerControl::Update() {
-    using engine::Input;
-    Step(Input::Axis("Vertical"), Input::Axis("Horizontal"), Input::KeyPressed("left shift"),
-         engine::Time::DeltaTime());
+    const auto& input = world().Part<engine::Input>();
+    Step(input.Axis("Vertical"), input.Axis("Horizontal"), input.KeyPressed("left shift"), engine::Time::DeltaTime());
 }
 
 // Without a character controller of its own the walker moves its object straight.

@@ -142,8 +142,9 @@ int FingerHeld() {
     constexpr int kCount = 600;
     const Cost none = Frames(kCount, "no finger");
     std::string whyNot;
-    const int finger = engine::Finger::NewId();
-    if (!engine::Finger::Press(*brake, finger, &whyNot)) {
+    auto& fingers = world.Part<engine::Finger>();
+    const int finger = fingers.NewId();
+    if (!fingers.Press(*brake, finger, &whyNot)) {
         std::fprintf(stderr, "level_headless: cannot press the brake: %s\n", whyNot.c_str());
         return 1;
     }

@@ -5,39 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 
 #include "Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 
 namespace engine {
 namespace {
-
-struct State {
-    std::map<SDL_JoystickID, SDL_GameController*> open;
-    int connected = 0;
-    bool claimed = false;        // claimed during the frame that just ran
-    bool claimedBefore = false;  // what the cursor step last saw
-    bool fingerDown = false;
-    bool cursorHidden = false;  // put away by the focus keys until the stick moves again
-    glm::vec2 screen{1280.0f, 720.0f};
-    glm::vec2 cursor{640.0f, 360.0f};
-    glm::vec2 stick{0.0f};
-    bool started = false;
-};
-
-State& S() {
-    static State state;
-    return state;
-}
-
-OncePerWorld& System() {
-    static OncePerWorld system;
-    return system;
-}
 
 float Shape(float v) {
     if (std::isnan(v)) return 0.0f;
@@ -45,30 +20,6 @@ float Shape(float v) {
     float a = std::abs(v);
     if (a < Gamepad::kDeadZone) return 0.0f;
     return std::copysign((a - Gamepad::kDeadZone) / (1.0f - Gamepad::kDeadZone), v);
-}
-
-void ReleaseFinger() {
-    State& s = S();
-    if (!s.fingerDown) return;
-    s.fingerDown = false;
-    Input::PointerUp(Gamepad::kCursorFinger, s.cursor);
-}
-
-// Before input is taken: the cursor moves with the left stick unless the game drove with it.
-void CursorStep() {
-    State& s = S();
-    bool claimed = s.claimed;
-    s.claimed = false;
-    s.claimedBefore = claimed;
-    if (claimed || s.connected == 0) {
-        ReleaseFinger();
-        return;
-    }
-    if (s.stick == glm::vec2(0.0f)) return;
-    s.cursorHidden = false;
-    float step = Gamepad::kCursorSpeed * s.screen.y * Time::RealFrameSeconds();
-    s.cursor = glm::clamp(s.cursor + s.stick * step, glm::vec2(0.0f), s.screen);
-    if (s.fingerDown) Input::PointerMove(Gamepad::kCursorFinger, s.cursor);
 }
 
 const char* ButtonName(Uint8 button) {
@@ -91,40 +42,59 @@ const char* ButtonName(Uint8 button) {
 
 }  // namespace
 
-void Gamepad::EnsureInstalled() {
-    if (System().Installed()) return;
-    glm::vec2 screen = S().screen;
-    std::map<SDL_JoystickID, SDL_GameController*> open = std::move(S().open);
-    bool started = S().started;
-    S() = State{};
-    S().screen = screen;
-    S().cursor = screen * 0.5f;
-    S().open = std::move(open);
-    S().connected = static_cast<int>(S().open.size());
-    S().started = started;
-    System().Install(FrameStage::HostMessages, CursorStep);
+Gamepad::Gamepad(World& world)
+    : world_(world),
+      input_(world.Part<Input>()),
+      system_(world.AddSystem(FrameStage::HostMessages, [this] { CursorStep(); })) {}
+
+Gamepad::~Gamepad() {
+    // The world drops its systems before its parts; this covers a part dropped on its own.
+    world_.RemoveSystem(system_);
+    Close();
+}
+
+void Gamepad::ReleaseFinger() {
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    input_.PointerUp(kCursorFinger, cursor_);
+}
+
+// Before input is taken: the cursor moves with the left stick unless the game drove with it.
+void Gamepad::CursorStep() {
+    bool claimed = claimed_;
+    claimed_ = false;
+    claimedBefore_ = claimed;
+    if (claimed || connected_ == 0) {
+        ReleaseFinger();
+        return;
+    }
+    if (stick_ == glm::vec2(0.0f)) return;
+    cursorHidden_ = false;
+    cursorMoved_ = true;
+    float step = kCursorSpeed * screen_.y * Time::RealFrameSeconds();
+    cursor_ = glm::clamp(cursor_ + stick_ * step, glm::vec2(0.0f), screen_);
+    if (fingerDown_) input_.PointerMove(kCursorFinger, cursor_);
 }
 
 bool Gamepad::Open() {
-    if (S().started) return true;
+    if (started_) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("no game controllers: ") + SDL_GetError());
         return false;
     }
-    S().started = true;
+    started_ = true;
     return true;  // controllers already plugged in arrive as device-added events
 }
 
 void Gamepad::Close() {
-    for (auto& [id, pad] : S().open) SDL_GameControllerClose(pad);
-    S().open.clear();
-    S().connected = 0;
-    if (S().started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    S().started = false;
+    for (auto& [id, pad] : open_) SDL_GameControllerClose(pad);
+    open_.clear();
+    connected_ = 0;
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    started_ = false;
 }
 
 void Gamepad::HandleEvent(const SDL_Event& e) {
-    EnsureInstalled();
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
             SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
@@ -133,19 +103,19 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
                 return;
             }
             SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-            if (S().open.contains(id)) return;
-            S().open[id] = pad;
+            if (open_.contains(id)) return;
+            open_[id] = pad;
             const char* name = SDL_GameControllerName(pad);
             Connected(name ? name : "game controller", true);
             return;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = S().open.find(e.cdevice.which);
-            if (it == S().open.end()) return;
+            auto it = open_.find(e.cdevice.which);
+            if (it == open_.end()) return;
             const char* name = SDL_GameControllerName(it->second);
             std::string label = name ? name : "game controller";
             SDL_GameControllerClose(it->second);
-            S().open.erase(it);
+            open_.erase(it);
             Connected(label, false);
             return;
         }
@@ -172,67 +142,54 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
 }
 
 void Gamepad::Axis(const std::string& name, float value) {
-    EnsureInstalled();
     float v = Shape(value);
-    Input::SetAxis(name, "gamepad", v);
-    if (name == "PadLeftX") S().stick.x = v;
-    if (name == "PadLeftY") S().stick.y = v;
+    input_.SetAxis(name, "gamepad", v);
+    if (name == "PadLeftX") stick_.x = v;
+    if (name == "PadLeftY") stick_.y = v;
 }
 
 void Gamepad::Button(const std::string& name, bool down) {
-    EnsureInstalled();
-    State& s = S();
     if (down) {
-        Input::KeyDown("pad " + name);
+        input_.KeyDown("pad " + name);
     } else {
-        Input::KeyUp("pad " + name);
+        input_.KeyUp("pad " + name);
     }
     // In cursor mode the A button is also a finger at the cursor.
     if (name != "a" || !CursorShown()) return;
-    if (down && !s.fingerDown) {
-        s.fingerDown = true;
-        Input::PointerDown(kCursorFinger, s.cursor);
+    if (down && !fingerDown_) {
+        fingerDown_ = true;
+        input_.PointerDown(kCursorFinger, cursor_);
     } else if (!down) {
         ReleaseFinger();
     }
 }
 
 void Gamepad::Connected(const std::string& name, bool connected) {
-    EnsureInstalled();
-    State& s = S();
-    s.connected = std::max(0, s.connected + (connected ? 1 : -1));
+    connected_ = std::max(0, connected_ + (connected ? 1 : -1));
     Log::Info(std::string(connected ? "game controller connected: " : "game controller gone: ") + name);
-    if (s.connected > 0) return;
+    if (connected_ > 0) return;
     // Nothing may stay held by a controller that is gone.
     ReleaseFinger();
     for (const char* axis : {"PadLeftX", "PadLeftY", "PadRightX", "PadRightY", "PadTriggerL", "PadTriggerR"}) {
         Axis(axis, 0.0f);
     }
     for (const char* b : {"a", "b", "x", "y", "start", "back", "lb", "rb", "up", "down", "left", "right"}) {
-        Input::KeyUp(std::string("pad ") + b);
+        input_.KeyUp(std::string("pad ") + b);
     }
 }
 
-bool Gamepad::IsConnected() { return S().connected > 0; }
-
-void Gamepad::ClaimSticks() {
-    EnsureInstalled();
-    S().claimed = true;
-}
-
-bool Gamepad::CursorShown() { return S().connected > 0 && !S().claimedBefore && !S().cursorHidden; }
+bool Gamepad::CursorShown() const { return connected_ > 0 && !claimedBefore_ && !cursorHidden_; }
 
 void Gamepad::HideCursor() {
-    EnsureInstalled();
     ReleaseFinger();
-    S().cursorHidden = true;
+    cursorHidden_ = true;
 }
-glm::vec2 Gamepad::CursorPosition() { return S().cursor; }
 
 void Gamepad::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0) return;
-    S().screen = pixels;
-    S().cursor = glm::clamp(S().cursor, glm::vec2(0.0f), pixels);
+    screen_ = pixels;
+    // Until the stick first moves it, the cursor waits in the middle of the screen.
+    cursor_ = cursorMoved_ ? glm::clamp(cursor_, glm::vec2(0.0f), pixels) : pixels * 0.5f;
 }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 // Keys, axes and touches, as read by the game during a frame. Events fed by the window
 // code, replays and tests are queued and taken at the input step of the next frame.
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -30,41 +35,66 @@ class Input {
 public:
     static constexpr int kMouseFinger = -1;
 
+    // A part of the world: its input step runs in the world's input stage.
+    explicit Input(World& world);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
     // Key names are plain lower-case words: "a", "space", "left", "f9", "escape", "tab".
-    static bool KeyHeld(std::string_view name);      // held
-    static bool KeyPressed(std::string_view name);  // went down this frame
-    static bool KeyReleased(std::string_view name);    // went up this frame
+    bool KeyHeld(std::string_view name) const;      // held
+    bool KeyPressed(std::string_view name) const;   // went down this frame
+    bool KeyReleased(std::string_view name) const;  // went up this frame
     // Every key that went down (up) this frame, by name in name order (a recorder's view).
-    static std::vector<std::string> KeysPressed();
-    static std::vector<std::string> KeysReleased();
+    std::vector<std::string> KeysPressed() const;
+    std::vector<std::string> KeysReleased() const;
 
     // "Horizontal" (left/a −1, right/d +1) and "Vertical" (down/s −1, up/w +1) come from the
     // keys. Every axis is the sum of what its sources last set (an on-screen stick, the
     // keyboard, a gamepad, a script), clamped to −1..1, so one source letting go leaves the
     // others' values standing.
-    static float Axis(std::string_view name);
-    static void SetAxis(const std::string& name, float value);  // the source "script"
-    static void SetAxis(const std::string& name, const std::string& source, float value);
+    float Axis(std::string_view name) const;
+    void SetAxis(const std::string& name, float value);  // the source "script"
+    void SetAxis(const std::string& name, const std::string& source, float value);
     // The axes any source has set, by name (for the help and the gamepad's feed).
-    static std::vector<std::string> AxisNames();
+    std::vector<std::string> AxisNames() const;
 
     // Fingers that are down, or went up this frame (phase Ended), in the order they went down.
-    static const std::vector<Touch>& Touches();
-    static int TouchCount();
+    const std::vector<Touch>& Touches() const { return touches_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
 
     // The feed. Takes effect at the next frame's input step.
-    static void KeyDown(std::string_view name);
-    static void KeyUp(std::string_view name);
-    static void PointerDown(int fingerId, glm::vec2 position);
-    static void PointerMove(int fingerId, glm::vec2 position);
-    static void PointerUp(int fingerId, glm::vec2 position);
+    void KeyDown(std::string_view name);
+    void KeyUp(std::string_view name);
+    void PointerDown(int fingerId, glm::vec2 position);
+    void PointerMove(int fingerId, glm::vec2 position);
+    void PointerUp(int fingerId, glm::vec2 position);
 
     // The pointer changes taken at this frame's input step, in order (the UI dispatches them).
-    static const std::vector<PointerChange>& PointerChangesThisFrame();
+    const std::vector<PointerChange>& PointerChangesThisFrame() const { return changes_; }
 
-    // Hooks the input step into the frame; called by every operation above, so a world reset
-    // (which drops systems) also starts input afresh.
-    static void EnsureInstalled();
+private:
+    struct Event {
+        enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+        Kind kind;
+        std::string key;
+        int fingerId = 0;
+        glm::vec2 position{0.0f};
+    };
+    void Step();
+    Touch* FindTouch(int fingerId);
+    float KeyAxis(std::string_view name) const;
+
+    World& world_;
+    World::SystemId system_;
+    std::set<std::string, std::less<>> held_;
+    std::set<std::string, std::less<>> down_;
+    std::set<std::string, std::less<>> up_;
+    // axis name → source → value
+    std::map<std::string, std::map<std::string, float>, std::less<>> axes_;
+    std::vector<Touch> touches_;
+    std::vector<PointerChange> changes_;
+    std::vector<Event> queue_;
 };
 
 }  // namespace engine

@@ -58,12 +58,13 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
-std::vector<std::string> GameWindow::HelpLines() {
-    std::vector<std::string> lines = {KeyHelp::Shown("Keys (F1 closes this)")};
-    for (const std::string& line : KeyHelp::Lines()) lines.push_back(KeyHelp::Shown(line));
+std::vector<std::string> GameWindow::HelpLines(World& world) {
+    const auto& help = world.Part<KeyHelp>();
+    std::vector<std::string> lines = {help.Shown("Keys (F1 closes this)")};
+    for (const std::string& line : help.Lines()) lines.push_back(help.Shown(line));
     for (const char* own : {"Mouse   touch the on-screen buttons", "Tab, arrows, Enter   move to a button and press it",
                             "Esc   back, pause", "F9   screenshot", "F11   full screen"}) {
-        lines.push_back(KeyHelp::Shown(own));
+        lines.push_back(help.Shown(own));
     }
     return lines;
 }
@@ -87,11 +88,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
     g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
-    UserInterface::SetScreenSize(glm::vec2(g->window_->DrawableSize()));
-    Gamepad::Open();
+    g->world_ = &World::Get();
+    g->world_->Part<UserInterface>().SetScreenSize(glm::vec2(g->window_->DrawableSize()));
+    g->world_->Part<Gamepad>().Open();
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
     GameWindow* self = g.get();
-    g->drawSystem_ = World::Get().AddSystem(FrameStage::Draw, [self] { self->Draw(); });
+    g->drawSystem_ = g->world_->AddSystem(FrameStage::Draw, [self] { self->Draw(); });
     // Not removed when the window goes: at exit the scenes' list may be gone before it.
     g->alive_ = std::make_shared<GameWindow*>(self);
     Scenes::AddLoadedListener([alive = std::weak_ptr<GameWindow*>(g->alive_)](const SceneInfo&) {
@@ -101,8 +103,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
 }
 
 GameWindow::~GameWindow() {
-    World::Get().RemoveSystem(drawSystem_);
-    Gamepad::Close();
+    world_->RemoveSystem(drawSystem_);
+    if (Gamepad* pad = world_->PartIfMade<Gamepad>()) pad->Close();
     // GL objects go before the context that owns them.
     ui_.reset();
     text_.reset();
@@ -122,21 +124,22 @@ void GameWindow::HandleKey(const std::string& name, bool down, bool repeat) {
     if (down) {
         if (name == "f11") window_->ToggleFullscreen();
         keysHeld_.insert(name);
-        Input::KeyDown(name);
+        world_->Part<Input>().KeyDown(name);
     } else if (keysHeld_.erase(name) > 0) {
-        Input::KeyUp(name);
+        world_->Part<Input>().KeyUp(name);
     }
 }
 
 void GameWindow::ReleaseEverything() {
     // A window that loses focus never hears the releases; let go of what was held.
-    for (const auto& k : keysHeld_) Input::KeyUp(k);
+    auto& input = world_->Part<Input>();
+    for (const auto& k : keysHeld_) input.KeyUp(k);
     keysHeld_.clear();
     if (mouseDown_) {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        Input::PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(x), static_cast<float>(y)));
+        input.PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(x), static_cast<float>(y)));
         mouseDown_ = false;
     }
 }
@@ -172,8 +175,10 @@ void GameWindow::PollEvents() {
     if (Application::Hidden()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
-    UserInterface::SetScreenSize(drawable);
-    Gamepad::SetScreenSize(drawable);
+    auto& input = world_->Part<Input>();
+    auto& pad = world_->Part<Gamepad>();
+    world_->Part<UserInterface>().SetScreenSize(drawable);
+    pad.SetScreenSize(drawable);
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -197,18 +202,18 @@ void GameWindow::PollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     mouseDown_ = true;
-                    Input::PointerDown(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    input.PointerDown(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
                     mouseDown_ = false;
-                    Input::PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    input.PointerUp(Input::kMouseFinger, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    Input::PointerMove(Input::kMouseFinger, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    input.PointerMove(Input::kMouseFinger, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -220,21 +225,21 @@ void GameWindow::PollEvents() {
                 if (e.type == SDL_FINGERDOWN) {
                     if (fingers_.empty()) nextFinger_ = 0;
                     fingers_[id] = nextFinger_++;
-                    Input::PointerDown(fingers_[id], at);
+                    input.PointerDown(fingers_[id], at);
                     break;
                 }
                 auto it = fingers_.find(id);
                 if (it == fingers_.end()) break;
                 if (e.type == SDL_FINGERMOTION) {
-                    Input::PointerMove(it->second, at);
+                    input.PointerMove(it->second, at);
                 } else {
-                    Input::PointerUp(it->second, at);
+                    input.PointerUp(it->second, at);
                     fingers_.erase(it);
                 }
                 break;
             }
             default:
-                Gamepad::HandleEvent(e);
+                pad.HandleEvent(e);
                 break;
         }
     }
@@ -243,7 +248,7 @@ void GameWindow::PollEvents() {
 void GameWindow::DrawHelp() {
     const int size = 20;
     int line = text_->LineHeight(size);
-    const auto lines = HelpLines();
+    const auto lines = HelpLines(*world_);
     float width = 0;
     std::vector<const GlTexture*> textures;
     for (const auto& l : lines) {
@@ -268,7 +273,7 @@ void GameWindow::DrawHelp() {
 
 // A frame round the button the keys would press, outside its edge so its caption stays clear.
 void GameWindow::DrawFocus() {
-    auto corners = ButtonKeys::FocusedCorners();
+    auto corners = world_->Part<ButtonKeys>().FocusedCorners();
     if (!corners) return;
     glm::vec2 lo = (*corners)[0], hi = (*corners)[0];
     for (glm::vec2 c : *corners) {
@@ -297,8 +302,9 @@ void GameWindow::SetQuality(DrawQuality quality) {
 
 void GameWindow::Draw() {
     // Taken from the input layer, so a replayed key works as a pressed one does.
-    if (Input::KeyPressed("f1")) helpShown_ = !helpShown_;
-    if (Input::KeyPressed("f9")) screenshotAsked_ = true;
+    const auto& input = world_->Part<Input>();
+    if (input.KeyPressed("f1")) helpShown_ = !helpShown_;
+    if (input.KeyPressed("f9")) screenshotAsked_ = true;
     if (Application::Hidden()) return;
     glm::ivec2 size = window_->DrawableSize();
     const auto drawn = std::chrono::steady_clock::now();
@@ -320,9 +326,9 @@ void GameWindow::Draw() {
     DrawFocus();
     if (helpShown_) DrawHelp();
     DrawToast();
-    if (Gamepad::CursorShown()) {
+    if (const auto& pad = world_->Part<Gamepad>(); pad.CursorShown()) {
         // The gamepad's finger: a ring where "A" would touch.
-        glm::vec2 at = Gamepad::CursorPosition();
+        glm::vec2 at = pad.CursorPosition();
         float y = static_cast<float>(size.y) - at.y;
         renderer_->DrawRect({at.x - 11, y - 11, 22, 22}, {0, 0, 0, 0.7f});
         renderer_->DrawRect({at.x - 7, y - 7, 14, 14}, {1.0f, 0.85f, 0.2f, 0.95f});
@@ -362,7 +368,8 @@ std::string GameWindow::SaveScreenshot() {
     std::string path = folder.empty() || ec ? std::string() : NextScreenshotPath(folder);
     bool saved = !path.empty() && SaveScreenshot(path);
     if (!saved) Log::Warning("screenshot not saved: " + (folder.empty() ? "no home folder" : "cannot write in " + folder));
-    toast_ = saved ? KeyHelp::Shown("Screenshot saved:") + " " + path : KeyHelp::Shown("The screenshot could not be saved");
+    const auto& help = world_->Part<KeyHelp>();
+    toast_ = saved ? help.Shown("Screenshot saved:") + " " + path : help.Shown("The screenshot could not be saved");
     toastUntil_ = Time::RealTime() + 4.0;
     return saved ? path : std::string();
 }

@@ -73,9 +73,9 @@ public:
 
     bool HelpShown() const { return helpShown_; }
     void SetHelpShown(bool on) { helpShown_ = on; }
-    // The overlay's lines: what responds now (`KeyHelp`) and the window's own keys, in the
-    // language the game gives (`KeyHelp::SetTranslation`).
-    static std::vector<std::string> HelpLines();
+    // The overlay's lines: what responds now in the world (its `KeyHelp`) and the window's own
+    // keys, in the language the game gives (`KeyHelp::SetTranslation`).
+    static std::vector<std::string> HelpLines(World& world);
 
     Window& window() { return *window_; }
     Renderer& renderer() { return *renderer_; }
@@ -96,6 +96,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiDrawer> ui_;
+    World* world_ = nullptr;  // the world whose input the window feeds and whose frame it draws
     World::SystemId drawSystem_ = 0;
     std::shared_ptr<GameWindow*> alive_;  // what the scene listener calls, while the window lives
     ResolutionScale resolution_;

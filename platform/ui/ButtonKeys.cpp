@@ -12,7 +12,6 @@
 #include "Graphic.h"
 #include "UiRect.h"
 #include "UserInterface.h"
-#include "platform/core/OncePerWorld.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
@@ -22,24 +21,6 @@
 namespace engine {
 namespace {
 
-struct State {
-    Ref<SceneObject> focused;
-    bool shown = false;
-    bool claimed = false;        // claimed during the frame that just ran
-    bool backUnanswered = false;
-    std::string scene;  // the scene the focus belongs to
-};
-
-State& S() {
-    static State state;
-    return state;
-}
-
-OncePerWorld& System() {
-    static OncePerWorld system;
-    return system;
-}
-
 struct Reachable {
     Button* button;
     glm::vec2 centre;
@@ -47,11 +28,11 @@ struct Reachable {
 };
 
 // Every button a finger could press now, at the place it would land.
-std::vector<Reachable> ReachableButtons() {
+std::vector<Reachable> ReachableButtons(const World& world, const Finger& finger) {
     std::vector<Reachable> out;
-    for (Button* b : World::Get().FindAllComponents<Button>()) {
+    for (Button* b : world.FindAllComponents<Button>()) {
         if (!b->IsInteractable()) continue;
-        if (auto spot = Finger::Spot(b->sceneObject())) out.push_back({b, *spot, UiRect::SpaceOf(b->sceneObject())});
+        if (auto spot = finger.Spot(b->sceneObject())) out.push_back({b, *spot, UiRect::SpaceOf(b->sceneObject())});
     }
     return out;
 }
@@ -132,42 +113,15 @@ const Reachable* Toward(const std::vector<Reachable>& list, const Reachable& fro
     return best;
 }
 
-bool ShiftHeld() { return Input::KeyHeld("left shift") || Input::KeyHeld("right shift"); }
-
-void Move(int step, std::optional<glm::vec2> direction) {
-    State& s = S();
-    auto list = InReadingOrder(ReachableButtons());
-    if (list.empty()) {
-        s.focused.Reset();
-        return;
-    }
-    long at = IndexOf(list, s.focused.Get());
-    Gamepad::HideCursor();
-    // The first key only shows the focus where it stands, or on the first button.
-    if (!s.shown || at < 0) {
-        s.shown = true;
-        if (at < 0) s.focused = Ref<SceneObject>(&list.front().button->sceneObject());
-        return;
-    }
-    if (direction) {
-        if (const Reachable* next = Toward(list, list[static_cast<size_t>(at)], *direction)) {
-            s.focused = Ref<SceneObject>(&next->button->sceneObject());
-        }
-        return;
-    }
-    long n = static_cast<long>(list.size());
-    s.focused = Ref<SceneObject>(&list[static_cast<size_t>(((at + step) % n + n) % n)].button->sceneObject());
-}
-
 // The topmost reachable button of those marked for a key, by drawing order.
-Button* TopmostMarked(bool Button::*mark) {
+Button* TopmostMarked(const std::vector<Reachable>& reachable, const UserInterface& ui, bool Button::*mark) {
     std::vector<Reachable> marked;
-    for (const Reachable& r : ReachableButtons()) {
+    for (const Reachable& r : reachable) {
         if (r.button->*mark) marked.push_back(r);
     }
     if (marked.empty()) return nullptr;
     std::map<const SceneObject*, size_t> drawn;
-    auto list = UserInterface::DrawList();
+    auto list = ui.DrawList();
     for (size_t i = 0; i < list.size(); ++i) drawn[&list[i].graphic->sceneObject()] = i;
     auto place = [&](const Reachable& r) {
         size_t last = 0;
@@ -185,41 +139,77 @@ Button* TopmostMarked(bool Button::*mark) {
     return top->button;
 }
 
-void Press(Button& button) { Finger::Tap(button.sceneObject(), Finger::NewId()); }
+}  // namespace
 
-bool AnyPressed(std::initializer_list<const char*> keys) {
-    return std::any_of(keys.begin(), keys.end(), [](const char* k) { return Input::KeyPressed(k); });
+ButtonKeys::ButtonKeys(World& world)
+    : world_(world),
+      ui_(world.Part<UserInterface>()),  // made first, so the pointer dispatch runs before the keys
+      input_(world.Part<Input>()),
+      finger_(world.Part<Finger>()),
+      system_(world.AddSystem(FrameStage::Input, [this] { Step(); })) {}
+
+// The world drops its systems before its parts; this covers a part dropped on its own.
+ButtonKeys::~ButtonKeys() { world_.RemoveSystem(system_); }
+
+void ButtonKeys::Move(int step, std::optional<glm::vec2> direction) {
+    auto list = InReadingOrder(ReachableButtons(world_, finger_));
+    if (list.empty()) {
+        focused_.Reset();
+        return;
+    }
+    long at = IndexOf(list, focused_.Get());
+    world_.Part<Gamepad>().HideCursor();
+    // The first key only shows the focus where it stands, or on the first button.
+    if (!shown_ || at < 0) {
+        shown_ = true;
+        if (at < 0) focused_ = Ref<SceneObject>(&list.front().button->sceneObject());
+        return;
+    }
+    if (direction) {
+        if (const Reachable* next = Toward(list, list[static_cast<size_t>(at)], *direction)) {
+            focused_ = Ref<SceneObject>(&next->button->sceneObject());
+        }
+        return;
+    }
+    long n = static_cast<long>(list.size());
+    focused_ = Ref<SceneObject>(&list[static_cast<size_t>(((at + step) % n + n) % n)].button->sceneObject());
 }
 
-void Step() {
-    State& s = S();
-    const bool claimed = s.claimed;
-    s.claimed = false;
-    s.backUnanswered = false;
+void ButtonKeys::Press(Button& button) { finger_.Tap(button.sceneObject(), finger_.NewId()); }
+
+bool ButtonKeys::AnyPressed(std::initializer_list<const char*> keys) const {
+    return std::any_of(keys.begin(), keys.end(), [this](const char* k) { return input_.KeyPressed(k); });
+}
+
+void ButtonKeys::Step() {
+    const bool claimed = claimed_;
+    claimed_ = false;
+    backUnanswered_ = false;
     // A new scene starts without a focus: the next key shows it on its first button, not on
     // whatever the screens in between left it on.
-    if (Scenes::Active().name != s.scene) {
-        s.scene = Scenes::Active().name;
-        s.shown = false;
-        s.focused.Reset();
+    if (Scenes::Active().name != scene_) {
+        scene_ = Scenes::Active().name;
+        shown_ = false;
+        focused_.Reset();
     }
 
     if (AnyPressed({"escape", "ac back", "pad b"})) {
-        if (Button* back = TopmostMarked(&Button::backKey)) {
+        if (Button* back = TopmostMarked(ReachableButtons(world_, finger_), ui_, &Button::backKey)) {
             Press(*back);
         } else {
-            s.backUnanswered = true;
+            backUnanswered_ = true;
         }
     }
     if (AnyPressed({"pad start"})) {
-        if (Button* start = TopmostMarked(&Button::startKey)) Press(*start);
+        if (Button* start = TopmostMarked(ReachableButtons(world_, finger_), ui_, &Button::startKey)) Press(*start);
     }
 
-    for (const PointerChange& change : Input::PointerChangesThisFrame()) {
-        if (change.fingerId == Input::kMouseFinger) s.shown = false;
+    for (const PointerChange& change : input_.PointerChangesThisFrame()) {
+        if (change.fingerId == Input::kMouseFinger) shown_ = false;
     }
-    if (Gamepad::CursorShown()) s.shown = false;
-    if (Input::KeyPressed("tab")) Move(ShiftHeld() ? -1 : 1, std::nullopt);
+    // Asked without making the gamepad: a world that never had one shows no cursor.
+    if (const Gamepad* pad = world_.PartIfMade<Gamepad>(); pad && pad->CursorShown()) shown_ = false;
+    if (input_.KeyPressed("tab")) Move(input_.KeyHeld("left shift") || input_.KeyHeld("right shift") ? -1 : 1, std::nullopt);
     // While the keys drive a machine, the arrows, Space and the pad are its own; Tab and Enter
     // still reach a notice that comes up over the level.
     if (!claimed) {
@@ -227,17 +217,17 @@ void Step() {
             {"up", {0, 1}},     {"down", {0, -1}},     {"left", {-1, 0}},     {"right", {1, 0}},
             {"pad up", {0, 1}}, {"pad down", {0, -1}}, {"pad left", {-1, 0}}, {"pad right", {1, 0}}};
         for (const auto& [key, direction] : ways) {
-            if (Input::KeyPressed(key)) Move(0, direction);
+            if (input_.KeyPressed(key)) Move(0, direction);
         }
     }
-    if (!s.shown) return;
+    if (!shown_) return;
     // A focused button that a new panel covered, or that went away: the focus starts again
     // from the first button now on the screen.
-    SceneObject* focused = s.focused.Get();
-    if (!focused || !Finger::Spot(*focused)) {
-        auto list = InReadingOrder(ReachableButtons());
-        s.focused = list.empty() ? Ref<SceneObject>() : Ref<SceneObject>(&list.front().button->sceneObject());
-        focused = s.focused.Get();
+    SceneObject* focused = focused_.Get();
+    if (!focused || !finger_.Spot(*focused)) {
+        auto list = InReadingOrder(ReachableButtons(world_, finger_));
+        focused_ = list.empty() ? Ref<SceneObject>() : Ref<SceneObject>(&list.front().button->sceneObject());
+        focused = focused_.Get();
     }
     const bool pressed = claimed ? AnyPressed({"return", "keypad enter"})
                                  : AnyPressed({"return", "keypad enter", "space", "pad a"});
@@ -246,34 +236,10 @@ void Step() {
     }
 }
 
-}  // namespace
-
-void ButtonKeys::EnsureInstalled() {
-    if (System().Installed()) return;
-    UserInterface::EnsureInstalled();  // the pointer dispatch runs first
-    S() = State{};
-    System().Install(FrameStage::Input, Step);
-}
-
-void ButtonKeys::ClaimKeys() {
-    EnsureInstalled();
-    S().claimed = true;
-}
-
-SceneObject* ButtonKeys::Focused() {
-    EnsureInstalled();
-    return S().shown ? S().focused.Get() : nullptr;
-}
-
-std::optional<std::array<glm::vec2, 4>> ButtonKeys::FocusedCorners() {
+std::optional<std::array<glm::vec2, 4>> ButtonKeys::FocusedCorners() const {
     SceneObject* focused = Focused();
     if (!focused) return std::nullopt;
     return UiRect::SpaceOf(*focused).Corners();
-}
-
-bool ButtonKeys::BackUnanswered() {
-    EnsureInstalled();
-    return S().backUnanswered;
 }
 
 }  // namespace engine

@@ -12,30 +12,58 @@
 // Game code that reads these keys for itself (a machine driven from the keyboard) claims them
 // for the frame; the focus then stands aside and Enter and Space do nothing here.
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/core/World.h"
+
 namespace engine {
 
+class Button;
+class Finger;
+class Input;
 class SceneObject;
+class UserInterface;
 
+// A part of the world; its key step runs in the input stage, after the pointer dispatch.
 class ButtonKeys {
 public:
+    explicit ButtonKeys(World& world);
+    ~ButtonKeys();
+    ButtonKeys(const ButtonKeys&) = delete;
+    ButtonKeys& operator=(const ButtonKeys&) = delete;
+
     // Call every frame in which the keys drive something else (taken at the next input step).
-    static void ClaimKeys();
+    void ClaimKeys() { claimed_ = true; }
 
     // The focused button while the focus shows, else null.
-    static SceneObject* Focused();
+    SceneObject* Focused() const { return shown_ ? focused_.Get() : nullptr; }
     // Its rectangle's corners on the screen (bottom-left, top-left, top-right, bottom-right).
-    static std::optional<std::array<glm::vec2, 4>> FocusedCorners();
+    std::optional<std::array<glm::vec2, 4>> FocusedCorners() const;
 
     // True in a frame whose Back press found no button to press (the game may answer it
     // itself, as the main menu does with its exit prompt).
-    static bool BackUnanswered();
+    bool BackUnanswered() const { return backUnanswered_; }
 
-    // Hooks the key step into the frame, after the pointer dispatch.
-    static void EnsureInstalled();
+private:
+    void Step();
+    void Move(int step, std::optional<glm::vec2> direction);
+    void Press(Button& button);
+    bool AnyPressed(std::initializer_list<const char*> keys) const;
+
+    World& world_;
+    UserInterface& ui_;
+    Input& input_;
+    Finger& finger_;
+    World::SystemId system_;
+    Ref<SceneObject> focused_;
+    bool shown_ = false;
+    bool claimed_ = false;  // claimed during the frame that just ran
+    bool backUnanswered_ = false;
+    std::string scene_;  // the scene the focus belongs to
 };
 
 }  // namespace engine

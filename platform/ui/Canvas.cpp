@@ -5,11 +5,12 @@
 
 #include "ButtonKeys.h"
 #include "UserInterface.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
 float Canvas::ScaleFactor() const {
-    glm::vec2 screen = UserInterface::ScreenSize();
+    glm::vec2 screen = world().Part<UserInterface>().ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
     // Blended in log space, so a screen twice as wide and half as high scales by 1 at match 0.5.
     float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -19,7 +20,7 @@ float Canvas::ScaleFactor() const {
 }
 
 RectSpace Canvas::Space() const {
-    glm::vec2 screen = UserInterface::ScreenSize();
+    glm::vec2 screen = world().Part<UserInterface>().ScreenSize();
     float scale = ScaleFactor();
     RectSpace s;
     s.toScreen = glm::mat3(scale, 0, 0, 0, scale, 0, screen.x / 2, screen.y / 2, 1);
@@ -30,8 +31,8 @@ RectSpace Canvas::Space() const {
 }
 
 void Canvas::OnEnable() {
-    UserInterface::EnsureInstalled();
-    ButtonKeys::EnsureInstalled();
+    // The pointer dispatch and the keys that work the buttons, made with the world's first canvas.
+    world().Part<ButtonKeys>();
 }
 
 }  // namespace engine

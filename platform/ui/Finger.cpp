@@ -1,21 +1,14 @@
 #include "Finger.h"
 
-#include <map>
-
 #include "UiRect.h"
 #include "UserInterface.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace engine {
 
 namespace {
-
-// Where each scripted finger went down, so it is lifted at the same place.
-std::map<int, glm::vec2>& Down() {
-    static std::map<int, glm::vec2> down;
-    return down;
-}
 
 bool Within(const SceneObject* hit, const SceneObject& control) {
     for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) {
@@ -26,12 +19,9 @@ bool Within(const SceneObject* hit, const SceneObject& control) {
 
 }  // namespace
 
-int Finger::NewId() {
-    static int next = 1000;
-    return next++;
-}
+Finger::Finger(World& world) : ui_(world.Part<UserInterface>()), input_(world.Part<Input>()) {}
 
-std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* whyNot, glm::vec2 at) {
+std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* whyNot, glm::vec2 at) const {
     auto fail = [&](const std::string& reason) -> std::optional<glm::vec2> {
         if (whyNot) *whyNot = reason;
         return std::nullopt;
@@ -44,9 +34,9 @@ std::optional<glm::vec2> Finger::Spot(const SceneObject& control, std::string* w
         return fail("it has no size on the screen");
     }
     glm::vec2 point = DrawnAt(control, at);
-    glm::vec2 screen = UserInterface::ScreenSize();
+    glm::vec2 screen = ui_.ScreenSize();
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return fail("it is off the screen");
-    SceneObject* hit = UserInterface::Raycast(point);
+    SceneObject* hit = ui_.Raycast(point);
     if (!Within(hit, control)) {
         return fail(hit ? "it is covered by " + hit->name : "nothing there catches a touch");
     }
@@ -61,31 +51,31 @@ glm::vec2 Finger::DrawnAt(const SceneObject& control, glm::vec2 at) {
 bool Finger::Tap(const SceneObject& control, int fingerId, std::string* whyNot, glm::vec2 at) {
     auto spot = Spot(control, whyNot, at);
     if (!spot) return false;
-    Input::PointerDown(fingerId, *spot);
-    Input::PointerUp(fingerId, *spot);
+    input_.PointerDown(fingerId, *spot);
+    input_.PointerUp(fingerId, *spot);
     return true;
 }
 
 bool Finger::Press(const SceneObject& control, int fingerId, std::string* whyNot) {
     auto spot = Spot(control, whyNot);
     if (!spot) return false;
-    Input::PointerDown(fingerId, *spot);
-    Down()[fingerId] = *spot;
+    input_.PointerDown(fingerId, *spot);
+    down_[fingerId] = *spot;
     return true;
 }
 
 void Finger::Move(int fingerId, glm::vec2 point) {
-    auto it = Down().find(fingerId);
-    if (it == Down().end()) return;
-    Input::PointerMove(fingerId, point);
+    auto it = down_.find(fingerId);
+    if (it == down_.end()) return;
+    input_.PointerMove(fingerId, point);
     it->second = point;
 }
 
 void Finger::Lift(int fingerId) {
-    auto it = Down().find(fingerId);
-    if (it == Down().end()) return;
-    Input::PointerUp(fingerId, it->second);
-    Down().erase(it);
+    auto it = down_.find(fingerId);
+    if (it == down_.end()) return;
+    input_.PointerUp(fingerId, it->second);
+    down_.erase(it);
 }
 
 }  // namespace engine

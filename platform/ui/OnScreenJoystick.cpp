@@ -32,8 +32,9 @@ void OnScreenJoystick::Publish(glm::vec2 value) {
     // Each stick is a source of its own, so two sticks (or a stick and the keys) on one
     // axis add up instead of overwriting each other.
     std::string source = "stick" + std::to_string(HandleIndex());
-    Input::SetAxis(horizontalAxis, source, value.x);
-    Input::SetAxis(verticalAxis, source, value.y);
+    auto& input = world().Part<Input>();
+    input.SetAxis(horizontalAxis, source, value.x);
+    input.SetAxis(verticalAxis, source, value.y);
     if (UiRect* knob = handle.Get()) {
         RectSpace space = UiRect::SpaceOf(sceneObject());
         knob->offset = value * space.Size() * 0.5f * handleRange;

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "UserInterface.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,9 @@ glm::mat3 Affine(glm::vec2 column0, glm::vec2 column1, glm::vec2 translation) {
     return m;
 }
 
-RectSpace ScreenSpace() {
+RectSpace ScreenSpace(const SceneObject& object) {
     RectSpace s;
-    s.max = UserInterface::ScreenSize();
+    s.max = object.world().Part<UserInterface>().ScreenSize();
     return s;
 }
 
@@ -67,7 +68,7 @@ glm::vec2 UiRect::PivotScreenPosition() const { return Space().ToScreen(glm::vec
 
 void UiRect::SetPivotScreenPosition(glm::vec2 screen) {
     const Transform* parent = transform().Parent();
-    RectSpace parentSpace = parent ? SpaceOf(parent->sceneObject()) : ScreenSpace();
+    RectSpace parentSpace = parent ? SpaceOf(parent->sceneObject()) : ScreenSpace(sceneObject());
     glm::vec2 target, now;
     if (!parentSpace.ToLocal(screen, target) || !parentSpace.ToLocal(PivotScreenPosition(), now)) return;
     offset += target - now;
@@ -75,7 +76,7 @@ void UiRect::SetPivotScreenPosition(glm::vec2 screen) {
 
 RectSpace UiRect::SpaceOf(const SceneObject& object) {
     const Transform* parent = object.transform().Parent();
-    return ChildSpace(parent ? SpaceOf(parent->sceneObject()) : ScreenSpace(), object);
+    return ChildSpace(parent ? SpaceOf(parent->sceneObject()) : ScreenSpace(object), object);
 }
 
 RectSpace UiRect::ChildSpace(const RectSpace& parent, const SceneObject& child) {

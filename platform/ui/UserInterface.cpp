@@ -1,64 +1,18 @@
 #include "UserInterface.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "Canvas.h"
 #include "Graphic.h"
 #include "PointerEvents.h"
 #include "TransparencyGroup.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/OncePerWorld.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace engine {
 namespace {
-
-const glm::vec2 kDefaultScreen{1280.0f, 720.0f};
-
-// What one finger (or the mouse) is over and what took its press.
-struct Finger {
-    std::vector<Ref<SceneObject>> hovered;  // the hit and its parents, innermost first
-    Ref<SceneObject> press;
-    Ref<SceneObject> click;
-    Ref<SceneObject> drag;
-    bool down = false;
-    glm::vec2 pressPosition{0.0f};
-    glm::vec2 last{0.0f};
-};
-
-// What catches hits, topmost first, as the shared list of a frame last found it.
-struct HitList {
-    struct Item {
-        SceneObject* object;
-        RectSpace space;
-    };
-    std::vector<Item> items;
-    bool built = false;
-    long frame = 0;
-    uint64_t worldChanges = 0;
-    uint64_t handlerRuns = 0;
-};
-
-struct State {
-    glm::vec2 screen = kDefaultScreen;
-    std::map<int, Finger> fingers;
-    HitList hits;
-    uint64_t handlerRuns = 0;  // pointer handlers called: each may have changed the screen
-};
-
-State& S() {
-    static State state;
-    return state;
-}
-
-OncePerWorld& System() {
-    static OncePerWorld system;
-    return system;
-}
 
 void Visit(SceneObject& object, const RectSpace& space, float alpha, bool blocks, std::vector<DrawItem>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -108,43 +62,52 @@ SceneObject* FindHandler(SceneObject* hit) {
     return nullptr;
 }
 
+}  // namespace
+
+UserInterface::UserInterface(World& world)
+    : world_(world),
+      input_(world.Part<Input>()),  // made first, so the input step runs before the dispatch
+      system_(world.AddSystem(FrameStage::Input, [this] { Step(); })) {}
+
+// The world drops its systems before its parts; this covers a part dropped on its own.
+UserInterface::~UserInterface() { world_.RemoveSystem(system_); }
+
 template <class H, class Fn>
-void Send(const Ref<SceneObject>& target, Fn fn) {
+void UserInterface::Send(const Ref<SceneObject>& target, Fn fn) {
     if (SceneObject* o = target.Get()) {
         for (H* h : HandlersOn<H>(*o)) {
-            ++S().handlerRuns;
+            ++handlerRuns_;
             fn(*h);
         }
     }
 }
 
-const HitList& FrameHits() {
-    HitList& list = S().hits;
-    const World& world = World::Get();
-    if (list.built && list.frame == Time::FrameCount() && list.worldChanges == world.Changes() &&
-        list.handlerRuns == S().handlerRuns) {
+const UserInterface::HitList& UserInterface::FrameHits() {
+    HitList& list = hits_;
+    if (list.built && list.frame == Time::FrameCount() && list.worldChanges == world_.Changes() &&
+        list.handlerRuns == handlerRuns_) {
         return list;
     }
     list.items.clear();
-    auto drawn = UserInterface::DrawList();
+    auto drawn = DrawList();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         if (it->hittable) list.items.push_back({&it->graphic->sceneObject(), it->space});
     }
     list.built = true;
     list.frame = Time::FrameCount();
-    list.worldChanges = world.Changes();
-    list.handlerRuns = S().handlerRuns;
+    list.worldChanges = world_.Changes();
+    list.handlerRuns = handlerRuns_;
     return list;
 }
 
-void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
+void UserInterface::Hover(PointerState& pointer, SceneObject* hit, const PointerEvent& event) {
     std::vector<Ref<SceneObject>> chain;
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(&t->sceneObject());
     auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& r) {
         return std::find(list.begin(), list.end(), r) != list.end();
     };
-    auto before = std::move(finger.hovered);
-    finger.hovered = chain;
+    auto before = std::move(pointer.hovered);
+    pointer.hovered = chain;
     for (auto& r : before) {
         if (!contains(chain, r)) Send<PointerLeaveHandler>(r, [&](auto& h) { h.OnPointerLeave(event); });
     }
@@ -153,9 +116,9 @@ void Hover(Finger& finger, SceneObject* hit, const PointerEvent& event) {
     }
 }
 
-void Dispatch(const PointerChange& change) {
-    Finger& f = S().fingers[change.fingerId];
-    SceneObject* hit = UserInterface::RaycastThisFrame(change.position);
+void UserInterface::Dispatch(const PointerChange& change) {
+    PointerState& f = pointers_[change.fingerId];
+    SceneObject* hit = RaycastThisFrame(change.position);
     PointerEvent event{change.fingerId, change.position, change.position - f.last, f.pressPosition};
     f.last = change.position;
     switch (change.kind) {
@@ -191,34 +154,17 @@ void Dispatch(const PointerChange& change) {
     }
 }
 
-void Step() {
+void UserInterface::Step() {
     // Copied: a handler may feed new input, which waits for the next frame anyway.
-    auto changes = Input::PointerChangesThisFrame();
+    auto changes = input_.PointerChangesThisFrame();
     for (const PointerChange& c : changes) Dispatch(c);
 }
 
-}  // namespace
+void UserInterface::SetScreenSize(glm::vec2 pixels) { screen_ = glm::max(pixels, glm::vec2(1.0f)); }
 
-void UserInterface::EnsureInstalled() {
-    if (System().Installed()) return;
-    Input::EnsureInstalled();  // so the input step runs first
-    S() = State{};
-    System().Install(FrameStage::Input, Step);
-}
-
-glm::vec2 UserInterface::ScreenSize() {
-    EnsureInstalled();
-    return S().screen;
-}
-
-void UserInterface::SetScreenSize(glm::vec2 pixels) {
-    EnsureInstalled();
-    S().screen = glm::max(pixels, glm::vec2(1.0f));
-}
-
-std::vector<DrawItem> UserInterface::DrawList() {
+std::vector<DrawItem> UserInterface::DrawList() const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : World::Get().FindAllComponents<Canvas>()) {
+    for (Canvas* c : world_.FindAllComponents<Canvas>()) {
         if (c->Enabled() && !UnderAnotherCanvas(c->sceneObject())) canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -235,7 +181,7 @@ std::vector<DrawItem> UserInterface::DrawList() {
     return out;
 }
 
-std::vector<SceneObject*> UserInterface::HitTestAll(glm::vec2 screen) {
+std::vector<SceneObject*> UserInterface::HitTestAll(glm::vec2 screen) const {
     std::vector<SceneObject*> out;
     auto items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -244,7 +190,7 @@ std::vector<SceneObject*> UserInterface::HitTestAll(glm::vec2 screen) {
     return out;
 }
 
-SceneObject* UserInterface::Raycast(glm::vec2 screen) {
+SceneObject* UserInterface::Raycast(glm::vec2 screen) const {
     auto hits = HitTestAll(screen);
     return hits.empty() ? nullptr : hits.front();
 }

@@ -129,8 +129,9 @@ glm::vec3 FollowCamera::Place(const SceneObject& target, const glm::vec3& wanted
 
 void FollowCamera::Orbit(const SceneObject& target) {
     float before = orbit_;
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began && !dragging_ && !UserInterface::Raycast(touch.position)) {
+    auto& input = world().Part<Input>();
+    for (const Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Began && !dragging_ && !world().Part<UserInterface>().Raycast(touch.position)) {
             dragging_ = true;  // on the open screen: the view, not a control
             dragFinger_ = touch.fingerId;
         }
@@ -138,7 +139,7 @@ void FollowCamera::Orbit(const SceneObject& target) {
         orbit_ += touch.deltaPosition.x * orbitPerPixel;
         if (touch.phase == TouchPhase::Ended) dragging_ = false;
     }
-    if (!orbitAxis.empty()) orbit_ += Input::Axis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
+    if (!orbitAxis.empty()) orbit_ += input.Axis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
     orbit_ = std::remainder(orbit_, 360.0f);
 
     float dt = Time::DeltaTime();

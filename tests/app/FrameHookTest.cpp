@@ -18,7 +18,7 @@ TEST_F(FrameHooks, AScriptThatIsGoneFeedsNoMoreKeys) {
     script->Install();
     script.reset();
     StepFrames(20);
-    EXPECT_FALSE(engine::Input::KeyHeld("w"));
+    EXPECT_FALSE(world().Part<engine::Input>().KeyHeld("w"));
 }
 
 TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
@@ -29,7 +29,7 @@ TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
     app::Results snapshot = *results;  // a copy is a record, and watches nothing
     recorder.reset();
     results.reset();
-    engine::Input::KeyDown("w");
+    world().Part<engine::Input>().KeyDown("w");
     StepFrames(3);
     EXPECT_FALSE(snapshot.First().has_value());
 }
@@ -38,7 +38,7 @@ TEST_F(FrameHooks, AScriptStillHookedPlaysItsEvents) {
     app::ScriptPlayer script(app::InputScript{{{0.1, "key_down", "w", 0}}});
     script.Install();
     StepFrames(20);
-    EXPECT_TRUE(engine::Input::KeyHeld("w"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("w"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 class ScriptFingers : public testing_support::TestWorld {
 protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
     void SetUp() override {
         TestWorld::SetUp();
         canvas = &world().CreateObject("Canvas");
@@ -133,9 +134,9 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     };
     auto seen = [&](const Controls& c) {
         Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
-               c.gas->GetComponent<game::TouchButton>()->IsPressed(), engine::Input::KeyHeld("i")};
-        for (const engine::Touch& touch : engine::Input::Touches()) {
-            if (!engine::UserInterface::Raycast(touch.position)) s.view = touch.position;
+               c.gas->GetComponent<game::TouchButton>()->IsPressed(), input().KeyHeld("i")};
+        for (const engine::Touch& touch : input().Touches()) {
+            if (!world().Part<engine::UserInterface>().Raycast(touch.position)) s.view = touch.position;
         }
         return s;
     };
@@ -145,20 +146,20 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     glm::vec2 stick = engine::Finger::DrawnAt(*c.stick);
     glm::vec2 gas = engine::Finger::DrawnAt(*c.gas);
     std::map<int, std::function<void()>> hand = {
-        {3, [&] { engine::Input::PointerDown(mouse, next); }},
-        {5, [] { engine::Input::KeyDown("i"); }},
-        {8, [&] { engine::Input::PointerUp(mouse, next); }},
-        {11, [&] { engine::Input::PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
-        {13, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(61, 12)); }},
-        {14, [&] { engine::Input::PointerMove(mouse, stick + glm::vec2(200, 9)); }},
-        {16, [&] { engine::Input::PointerUp(mouse, stick + glm::vec2(200, 9)); }},
-        {19, [&] { engine::Input::PointerDown(mouse, gas); }},
-        {21, [] { engine::Input::KeyUp("i"); }},
-        {23, [&] { engine::Input::PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
-        {25, [&] { engine::Input::PointerUp(mouse, gas + glm::vec2(0, 120)); }},
-        {27, [&] { engine::Input::PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
-        {28, [&] { engine::Input::PointerMove(mouse, {655.5f, 641}); }},
-        {30, [&] { engine::Input::PointerUp(mouse, {700, 640}); }},
+        {3, [&] { input().PointerDown(mouse, next); }},
+        {5, [this] { input().KeyDown("i"); }},
+        {8, [&] { input().PointerUp(mouse, next); }},
+        {11, [&] { input().PointerDown(mouse, stick + glm::vec2(17.5f, -33)); }},
+        {13, [&] { input().PointerMove(mouse, stick + glm::vec2(61, 12)); }},
+        {14, [&] { input().PointerMove(mouse, stick + glm::vec2(200, 9)); }},
+        {16, [&] { input().PointerUp(mouse, stick + glm::vec2(200, 9)); }},
+        {19, [&] { input().PointerDown(mouse, gas); }},
+        {21, [this] { input().KeyUp("i"); }},
+        {23, [&] { input().PointerMove(mouse, gas + glm::vec2(0, 120)); }},  // slides off
+        {25, [&] { input().PointerUp(mouse, gas + glm::vec2(0, 120)); }},
+        {27, [&] { input().PointerDown(mouse, {610, 650}); }},  // the view turned by a drag
+        {28, [&] { input().PointerMove(mouse, {655.5f, 641}); }},
+        {30, [&] { input().PointerUp(mouse, {700, 640}); }},
     };
     const int frames = 33;
     std::vector<Seen> played;
@@ -199,7 +200,7 @@ TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
     gas.AddComponent<game::TouchButton>();
     app::ScriptRecorder recorder;
     recorder.Install();
-    engine::Input::PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
+    input().PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
     StepFrames(3);
     gas.SetActive(false);
     StepFrames(2);
@@ -219,11 +220,11 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
         app::ScriptRecorder recorder;
         recorder.Install();
         for (int f = 0; f < 12; ++f) {
-            if (f == 3) engine::Input::SetAxis("PadLeftX", "gamepad", 0.62f);
-            if (f == 7) engine::Input::SetAxis("PadLeftX", "gamepad", -0.2f);
-            if (f == 9) engine::Input::SetAxis("PadLeftX", "gamepad", 0.0f);
+            if (f == 3) input().SetAxis("PadLeftX", "gamepad", 0.62f);
+            if (f == 7) input().SetAxis("PadLeftX", "gamepad", -0.2f);
+            if (f == 9) input().SetAxis("PadLeftX", "gamepad", 0.0f);
             StepFrames(1);
-            played.push_back(engine::Input::Axis("PadLeftX"));
+            played.push_back(input().Axis("PadLeftX"));
         }
         script = recorder.Script();
     }
@@ -233,7 +234,7 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
     std::vector<float> replayed;
     for (int f = 0; f < 12; ++f) {
         StepFrames(1);
-        replayed.push_back(engine::Input::Axis("PadLeftX"));
+        replayed.push_back(input().Axis("PadLeftX"));
     }
     EXPECT_EQ(replayed, played);
 }

@@ -61,7 +61,7 @@ protected:
         auto reached = [&] {
             std::vector<bool> out;
             for (engine::Control* control : controls) {
-                for (glm::vec2 at : spots) out.push_back(engine::Finger::Spot(control->sceneObject(), nullptr, at).has_value());
+                for (glm::vec2 at : spots) out.push_back(world().Part<engine::Finger>().Spot(control->sceneObject(), nullptr, at).has_value());
             }
             return out;
         };

@@ -28,7 +28,7 @@ protected:
             return false;
         }
         std::string whyNot;
-        bool reached = engine::Finger::Tap(*o, engine::Finger::NewId(), &whyNot);
+        bool reached = world().Part<engine::Finger>().Tap(*o, world().Part<engine::Finger>().NewId(), &whyNot);
         StepFrames(2);
         if (!reached) ADD_FAILURE() << name << ": " << whyNot;
         return reached;

@@ -36,7 +36,7 @@ TEST_P(ChannelEntries, TheRecordSwitchesTheMenuAndSettingsEntries) {
         engine::SceneObject* icon = Shown("Icon_miniAD");
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->GetComponent<game::AdvertRoom>()->Placed());
-        EXPECT_TRUE(engine::Finger::Spot(*icon).has_value());
+        EXPECT_TRUE(world().Part<engine::Finger>().Spot(*icon).has_value());
     }
     if (c.sideCard) {
         EXPECT_TRUE(Tap("SideBarBtn"));

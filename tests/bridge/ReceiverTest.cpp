@@ -18,7 +18,6 @@ using game::ClientIdeMessage;
 class Receiver : public bridge_test::BridgeGame {
 protected:
     void TearDown() override {
-        engine::UserInterface::SetScreenSize({1280, 720});
         engine::Scenes::Reset();
         ClientIdeMessage::OldorthographicSize = 0;
         BridgeGame::TearDown();
@@ -49,7 +48,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::UserInterface::SetScreenSize(c.screen);
+        world().Part<engine::UserInterface>().SetScreenSize(c.screen);
         log->Clear();
         engine::Scenes::LoadNow("Shape");
         EXPECT_FLOAT_EQ(ClientIdeMessage::OldorthographicSize, 5);
@@ -58,7 +57,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
         EXPECT_TRUE(log->Contains("Canvas ReferenceResolution:(1280.0, 720.0)"));
     }
     // A size given by the host outranks the screen's; a broken one is logged and ignored.
-    engine::UserInterface::SetScreenSize({2400, 1080});
+    world().Part<engine::UserInterface>().SetScreenSize({2400, 1080});
     receiver().AdjustCanvasScalers("1024_768");
     EXPECT_FLOAT_EQ(world().FindComponent<engine::Canvas>()->matchWidthOrHeight, 0);
     for (const char* bad : {"1024x768", "_", "1024_", "99999999999_1", "0_0", "-5_10"}) {
@@ -74,19 +73,19 @@ TEST_F(Receiver, AScreenThatChangesItsShapeMidSceneHasTheCanvasesAdaptedAgain) {
     engine::Scenes::Register("Turned", 8, [] {
         engine::World::Get().CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     });
-    engine::UserInterface::SetScreenSize({720, 1280});
+    world().Part<engine::UserInterface>().SetScreenSize({720, 1280});
     engine::Scenes::LoadNow("Turned");
     StepFrames(1);
     auto match = [this] { return world().FindComponent<engine::Canvas>()->matchWidthOrHeight; };
     EXPECT_FLOAT_EQ(match(), 0);
-    engine::UserInterface::SetScreenSize({2532, 1170});
+    world().Part<engine::UserInterface>().SetScreenSize({2532, 1170});
     StepFrames(1);
     EXPECT_FLOAT_EQ(match(), 1);
     // The host's size holds until the screen changes again.
     receiver().AdjustCanvasScalers("1024_768");
     StepFrames(3);
     EXPECT_FLOAT_EQ(match(), 0);
-    engine::UserInterface::SetScreenSize({1600, 720});
+    world().Part<engine::UserInterface>().SetScreenSize({1600, 720});
     StepFrames(1);
     EXPECT_FLOAT_EQ(match(), 1);
 }

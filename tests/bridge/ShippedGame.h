@@ -44,7 +44,7 @@ class ShippedGame : public testing_support::TestGame {
 protected:
     void SetUp() override {
         TestGame::SetUp();
-        engine::UserInterface::SetScreenSize(screen);
+        world().Part<engine::UserInterface>().SetScreenSize(screen);
         watched = std::make_shared<WatchedDesktopHost>();
         engine::Host::Install(watched);
         game::LanguageManager::Override(game::Language::English);
@@ -81,7 +81,7 @@ protected:
     }
     bool Tap(engine::SceneObject& control) {
         std::string whyNot;
-        const bool reached = engine::Finger::Tap(control, engine::Finger::NewId(), &whyNot);
+        const bool reached = world().Part<engine::Finger>().Tap(control, world().Part<engine::Finger>().NewId(), &whyNot);
         StepFrames(2);
         if (!reached) ADD_FAILURE() << control.name << ": " << whyNot;
         return reached;

@@ -44,13 +44,13 @@ protected:
 
     // A key pressed and let go, as a player taps it.
     void Key(const std::string& name) {
-        engine::Input::KeyDown(name);
+        world().Part<engine::Input>().KeyDown(name);
         StepFrames(1);
-        engine::Input::KeyUp(name);
+        world().Part<engine::Input>().KeyUp(name);
         StepFrames(1);
     }
-    static std::string FocusedName() {
-        engine::SceneObject* focused = engine::ButtonKeys::Focused();
+    std::string FocusedName() {
+        engine::SceneObject* focused = world().Part<engine::ButtonKeys>().Focused();
         return focused ? focused->name : "";
     }
     // Tab until the named button has the focus, as a player does who reads the screen.
@@ -107,9 +107,9 @@ TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelT
     EXPECT_EQ(game::PlayLevel(), 1);
 
     // Through the wall on the arrow key.
-    engine::Input::KeyDown("up");
+    world().Part<engine::Input>().KeyDown("up");
     for (int i = 0; i < 60 * 20 && !results.winAt; ++i) StepFrames(1);
-    engine::Input::KeyUp("up");
+    world().Part<engine::Input>().KeyUp("up");
     ASSERT_TRUE(results.winAt.has_value()) << "the bulldozer drove through the wall";
     StepSeconds(1.0f);  // the panel's buttons pop in
 

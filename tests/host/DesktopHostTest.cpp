@@ -47,7 +47,7 @@ protected:
         engine::SceneObject* o = world().Find(name);
         ASSERT_NE(o, nullptr) << name << " is not showing";
         std::string whyNot;
-        EXPECT_TRUE(engine::Finger::Tap(*o, engine::Finger::NewId(), &whyNot)) << whyNot;
+        EXPECT_TRUE(world().Part<engine::Finger>().Tap(*o, world().Part<engine::Finger>().NewId(), &whyNot)) << whyNot;
         StepFrames(2);
     }
 
@@ -147,7 +147,7 @@ TEST_F(DesktopHostTest, TheVideoRunsOnRealTimeWhileTheGameIsFrozen) {
 TEST_F(DesktopHostTest, TheVideoCoversTheGameSoNothingUnderItCanBePressed) {
     host.Call("ADShowVideo", "");
     StepFrames(1);
-    engine::SceneObject* hit = engine::UserInterface::Raycast(engine::UserInterface::ScreenSize() * 0.5f);
+    engine::SceneObject* hit = world().Part<engine::UserInterface>().Raycast(world().Part<engine::UserInterface>().ScreenSize() * 0.5f);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->name, "HostVideo");
 }

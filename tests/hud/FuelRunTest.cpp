@@ -45,19 +45,19 @@ protected:
             f.y = r.y = 0.0f;
             glm::vec2 way = glm::normalize(glm::vec2(glm::dot(w, r) / glm::dot(r, r), glm::dot(w, f) / glm::dot(f, f)));
             std::string whyNot;
-            auto at = engine::Finger::Spot(*stick, &whyNot, glm::vec2(0.5f) + way * 0.45f);
+            auto at = world().Part<engine::Finger>().Spot(*stick, &whyNot, glm::vec2(0.5f) + way * 0.45f);
             ASSERT_TRUE(at) << whyNot;
             spot = *at;
             if (down) {
-                engine::Input::PointerMove(7, spot);
+                world().Part<engine::Input>().PointerMove(7, spot);
             } else {
-                engine::Input::PointerDown(7, spot);
+                world().Part<engine::Input>().PointerDown(7, spot);
                 down = true;
             }
             StepSeconds(0.1f);
             if (eachStep) eachStep();
         }
-        if (down) engine::Input::PointerUp(7, spot);
+        if (down) world().Part<engine::Input>().PointerUp(7, spot);
         StepFrames(2);
     }
     // Level 2 with its tank run dry: the message's OK, tapped, hands the play to the worker.
@@ -206,9 +206,9 @@ TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
     auto swing = [&] { return glm::degrees(glm::angle(walk->legL->transform().LocalRotation())); };
     glm::vec3 from = Worker().transform().Position();
     // Away from the excavator, which stands on the worker's right and stops it.
-    engine::Input::KeyDown("a");
+    world().Part<engine::Input>().KeyDown("a");
     StepSeconds(0.5f);
-    engine::Input::KeyUp("a");
+    world().Part<engine::Input>().KeyUp("a");
     glm::vec3 way = Worker().transform().Position() - from;
     way.y = 0.0f;
     ASSERT_GT(glm::length(way), 0.5f) << "the key walks the worker";
@@ -260,9 +260,9 @@ TEST_F(FuelRun, TheStickHeldSidewaysWalksSidewaysAndTheCameraKeepsItsHeading) {
     const float before = heading();
     const glm::vec3 from = Worker().transform().Position();
     const glm::vec3 right = camera->transform().Right();
-    auto spot = engine::Finger::Spot(*stick, nullptr, glm::vec2(0.95f, 0.5f));
+    auto spot = world().Part<engine::Finger>().Spot(*stick, nullptr, glm::vec2(0.95f, 0.5f));
     ASSERT_TRUE(spot);
-    engine::Input::PointerDown(7, *spot);
+    world().Part<engine::Input>().PointerDown(7, *spot);
     float walked = 0.0f;
     glm::vec3 last = from;
     for (int i = 0; i < 30; ++i) {
@@ -270,7 +270,7 @@ TEST_F(FuelRun, TheStickHeldSidewaysWalksSidewaysAndTheCameraKeepsItsHeading) {
         walked += glm::distance(Worker().transform().Position(), last);
         last = Worker().transform().Position();
     }
-    engine::Input::PointerUp(7, *spot);
+    world().Part<engine::Input>().PointerUp(7, *spot);
     glm::vec3 gained = Worker().transform().Position() - from;
     gained.y = 0.0f;
     EXPECT_GT(glm::length(gained), 0.9f * walked) << "a straight walk, not a circle: " << walked << " m walked";
@@ -343,9 +343,9 @@ TEST_F(FuelRun, TheKeysWalkTheWayTheCameraLooks) {
     for (auto [key, along] : {std::pair<const char*, glm::vec3>{"w", camera->transform().Forward()},
                               std::pair<const char*, glm::vec3>{"d", camera->transform().Right()}}) {
         glm::vec3 from = Worker().transform().Position();
-        engine::Input::KeyDown(key);
+        world().Part<engine::Input>().KeyDown(key);
         StepSeconds(0.4f);
-        engine::Input::KeyUp(key);
+        world().Part<engine::Input>().KeyUp(key);
         glm::vec3 way = Worker().transform().Position() - from;
         ASSERT_GT(glm::length(glm::vec2(way.x, way.z)), 0.5f) << key;
         EXPECT_GT(glm::dot(flat(way), flat(along)), 0.9f) << key;

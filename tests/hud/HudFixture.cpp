@@ -44,7 +44,7 @@ void HudFixture::Tap(const std::string& name) {
     engine::SceneObject* control = Shown(name);
     ASSERT_NE(control, nullptr) << name << " is not on the screen";
     std::string whyNot;
-    EXPECT_TRUE(engine::Finger::Tap(*control, engine::Finger::NewId(), &whyNot)) << name << ": " << whyNot;
+    EXPECT_TRUE(world().Part<engine::Finger>().Tap(*control, world().Part<engine::Finger>().NewId(), &whyNot)) << name << ": " << whyNot;
     StepFrames(2);
 }
 

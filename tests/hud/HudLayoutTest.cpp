@@ -60,11 +60,6 @@ struct Screen {
 
 class HudLayout : public hud_test::HudFixture, public ::testing::WithParamInterface<Screen> {
 protected:
-    void TearDown() override {
-        engine::UserInterface::SetScreenSize({1280, 720});
-        HudFixture::TearDown();
-    }
-
     void ExpectNothingOverlaps(const std::string& when) {
         const glm::vec2 screen = GetParam().size;
         std::vector<Box> parts = ShownParts();
@@ -84,7 +79,7 @@ protected:
 };
 
 TEST_P(HudLayout, NothingTheHudShowsLiesOverAnythingElseInAnyLevel) {
-    engine::UserInterface::SetScreenSize(GetParam().size);
+    world().Part<engine::UserInterface>().SetScreenSize(GetParam().size);
     // The panels' canvas is made with the first panel; from the next scene load on it is
     // fitted to the screen with the others, as it is when a level is reached from the menus.
     Play(1);
@@ -133,9 +128,9 @@ TEST_F(Hud, InToolModeThePadsRightStickWorksTheArmAndNotTheCamera) {
     ASSERT_NE(camera, nullptr);
     auto orbitFor = [&](float seconds) {
         float before = camera->OrbitYaw();
-        engine::Input::SetAxis("PadRightX", 1.0f);
+        world().Part<engine::Input>().SetAxis("PadRightX", 1.0f);
         StepSeconds(seconds);
-        engine::Input::SetAxis("PadRightX", 0.0f);
+        world().Part<engine::Input>().SetAxis("PadRightX", 0.0f);
         return camera->OrbitYaw() - before;
     };
     EXPECT_GT(std::abs(orbitFor(0.3f)), 10.0f) << "driving: the stick turns the camera";

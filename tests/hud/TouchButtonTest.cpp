@@ -25,6 +25,7 @@ void PrintTo(const Counts& c, std::ostream* os) { *os << "{down " << c.down << "
 
 class TouchButtons : public testing_support::TestWorld {
 protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
     void SetUp() override {
         TestWorld::SetUp();
         engine::SceneObject& canvas = world().CreateObject("Canvas");
@@ -67,33 +68,33 @@ TEST_F(TouchButtons, AButtonWithoutAPictureGetsOneAtStart) { EXPECT_TRUE(button-
 TEST_F(TouchButtons, NoFingerFiresNothing) { EXPECT_EQ(Frames(5), Counts{}); }
 
 TEST_F(TouchButtons, OneFingerHeldThenSlidOffFiresDownDragsThenUpEveryFrame) {
-    Input::PointerDown(1, kOnGas);
+    input().PointerDown(1, kOnGas);
     EXPECT_EQ(Frames(1), (Counts{1, 0, 0}));
     EXPECT_EQ(Frames(4), (Counts{0, 4, 0})) << "held still over it";
-    Input::PointerMove(1, kOnGas + glm::vec2(20, 0));
+    input().PointerMove(1, kOnGas + glm::vec2(20, 0));
     EXPECT_EQ(Frames(1), (Counts{0, 1, 0})) << "moved, still over it";
-    Input::PointerMove(1, kNowhere);
+    input().PointerMove(1, kNowhere);
     EXPECT_EQ(Frames(3), (Counts{0, 0, 3})) << "slid off: released every frame";
-    Input::PointerUp(1, kNowhere);
+    input().PointerUp(1, kNowhere);
     EXPECT_EQ(Frames(1), (Counts{0, 0, 1}));
     EXPECT_EQ(Frames(3), Counts{}) << "no finger left";
 }
 
 TEST_F(TouchButtons, AFingerLiftedOverItFiresUp) {
-    Input::PointerDown(1, kOnGas);
+    input().PointerDown(1, kOnGas);
     Frames(2);
-    Input::PointerUp(1, kOnGas);
+    input().PointerUp(1, kOnGas);
     EXPECT_EQ(Frames(1), (Counts{0, 0, 1}));
 }
 
 TEST_F(TouchButtons, WithASecondFingerDownOnlyTouchesOverTheButtonCount) {
-    Input::PointerDown(1, kOnGas);
-    Input::PointerDown(2, kOnLeft);
+    input().PointerDown(1, kOnGas);
+    input().PointerDown(2, kOnLeft);
     EXPECT_EQ(Frames(1), (Counts{1, 0, 0}));
     EXPECT_EQ(other, (Counts{1, 0, 0})) << "each button hears its own finger";
-    Input::PointerMove(1, kNowhere);
+    input().PointerMove(1, kNowhere);
     EXPECT_EQ(Frames(3), Counts{}) << "the first finger slid off: nothing for this button";
-    Input::PointerUp(2, kOnLeft);
+    input().PointerUp(2, kOnLeft);
     StepFrames(1);
     EXPECT_EQ(Frames(3), (Counts{0, 0, 3})) << "one touch left, not over it: up every frame again";
 }
@@ -105,12 +106,12 @@ TEST_F(TouchButtons, ACoveredButtonCannotBePressed) {
     r.offset = kOnGas;
     r.size = {300, 300};
     cover.AddComponent<engine::Picture>();
-    Input::PointerDown(1, kOnGas);
+    input().PointerDown(1, kOnGas);
     EXPECT_EQ(Frames(2), (Counts{0, 0, 2}));
 }
 
 TEST_F(TouchButtons, HidingAHeldButtonReleasesItOnce) {
-    Input::PointerDown(1, kOnGas);
+    input().PointerDown(1, kOnGas);
     Frames(2);
     button->sceneObject().SetActive(false);
     EXPECT_EQ(counts.up, 1);

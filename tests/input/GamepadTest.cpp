@@ -15,17 +15,14 @@ using engine::Input;
 
 class GamepadTest : public testing_support::TestWorld {
 protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
+    engine::Gamepad& pad() { return world().Part<engine::Gamepad>(); }
     void SetUp() override {
         TestWorld::SetUp();
-        Gamepad::SetScreenSize({1280, 720});
-        Gamepad::Connected("test pad", true);
+        pad().Connected("test pad", true);
     }
-    void TearDown() override {
-        if (Gamepad::IsConnected()) Gamepad::Connected("test pad", false);
-        TestWorld::TearDown();
-    }
-    static bool CursorFingerDown() {
-        for (const auto& t : Input::Touches()) {
+    bool CursorFingerDown() {
+        for (const auto& t : input().Touches()) {
             if (t.fingerId == Gamepad::kCursorFinger && t.phase != engine::TouchPhase::Ended) return true;
         }
         return false;
@@ -37,48 +34,48 @@ TEST_F(GamepadTest, SticksReadAsAxesPastTheirDeadZone) {
         float raw, read;
     };
     for (Case c : {Case{0.1f, 0.0f}, Case{0.15f, 0.0f}, Case{1.0f, 1.0f}, Case{-1.0f, -1.0f}, Case{0.575f, 0.5f}}) {
-        Gamepad::Axis("PadRightY", c.raw);
-        EXPECT_NEAR(Input::Axis("PadRightY"), c.read, 1e-4f) << c.raw;
+        pad().Axis("PadRightY", c.raw);
+        EXPECT_NEAR(input().Axis("PadRightY"), c.read, 1e-4f) << c.raw;
     }
-    Gamepad::Button("y", true);
+    pad().Button("y", true);
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("pad y"));
+    EXPECT_TRUE(input().KeyPressed("pad y"));
 }
 
 TEST_F(GamepadTest, TheLeftStickMovesTheRingUnlessTheGameDrivesWithItAndADownIsAFingerThere) {
-    glm::vec2 start = Gamepad::CursorPosition();
-    Gamepad::Axis("PadLeftX", 1.0f);
+    glm::vec2 start = pad().CursorPosition();
+    pad().Axis("PadLeftX", 1.0f);
     StepFrames(10);
-    EXPECT_GT(Gamepad::CursorPosition().x, start.x + 50.0f);
-    EXPECT_TRUE(Gamepad::CursorShown());
-    glm::vec2 held = Gamepad::CursorPosition();
+    EXPECT_GT(pad().CursorPosition().x, start.x + 50.0f);
+    EXPECT_TRUE(pad().CursorShown());
+    glm::vec2 held = pad().CursorPosition();
     for (int i = 0; i < 10; ++i) {
-        Gamepad::ClaimSticks();  // as the driving code does every frame
+        pad().ClaimSticks();  // as the driving code does every frame
         StepFrames(1);
     }
-    EXPECT_EQ(Gamepad::CursorPosition(), held) << "a stick that drives moves no ring";
-    EXPECT_FALSE(Gamepad::CursorShown());
-    Gamepad::Axis("PadLeftX", 0.0f);
+    EXPECT_EQ(pad().CursorPosition(), held) << "a stick that drives moves no ring";
+    EXPECT_FALSE(pad().CursorShown());
+    pad().Axis("PadLeftX", 0.0f);
     StepFrames(1);
-    Gamepad::Button("a", true);
+    pad().Button("a", true);
     StepFrames(1);
     EXPECT_TRUE(CursorFingerDown()) << "A is a finger at the ring";
-    Gamepad::Button("a", false);
+    pad().Button("a", false);
     StepFrames(2);
     EXPECT_FALSE(CursorFingerDown());
 }
 
 TEST_F(GamepadTest, UnpluggedItLetsGoOfEverythingItHeld) {
-    Gamepad::Axis("PadTriggerR", 1.0f);
-    Gamepad::Button("lb", true);
-    Gamepad::Button("a", true);
+    pad().Axis("PadTriggerR", 1.0f);
+    pad().Button("lb", true);
+    pad().Button("a", true);
     StepFrames(1);
-    ASSERT_TRUE(Input::KeyHeld("pad lb"));
+    ASSERT_TRUE(input().KeyHeld("pad lb"));
     ASSERT_TRUE(CursorFingerDown());
-    Gamepad::Connected("test pad", false);
+    pad().Connected("test pad", false);
     StepFrames(2);
-    EXPECT_EQ(Input::Axis("PadTriggerR"), 0.0f);
-    EXPECT_FALSE(Input::KeyHeld("pad lb"));
+    EXPECT_EQ(input().Axis("PadTriggerR"), 0.0f);
+    EXPECT_FALSE(input().KeyHeld("pad lb"));
     EXPECT_FALSE(CursorFingerDown());
 }
 

@@ -9,44 +9,47 @@ namespace {
 using engine::Input;
 using engine::TouchPhase;
 
-class InputTest : public testing_support::TestWorld {};
+class InputTest : public testing_support::TestWorld {
+protected:
+    engine::Input& input() { return world().Part<engine::Input>(); }
+};
 
 TEST_F(InputTest, AKeyReadsPressedForExactlyOneFrameAndReleasedForOne) {
-    Input::KeyDown("space");
-    EXPECT_FALSE(Input::KeyHeld("space")) << "fed keys wait for the next frame";
+    input().KeyDown("space");
+    EXPECT_FALSE(input().KeyHeld("space")) << "fed keys wait for the next frame";
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("space"));
-    EXPECT_TRUE(Input::KeyHeld("space"));
+    EXPECT_TRUE(input().KeyPressed("space"));
+    EXPECT_TRUE(input().KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyPressed("space"));
-    EXPECT_TRUE(Input::KeyHeld("space"));
-    Input::KeyUp("space");
+    EXPECT_FALSE(input().KeyPressed("space"));
+    EXPECT_TRUE(input().KeyHeld("space"));
+    input().KeyUp("space");
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyReleased("space"));
-    EXPECT_FALSE(Input::KeyHeld("space"));
+    EXPECT_TRUE(input().KeyReleased("space"));
+    EXPECT_FALSE(input().KeyHeld("space"));
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyReleased("space"));
+    EXPECT_FALSE(input().KeyReleased("space"));
 }
 
 TEST_F(InputTest, APressAndReleaseBetweenTwoFramesIsSeenInTwoFrames) {
-    Input::KeyDown("F9");
-    Input::KeyUp("f9");
+    input().KeyDown("F9");
+    input().KeyUp("f9");
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyPressed("f9"));
-    EXPECT_TRUE(Input::KeyHeld("f9"));
+    EXPECT_TRUE(input().KeyPressed("f9"));
+    EXPECT_TRUE(input().KeyHeld("f9"));
     StepFrames(1);
-    EXPECT_TRUE(Input::KeyReleased("f9"));
-    EXPECT_FALSE(Input::KeyHeld("f9"));
-    EXPECT_FALSE(Input::KeyPressed("f9"));
+    EXPECT_TRUE(input().KeyReleased("f9"));
+    EXPECT_FALSE(input().KeyHeld("f9"));
+    EXPECT_FALSE(input().KeyPressed("f9"));
 }
 
 TEST_F(InputTest, KeyRepeatsDoNotPressAgain) {
-    Input::KeyDown("q");
+    input().KeyDown("q");
     StepFrames(1);
-    Input::KeyDown("q");
+    input().KeyDown("q");
     StepFrames(1);
-    EXPECT_FALSE(Input::KeyPressed("q"));
-    EXPECT_TRUE(Input::KeyHeld("q"));
+    EXPECT_FALSE(input().KeyPressed("q"));
+    EXPECT_TRUE(input().KeyHeld("q"));
 }
 
 TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
@@ -65,87 +68,87 @@ TEST_F(InputTest, KeyboardAxesFollowArrowsAndLetters) {
         {{"down", "d"}, 1, -1},
     };
     for (const Case& c : cases) {
-        for (const char* k : c.keys) Input::KeyDown(k);
+        for (const char* k : c.keys) input().KeyDown(k);
         StepFrames(1);
-        EXPECT_EQ(Input::Axis("Horizontal"), c.horizontal) << c.keys.size();
-        EXPECT_EQ(Input::Axis("Vertical"), c.vertical) << c.keys.size();
-        for (const char* k : c.keys) Input::KeyUp(k);
+        EXPECT_EQ(input().Axis("Horizontal"), c.horizontal) << c.keys.size();
+        EXPECT_EQ(input().Axis("Vertical"), c.vertical) << c.keys.size();
+        for (const char* k : c.keys) input().KeyUp(k);
         StepFrames(1);
     }
 }
 
 TEST_F(InputTest, SetAxesAreClampedAndAddToTheKeys) {
-    EXPECT_EQ(Input::Axis("Vertical1"), 0.0f);
-    Input::SetAxis("Vertical1", 0.4f);
-    Input::SetAxis("Horizontal3", -7.0f);
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.4f);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal3"), -1.0f);
+    EXPECT_EQ(input().Axis("Vertical1"), 0.0f);
+    input().SetAxis("Vertical1", 0.4f);
+    input().SetAxis("Horizontal3", -7.0f);
+    EXPECT_FLOAT_EQ(input().Axis("Vertical1"), 0.4f);
+    EXPECT_FLOAT_EQ(input().Axis("Horizontal3"), -1.0f);
 
-    Input::SetAxis("Horizontal", 0.5f);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 0.5f);
-    Input::KeyDown("right");
+    input().SetAxis("Horizontal", 0.5f);
+    EXPECT_FLOAT_EQ(input().Axis("Horizontal"), 0.5f);
+    input().KeyDown("right");
     StepFrames(1);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(input().Axis("Horizontal"), 1.0f);
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhasesAndLeaves) {
-    Input::PointerDown(3, {10, 20});
+    input().PointerDown(3, {10, 20});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].fingerId, 3);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    ASSERT_EQ(input().TouchCount(), 1);
+    EXPECT_EQ(input().Touches()[0].fingerId, 3);
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Began);
 
     StepFrames(1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Stationary);
 
-    Input::PointerMove(3, {15, 20});
-    Input::PointerMove(3, {18, 24});
+    input().PointerMove(3, {15, 20});
+    input().PointerMove(3, {18, 24});
     StepFrames(1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::Touches()[0].position, glm::vec2(18, 24));
-    EXPECT_EQ(Input::Touches()[0].deltaPosition, glm::vec2(8, 4));
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input().Touches()[0].position, glm::vec2(18, 24));
+    EXPECT_EQ(input().Touches()[0].deltaPosition, glm::vec2(8, 4));
 
-    Input::PointerUp(3, {18, 24});
+    input().PointerUp(3, {18, 24});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    ASSERT_EQ(input().TouchCount(), 1);
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Ended);
     StepFrames(1);
-    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(input().TouchCount(), 0);
 }
 
 TEST_F(InputTest, TheMouseIsOneFingerAmongTouchesAndHoversWithoutOne) {
-    Input::PointerMove(Input::kMouseFinger, {5, 5});
+    input().PointerMove(Input::kMouseFinger, {5, 5});
     StepFrames(1);
-    EXPECT_EQ(Input::TouchCount(), 0) << "a hovering mouse is no touch";
-    ASSERT_EQ(Input::PointerChangesThisFrame().size(), 1u);
+    EXPECT_EQ(input().TouchCount(), 0) << "a hovering mouse is no touch";
+    ASSERT_EQ(input().PointerChangesThisFrame().size(), 1u);
 
-    Input::PointerDown(0, {1, 1});
-    Input::PointerDown(Input::kMouseFinger, {5, 5});
+    input().PointerDown(0, {1, 1});
+    input().PointerDown(Input::kMouseFinger, {5, 5});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 2);
-    EXPECT_EQ(Input::Touches()[0].fingerId, 0);
-    EXPECT_EQ(Input::Touches()[1].fingerId, Input::kMouseFinger);
+    ASSERT_EQ(input().TouchCount(), 2);
+    EXPECT_EQ(input().Touches()[0].fingerId, 0);
+    EXPECT_EQ(input().Touches()[1].fingerId, Input::kMouseFinger);
 }
 
 TEST_F(InputTest, ATapBetweenTwoFramesBeginsInOneAndEndsInTheNext) {
-    Input::PointerDown(1, {4, 4});
-    Input::PointerUp(1, {4, 4});
+    input().PointerDown(1, {4, 4});
+    input().PointerUp(1, {4, 4});
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    ASSERT_EQ(input().TouchCount(), 1);
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Began);
     StepFrames(1);
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+    ASSERT_EQ(input().TouchCount(), 1);
+    EXPECT_EQ(input().Touches()[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
-    Input::KeyDown("e");
-    Input::SetAxis("Vertical3", 1.0f);
+    input().KeyDown("e");
+    input().SetAxis("Vertical3", 1.0f);
     StepFrames(1);
-    ASSERT_TRUE(Input::KeyHeld("e"));
+    ASSERT_TRUE(input().KeyHeld("e"));
     testing_support::ResetEngine();
-    EXPECT_FALSE(Input::KeyHeld("e"));
-    EXPECT_EQ(Input::Axis("Vertical3"), 0.0f);
+    EXPECT_FALSE(input().KeyHeld("e"));
+    EXPECT_EQ(input().Axis("Vertical3"), 0.0f);
 }
 
 }  // namespace
@@ -156,15 +159,15 @@ TEST_F(InputTest, AnAxisAddsItsSourcesAndOneLettingGoLeavesTheOthers) {
     };
     for (Case c : {Case{0.6f, 0, 0, 0.6f}, Case{0.6f, 1, 0, 1.0f}, Case{0.6f, -1, 0, -0.4f}, Case{0, 0, -0.3f, -0.3f},
                    Case{-1, -1, -1, -1.0f}}) {
-        Input::SetAxis("Vertical1", "stick7", c.stick);
-        Input::SetAxis("Vertical1", "keys", c.keys);
-        Input::SetAxis("Vertical1", "gamepad", c.pad);
-        EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
+        input().SetAxis("Vertical1", "stick7", c.stick);
+        input().SetAxis("Vertical1", "keys", c.keys);
+        input().SetAxis("Vertical1", "gamepad", c.pad);
+        EXPECT_FLOAT_EQ(input().Axis("Vertical1"), c.expected) << c.stick << " " << c.keys << " " << c.pad;
     }
-    Input::SetAxis("Vertical1", "stick7", 0.8f);
-    Input::SetAxis("Vertical1", "keys", 0.0f);
-    Input::SetAxis("Vertical1", "gamepad", 0.0f);
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
-    Input::SetAxis("Vertical1", "gamepad", std::nanf(""));
-    EXPECT_FLOAT_EQ(Input::Axis("Vertical1"), 0.8f) << "a broken feed reads as centred";
+    input().SetAxis("Vertical1", "stick7", 0.8f);
+    input().SetAxis("Vertical1", "keys", 0.0f);
+    input().SetAxis("Vertical1", "gamepad", 0.0f);
+    EXPECT_FLOAT_EQ(input().Axis("Vertical1"), 0.8f) << "the keys released leave the stick's deflection";
+    input().SetAxis("Vertical1", "gamepad", std::nanf(""));
+    EXPECT_FLOAT_EQ(input().Axis("Vertical1"), 0.8f) << "a broken feed reads as centred";
 }

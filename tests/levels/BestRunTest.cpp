@@ -195,11 +195,11 @@ TEST_F(BestRuns, TheSettingsSwitchTurnsTheGhostOffAndOn) {
         std::string whyNot;
         engine::SceneObject* settings = world().Find("SettingBtn");
         ASSERT_NE(settings, nullptr) << shown;
-        ASSERT_TRUE(engine::Finger::Tap(*settings, engine::Finger::NewId(), &whyNot)) << whyNot;
+        ASSERT_TRUE(world().Part<engine::Finger>().Tap(*settings, world().Part<engine::Finger>().NewId(), &whyNot)) << whyNot;
         StepSeconds(1.0f);
         engine::SceneObject* toggle = world().Find(shown ? "GhostOpen" : "GhostClose");
         ASSERT_NE(toggle, nullptr);
-        ASSERT_TRUE(engine::Finger::Tap(*toggle, engine::Finger::NewId(), &whyNot)) << whyNot;
+        ASSERT_TRUE(world().Part<engine::Finger>().Tap(*toggle, world().Part<engine::Finger>().NewId(), &whyNot)) << whyNot;
         StepFrames(2);
         EXPECT_TRUE(world().Find(shown ? "GhostClose" : "GhostOpen")) << "the switch says what a press does now";
         EXPECT_EQ(game::GhostsShown(), shown);

@@ -16,9 +16,9 @@ class BulldozerBlade : public testing_support::TestGame {
 protected:
     engine::Slider& Blade() { return *world().FindWithTag("Slider")->GetComponent<engine::Slider>(); }
     void Hold(const char* key, float seconds) {
-        engine::Input::KeyDown(key);
+        world().Part<engine::Input>().KeyDown(key);
         StepSeconds(seconds);
-        engine::Input::KeyUp(key);
+        world().Part<engine::Input>().KeyUp(key);
         StepFrames(1);
     }
 };
@@ -37,11 +37,11 @@ TEST_F(BulldozerBlade, RRaisesFLowersAndTheMachineDrivesAtFullSpeedAtEverySettin
         testing_support::EnterShippedLevel(1);
         StepSeconds(1.5f);
         Blade().SetValue(setting);
-        engine::Input::KeyDown("w");
+        world().Part<engine::Input>().KeyDown("w");
         StepSeconds(5.0f);
         auto* body = world().FindWithTag("Player")->GetComponent<engine::RigidBody>();
         EXPECT_GT(glm::length(body->Velocity()) * 3.6f, 20.0f) << "blade at " << setting;
-        engine::Input::KeyUp("w");
+        world().Part<engine::Input>().KeyUp("w");
     }
 }
 

@@ -47,6 +47,8 @@ public:
     Outcome PlayForChild(int level, const std::string& script) { return Play(level, script, 60.0); }
 
 protected:
+    engine::Finger& fingers() { return world().Part<engine::Finger>(); }
+    engine::KeyHelp& help() { return world().Part<engine::KeyHelp>(); }
     // Plays the level until a result panel has been up for a second (or `after` seconds), or
     // the time runs out; `eachFrame` looks at every frame played.
     Outcome Play(int level, const std::string& script, double limitSeconds, double after = 1.0,
@@ -131,9 +133,9 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         if (engine::SceneObject* rate = world().Find("RateUsPanel"); rate && rate->ActiveInHierarchy()) {
             engine::SceneObject* close = world().Find("RateClose");
             ASSERT_NE(close, nullptr);
-            EXPECT_TRUE(engine::Finger::Spot(*close, &whyNot)) << "level " << level << ": the rating prompt is " << whyNot;
+            EXPECT_TRUE(fingers().Spot(*close, &whyNot)) << "level " << level << ": the rating prompt is " << whyNot;
         }
-        ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot))
+        ASSERT_TRUE(fingers().Tap(*next, fingers().NewId(), &whyNot))
             << "level " << level << ": Next cannot be touched: " << whyNot;
         StepFrames(3);
         if (level == game::kLevelCount) {
@@ -142,7 +144,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
             engine::SceneObject* menu = world().Find("Menu");
             ASSERT_TRUE(menu && menu->ActiveInHierarchy()) << "the site-complete screen shows";
             EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
-            ASSERT_TRUE(engine::Finger::Tap(*menu, engine::Finger::NewId(), &whyNot)) << whyNot;
+            ASSERT_TRUE(fingers().Tap(*menu, fingers().NewId(), &whyNot)) << whyNot;
             StepFrames(3);
             AnswerHost("callImgArr", "2");  // no picture for the loading screen
             StepSeconds(4.0f);
@@ -184,11 +186,11 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
         if (!target || engine::Time::RealTime() < since + 0.5) return;
         if (looked == 0) {
             // Screen points count from the bottom left, as the camera's do.
-            auto fork = engine::Finger::Spot(*world().Find("ForkUpButton"));
+            auto fork = fingers().Spot(*world().Find("ForkUpButton"));
             ASSERT_TRUE(fork.has_value());
-            EXPECT_LT(fork->y, engine::UserInterface::ScreenSize().y * 0.5f) << "the fork buttons sit low";
+            EXPECT_LT(fork->y, world().Part<engine::UserInterface>().ScreenSize().y * 0.5f) << "the fork buttons sit low";
         }
-        glm::vec2 screen = engine::UserInterface::ScreenSize();
+        glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
         glm::vec3 at = camera->WorldToViewportPoint(target->transform().Position(), screen.x / screen.y);
         ++looked;
         std::string where = "at " + std::to_string(engine::Time::RealTime()) + " s, " + target->name;
@@ -196,7 +198,7 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
             covered.push_back(where + " is off the screen");
             return;
         }
-        for (engine::SceneObject* hit : engine::UserInterface::HitTestAll(glm::vec2(at) * screen)) {
+        for (engine::SceneObject* hit : world().Part<engine::UserInterface>().HitTestAll(glm::vec2(at) * screen)) {
             covered.push_back(where + " is under " + hit->name);
         }
     };
@@ -257,7 +259,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     StepSeconds(0.5f);
     std::string whyNot;
     game::WinPanel* win = game::UIManager::Instance().GetPanel<game::WinPanel>();
-    ASSERT_TRUE(engine::Finger::Tap(win->nextBtn->sceneObject(), engine::Finger::NewId(), &whyNot)) << whyNot;
+    ASSERT_TRUE(fingers().Tap(win->nextBtn->sceneObject(), fingers().NewId(), &whyNot)) << whyNot;
     StepFrames(3);
     EXPECT_EQ(engine::Scenes::Active().name, "LoadScene");
     wholeOrNothing(
@@ -277,11 +279,11 @@ TEST_F(Levels, AWonLevelsClockStandsUnderTheEnergyPanel) {
     }
     ASSERT_NE(next, nullptr);
     if (engine::SceneObject* close = world().Find("RateClose"); close && close->ActiveInHierarchy()) {
-        ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId()));
+        ASSERT_TRUE(fingers().Tap(*close, fingers().NewId()));
         StepFrames(2);
     }
     std::string whyNot;
-    ASSERT_TRUE(engine::Finger::Tap(*next, engine::Finger::NewId(), &whyNot)) << whyNot;
+    ASSERT_TRUE(fingers().Tap(*next, fingers().NewId(), &whyNot)) << whyNot;
     StepFrames(3);
     ASSERT_TRUE(game::UIManager::Instance().panelDic.contains("BrawnPanel"));
     std::string clock = game::Timer::instance->TimeNum;
@@ -296,7 +298,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
     Outcome o = Play(3, "level3.json", 60.0);
     ASSERT_TRUE(o.results.winAt.has_value());
     if (engine::SceneObject* close = world().Find("RateClose"); close && close->ActiveInHierarchy()) {
-        ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId()));
+        ASSERT_TRUE(fingers().Tap(*close, fingers().NewId()));
         StepFrames(2);
     }
     game::PushOperate(content::kBridgeReceiverName, "Lucky bag rain");
@@ -310,7 +312,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
     }
     ASSERT_NE(close, nullptr);
     std::string whyNot;
-    ASSERT_TRUE(engine::Finger::Tap(*close, engine::Finger::NewId(), &whyNot)) << whyNot;
+    ASSERT_TRUE(fingers().Tap(*close, fingers().NewId(), &whyNot)) << whyNot;
     StepSeconds(1.0f);
     EXPECT_FALSE(panels.contains("FDYPanel")) << "the closed bag is gone";
     EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the won level stays frozen";
@@ -319,7 +321,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
         if (button->Name() == "Next") next = &button->sceneObject();
     }
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(engine::Finger::Spot(*next, &whyNot)) << "Next is " << whyNot;
+    EXPECT_TRUE(fingers().Spot(*next, &whyNot)) << "Next is " << whyNot;
 }
 
 struct HelpCase {
@@ -337,13 +339,13 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
                               HelpCase{4, {drive, brake, fork, tilt}}, HelpCase{5, {drive, brake}},
                               HelpCase{8, {drive, brake}}}) {
         Play(c.level, "", 2.0);
-        EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level;
+        EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level;
         engine::Time::SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
         StepFrames(1);
-        EXPECT_EQ(engine::KeyHelp::Lines(), std::vector<std::string>{}) << "level " << c.level;
+        EXPECT_EQ(help().Lines(), std::vector<std::string>{}) << "level " << c.level;
         engine::Time::SetGameSpeed(1.0f);
         StepFrames(1);
-        EXPECT_EQ(engine::KeyHelp::Lines(), c.lines) << "level " << c.level << " moving again";
+        EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level << " moving again";
     }
 }
 
@@ -352,7 +354,7 @@ TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
     for (int level = 1; level <= game::kLevelCount; ++level) {
         Play(level, "", 2.0);
         game::LanguageManager::mLanguage = game::Language::Chinese;  // as a Chinese system chooses
-        std::vector<std::string> lines = engine::KeyHelp::Lines();
+        std::vector<std::string> lines = help().Lines();
         EXPECT_FALSE(lines.empty()) << "level " << level;
         // The window's own lines, and what it says of a screenshot.
         for (const char* own : {"Keys (F1 closes this)", "Mouse   touch the on-screen buttons",
@@ -362,7 +364,7 @@ TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
             lines.emplace_back(own);
         }
         for (const std::string& line : lines) {
-            EXPECT_NE(engine::KeyHelp::Shown(line), line) << "level " << level << " shows this in English";
+            EXPECT_NE(help().Shown(line), line) << "level " << level << " shows this in English";
         }
     }
     game::LanguageManager::mLanguage = game::Language::English;

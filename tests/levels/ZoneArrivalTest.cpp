@@ -24,8 +24,9 @@ struct Arrival {
 
 class ZoneArrival : public testing_support::TestGame, public ::testing::WithParamInterface<Arrival> {
 protected:
-    static void Key(const char* key, bool down) {
-        if (down != engine::Input::KeyHeld(key)) down ? engine::Input::KeyDown(key) : engine::Input::KeyUp(key);
+    void Key(const char* key, bool down) {
+        auto& input = world().Part<engine::Input>();
+        if (down != input.KeyHeld(key)) down ? input.KeyDown(key) : input.KeyUp(key);
     }
 
     // Drives the machine with the keys, as a person would: steered at the zone's centre, fast

@@ -39,8 +39,8 @@ protected:
         engine::Application::SetPlatform(engine::PlatformKind::Desktop);
         ShippedLevel::TearDown();
     }
-    static void Axis(const char* name, float v) { Input::SetAxis(name, "test", v); }
-    static void Centre() {
+    void Axis(const char* name, float v) { world().Part<engine::Input>().SetAxis(name, "test", v); }
+    void Centre() {
         for (const char* a : {"Vertical1", "Horizontal1", "Vertical3", "Horizontal3"}) Axis(a, 0.0f);
     }
     static float Angle(const engine::Ref<engine::SceneObject>& joint) { return ExcavatorToolsWorking::JointAngle(*joint); }

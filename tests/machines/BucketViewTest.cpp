@@ -49,7 +49,7 @@ TEST_F(WorkView, HoldsToTheTracksAsTheHouseSwingsAndKeepsBucketAndWallInView) {
     const float tracks = Heading(car.transform().Forward());
     // The house swings a quarter round one way and back.
     for (float way : {-1.0f, 1.0f}) {
-        engine::Input::SetAxis("Horizontal1", "test", way);
+        world().Part<engine::Input>().SetAxis("Horizontal1", "test", way);
         for (int i = 0; i < 3 * 60; ++i) {
             StepFrames(1);
             ++frames;
@@ -58,7 +58,7 @@ TEST_F(WorkView, HoldsToTheTracksAsTheHouseSwingsAndKeepsBucketAndWallInView) {
             bucketShown += OnOpenScreen(OnScreen(bucket->transform().Position()));
         }
     }
-    engine::Input::SetAxis("Horizontal1", "test", 0.0f);
+    world().Part<engine::Input>().SetAxis("Horizontal1", "test", 0.0f);
     EXPECT_NEAR(Heading(car.transform().Forward()), tracks, 0.5f) << "the tracks stand while the arm works";
     EXPECT_LT(widest, 15.0f) << "the view does not orbit with the house";
     EXPECT_EQ(wallShown, frames) << "the wall stays on the open screen";

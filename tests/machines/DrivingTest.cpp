@@ -217,9 +217,9 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
         game::GameMangere::instance->ExxcavatorControlChange();
         StepSeconds(1.5f);
         ASSERT_EQ(bricksHeld(), all);
-        engine::Input::SetAxis("Horizontal1", "test", way);
+        world().Part<engine::Input>().SetAxis("Horizontal1", "test", way);
         StepSeconds(1.5f);
-        engine::Input::SetAxis("Horizontal1", "test", 0.0f);
+        world().Part<engine::Input>().SetAxis("Horizontal1", "test", 0.0f);
         EXPECT_LT(bricksHeld(), all) << "the bucket's blow does, swung " << way;
     }
 }

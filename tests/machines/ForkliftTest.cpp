@@ -109,14 +109,14 @@ TEST_F(Level4, TheForkRisesOneUnitASecondToTwoAndTheLoadCarrierFollows) {
 TEST_F(Level4, TheCarriageTiltsOnItsKeysBetween270And275) {
     Play(4);
     Forklift& lift = Lift();
-    engine::Input::KeyDown(lift.bendMechanismIn);
+    world().Part<engine::Input>().KeyDown(lift.bendMechanismIn);
     Steps(50);
     EXPECT_NEAR(lift.MechanismAngle(), 272.0f, 0.05f);
     Steps(200);
     EXPECT_GE(lift.MechanismAngle(), 275.0f);
     EXPECT_LT(lift.MechanismAngle(), 275.05f);
-    engine::Input::KeyUp(lift.bendMechanismIn);
-    engine::Input::KeyDown(lift.bendMechanismOut);
+    world().Part<engine::Input>().KeyUp(lift.bendMechanismIn);
+    world().Part<engine::Input>().KeyDown(lift.bendMechanismOut);
     Steps(400);
     EXPECT_LE(lift.MechanismAngle(), 270.0f);
     EXPECT_GT(lift.MechanismAngle(), 269.95f);

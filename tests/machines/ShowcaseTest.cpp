@@ -32,17 +32,17 @@ protected:
         ASSERT_TRUE(ExcavatorScript::instance.Get());
     }
     void Hold(const std::string& button, float seconds) {
-        int finger = engine::Finger::NewId();
+        int finger = world().Part<engine::Finger>().NewId();
         std::string why;
-        ASSERT_TRUE(engine::Finger::Press(*Find(button), finger, &why)) << why;
+        ASSERT_TRUE(world().Part<engine::Finger>().Press(*Find(button), finger, &why)) << why;
         StepSeconds(seconds);
-        engine::Finger::Lift(finger);
+        world().Part<engine::Finger>().Lift(finger);
         StepFrames(2);
     }
     void Key(const char* key) {
-        engine::Input::KeyDown(key);
+        world().Part<engine::Input>().KeyDown(key);
         StepFrames(1);
-        engine::Input::KeyUp(key);
+        world().Part<engine::Input>().KeyUp(key);
         StepFrames(1);
     }
     glm::vec3 Forward() { return Excavator().transform().Rotation() * glm::vec3(0, 0, 1); }
@@ -107,8 +107,8 @@ TEST_F(Showcase, FSwingsTheDoorAndTabOrTheSwitchStopsTheDriving) {
     glm::vec3 start = Excavator().transform().Position();
     Hold("ReverseButton", 0.5f);
     EXPECT_EQ(Excavator().transform().Position(), start);
-    int finger = engine::Finger::NewId();
-    ASSERT_TRUE(engine::Finger::Tap(*Find("DriveToggleButton"), finger));
+    int finger = world().Part<engine::Finger>().NewId();
+    ASSERT_TRUE(world().Part<engine::Finger>().Tap(*Find("DriveToggleButton"), finger));
     StepFrames(3);
     EXPECT_TRUE(Excavator().InDriveMode);
 }
@@ -126,25 +126,25 @@ TEST_F(Showcase, TheTrailerFollowsOnItsHitchAndBrakesWithTheExcavator) {
         return glm::distance(eye, hitch);
     };
     glm::vec3 start = trailer->transform().Position();
-    engine::Input::KeyDown("up");
+    world().Part<engine::Input>().KeyDown("up");
     StepSeconds(3.0f);
-    engine::Input::KeyDown("left");
+    world().Part<engine::Input>().KeyDown("left");
     StepSeconds(1.5f);
-    engine::Input::KeyUp("left");
+    world().Part<engine::Input>().KeyUp("left");
     EXPECT_TRUE(trailer->joint->IsHolding());
     EXPECT_GT(glm::distance(trailer->transform().Position(), start), 2.0f) << "towed along";
     EXPECT_LT(hitchGap(), 0.15f) << "its eye stays on the hitch";
     engine::WheelCollider* wheel = trailer->trailerAxleInfos[0].leftWheel.collider.Get();
     EXPECT_EQ(wheel->brakeTorque, 0.0f);
     EXPECT_EQ(wheel->motorTorque, 5.0f) << "rolling free with a touch of torque";
-    engine::Input::KeyUp("up");
-    engine::Input::KeyDown("space");
+    world().Part<engine::Input>().KeyUp("up");
+    world().Part<engine::Input>().KeyDown("space");
     StepFrames(3);
     EXPECT_TRUE(car.brake);
     EXPECT_EQ(wheel->brakeTorque, 100000.0f / 2.0f) << "its share of the trailer's brake";
     StepSeconds(3.0f);
     EXPECT_LT(glm::length(trailer->GetComponent<engine::RigidBody>()->Velocity()), 0.3f) << "and the pair stops";
-    engine::Input::KeyUp("space");
+    world().Part<engine::Input>().KeyUp("space");
 }
 
 }  // namespace

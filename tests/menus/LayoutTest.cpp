@@ -37,7 +37,7 @@ protected:
     void CheckButtons(const std::string& what) {
         T* panel = Open<T>();
         ASSERT_TRUE(panel) << what;
-        const glm::vec2 screen = engine::UserInterface::ScreenSize();
+        const glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
         const float minimum = 48.0f * screen.y / 720.0f;
         int checked = 0;
         for (auto* button : engine::World::Get().FindAllComponents<engine::Button>()) {
@@ -81,7 +81,7 @@ TEST_F(Layout, EveryPanelFitsEveryScreenShapeInBothLanguages) {
             SetUp();
             game::LanguageManager::mLanguage = language;
             menuHost->channel["safeSize"] = s.safeArea;
-            engine::UserInterface::SetScreenSize(s.pixels);
+            world().Part<engine::UserInterface>().SetScreenSize(s.pixels);
             const std::string what = std::to_string(static_cast<int>(s.pixels.x)) + "x" +
                                      std::to_string(static_cast<int>(s.pixels.y)) + " safe " + std::to_string(s.safeArea) +
                                      (language == game::Language::Chinese ? " zh" : " en");

@@ -53,11 +53,11 @@ engine::SceneObject* MenuTest::Find(const std::string& name) const {
     return nullptr;
 }
 
-bool MenuTest::Reachable(engine::SceneObject& control) const { return engine::Finger::Spot(control).has_value(); }
+bool MenuTest::Reachable(engine::SceneObject& control) const { return control.world().Part<engine::Finger>().Spot(control).has_value(); }
 
 bool MenuTest::Tap(engine::SceneObject& control) {
     std::string whyNot;
-    const bool reached = engine::Finger::Tap(control, engine::Finger::NewId(), &whyNot);
+    const bool reached = world().Part<engine::Finger>().Tap(control, world().Part<engine::Finger>().NewId(), &whyNot);
     StepFrames(2);
     if (!reached) ADD_FAILURE() << control.name << ": " << whyNot;
     return reached;

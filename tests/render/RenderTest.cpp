@@ -191,13 +191,13 @@ TEST_F(RenderTest, MouseAndKeysReachTheInputLayerWithTheOriginAtTheBottomLeft) {
     window_->PollEvents();
     StepFrames(1);
 
-    ASSERT_EQ(engine::Input::TouchCount(), 1);
-    const engine::Touch& touch = engine::Input::Touches().front();
+    ASSERT_EQ(world().Part<engine::Input>().TouchCount(), 1);
+    const engine::Touch& touch = world().Part<engine::Input>().Touches().front();
     EXPECT_EQ(touch.fingerId, engine::Input::kMouseFinger);
     glm::vec2 scale = glm::vec2(window_->window().DrawableSize()) / glm::vec2(window_->window().Size());
     EXPECT_FLOAT_EQ(touch.position.x, 10 * scale.x);
     EXPECT_FLOAT_EQ(touch.position.y, window_->window().DrawableSize().y - 20 * scale.y);
-    EXPECT_TRUE(engine::Input::KeyHeld("space"));
+    EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("space"));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

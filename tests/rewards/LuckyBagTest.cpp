@@ -153,7 +153,7 @@ protected:
     bool CatchOne() {
         for (int frame = 0; frame < 240; ++frame) {
             for (engine::SceneObject* bag : Falling()) {
-                if (engine::Finger::Spot(*bag)) return Tap(*bag);
+                if (world().Part<engine::Finger>().Spot(*bag)) return Tap(*bag);
             }
             StepFrames(1);
         }
@@ -183,7 +183,7 @@ TEST_F(BagRain, BagsAreDrawnUnderTheClockAndTheCloseCross) {
     FDYPanel& panel = Raining(3);
     StepSeconds(5.5f);  // the cross shows after five seconds
     ASSERT_FALSE(Falling().empty());
-    auto items = engine::UserInterface::DrawList();
+    auto items = world().Part<engine::UserInterface>().DrawList();
     auto place = [&](const engine::SceneObject& object) {
         for (size_t i = 0; i < items.size(); ++i) {
             if (&items[i].graphic->sceneObject() == &object) return static_cast<long>(i);

@@ -92,19 +92,19 @@ protected:
     // finger cannot reach it (hidden, squashed to nothing or covered).
     bool Tap(const engine::SceneObject& target) {
         std::string whyNot;
-        bool reached = engine::Finger::Tap(target, engine::Finger::NewId(), &whyNot);
+        bool reached = world().Part<engine::Finger>().Tap(target, world().Part<engine::Finger>().NewId(), &whyNot);
         if (!reached) std::cerr << "finger misses " << target.name << ": " << whyNot << "\n";
         StepFrames(2);
         return reached;
     }
     // n fingers down on the object together and up together: n taps in one frame.
     bool TapTogether(const engine::SceneObject& target, int n) {
-        auto spot = engine::Finger::Spot(target);
+        auto spot = world().Part<engine::Finger>().Spot(target);
         if (!spot) return false;
         std::vector<int> fingers;
-        for (int i = 0; i < n; ++i) fingers.push_back(engine::Finger::NewId());
-        for (int f : fingers) engine::Input::PointerDown(f, *spot);
-        for (int f : fingers) engine::Input::PointerUp(f, *spot);
+        for (int i = 0; i < n; ++i) fingers.push_back(world().Part<engine::Finger>().NewId());
+        for (int f : fingers) world().Part<engine::Input>().PointerDown(f, *spot);
+        for (int f : fingers) world().Part<engine::Input>().PointerUp(f, *spot);
         StepFrames(2);
         return true;
     }

@@ -46,7 +46,7 @@ TEST_P(SteerStanding, OnlyATrackedMachineTurnsOnTheSpot) {
     StepSeconds(1.0f);
     glm::vec3 before = Position();
     float heading = Heading();
-    int steer = engine::Finger::NewId();
+    int steer = world().Part<engine::Finger>().NewId();
     Hold("RightButton", true, steer);
     StepSeconds(3.0f);
     float turned = std::remainder(Heading() - heading, 360.0f);

@@ -49,9 +49,9 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         if (on) {
             std::string whyNot;
-            ASSERT_TRUE(engine::Finger::Press(*button, fingerId, &whyNot)) << name << ": " << whyNot;
+            ASSERT_TRUE(world().Part<engine::Finger>().Press(*button, fingerId, &whyNot)) << name << ": " << whyNot;
         } else {
-            engine::Finger::Lift(fingerId);
+            world().Part<engine::Finger>().Lift(fingerId);
         }
     }
     float Speed() const { return glm::length(machine->GetComponent<engine::RigidBody>()->Velocity()); }
@@ -66,7 +66,7 @@ protected:
     content::LevelData data;
     glm::vec3 centre{0.0f};  // the middle of the site, where the level positions are measured from
     SceneObject* machine = nullptr;
-    int finger = engine::Finger::NewId();
+    int finger = world().Part<engine::Finger>().NewId();
 };
 
 }  // namespace site_test

@@ -55,11 +55,11 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         auto& finger = fingers[button];
         if (down) {
-            finger = engine::Finger::NewId();
+            finger = world().Part<engine::Finger>().NewId();
             std::string whyNot;
-            ASSERT_TRUE(engine::Finger::Press(*b, finger, &whyNot)) << button << ": " << whyNot;
+            ASSERT_TRUE(world().Part<engine::Finger>().Press(*b, finger, &whyNot)) << button << ": " << whyNot;
         } else {
-            engine::Finger::Lift(finger);
+            world().Part<engine::Finger>().Lift(finger);
         }
     }
     std::map<std::string, int> fingers;

@@ -25,13 +25,13 @@ protected:
         return *button;
     }
     void Key(const std::string& name) {
-        engine::Input::KeyDown(name);
+        input().KeyDown(name);
         StepFrames(1);
-        engine::Input::KeyUp(name);
+        input().KeyUp(name);
         StepFrames(2);  // a press's finger lifts a frame later
     }
-    static std::string Focused() {
-        engine::SceneObject* focused = ButtonKeys::Focused();
+    std::string Focused() {
+        engine::SceneObject* focused = world().Part<engine::ButtonKeys>().Focused();
         return focused ? focused->name : "";
     }
     // The names Tab visits, starting from a hidden focus.
@@ -55,10 +55,10 @@ TEST_F(ButtonKeysCases, TabWalksTheButtonsInReadingOrderAndShiftTabWalksBack) {
     StepFrames(1);
     EXPECT_EQ(Focused(), "") << "no focus shows before a key asks for it";
     EXPECT_EQ(TabOrder(5), (std::vector<std::string>{"TopLeft", "TopRight", "BottomLeft", "BottomRight", "TopLeft"}));
-    engine::Input::KeyDown("left shift");
+    input().KeyDown("left shift");
     Key("tab");
     EXPECT_EQ(Focused(), "BottomRight");
-    engine::Input::KeyUp("left shift");
+    input().KeyUp("left shift");
     StepFrames(1);
     EXPECT_TRUE(clicks.empty()) << "moving the focus presses nothing";
 }
@@ -99,7 +99,7 @@ TEST_F(ButtonKeysCases, OnlyReachableButtonsTakeTheFocusAndACoveredOneGivesItUp)
     PictureAt("Cover", {-200, 0}, {300, 200});
     StepFrames(1);
     EXPECT_EQ(Focused(), "Beside");
-    EXPECT_NE(&under.sceneObject(), ButtonKeys::Focused());
+    EXPECT_NE(&under.sceneObject(), world().Part<engine::ButtonKeys>().Focused());
 }
 
 TEST_F(ButtonKeysCases, EnterSpaceAndTheControllersAPressTheFocusedButtonAsATap) {
@@ -144,12 +144,12 @@ TEST_F(ButtonKeysCases, BackAndStartPressTheTopmostMarkedButtonAndAnUnansweredBa
 
     no.sceneObject().SetActive(false);
     StepFrames(1);
-    engine::Input::KeyDown("escape");
+    input().KeyDown("escape");
     StepFrames(1);
-    EXPECT_TRUE(ButtonKeys::BackUnanswered());
-    engine::Input::KeyUp("escape");
+    EXPECT_TRUE(world().Part<engine::ButtonKeys>().BackUnanswered());
+    input().KeyUp("escape");
     StepFrames(1);
-    EXPECT_FALSE(ButtonKeys::BackUnanswered()) << "only in the frame of the press";
+    EXPECT_FALSE(world().Part<engine::ButtonKeys>().BackUnanswered()) << "only in the frame of the press";
 }
 
 TEST_F(ButtonKeysCases, WhileAMachineDrivesTheArrowsAndSpaceAreItsOwnButTabAndEnterStillWork) {
@@ -157,13 +157,13 @@ TEST_F(ButtonKeysCases, WhileAMachineDrivesTheArrowsAndSpaceAreItsOwnButTabAndEn
     ButtonAt("Other", {300, 0});
     StepFrames(1);
     auto driving = [this](const std::string& key) {
-        ButtonKeys::ClaimKeys();
-        engine::Input::KeyDown(key);
+        world().Part<engine::ButtonKeys>().ClaimKeys();
+        input().KeyDown(key);
         StepFrames(1);
-        ButtonKeys::ClaimKeys();
-        engine::Input::KeyUp(key);
+        world().Part<engine::ButtonKeys>().ClaimKeys();
+        input().KeyUp(key);
         StepFrames(1);
-        ButtonKeys::ClaimKeys();
+        world().Part<engine::ButtonKeys>().ClaimKeys();
         StepFrames(1);
     };
     driving("right");
@@ -180,18 +180,18 @@ TEST_F(ButtonKeysCases, WhileAMachineDrivesTheArrowsAndSpaceAreItsOwnButTabAndEn
 
 TEST_F(ButtonKeysCases, TheDpadPutsTheControllersRingAwayAndTheStickBringsItBack) {
     ButtonAt("Only", {0, 0});
-    engine::Gamepad::Connected("test pad", true);
+    world().Part<engine::Gamepad>().Connected("test pad", true);
     StepFrames(1);
-    EXPECT_TRUE(engine::Gamepad::CursorShown());
+    EXPECT_TRUE(world().Part<engine::Gamepad>().CursorShown());
     Key("pad down");
     EXPECT_EQ(Focused(), "Only");
-    EXPECT_FALSE(engine::Gamepad::CursorShown()) << "one way of pointing at a time";
-    engine::Gamepad::Axis("PadLeftX", 1.0f);
+    EXPECT_FALSE(world().Part<engine::Gamepad>().CursorShown()) << "one way of pointing at a time";
+    world().Part<engine::Gamepad>().Axis("PadLeftX", 1.0f);
     StepFrames(2);
-    engine::Gamepad::Axis("PadLeftX", 0.0f);
-    EXPECT_TRUE(engine::Gamepad::CursorShown());
+    world().Part<engine::Gamepad>().Axis("PadLeftX", 0.0f);
+    EXPECT_TRUE(world().Part<engine::Gamepad>().CursorShown());
     EXPECT_EQ(Focused(), "");
-    engine::Gamepad::Connected("test pad", false);
+    world().Part<engine::Gamepad>().Connected("test pad", false);
 }
 
 TEST_F(ButtonKeysCases, ANewSceneStartsWithoutAFocusAndItsFirstKeyShowsItOnItsFirstButton) {

@@ -115,18 +115,18 @@ TEST_F(ControlsTest, AJoystickPublishesItsNamedAxesAndCentresOnRelease) {
     glm::vec2 centre = CenterOf(pad.sceneObject());
 
     Press(centre + glm::vec2(50, 0), 2);
-    EXPECT_NEAR(Input::Axis("Horizontal3"), 0.5f, 1e-5f);
-    EXPECT_NEAR(Input::Axis("Vertical3"), 0.0f, 1e-5f);
+    EXPECT_NEAR(input().Axis("Horizontal3"), 0.5f, 1e-5f);
+    EXPECT_NEAR(input().Axis("Vertical3"), 0.0f, 1e-5f);
     EXPECT_NEAR(knob.offset.x, 50, 1e-3f);
 
     MoveTo(centre + glm::vec2(-300, 300), 2);  // far beyond the rim: full deflection
-    EXPECT_NEAR(Input::Axis("Horizontal3"), -std::sqrt(0.5f), 1e-5f);
-    EXPECT_NEAR(Input::Axis("Vertical3"), std::sqrt(0.5f), 1e-5f);
-    EXPECT_NEAR(Input::Axis("Vertical1"), 0.0f, 1e-5f) << "other axes untouched";
+    EXPECT_NEAR(input().Axis("Horizontal3"), -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(input().Axis("Vertical3"), std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(input().Axis("Vertical1"), 0.0f, 1e-5f) << "other axes untouched";
 
     Release(centre, 2);
-    EXPECT_EQ(Input::Axis("Horizontal3"), 0.0f);
-    EXPECT_EQ(Input::Axis("Vertical3"), 0.0f);
+    EXPECT_EQ(input().Axis("Horizontal3"), 0.0f);
+    EXPECT_EQ(input().Axis("Vertical3"), 0.0f);
     EXPECT_EQ(knob.offset, glm::vec2(0.0f));
 }
 

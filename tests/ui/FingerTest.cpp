@@ -42,7 +42,7 @@ TEST_P(FingerCases, ATapReachesOnlyAControlAPlayerCouldTouch) {
     StepFrames(1);
 
     std::string why;
-    bool sent = Finger::Tap(ok, Finger::NewId(), &why);
+    bool sent = fingers().Tap(ok, fingers().NewId(), &why);
     StepFrames(2);  // down in one frame, up in the next
     EXPECT_EQ(sent, GetParam().reached);
     EXPECT_EQ(clicks, GetParam().reached ? 1 : 0);
@@ -105,7 +105,7 @@ TEST_F(FingerCases, ANonInteractableButtonIsTouchedButDoesNotClick) {
     auto* button = ok.AddComponent<engine::Button>();
     button->onClick.AddListener([&clicks] { ++clicks; });
     button->interactable = false;
-    EXPECT_TRUE(Finger::Tap(ok, Finger::NewId()));
+    EXPECT_TRUE(fingers().Tap(ok, fingers().NewId()));
     StepFrames(2);
     EXPECT_EQ(clicks, 0);
 }
@@ -115,19 +115,19 @@ TEST_F(FingerCases, APressedFingerHoldsUntilLiftedEvenWhenTheControlMovesAway) {
     auto& steer = PictureAt("Steer", {300, 0}, {150, 150}).sceneObject();
     auto* gasHold = gas.AddComponent<engine::HoldButton>();
     auto* steerHold = steer.AddComponent<engine::HoldButton>();
-    int gasFinger = Finger::NewId();
-    int steerFinger = Finger::NewId();
-    ASSERT_TRUE(Finger::Press(gas, gasFinger));
-    ASSERT_TRUE(Finger::Press(steer, steerFinger));
+    int gasFinger = fingers().NewId();
+    int steerFinger = fingers().NewId();
+    ASSERT_TRUE(fingers().Press(gas, gasFinger));
+    ASSERT_TRUE(fingers().Press(steer, steerFinger));
     StepFrames(1);
     EXPECT_TRUE(gasHold->IsHeld());
     EXPECT_TRUE(steerHold->IsHeld()) << "two fingers at once";
     engine::UiRect::Of(gas).offset = {0, 300};
-    Finger::Lift(gasFinger);
+    fingers().Lift(gasFinger);
     StepFrames(1);
     EXPECT_FALSE(gasHold->IsHeld());
     EXPECT_TRUE(steerHold->IsHeld());
-    Finger::Lift(steerFinger);
+    fingers().Lift(steerFinger);
     StepFrames(1);
     EXPECT_FALSE(steerHold->IsHeld());
 }

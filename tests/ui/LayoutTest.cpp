@@ -18,7 +18,7 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
 }
 
 TEST_F(LayoutTest, TheHeadlessScreenIsTheReferenceResolution) {
-    EXPECT_EQ(UserInterface::ScreenSize(), glm::vec2(1280, 720));
+    EXPECT_EQ(ui().ScreenSize(), glm::vec2(1280, 720));
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
 }
 
@@ -41,7 +41,7 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenByWidthOrHeight) {
     stretched.SetOffsetMax({-30, -40});
 
     for (const Case& c : cases) {
-        UserInterface::SetScreenSize(c.screen);
+        ui().SetScreenSize(c.screen);
         canvas->matchWidthOrHeight = c.match;
         std::string what = std::to_string(c.screen.x) + " match " + std::to_string(c.match);
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << what;
@@ -108,7 +108,7 @@ TEST_F(LayoutTest, TransparencyGroupsMultiplyTheAlphaOfTheirSubtree) {
 
     EXPECT_FLOAT_EQ(picture.FinalColor().a, 0.2f);
     EXPECT_FLOAT_EQ(outside.FinalColor().a, 0.5f);
-    auto items = UserInterface::DrawList();
+    auto items = ui().DrawList();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].graphic, &picture);
     EXPECT_FLOAT_EQ(items[0].color.a, 0.2f);
@@ -127,7 +127,7 @@ TEST_F(LayoutTest, TheDrawListIsDepthFirstInChildOrderAndCanvasesBySortOrder) {
     hidden.sceneObject().SetActive(false);
 
     std::vector<engine::Graphic*> order;
-    for (auto& item : UserInterface::DrawList()) order.push_back(item.graphic);
+    for (auto& item : ui().DrawList()) order.push_back(item.graphic);
     EXPECT_EQ(order, (std::vector<engine::Graphic*>{&a, &aChild, &b, caption, &onTop}));
 }
 

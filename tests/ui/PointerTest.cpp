@@ -53,27 +53,27 @@ TEST_F(PointerTest, TheTopmostHitIsTheLastDrawnOfOverlappingPictures) {
     auto& child = PictureAt("child", {-80, 0}, {20, 20}, &below.sceneObject());
     glm::vec2 centre(640, 360);
 
-    EXPECT_EQ(UserInterface::Raycast(centre), &above.sceneObject()) << "the later sibling is on top";
-    EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(-80, 0)), &child.sceneObject());
-    EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(-95, 50)), &below.sceneObject());
-    EXPECT_EQ(UserInterface::Raycast(centre + glm::vec2(400, 0)), nullptr);
-    EXPECT_EQ(UserInterface::HitTestAll(centre),
+    EXPECT_EQ(ui().Raycast(centre), &above.sceneObject()) << "the later sibling is on top";
+    EXPECT_EQ(ui().Raycast(centre + glm::vec2(-80, 0)), &child.sceneObject());
+    EXPECT_EQ(ui().Raycast(centre + glm::vec2(-95, 50)), &below.sceneObject());
+    EXPECT_EQ(ui().Raycast(centre + glm::vec2(400, 0)), nullptr);
+    EXPECT_EQ(ui().HitTestAll(centre),
               (std::vector<engine::SceneObject*>{&above.sceneObject(), &below.sceneObject()}));
 
     auto& overlay = world().CreateObject("Overlay");
     overlay.AddComponent<engine::Canvas>()->sortOrder = 1;
     canvas->sortOrder = 2;
     auto& other = PictureAt("other", {0, 0}, {400, 400}, &overlay);
-    EXPECT_EQ(UserInterface::Raycast(centre), &above.sceneObject()) << "the canvas sorted higher wins";
+    EXPECT_EQ(ui().Raycast(centre), &above.sceneObject()) << "the canvas sorted higher wins";
     canvas->sortOrder = 0;
-    EXPECT_EQ(UserInterface::Raycast(centre), &other.sceneObject());
+    EXPECT_EQ(ui().Raycast(centre), &other.sceneObject());
 
     above.hitTestable = false;
     other.sceneObject().SetActive(false);
-    EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "neither hidden nor non-target pictures catch";
+    EXPECT_EQ(ui().Raycast(centre), &below.sceneObject()) << "neither hidden nor non-target pictures catch";
     above.transform().SetLocalScale(glm::vec3(0.0f));
     above.hitTestable = true;
-    EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a picture scaled to nothing is not hit";
+    EXPECT_EQ(ui().Raycast(centre), &below.sceneObject()) << "a picture scaled to nothing is not hit";
 }
 
 // One hit list serves every finger and hold button of a frame: a control shown, hidden or
@@ -84,27 +84,27 @@ TEST_F(PointerTest, TheFramesSharedHitListFollowsWhatIsShownAtOnceAndWhatMovedFr
     auto& cover = PictureAt("cover", {0, 0}, {200, 200});
     const glm::vec2 centre(640, 360);
     StepFrames(1);
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject());
+    EXPECT_EQ(ui().RaycastThisFrame(centre), &cover.sceneObject());
 
     engine::Listeners<> hide;
     hide.AddListener([&] { cover.sceneObject().SetActive(false); });
     hide.Invoke();
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &below.sceneObject()) << "hidden by a listener";
+    EXPECT_EQ(ui().RaycastThisFrame(centre), &below.sceneObject()) << "hidden by a listener";
     cover.sceneObject().SetActive(true);
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject()) << "shown again";
+    EXPECT_EQ(ui().RaycastThisFrame(centre), &cover.sceneObject()) << "shown again";
 
     cover.transform().SetLocalPosition({400, 0, 0});
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), &cover.sceneObject()) << "the frame's list stands";
-    EXPECT_EQ(UserInterface::Raycast(centre), &below.sceneObject()) << "a fresh hit test sees the screen as it is";
+    EXPECT_EQ(ui().RaycastThisFrame(centre), &cover.sceneObject()) << "the frame's list stands";
+    EXPECT_EQ(ui().Raycast(centre), &below.sceneObject()) << "a fresh hit test sees the screen as it is";
     StepFrames(1);
-    EXPECT_EQ(UserInterface::HitTestAllThisFrame(centre), (std::vector<engine::SceneObject*>{&below.sceneObject()}));
+    EXPECT_EQ(ui().HitTestAllThisFrame(centre), (std::vector<engine::SceneObject*>{&below.sceneObject()}));
 
     below.SetEnabled(false);
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), nullptr) << "a picture switched off";
+    EXPECT_EQ(ui().RaycastThisFrame(centre), nullptr) << "a picture switched off";
     below.SetEnabled(true);
     world().Destroy(below.sceneObject());
     StepFrames(1);
-    EXPECT_EQ(UserInterface::RaycastThisFrame(centre), nullptr);
+    EXPECT_EQ(ui().RaycastThisFrame(centre), nullptr);
 }
 
 TEST_F(PointerTest, AClickNeedsPressAndReleaseOnTheSameButton) {
@@ -129,8 +129,8 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnTheSameButton) {
     Release(a);
     EXPECT_EQ(firstClicks, 2) << "slid off and back";
 
-    Input::PointerDown(2, b);  // a finger, pressed and lifted between two frames
-    Input::PointerUp(2, b);
+    input().PointerDown(2, b);  // a finger, pressed and lifted between two frames
+    input().PointerUp(2, b);
     StepFrames(2);
     EXPECT_EQ(secondClicks, 1);
 }
@@ -185,7 +185,7 @@ TEST_F(PointerTest, AGroupThatDoesNotBlockLetsHitsThroughToWhatIsBehind) {
     Click(at);
     EXPECT_EQ(backClicks, 0) << "an invisible cover still blocks";
     group->blocksRaycasts = false;
-    EXPECT_EQ(UserInterface::Raycast(at), &back.sceneObject());
+    EXPECT_EQ(ui().Raycast(at), &back.sceneObject());
     Click(at);
     EXPECT_EQ(backClicks, 1);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Finger.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
@@ -16,6 +17,11 @@ namespace ui_test {
 
 class UiTest : public testing_support::TestWorld {
 protected:
+    // This world's input, UI and fingers.
+    engine::Input& input() { return world().Part<engine::Input>(); }
+    engine::UserInterface& ui() { return world().Part<engine::UserInterface>(); }
+    engine::Finger& fingers() { return world().Part<engine::Finger>(); }
+
     void SetUp() override {
         TestWorld::SetUp();
         root = &world().CreateObject("Canvas");
@@ -40,15 +46,15 @@ protected:
     static glm::vec2 CenterOf(const engine::SceneObject& o) { return engine::UiRect::SpaceOf(o).Center(); }
 
     void Press(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerDown(finger, at);
+        input().PointerDown(finger, at);
         StepFrames(1);
     }
     void MoveTo(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerMove(finger, at);
+        input().PointerMove(finger, at);
         StepFrames(1);
     }
     void Release(glm::vec2 at, int finger = engine::Input::kMouseFinger) {
-        engine::Input::PointerUp(finger, at);
+        input().PointerUp(finger, at);
         StepFrames(1);
     }
     void Click(glm::vec2 at) {

@@ -184,12 +184,12 @@ TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
     ASSERT_NE(cancel->GetComponent<game::ButtonAnime>(), nullptr);
     StepFrames(2);
     glm::vec2 at = engine::UiRect::Of(*ok).PivotScreenPosition();
-    engine::Input::PointerDown(0, at);
+    world().Part<engine::Input>().PointerDown(0, at);
     StepFrames(1);
     float frozen = cancel->transform().LocalScale().x;
     StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(cancel->transform().LocalScale().x, frozen) << "pressing one button pauses every pulse";
-    engine::Input::PointerUp(0, at);
+    world().Part<engine::Input>().PointerUp(0, at);
     StepSeconds(0.1f);
     EXPECT_NE(cancel->transform().LocalScale().x, frozen);
 }

@@ -71,13 +71,13 @@ TEST_F(FollowCameraTest, ADragAcrossTheOpenScreenOrbitsItButADragOnAControlDoesN
     StepFrames(1);
 
     auto drag = [this](glm::vec2 from, float dx) {
-        engine::Input::PointerDown(0, from);
+        world().Part<engine::Input>().PointerDown(0, from);
         StepFrames(1);
         for (int i = 1; i <= 10; ++i) {
-            engine::Input::PointerMove(0, from + glm::vec2(dx * static_cast<float>(i) / 10.0f, 0));
+            world().Part<engine::Input>().PointerMove(0, from + glm::vec2(dx * static_cast<float>(i) / 10.0f, 0));
             StepFrames(1);
         }
-        engine::Input::PointerUp(0, from + glm::vec2(dx, 0));
+        world().Part<engine::Input>().PointerUp(0, from + glm::vec2(dx, 0));
         StepFrames(1);
     };
     drag({100, 100}, 300.0f);  // starts on the button
@@ -99,9 +99,9 @@ TEST_F(FollowCameraTest, TheOrbitAxisTurnsItRoundTheMachine) {
     Machine("Truck", {0, 0, 0}, 0.0f, "Player");
     auto* cam = MakeCamera();
     StepFrames(1);
-    engine::Input::SetAxis(cam->orbitAxis, -1.0f);
+    world().Part<engine::Input>().SetAxis(cam->orbitAxis, -1.0f);
     StepSeconds(0.5f);
-    engine::Input::SetAxis(cam->orbitAxis, 0.0f);
+    world().Part<engine::Input>().SetAxis(cam->orbitAxis, 0.0f);
     EXPECT_NEAR(cam->OrbitYaw(), -0.5f * cam->orbitAxisRate, 3.0f);
 }
 

@@ -15,7 +15,9 @@ void TouchButton::OnStart() {
 bool TouchButton::HitTest(glm::vec2 screenPosition, const std::string& objectName) {
     eventData.position = screenPosition;
     raycastResults.clear();
-    for (engine::SceneObject* hit : engine::UserInterface::HitTestAllThisFrame(screenPosition)) raycastResults.emplace_back(hit);
+    for (engine::SceneObject* hit : world().Part<engine::UserInterface>().HitTestAllThisFrame(screenPosition)) {
+        raycastResults.emplace_back(hit);
+    }
     if (raycastResults.empty()) return false;
     engine::SceneObject* top = raycastResults.front().Get();
     return top && top->name == objectName;
@@ -40,7 +42,7 @@ void TouchButton::Fire(engine::TouchPhase phase) {
 }
 
 void TouchButton::Update() {
-    const auto& touches = engine::Input::Touches();
+    const auto& touches = world().Part<engine::Input>().Touches();
     if (touches.empty()) return;
     const std::string& name = sceneObject().name;
     if (touches.size() == 1) {

@@ -126,7 +126,7 @@ void MainPanel::HidePanel(std::function<void()> cellBack) {
 void MainPanel::Update() {
     GetBrawn();
     // Back with nothing over the menu to close: the player wants to leave the game.
-    if (engine::ButtonKeys::BackUnanswered()) ExitPanel::Ask();
+    if (world().Part<engine::ButtonKeys>().BackUnanswered()) ExitPanel::Ask();
 }
 
 void MainPanel::ChangeCoins() {

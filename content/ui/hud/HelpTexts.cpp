@@ -8,6 +8,7 @@
 #include "audio/LanguageManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/json/OutsideJson.h"
 #include "platform/input/KeyHelp.h"
 
@@ -40,10 +41,10 @@ HelpTexts HelpTexts::Load(const std::string& path) {
     return out;
 }
 
-void InstallHelpTexts(HelpTexts texts) {
+void InstallHelpTexts(engine::World& world, HelpTexts texts) {
     auto table = std::make_shared<const HelpTexts>(std::move(texts));
     auto missing = std::make_shared<std::set<std::string>>();
-    engine::KeyHelp::SetTranslation([table, missing](const std::string& line) {
+    world.Part<engine::KeyHelp>().SetTranslation([table, missing](const std::string& line) {
         if (game::LanguageManager::mLanguage != game::Language::Chinese) return line;
         if (auto it = table->chinese.find(line); it != table->chinese.end()) return it->second;
         // The overlay asks every frame it shows: one line in the log is enough.
@@ -52,6 +53,6 @@ void InstallHelpTexts(HelpTexts texts) {
     });
 }
 
-void InstallHelpTexts() { InstallHelpTexts(HelpTexts::Load(engine::Assets::Path("help.json"))); }
+void InstallHelpTexts(engine::World& world) { InstallHelpTexts(world, HelpTexts::Load(engine::Assets::Path("help.json"))); }
 
 }  // namespace content

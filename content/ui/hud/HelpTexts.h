@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 struct HelpTexts {
@@ -13,8 +17,9 @@ struct HelpTexts {
     static HelpTexts Load(const std::string& path);
 };
 
-// Makes the help show `texts` while the game speaks Chinese (the lines as written otherwise).
-void InstallHelpTexts(HelpTexts texts);
-void InstallHelpTexts();  // assets/help.json
+// Makes the world's help show `texts` while the game speaks Chinese (the lines as written
+// otherwise).
+void InstallHelpTexts(engine::World& world, HelpTexts texts);
+void InstallHelpTexts(engine::World& world);  // assets/help.json
 
 }  // namespace content
