@@ -12,10 +12,7 @@ using testing_support::AnswerRecorder;
 
 class HostMessagesTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        HostMessages::Clear();
-    }
+    HostMessages& messages() { return world().Part<HostMessages>(); }
     AnswerRecorder& Receiver(const std::string& name) {
         return *world().CreateObject(name).AddComponent<AnswerRecorder>();
     }
@@ -27,9 +24,10 @@ public:
     void Update() override {
         updates.push_back(engine::Time::FrameCount());
         if (engine::Time::FrameCount() != 1) return;
-        HostMessages::Post({"Bridge", "callMsg", "first"});
-        HostMessages::Post({"Bridge", "callChannel", "{}"});
-        HostMessages::Post({"Bridge", "callMsg", "third"});
+        auto& messages = world().Part<HostMessages>();
+        messages.Post({"Bridge", "callMsg", "first"});
+        messages.Post({"Bridge", "callChannel", "{}"});
+        messages.Post({"Bridge", "callMsg", "third"});
     }
     std::vector<long> updates;
 };
@@ -57,11 +55,11 @@ TEST_F(HostMessagesTest, AnAnswerPostedWhileAnswersAreDeliveredWaitsForTheNextFr
     auto& object = world().CreateObject("Bridge");
     auto* receiver = object.AddComponent<AnswerRecorder>();
     // Re-register with a handler that answers back, as a bridge asking again would.
-    HostMessages::AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
+    messages().AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
         receiver->answers.push_back({method, text, engine::Time::FrameCount()});
-        if (text == "ask") HostMessages::Post({"Bridge", "callMsg", "again"});
+        if (text == "ask") receiver->world().Part<HostMessages>().Post({"Bridge", "callMsg", "again"});
     });
-    HostMessages::Post({"Bridge", "callMsg", "ask"});
+    messages().Post({"Bridge", "callMsg", "ask"});
 
     StepFrames(1);
     ASSERT_EQ(receiver->answers.size(), 1u);
@@ -77,9 +75,9 @@ TEST_F(HostMessagesTest, AnswersForNoLiveReceiverAreDroppedWithAWarning) {
     world().Destroy(gone.sceneObject());
     StepFrames(1);
 
-    HostMessages::Post({"Nobody", "callMsg", "x"});
-    HostMessages::Post({"OldBridge", "callFail", "y"});
-    HostMessages::Post({"Bridge", "callMsg", "z"});
+    messages().Post({"Nobody", "callMsg", "x"});
+    messages().Post({"OldBridge", "callFail", "y"});
+    messages().Post({"Bridge", "callMsg", "z"});
     StepFrames(1);
 
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "host answer callMsg for unknown receiver \"Nobody\""));
@@ -90,12 +88,12 @@ TEST_F(HostMessagesTest, AnswersForNoLiveReceiverAreDroppedWithAWarning) {
 
 TEST_F(HostMessagesTest, DeliveryResumesAfterTheWorldIsReset) {
     Receiver("Bridge");
-    HostMessages::Post({"Bridge", "callMsg", "before"});
-    world().Reset();  // drops the receiver's object without its hooks, and every frame hook
-    HostMessages::Clear();
+    messages().Post({"Bridge", "callMsg", "before"});
+    // Drops the receiver's object without its hooks, every frame hook and the queue itself.
+    world().Reset();
 
     AnswerRecorder& receiver = Receiver("Bridge");
-    HostMessages::Post({"Bridge", "callMsg", "after"});
+    messages().Post({"Bridge", "callMsg", "after"});
     StepFrames(1);
 
     ASSERT_EQ(receiver.answers.size(), 1u);

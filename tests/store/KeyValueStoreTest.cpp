@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -149,15 +150,16 @@ INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreContract, ::testing::Values(Kind::
 
 TEST(StoreCurrent, IsInMemoryUntilAFileStoreIsInstalled) {
     testing_support::TempDir dir;
-    engine::Store::Install(nullptr);
-    engine::Store::Current().SetInt("TestCoins", 5);
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 5);
+    engine::World world;
+    engine::Store& stores = world.Part<engine::Store>();
+    stores.Current().SetInt("TestCoins", 5);
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 5);
 
-    engine::Store::Install(std::make_unique<engine::SqliteStore>(dir.File("progress.db")));
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 0);
-    engine::Store::Current().SetInt("TestCoins", 7);
-    engine::Store::Install(nullptr);  // closes the file store
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 0);
+    stores.Install(std::make_unique<engine::SqliteStore>(dir.File("progress.db")));
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 0);
+    stores.Current().SetInt("TestCoins", 7);
+    stores.Install(nullptr);  // closes the file store
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 0);
 
     EXPECT_EQ(engine::SqliteStore(dir.File("progress.db")).GetInt("TestCoins"), 7);
 }
