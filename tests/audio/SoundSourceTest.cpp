@@ -157,6 +157,24 @@ TEST_F(SoundSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
     EXPECT_TRUE(audio().Voices().empty());
 }
 
+// Two worlds side by side: each hears its own sources at its own listener volume.
+TEST_F(SoundSourceTest, EachWorldHearsOnlyItsOwnSources) {
+    engine::World other;
+    SoundSource& here = Source("Here", "Sounds/Music");
+    auto& there = *other.CreateObject("There").AddComponent<SoundSource>();
+    there.clip = AudioClip::Load("Sounds/Music");
+    here.Play();
+    there.Play();
+    other.Part<Audio>().SetListenerVolume(0.5f);
+
+    ASSERT_EQ(audio().Voices().size(), 1u);
+    EXPECT_EQ(audio().Voices()[0].object, "Here");
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 1.0f);
+    ASSERT_EQ(other.Part<Audio>().Voices().size(), 1u);
+    EXPECT_EQ(other.Part<Audio>().Voices()[0].object, "There");
+    EXPECT_FLOAT_EQ(other.Part<Audio>().Voices()[0].volume, 0.5f);
+}
+
 // The mixer on SDL's dummy device: the real back end decodes and plays every shipped clip.
 TEST_F(SoundSourceTest, TheMixerPlaysEveryShippedClip) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

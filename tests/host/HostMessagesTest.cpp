@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnswerRecorder.h"
+#include "platform/host/RecordingHost.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -98,6 +99,33 @@ TEST_F(HostMessagesTest, DeliveryResumesAfterTheWorldIsReset) {
 
     ASSERT_EQ(receiver.answers.size(), 1u);
     EXPECT_EQ(receiver.answers[0].text, "after");
+}
+
+// Two worlds side by side: each has its own host, queue and receivers, and delivers at its own
+// frames only.
+TEST_F(HostMessagesTest, EachWorldKeepsItsOwnHostAndAnswers) {
+    engine::World other;
+    AnswerRecorder& here = Receiver("Bridge");
+    AnswerRecorder& there = *other.CreateObject("Bridge").AddComponent<AnswerRecorder>();
+    auto host = std::make_shared<engine::RecordingHost>(other);
+    other.Part<engine::HostLink>().Install(host);
+
+    host->Answer("Bridge", "callMsg", "for the other world");
+    messages().Post({"Bridge", "callMsg", "for this world"});
+    StepFrames(2);
+    ASSERT_EQ(here.answers.size(), 1u);
+    EXPECT_EQ(here.answers[0].text, "for this world");
+    EXPECT_TRUE(there.answers.empty()) << "delivered at its own world's frame only";
+
+    other.Frame(kFrame);
+    ASSERT_EQ(there.answers.size(), 1u);
+    EXPECT_EQ(there.answers[0].text, "for the other world");
+    EXPECT_EQ(here.answers.size(), 1u);
+
+    other.Part<engine::HostLink>().Current().Call("onReady", "");
+    world().Part<engine::HostLink>().Current().Call("onEnterGame", "");
+    EXPECT_EQ(host->Calls(), (std::vector<engine::HostCall>{{"onReady", ""}}));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no host installed: call onEnterGame dropped"));
 }
 
 }  // namespace

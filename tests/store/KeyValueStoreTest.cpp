@@ -164,4 +164,19 @@ TEST(StoreCurrent, IsInMemoryUntilAFileStoreIsInstalled) {
     EXPECT_EQ(engine::SqliteStore(dir.File("progress.db")).GetInt("TestCoins"), 7);
 }
 
+// Two worlds side by side each read and write their own store, and a store handed from one
+// world to the other keeps what was written in it.
+TEST(StoreCurrent, EachWorldHasItsOwnStore) {
+    engine::World first;
+    engine::World second;
+    first.Part<engine::Store>().Current().SetInt("TestCoins", 5);
+    EXPECT_EQ(second.Part<engine::Store>().Current().GetInt("TestCoins"), 0);
+    second.Part<engine::Store>().Current().SetInt("TestCoins", 9);
+    EXPECT_EQ(first.Part<engine::Store>().Current().GetInt("TestCoins"), 5);
+
+    second.Part<engine::Store>().Install(first.Part<engine::Store>().Install(nullptr));
+    EXPECT_EQ(second.Part<engine::Store>().Current().GetInt("TestCoins"), 5);
+    EXPECT_EQ(first.Part<engine::Store>().Current().GetInt("TestCoins"), 0);
+}
+
 }  // namespace

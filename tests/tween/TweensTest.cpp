@@ -234,4 +234,34 @@ TEST_F(TweensTest, ATweenMadeDuringAFrameStartsInTheNextAndKillStopsIt) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+// Two worlds side by side: each world's frames drive its own tweens only, and a transform's
+// tween belongs to the world of its object.
+TEST_F(TweensTest, TheTweensOfAWorldRunOnlyInThatWorldsFrames) {
+    engine::World other;
+    float here = 0.0f;
+    float there = 0.0f;
+    FloatTo(here, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("slide");
+    other.Part<Tweens>()
+        .To<float>([&there] { return there; }, [&there](const float& v) { there = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetId("slide");
+    auto& form = other.CreateObject("form");
+    Tweens::Scale(form.transform(), glm::vec3(2.0f), 1.0f).SetEase(Ease::Linear);
+    EXPECT_EQ(tweens().ActiveCount(), 1);
+    EXPECT_EQ(other.Part<Tweens>().ActiveCount(), 2);
+
+    for (int i = 0; i < 5; ++i) other.Frame(kTenth);
+    EXPECT_FLOAT_EQ(here, 0.0f) << "the other world's frames leave this one's tween alone";
+    EXPECT_NEAR(there, 0.5f, 1e-4f);
+    EXPECT_NEAR(form.transform().LocalScale().x, 1.5f, 1e-4f);
+
+    EXPECT_EQ(tweens().Pause("slide"), 1) << "by id, only this world's";
+    StepFrames(5, kTenth);
+    EXPECT_FLOAT_EQ(here, 0.0f);
+    tweens().Play("slide");
+    StepFrames(5, kTenth);
+    EXPECT_NEAR(here, 0.5f, 1e-4f);
+    EXPECT_NEAR(there, 0.5f, 1e-4f) << "and this world's frames leave the other's alone";
+}
+
 }  // namespace
