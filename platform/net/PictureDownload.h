@@ -24,7 +24,8 @@ struct PictureResult {
 };
 
 // A world's downloads: their results come at that world's frames. Dropped with the world, it
-// waits for its running transfers (at most their time limit).
+// waits for its running transfers (at most their time limit; the browser's cannot wait, and a
+// fetch still out then answers into nothing).
 class PictureDownload {
 public:
     using Done = std::function<void(const PictureResult&)>;
