@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         engine::Log::CloseFile();
         return 1;
     }
-    engine::Store::Install(std::move(store));
+    engine::World::Get().Part<engine::Store>().Install(std::move(store));
     engine::Random::Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 
@@ -206,26 +206,26 @@ int main(int argc, char** argv) {
             // Running on at the privacy screen with nobody to see it would only burn a core.
             engine::Log::Error("no display found: the game needs a window (is DISPLAY or WAYLAND_DISPLAY set?); "
                                "start it with --headless to run without one");
-            engine::Store::Current().Sync();
-            engine::Store::Install(nullptr);
+            engine::World::Get().Part<engine::Store>().Current().Sync();
+            engine::World::Get().Part<engine::Store>().Install(nullptr);
             engine::Log::CloseFile();
             return 1;
         }
     }
     if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
-    engine::Audio::Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
+    engine::World::Get().Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
     std::shared_ptr<game::DesktopHost> desktop;
     std::optional<app::OuterHost> outer = app::OpenOuterHost(options);
     if (outer) {
-        engine::Host::Install(outer->host);
+        engine::World::Get().Part<engine::HostLink>().Install(outer->host);
         if (options.hostConfig) {
             engine::Log::Warning("--host-config is for the desktop host: ignored with --host " + options.host);
         }
     } else {
         desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
-        engine::Host::Install(desktop);
+        engine::World::Get().Part<engine::HostLink>().Install(desktop);
     }
     game::InstallOperateKeys(content::kBridgeReceiverName);
 
@@ -279,12 +279,12 @@ int main(int argc, char** argv) {
     game::BestRun::tryRecording = nullptr;
     engine::World::Get().Quit();
     window.reset();
-    engine::Audio::Close();
-    engine::Host::Install(nullptr);
+    engine::World::Get().Part<engine::Audio>().Close();
+    engine::World::Get().Part<engine::HostLink>().Install(nullptr);
     outer.reset();
     desktop.reset();
-    engine::Store::Current().Sync();
-    engine::Store::Install(nullptr);
+    engine::World::Get().Part<engine::Store>().Current().Sync();
+    engine::World::Get().Part<engine::Store>().Install(nullptr);
     engine::Log::CloseFile();
     return recordKept ? 0 : 1;
 }

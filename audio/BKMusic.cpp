@@ -121,7 +121,7 @@ void BKMusic::ClaerVoice() {
 }
 
 void BKMusic::StopSounds() {
-    engine::Audio::SetListenerVolume(0.0f);
+    world().Part<engine::Audio>().SetListenerVolume(0.0f);
     BrawnManager& progress = BrawnManager::Instance();
     progress.SetMusicValue(0.0f);
     progress.SetSoundValue(0.0f);
@@ -129,7 +129,7 @@ void BKMusic::StopSounds() {
 }
 
 void BKMusic::OpenSounds() {
-    engine::Audio::SetListenerVolume(1.0f);
+    world().Part<engine::Audio>().SetListenerVolume(1.0f);
     BrawnManager& progress = BrawnManager::Instance();
     progress.SetMusicValue(1.0f);
     progress.SetSoundValue(1.0f);

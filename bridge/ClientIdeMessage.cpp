@@ -71,7 +71,7 @@ void ClientIdeMessage::OnCreate() {
     Instance = this;
     engine::World::Get().KeepAcrossScenes(sceneObject());
     ResetChannel();
-    engine::HostMessages::AddReceiver(*this, [this](const std::string& method, const std::string& text) {
+    world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
         Receive(method, text);
     });
     ClientIdeSystem::Request(ClientIde::Ready);
@@ -91,7 +91,7 @@ void ClientIdeMessage::Update() {
 
 void ClientIdeMessage::OnDestroy() {
     engine::Scenes::RemoveLoadedListener(sceneListener_);
-    engine::HostMessages::RemoveReceiver(*this);
+    world().Part<engine::HostMessages>().RemoveReceiver(*this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

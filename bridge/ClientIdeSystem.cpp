@@ -5,6 +5,7 @@
 #include "ClientIdeMessage.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/World.h"
 #include "platform/host/Host.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void Send(std::string_view head, std::string_view name, const std::string& param
           std::string_view loggedParameter) {
     engine::Log::Info(std::string(head) + std::string(name) + " , parame: " + std::string(loggedParameter) +
                       std::string(kTail));
-    engine::Host::Current().Call(std::string(name), parameter);
+    engine::World::Get().Part<engine::HostLink>().Current().Call(std::string(name), parameter);
 }
 
 void Send(std::string_view head, std::string_view name, const std::string& parameter) {

@@ -4,6 +4,7 @@
 #include "ClientIde.h"
 #include "ClientIdeSystem.h"
 #include "JPrivacyPolicy.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
 
@@ -16,7 +17,7 @@ void Show(engine::Component* c, bool on) {
 }  // namespace
 
 void JPP::OnStart() {
-    if (engine::Store::Current().GetString(ProgressKeys::PrivacyPolicy) == kAgreed) {
+    if (world().Part<engine::Store>().Current().GetString(ProgressKeys::PrivacyPolicy) == kAgreed) {
         openGame();
     } else {
         engine::SetActive(ppView, true);
@@ -24,7 +25,7 @@ void JPP::OnStart() {
 }
 
 void JPP::onEnter() {
-    engine::Store::Current().SetString(ProgressKeys::PrivacyPolicy, kAgreed);
+    world().Part<engine::Store>().Current().SetString(ProgressKeys::PrivacyPolicy, kAgreed);
     openGame();
 }
 

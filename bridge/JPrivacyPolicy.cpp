@@ -3,6 +3,7 @@
 #include "ClientIde.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
 
@@ -17,7 +18,7 @@ void JPrivacyPolicy::showPP() { ClientIdeSystem::Request(ClientIde::Yscl); }
 void JPrivacyPolicy::onExit() { ClientIdeSystem::Request(ClientIde::Quit); }
 
 void JPrivacyPolicy::onEnter() {
-    engine::Store::Current().SetString(ProgressKeys::PrivacyPolicy, kAgreed);
+    world().Part<engine::Store>().Current().SetString(ProgressKeys::PrivacyPolicy, kAgreed);
     openGame();
 }
 

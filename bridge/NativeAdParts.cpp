@@ -1,6 +1,7 @@
 #include "NativeAdParts.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/net/PictureDownload.h"
 #include "platform/ui/UiRect.h"
 
@@ -92,7 +93,8 @@ void LoadPicture(const std::string& url, engine::Ref<engine::Picture> target) {
     if (url.empty() || !target) return;
     engine::Log::Info("开始加载图片");
     engine::Log::Info("请求中");
-    engine::PictureDownload::Start(url, [target](const engine::PictureResult& result) {
+    // The picture arrives at a frame of the world its view lives in.
+    target->world().Part<engine::PictureDownload>().Start(url, [target](const engine::PictureResult& result) {
         engine::Log::Info("请求完毕");
         if (!result.picture) {
             engine::Log::Error(result.error);

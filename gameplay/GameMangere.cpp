@@ -151,7 +151,7 @@ void GameMangere::LevelWin() {
 
     // The best time, the win panel's unlock and the older menu's counter in one transaction.
     BestRun* run = BestRun::instance.Get();
-    auto& store = engine::Store::Current();
+    auto& store = world().Part<engine::Store>().Current();
     const auto written = store.Transaction([&] {
         if (run) run->Won();
         UIManager::Instance().ShowPanel<WinPanel>();
@@ -187,7 +187,7 @@ void GameMangere::ShowFill_Fule() {
 }
 
 void GameMangere::RateUs() {
-    if (engine::Store::Current().GetInt(ProgressKeys::Rateme) == 1) return;
+    if (world().Part<engine::Store>().Current().GetInt(ProgressKeys::Rateme) == 1) return;
     engine::SetActive(RateUsPanel, true);
     // It fades in with the win panel rather than standing over it while the panel still grows.
     engine::SceneObject* prompt = RateUsPanel.Get();

@@ -4,6 +4,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
 
@@ -54,7 +55,7 @@ engine::Task LoadingBarPanel::SliderUpdate(bool untint, std::function<void()> fu
     if (engine::TextLabel* text = loadText.Get()) engine::UiTweens::Fade(*text, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc);
     // Shared: the chain may outlive this sequence when the panel is switched off.
     auto finished = std::make_shared<bool>(false);
-    auto chain = engine::Tweens::CreateSequence();
+    auto chain = world().Part<engine::Tweens>().CreateSequence();
     if (engine::Picture* fill = fillImg.Get()) {
         chain.Append(engine::UiTweens::Fade(*fill, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc));
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
 #include "platform/json/OutsideJson.h"
 
@@ -195,7 +196,7 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
     } else if (method == "ADShowVideo" || method == "TestADShowVideo") {
         // The overlay may outlive this host: the answer carries its own receiver name.
         HostOverlay::Get().ShowVideo(videoSeconds_, chinese_, [receiver = receiver_](bool watched) {
-            engine::HostMessages::Post({receiver, watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
+            engine::World::Get().Part<engine::HostMessages>().Post({receiver, watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
         });
     } else if (method == "TestADInterstitial") {
         HostOverlay::Get().ShowInterstitial(kInterstitialSeconds, chinese_);
@@ -237,7 +238,7 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
 }
 
 void DesktopHost::Answer(const std::string& method, const std::string& text) const {
-    engine::HostMessages::Post({receiver_, method, text});
+    engine::World::Get().Part<engine::HostMessages>().Post({receiver_, method, text});
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 void PushOperate(const std::string& receiver, const std::string& type) {
     engine::Log::Info("desktop host: pushes the operation \"" + type + "\"");
-    engine::HostMessages::Post({receiver, "callAcceptOperate", type});
+    engine::World::Get().Part<engine::HostMessages>().Post({receiver, "callAcceptOperate", type});
 }
 
 void InstallOperateKeys(const std::string& receiver) {

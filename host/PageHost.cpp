@@ -4,6 +4,7 @@
 
 #include "HostAnswer.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ std::string PageHost::Answer(const std::string& line) {
         engine::Log::Error("page host: " + parsed.error + ": " + line.substr(0, 200));
         return parsed.error;
     }
-    engine::HostMessages::Post(std::move(*parsed.message));
+    engine::World::Get().Part<engine::HostMessages>().Post(std::move(*parsed.message));
     return "";
 }
 

@@ -50,7 +50,7 @@ void PipeHost::HandleLine(std::string_view line) {
         Error(parsed.error, line);
         return;
     }
-    engine::HostMessages::Post(std::move(*parsed.message));
+    engine::World::Get().Part<engine::HostMessages>().Post(std::move(*parsed.message));
 }
 
 void PipeHost::StartReading(int fd) {

@@ -5,6 +5,7 @@
 
 #include "ProgressKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 
 namespace game {
@@ -19,7 +20,7 @@ bool IsTime(double seconds) { return std::isfinite(seconds) && seconds > 0.0 && 
 }  // namespace
 
 std::optional<double> BestTime(int level) {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
     const std::string key = ProgressKeys::BestTime(level);
     if (!store.Contains(key)) return std::nullopt;
     const double seconds = store.GetFloat(key);
@@ -35,16 +36,16 @@ bool OfferBestTime(int level, double seconds) {
     if (!IsTime(seconds)) return false;
     std::optional<double> best = BestTime(level);
     if (best && static_cast<float>(*best) <= static_cast<float>(seconds)) return false;
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
     store.SetFloat(ProgressKeys::BestTime(level), static_cast<float>(seconds));
     store.Flush();
     return true;
 }
 
-bool GhostsShown() { return engine::Store::Current().GetInt(ProgressKeys::GhostsOff) == 0; }
+bool GhostsShown() { return engine::World::Get().Part<engine::Store>().Current().GetInt(ProgressKeys::GhostsOff) == 0; }
 
 void SetGhostsShown(bool shown) {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
     store.SetInt(ProgressKeys::GhostsOff, shown ? 0 : 1);
     store.Flush();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/RefillStamp.h"
 
@@ -15,25 +16,28 @@ using engine::Store;
 
 namespace {
 
+// The store of the world the game runs in.
+KeyValueStore& Stored() { return engine::World::Get().Part<Store>().Current(); }
+
 int ClampedSum(long long a, long long b) {
     return static_cast<int>(std::clamp<long long>(a + b, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
 }
 
 void SaveInt(const std::string& key, int value) {
-    KeyValueStore& store = Store::Current();
+    KeyValueStore& store = Stored();
     store.SetInt(key, value);
     store.Flush();
 }
 
 void SaveFloat(const std::string& key, float value) {
-    KeyValueStore& store = Store::Current();
+    KeyValueStore& store = Stored();
     store.SetFloat(key, value);
     store.Flush();
 }
 
 void SaveString(const std::string& key, const std::string& value) {
-    KeyValueStore& store = Store::Current();
+    KeyValueStore& store = Stored();
     store.SetString(key, value);
     store.Flush();
 }
@@ -48,7 +52,7 @@ BrawnManager& BrawnManager::Instance() {
 void BrawnManager::ResetForTests() { Instance() = BrawnManager(); }
 
 int BrawnManager::Coins() {
-    coins = Store::Current().GetInt(CoinsPPName);
+    coins = Stored().GetInt(CoinsPPName);
     return coins;
 }
 
@@ -61,7 +65,7 @@ void BrawnManager::AddCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), coinsNu
 void BrawnManager::DelCoins(int coinsNum) { SetCoins(ClampedSum(Coins(), -static_cast<long long>(coinsNum))); }
 
 int BrawnManager::Brawns() {
-    brawns = Store::Current().GetInt(BrawnsPPName);
+    brawns = Stored().GetInt(BrawnsPPName);
     return brawns;
 }
 
@@ -82,7 +86,7 @@ void BrawnManager::AddBrawnByTime(int brawnNum) {
 }
 
 const std::string& BrawnManager::GetBrawnsTime() {
-    getBrawnsTime = Store::Current().GetString(BrawnsTimePPName);
+    getBrawnsTime = Stored().GetString(BrawnsTimePPName);
     return getBrawnsTime;
 }
 
@@ -92,7 +96,7 @@ void BrawnManager::SetGetBrawnsTime(std::string value) {
 }
 
 float BrawnManager::MusicValue() {
-    musicValue = Store::Current().GetFloat(MusicPPName);
+    musicValue = Stored().GetFloat(MusicPPName);
     return musicValue;
 }
 
@@ -105,7 +109,7 @@ void BrawnManager::ChangeMusicValue(int value) { SetMusicValue(MusicValue() + st
 
 int BrawnManager::DrawQuality() {
     if (drawQuality >= 0) return drawQuality;
-    drawQuality = Store::Current().GetInt(DrawQualityPPName);
+    drawQuality = Stored().GetInt(DrawQualityPPName);
     if (drawQuality != kQualityAuto && drawQuality != kQualityHigh && drawQuality != kQualityLow) {
         engine::Log::Warning("the stored drawing quality " + std::to_string(drawQuality) +
                              " is none of 0, 1, 2: drawing on auto");
@@ -120,7 +124,7 @@ void BrawnManager::SetDrawQuality(int value) {
 }
 
 float BrawnManager::SoundValue() {
-    soundValue = Store::Current().GetFloat(SoundPPName);
+    soundValue = Stored().GetFloat(SoundPPName);
     return soundValue;
 }
 
@@ -132,7 +136,7 @@ void BrawnManager::SetSoundValue(float value) {
 void BrawnManager::ChangeSoundValue(int value) { SetSoundValue(SoundValue() + static_cast<float>(value)); }
 
 int BrawnManager::Levels() {
-    levels = Store::Current().GetInt(levelSaveName);
+    levels = Stored().GetInt(levelSaveName);
     return levels;
 }
 
@@ -144,7 +148,7 @@ void BrawnManager::SetLevels(int value) {
 void BrawnManager::NextLevel() { SetLevels(ClampedSum(Levels(), 1)); }
 
 void BrawnManager::InitFirstRun(const std::string& markerKey) {
-    KeyValueStore& store = Store::Current();
+    KeyValueStore& store = Stored();
     if (store.GetInt(markerKey) != 0) return;
     // All or nothing: a first run cut short starts again from the beginning.
     store.Transaction([&] {
@@ -192,7 +196,7 @@ RefillResult BrawnManager::CheckRefill() {
     if (std::chrono::duration<double>(elapsed).count() > BrawnsTime) {
         // The points and the new stamp together: a crash between them would grant the same
         // span twice, or drop it.
-        const auto written = Store::Current().Transaction([&] {
+        const auto written = Stored().Transaction([&] {
             AddBrawnByTime(static_cast<int>(std::min<long long>(wholeSeconds / BrawnsTime, std::numeric_limits<int>::max())));
             SetGetBrawnsTime(FormatStamp(now));
         });

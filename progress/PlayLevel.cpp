@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
 
 namespace game {
 
 int PlayLevel() {
-    int level = engine::Store::Current().GetInt(ProgressKeys::PlayLevelNumber);
+    int level = engine::World::Get().Part<engine::Store>().Current().GetInt(ProgressKeys::PlayLevelNumber);
     // Read several times a frame: a damaged value is reported once, not once a read.
     static std::optional<int> lastReported;
     if (level < 1 || level > kLevelCount) {
@@ -25,7 +26,7 @@ int PlayLevel() {
 }
 
 void SetPlayLevel(int level) {
-    auto& store = engine::Store::Current();
+    auto& store = engine::World::Get().Part<engine::Store>().Current();
     store.SetInt(ProgressKeys::PlayLevelNumber, level);
     store.Flush();
 }

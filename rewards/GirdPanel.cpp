@@ -9,6 +9,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
@@ -47,7 +48,7 @@ std::shared_ptr<const engine::Sprite> GirdPanel::GetImg(int type) const {
 }
 
 void GirdPanel::Init() {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     for (auto& ref : Items) {
         GirdItem* item = ref.Get();
         if (!item) continue;
@@ -131,7 +132,7 @@ bool GirdPanel::OnDraw(int dwId) {
             } else {
                 BrawnManager::Instance().AddBrawns(prize.amount);
             }
-            engine::Store::Current().SetInt(BoxKey(dwId), 1);
+            world().Part<engine::Store>().Current().SetInt(BoxKey(dwId), 1);
         },
         [this, dwId, prize] {
             if (GirdItem* item = At(Items, dwId)) item->Flip();

@@ -4,6 +4,7 @@
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/MenuCounters.h"
@@ -58,7 +59,7 @@ void GunShopPanel::GetGun(int id) {
     StartSequence(SetFiller(fireRateBar, item->FireRate, fillGeneration_));
     StartSequence(SetFiller(portablityBar, item->Portablity, fillGeneration_));
     StartSequence(SetFiller(bulletsBar, item->Bullets, fillGeneration_));
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     item->state = store.GetInt(KeyOf(id));
     if (id == 0) {
         item->state = 1;
@@ -89,7 +90,7 @@ engine::Task GunShopPanel::SetFiller(engine::Ref<engine::Picture> image, float a
 void GunShopPanel::BuyGun(int id) {
     GunsItem* item = ItemOf(id);
     if (!item) return;
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     // The buy button stays up until the purchase is on the disk: a second tap meanwhile must
     // not pay again.
     if (store.GetInt(KeyOf(id)) == 1) return;

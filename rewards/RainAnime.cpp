@@ -74,8 +74,9 @@ engine::Task RainAnime::Rain(bool diagonal) {
             glm::vec3 end = diagonal ? DownLine : glm::vec3(t.Position().x, DownLine.y, t.Position().z);
             engine::Ref<engine::SceneObject> self(bag);
             engine::Ref<RainAnime> rain(this);
-            engine::Tweens::To<glm::vec3>([&t] { return t.Position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); },
-                                          end, d)
+            world()
+                .Part<engine::Tweens>()
+                .To<glm::vec3>([&t] { return t.Position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); }, end, d)
                 .SetEase(engine::Ease::Linear)
                 .SetRealTime()
                 .SetTarget(*bag)

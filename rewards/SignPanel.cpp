@@ -8,6 +8,7 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
@@ -62,7 +63,7 @@ void SignPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void SignPanel::StartAfresh() {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     store.Transaction([&] {
         store.SetInt(ProgressKeys::CheckDayCount, 0);
         store.SetString(ProgressKeys::CheckDay, "");
@@ -71,7 +72,7 @@ void SignPanel::StartAfresh() {
 }
 
 void SignPanel::ReadCalendar() {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     if (store.GetInt(ProgressKeys::CheckDayCount) >= 1) {
         std::string start = store.GetString(ProgressKeys::CheckDay);
         std::optional<int> days = SignDate::DaysSince(start);
@@ -128,7 +129,7 @@ void SignPanel::DrawMarkers() {
 }
 
 void SignPanel::SaveRecords() {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     store.Transaction([&] {
         for (int i = 0; i < 7; ++i) store.SetInt(RecordKey(i), checkInRecords[static_cast<size_t>(i)]);
     });
@@ -145,7 +146,7 @@ void SignPanel::PressDay(int dayIndex) {
 
 void SignPanel::Sign(int id) {
     signId = id - 1;
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     int count = store.GetInt(ProgressKeys::CheckDayCount);
     if (count >= 1 && diffDay <= 0) {
         AdShow::AdAlert("今日已签到!", "Signed in!");
@@ -196,7 +197,7 @@ void SignPanel::BuSign(int id) {
             SaveAction(
                 nullptr,
                 [day] {
-                    engine::Store::Current().SetInt(RecordKey(day), kSigned);
+                    engine::World::Get().Part<engine::Store>().Current().SetInt(RecordKey(day), kSigned);
                     GetReward(day);
                 },
                 TellRewarded);

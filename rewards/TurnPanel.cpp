@@ -7,6 +7,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/MenuCounters.h"
@@ -130,7 +131,7 @@ void TurnPanel::TurnTo(int sector, int turns) {
     dwId = sector;
     float z = wheel->transform().LocalEulerAngles().z;
     float angle = static_cast<float>(turns) * 360.0f + 360.0f - RestAngle(dwId) + z;
-    sequence = engine::Tweens::CreateSequence();
+    sequence = world().Part<engine::Tweens>().CreateSequence();
     sequence.Append(engine::Tweens::RotateBy(wheel->transform(), glm::vec3(0.0f, 0.0f, -angle), kSpinSeconds)
                         .SetEase(engine::Ease::InOutCubic));
     sequence.OnUpdate([this] { OnTurnUpdate(); }).OnComplete([this] { OnTurnFinished(); }).SetRealTime().SetTarget(*this);

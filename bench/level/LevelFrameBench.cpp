@@ -28,7 +28,7 @@ engine::GameWindow* Open(std::string& whyNot) {
     engine::GameWindow* window = bench_support::BenchWindow(whyNot);
     if (!window || registered) return window;
     engine::Log::EnableConsole(false);
-    engine::Audio::Open(engine::AudioOutput::Silent);
+    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     registered = true;

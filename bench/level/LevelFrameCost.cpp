@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::EnableConsole(false);
-    engine::Audio::Open(engine::AudioOutput::Silent);
+    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).

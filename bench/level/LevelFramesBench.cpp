@@ -118,7 +118,7 @@ int PlayOne(int level, const std::string& script) {
         return 1;
     }
     engine::Log::EnableConsole(false);
-    engine::Audio::Open(engine::AudioOutput::Silent);
+    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     const Row r = Play(*window, level, script);

@@ -57,7 +57,7 @@ double WallMs() {
 
 void OpenGame() {
     engine::Log::EnableConsole(false);
-    engine::Audio::Open(engine::AudioOutput::Silent);
+    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
 }

@@ -6,29 +6,20 @@
 #include "MixerBackend.h"
 #include "SilentBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
-namespace {
+Audio::Audio(World& world) : world_(world) {}
 
-struct State {
-    std::unique_ptr<AudioBackend> backend;
-    float listenerVolume = 1.0f;
-    std::vector<SoundSource*> sources;
-};
+// Dropped after the world's objects, so no source is left to forget its voices.
+Audio::~Audio() = default;
 
-// Never destroyed: sources owned by the world may be destroyed after other statics at exit.
-State& Get() {
-    static State* state = new State;
-    return *state;
-}
-
-}  // namespace
+std::vector<SoundSource*> Audio::Sources() const { return world_.FindAllComponents<SoundSource>(true); }
 
 void Audio::Replace(std::unique_ptr<AudioBackend> backend) {
-    State& s = Get();
-    for (SoundSource* source : s.sources) source->ForgetBackendVoices();
-    s.backend = std::move(backend);
+    for (SoundSource* source : Sources()) source->ForgetBackendVoices();
+    backend_ = std::move(backend);
 }
 
 void Audio::Open(AudioOutput output) {
@@ -49,32 +40,25 @@ void Audio::Open(AudioOutput output) {
 
 void Audio::Close() {
     Replace(nullptr);
-    Get().listenerVolume = 1.0f;
+    listenerVolume_ = 1.0f;
 }
 
 const char* Audio::BackendName() { return Backend().Name(); }
 
 AudioBackend& Audio::Backend() {
-    if (!Get().backend) Open(AudioOutput::Silent);
-    return *Get().backend;
+    if (!backend_) Open(AudioOutput::Silent);
+    return *backend_;
 }
-
-float Audio::ListenerVolume() { return Get().listenerVolume; }
 
 void Audio::SetListenerVolume(float volume) {
-    State& s = Get();
-    s.listenerVolume = std::clamp(volume, 0.0f, 1.0f);
-    for (SoundSource* source : s.sources) source->PushVolumes();
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    for (SoundSource* source : Sources()) source->PushVolumes();
 }
 
-std::vector<AudioVoice> Audio::Voices() {
+std::vector<AudioVoice> Audio::Voices() const {
     std::vector<AudioVoice> out;
-    for (SoundSource* source : Get().sources) source->Describe(out);
+    for (SoundSource* source : Sources()) source->Describe(out);
     return out;
 }
-
-void Audio::AddSource(SoundSource& source) { Get().sources.push_back(&source); }
-
-void Audio::RemoveSource(SoundSource& source) { std::erase(Get().sources, &source); }
 
 }  // namespace engine

@@ -7,16 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
-SoundSource::SoundSource() { Audio::AddSource(*this); }
-
-SoundSource::~SoundSource() {
-    // The world may drop objects without running their hooks.
-    Stop();
-    Audio::RemoveSource(*this);
-}
+// The world may drop objects without running their hooks.
+SoundSource::~SoundSource() { Stop(); }
 
 bool SoundSource::CanPlay(const AudioClip* c) const {
     if (!c) return false;
@@ -29,18 +25,18 @@ bool SoundSource::CanPlay(const AudioClip* c) const {
 
 float SoundSource::Heard(const Voice& v) const {
     if (mute) return 0.0f;
-    return std::clamp(volume, 0.0f, 1.0f) * v.scale * Audio::ListenerVolume();
+    return std::clamp(volume, 0.0f, 1.0f) * v.scale * world().Part<Audio>().ListenerVolume();
 }
 
 void SoundSource::Start(Voice& v) {
     v.heard = Heard(v);
-    AudioBackend& backend = Audio::Backend();
+    AudioBackend& backend = world().Part<Audio>().Backend();
     v.backendVoice = backend.Start(v.clip->file, v.loop, v.heard);
     if (v.paused) backend.Pause(v.backendVoice);
 }
 
 void SoundSource::End(Voice& v) {
-    if (v.backendVoice) Audio::Backend().Stop(v.backendVoice);
+    if (v.backendVoice) world().Part<Audio>().Backend().Stop(v.backendVoice);
     v.backendVoice = 0;
 }
 
@@ -53,20 +49,20 @@ void SoundSource::Play() {
 }
 
 void SoundSource::Pause() {
-    auto pause = [](Voice& v) {
+    auto pause = [this](Voice& v) {
         if (v.paused) return;
         v.paused = true;
-        if (v.backendVoice) Audio::Backend().Pause(v.backendVoice);
+        if (v.backendVoice) world().Part<Audio>().Backend().Pause(v.backendVoice);
     };
     if (main_) pause(*main_);
     for (Voice& v : oneShots_) pause(v);
 }
 
 void SoundSource::UnPause() {
-    auto resume = [](Voice& v) {
+    auto resume = [this](Voice& v) {
         if (!v.paused) return;
         v.paused = false;
-        if (v.backendVoice) Audio::Backend().Resume(v.backendVoice);
+        if (v.backendVoice) world().Part<Audio>().Backend().Resume(v.backendVoice);
     };
     if (main_) resume(*main_);
     for (Voice& v : oneShots_) resume(v);
@@ -124,7 +120,7 @@ void SoundSource::PushVolumes() {
         float heard = Heard(v);
         if (heard == v.heard) return;
         v.heard = heard;
-        if (v.backendVoice) Audio::Backend().SetVolume(v.backendVoice, heard);
+        if (v.backendVoice) world().Part<Audio>().Backend().SetVolume(v.backendVoice, heard);
     };
     if (main_) push(*main_);
     for (Voice& v : oneShots_) push(v);

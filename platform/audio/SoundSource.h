@@ -15,7 +15,6 @@ namespace engine {
 
 class SoundSource : public Component {
 public:
-    SoundSource();
     ~SoundSource() override;
 
     std::shared_ptr<AudioClip> clip;

@@ -13,17 +13,10 @@ public:
     }
 };
 
-std::shared_ptr<Host>& Installed() {
-    static std::shared_ptr<Host> host = std::make_shared<NoHost>();
-    return host;
-}
-
 }  // namespace
 
-Host& Host::Current() { return *Installed(); }
+HostLink::HostLink() : host_(std::make_shared<NoHost>()) {}
 
-void Host::Install(std::shared_ptr<Host> host) {
-    Installed() = host ? std::move(host) : std::make_shared<NoHost>();
-}
+void HostLink::Install(std::shared_ptr<Host> host) { host_ = host ? std::move(host) : std::make_shared<NoHost>(); }
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "HostMessages.h"
 
-#include <map>
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -10,32 +7,17 @@
 
 namespace engine {
 
-namespace {
+HostMessages::HostMessages(World& world) : world_(world) { Rehook(); }
 
-struct Receiver {
-    Ref<Component> owner;
-    HostMessages::Handler handler;
-};
+HostMessages::~HostMessages() { world_.RemoveSystem(system_); }
 
-struct State {
-    std::vector<HostMessage> pending;
-    std::map<std::string, Receiver> receivers;
-    World::SystemId system = 0;
-};
-
-State& Get() {
-    static State state;
-    return state;
-}
-
-void Deliver() {
-    State& s = Get();
+void HostMessages::Deliver() {
     std::vector<HostMessage> due;
-    due.swap(s.pending);
+    due.swap(pending_);
     // Messages posted while these run wait for the next frame.
     for (const HostMessage& m : due) {
-        auto it = s.receivers.find(m.receiver);
-        if (it == s.receivers.end() || !it->second.owner) {
+        auto it = receivers_.find(m.receiver);
+        if (it == receivers_.end() || !it->second.owner) {
             Log::Warning("host answer " + m.method + " for unknown receiver \"" + m.receiver + "\" dropped");
             continue;
         }
@@ -44,42 +26,31 @@ void Deliver() {
     }
 }
 
-// World::Reset drops every system, so the delivery hook is put back on every use. System
-// ids are never reused, so removing a hook that a reset already dropped does nothing.
-void EnsureDelivery() {
-    State& s = Get();
-    World& world = World::Get();
-    world.RemoveSystem(s.system);
-    s.system = world.AddSystem(FrameStage::HostMessages, Deliver);
+// The delivery goes behind the stage's other steps on every post and registration, so a
+// message posted during the host-answer stage (a pipe host pumping its lines) always waits for
+// the next frame, whichever step was hooked first. System ids are never reused.
+void HostMessages::Rehook() {
+    world_.RemoveSystem(system_);
+    system_ = world_.AddSystem(FrameStage::HostMessages, [this] { Deliver(); });
 }
 
-}  // namespace
-
 void HostMessages::AddReceiver(Component& receiver, Handler handler) {
-    Get().receivers[receiver.sceneObject().name] = Receiver{Ref<Component>(receiver), std::move(handler)};
-    EnsureDelivery();
+    receivers_[receiver.sceneObject().name] = Receiver{Ref<Component>(receiver), std::move(handler)};
+    Rehook();
 }
 
 void HostMessages::RemoveReceiver(const Component& receiver) {
-    auto& receivers = Get().receivers;
-    for (auto it = receivers.begin(); it != receivers.end(); ++it) {
+    for (auto it = receivers_.begin(); it != receivers_.end(); ++it) {
         if (it->second.owner.Get() == &receiver) {
-            receivers.erase(it);
+            receivers_.erase(it);
             return;
         }
     }
 }
 
 void HostMessages::Post(HostMessage message) {
-    State& s = Get();
-    s.pending.push_back(std::move(message));
-    EnsureDelivery();
-}
-
-void HostMessages::Clear() {
-    State& s = Get();
-    s.pending.clear();
-    s.receivers.clear();
+    pending_.push_back(std::move(message));
+    Rehook();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "RecordingHost.h"
 
+#include "platform/core/World.h"
+
 namespace engine {
 
 void RecordingHost::Call(const std::string& method, const std::string& argument) {
@@ -15,7 +17,7 @@ std::vector<HostCall> RecordingHost::CallsOf(const std::string& method) const {
 }
 
 void RecordingHost::Answer(const std::string& receiver, const std::string& method, const std::string& text) {
-    HostMessages::Post({receiver, method, text});
+    world_.Part<HostMessages>().Post({receiver, method, text});
 }
 
 }  // namespace engine

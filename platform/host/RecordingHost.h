@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 struct HostCall {
     std::string method;
     std::string argument;
@@ -16,6 +18,9 @@ struct HostCall {
 
 class RecordingHost final : public Host {
 public:
+    // Its answers go to this world's queue.
+    explicit RecordingHost(World& world) : world_(world) {}
+
     void Call(const std::string& method, const std::string& argument) override;
 
     const std::vector<HostCall>& Calls() const { return calls_; }
@@ -27,6 +32,7 @@ public:
     void Answer(const std::string& receiver, const std::string& method, const std::string& text);
 
 private:
+    World& world_;
     std::vector<HostCall> calls_;
 };
 

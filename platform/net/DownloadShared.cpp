@@ -22,10 +22,9 @@ PictureResult Decoded(const std::vector<unsigned char>& body) {
     return {picture, ""};
 }
 
-void DeliverEachFrame(World::SystemId& system, void (*deliver)()) {
-    World& world = World::Get();
+void DeliverEachFrame(World& world, World::SystemId& system, std::function<void()> deliver) {
     world.RemoveSystem(system);
-    system = world.AddSystem(FrameStage::HostMessages, deliver);
+    system = world.AddSystem(FrameStage::HostMessages, std::move(deliver));
 }
 
 }  // namespace engine::net

@@ -2,6 +2,7 @@
 // What the desktop's and the browser's downloads share (PictureDownload.cpp and
 // PictureDownloadWeb.cpp): which addresses are fetched, how a body becomes a picture, and the
 // frame step that hands the results over.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ bool AllowedScheme(const std::string& url);
 std::string RefusedScheme(const std::string& url);
 // A PNG or JPEG body within the picture cap, or why not.
 PictureResult Decoded(const std::vector<unsigned char>& body);
-// Puts `deliver` at the host-answer step of every frame, instead of the one `system` names (a
-// world that was replaced took its steps with it).
-void DeliverEachFrame(World::SystemId& system, void (*deliver)());
+// Puts `deliver` at the host-answer step of every frame of the world, behind the stage's other
+// steps, instead of the one `system` names: a result handed over during that stage (an offline
+// download started by a host answer) waits for the next frame, as a host answer does.
+void DeliverEachFrame(World& world, World::SystemId& system, std::function<void()> deliver);
 
 }  // namespace engine::net

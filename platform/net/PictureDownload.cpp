@@ -26,48 +26,47 @@ struct Worker {
     bool over = false;
 };
 
-struct State {
+}  // namespace
+
+struct PictureDownload::State {
     std::mutex mutex;
     std::condition_variable changed;
     std::list<Worker> workers;
     std::vector<Finished> finished;
     int running = 0;
     bool offline = false;
-    World::SystemId system = 0;
 
-    ~State() {
-        // The end of the process: let the transfers run out their time limit.
-        for (Worker& w : workers) {
-            if (w.thread.joinable()) w.thread.join();
+    void JoinOver() {
+        std::list<Worker> over;
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = workers.begin(); it != workers.end();) {
+                if (it->over) {
+                    auto next = std::next(it);
+                    over.splice(over.end(), workers, it);
+                    it = next;
+                } else {
+                    ++it;
+                }
+            }
         }
+        for (Worker& w : over) w.thread.join();
     }
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+PictureDownload::PictureDownload(World& world) : world_(world), state_(std::make_shared<State>()) {}
 
-void JoinOver(State& s) {
-    std::list<Worker> over;
-    {
-        std::lock_guard lock(s.mutex);
-        for (auto it = s.workers.begin(); it != s.workers.end();) {
-            if (it->over) {
-                auto next = std::next(it);
-                over.splice(over.end(), s.workers, it);
-                it = next;
-            } else {
-                ++it;
-            }
-        }
+PictureDownload::~PictureDownload() {
+    // The world ends (or the process): let the transfers run out their time limit.
+    for (Worker& w : state_->workers) {
+        if (w.thread.joinable()) w.thread.join();
     }
-    for (Worker& w : over) w.thread.join();
+    world_.RemoveSystem(system_);
 }
 
-void Deliver() {
-    State& s = Get();
-    JoinOver(s);
+void PictureDownload::Deliver() {
+    State& s = *state_;
+    s.JoinOver();
     std::vector<Finished> due;
     {
         std::lock_guard lock(s.mutex);
@@ -78,6 +77,7 @@ void Deliver() {
     }
 }
 
+namespace {
 
 struct Body {
     std::vector<unsigned char> bytes;
@@ -131,10 +131,11 @@ PictureResult Fetch(const std::string& url, DownloadLimits limits) {
 }  // namespace
 
 void PictureDownload::Start(const std::string& url, Done done, DownloadLimits limits) {
+    // libcurl's set-up is the process's, once, whichever world downloads first.
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    State& s = Get();
-    net::DeliverEachFrame(s.system, Deliver);
+    State& s = *state_;
+    net::DeliverEachFrame(world_, system_, [this] { Deliver(); });
     std::lock_guard lock(s.mutex);
     if (s.offline) {
         s.finished.push_back({std::move(done), PictureResult{nullptr, "offline"}});
@@ -153,19 +154,19 @@ void PictureDownload::Start(const std::string& url, Done done, DownloadLimits li
 }
 
 void PictureDownload::SetOffline(bool offline) {
-    State& s = Get();
+    State& s = *state_;
     std::lock_guard lock(s.mutex);
     s.offline = offline;
 }
 
-int PictureDownload::Pending() {
-    State& s = Get();
+int PictureDownload::Pending() const {
+    State& s = *state_;
     std::lock_guard lock(s.mutex);
     return s.running + static_cast<int>(s.finished.size());
 }
 
 void PictureDownload::WaitAll() {
-    State& s = Get();
+    State& s = *state_;
     std::unique_lock lock(s.mutex);
     s.changed.wait(lock, [&] { return s.running == 0; });
 }

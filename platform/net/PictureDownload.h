@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 struct DownloadLimits {
     long seconds = 10;                    // the whole transfer, connection included
     long long maxBytes = 4 * 1024 * 1024;  // the body
@@ -21,21 +23,40 @@ struct PictureResult {
     std::string error;                // why, when it failed: "HTTP 404", a network error, "not a PNG or JPEG"
 };
 
+// A world's downloads: their results come at that world's frames. Dropped with the world, it
+// waits for its running transfers (at most their time limit; the browser's cannot wait, and a
+// fetch still out then answers into nothing).
 class PictureDownload {
 public:
     using Done = std::function<void(const PictureResult&)>;
 
+    explicit PictureDownload(World& world);
+    ~PictureDownload();
+    PictureDownload(const PictureDownload&) = delete;
+    PictureDownload& operator=(const PictureDownload&) = delete;
+
     // done runs once on the main thread (the host-answer step of a frame), also when the
     // transfer failed.
-    static void Start(const std::string& url, Done done, DownloadLimits limits = {});
+    void Start(const std::string& url, Done done, DownloadLimits limits = {});
     // Offline (fuzzing, a run that must not touch the network): every download fails at
     // its frame with the error "offline", without a transfer.
-    static void SetOffline(bool offline);
+    void SetOffline(bool offline);
     // Transfers still running or waiting for their frame.
-    static int Pending();
+    int Pending() const;
     // Waits until every transfer has finished (tests, and the end of the run); their results
     // are still delivered at a frame.
-    static void WaitAll();
+    void WaitAll();
+
+    // Inside of the download (the desktop's and the browser's differ).
+    struct State;
+
+private:
+    void Deliver();
+
+    World& world_;
+    int system_ = 0;
+    // Shared with the browser's fetches still out, which may answer after the world is gone.
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "DownloadShared.h"
@@ -19,31 +20,23 @@ struct Finished {
     PictureResult result;
 };
 
-struct Transfer {
-    PictureDownload::Done done;
-    long long maxBytes = 0;
-};
+}  // namespace
 
-struct State {
+struct PictureDownload::State {
     std::vector<Finished> finished;
     int running = 0;
     bool offline = false;
-    World::SystemId system = 0;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+namespace {
 
-void Deliver() {
-    std::vector<Finished> due;
-    due.swap(Get().finished);
-    for (Finished& f : due) {
-        if (f.done) f.done(f.result);
-    }
-}
-
+// One fetch on the page: its answer goes to the state of the world that started it, kept
+// while the fetch is out (a page cannot wait for it when that world ends).
+struct Transfer {
+    PictureDownload::Done done;
+    long long maxBytes = 0;
+    std::shared_ptr<PictureDownload::State> state;
+};
 
 PictureResult Result(const emscripten_fetch_t& fetch, long long maxBytes) {
     if (fetch.status == 0) return {nullptr, "no answer (network error, time limit or a site that does not share it)"};
@@ -55,7 +48,7 @@ PictureResult Result(const emscripten_fetch_t& fetch, long long maxBytes) {
 
 void Over(emscripten_fetch_t* fetch) {
     auto* transfer = static_cast<Transfer*>(fetch->userData);
-    State& s = Get();
+    PictureDownload::State& s = *transfer->state;
     s.finished.push_back({std::move(transfer->done), Result(*fetch, transfer->maxBytes)});
     --s.running;
     delete transfer;
@@ -64,9 +57,21 @@ void Over(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
+PictureDownload::PictureDownload(World& world) : world_(world), state_(std::make_shared<State>()) {}
+
+PictureDownload::~PictureDownload() { world_.RemoveSystem(system_); }
+
+void PictureDownload::Deliver() {
+    std::vector<Finished> due;
+    due.swap(state_->finished);
+    for (Finished& f : due) {
+        if (f.done) f.done(f.result);
+    }
+}
+
 void PictureDownload::Start(const std::string& url, Done done, DownloadLimits limits) {
-    State& s = Get();
-    net::DeliverEachFrame(s.system, Deliver);
+    State& s = *state_;
+    net::DeliverEachFrame(world_, system_, [this] { Deliver(); });
     if (s.offline) {
         s.finished.push_back({std::move(done), PictureResult{nullptr, "offline"}});
         return;
@@ -80,17 +85,17 @@ void PictureDownload::Start(const std::string& url, Done done, DownloadLimits li
     std::strcpy(attr.requestMethod, "GET");
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attr.timeoutMSecs = static_cast<unsigned long>(std::max(1L, limits.seconds) * 1000);
-    attr.userData = new Transfer{std::move(done), limits.maxBytes};
+    attr.userData = new Transfer{std::move(done), limits.maxBytes, state_};
     attr.onsuccess = Over;
     attr.onerror = Over;
     ++s.running;
     emscripten_fetch(&attr, url.c_str());
 }
 
-void PictureDownload::SetOffline(bool offline) { Get().offline = offline; }
+void PictureDownload::SetOffline(bool offline) { state_->offline = offline; }
 
-int PictureDownload::Pending() {
-    State& s = Get();
+int PictureDownload::Pending() const {
+    const State& s = *state_;
     return s.running + static_cast<int>(s.finished.size());
 }
 

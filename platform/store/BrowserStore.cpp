@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+
 namespace engine {
 
 namespace {
-
-std::uint64_t copiedUpTo = 0;
-bool copyFailed = false;
 
 // A page without the saver (a test page, say) keeps the progress in memory only: nothing is
 // ever reported saved there.
@@ -41,20 +41,23 @@ void BrowserStore::Sync() {
 
 Saving BrowserStore::SavingOf(std::uint64_t number) const {
     if (!IsPersistent()) return SqliteStore::SavingOf(number);
-    if (number <= copiedUpTo) return Saving::Saved;
-    return copyFailed ? Saving::Failed : Saving::Pending;
+    if (number <= copiedUpTo_) return Saving::Saved;
+    return copyFailed_ ? Saving::Failed : Saving::Pending;
 }
 
 void BrowserStore::Copied(std::uint64_t number, bool ok) {
     if (!ok) {
-        copyFailed = true;
+        copyFailed_ = true;
         return;
     }
-    copiedUpTo = std::max(copiedUpTo, number);
+    copiedUpTo_ = std::max(copiedUpTo_, number);
 }
 
 }  // namespace engine
 
+// The page answers for the store of the world the game runs in; a store that is not the
+// browser's (none was installed yet) asked for no copy.
 extern "C" EMSCRIPTEN_KEEPALIVE void yellowIronProgressCopied(double number, int ok) {
-    engine::BrowserStore::Copied(number > 0 ? static_cast<std::uint64_t>(number) : 0, ok != 0);
+    auto* store = dynamic_cast<engine::BrowserStore*>(&engine::World::Get().Part<engine::Store>().Current());
+    if (store) store->Copied(number > 0 ? static_cast<std::uint64_t>(number) : 0, ok != 0);
 }

@@ -20,13 +20,16 @@ public:
 
     // The page's word on its copy: every batch up to `number` is in IndexedDB, or, when it
     // failed, is not and will not be.
-    static void Copied(std::uint64_t number, bool ok);
+    void Copied(std::uint64_t number, bool ok);
 
 protected:
     bool Commit(const Batch& batch, std::uint64_t number) override;
 
 private:
     void AskToSave(std::uint64_t number) const;
+
+    std::uint64_t copiedUpTo_ = 0;
+    bool copyFailed_ = false;
 };
 
 }  // namespace engine

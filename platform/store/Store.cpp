@@ -4,17 +4,12 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<KeyValueStore>& Installed() {
-    static std::unique_ptr<KeyValueStore> store = std::make_unique<MemoryStore>();
-    return store;
-}
-}  // namespace
+Store::Store() : store_(std::make_unique<MemoryStore>()) {}
 
-KeyValueStore& Store::Current() { return *Installed(); }
-
-void Store::Install(std::unique_ptr<KeyValueStore> store) {
-    Installed() = store ? std::move(store) : std::make_unique<MemoryStore>();
+std::unique_ptr<KeyValueStore> Store::Install(std::unique_ptr<KeyValueStore> store) {
+    auto replaced = std::move(store_);
+    store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+    return replaced;
 }
 
 }  // namespace engine

@@ -180,8 +180,8 @@ void TweenSequence::Add(const Tween& tween, bool join) {
     auto seq = Node();
     auto child = tween.Node();
     if (!seq || !child || child == seq || child->inSequence || child->killed) return;
+    // From now on the sequence drives it; its world's tween stage lets go of it.
     child->inSequence = true;
-    detail::TakeFromRunning(child);
     double at = join ? seq->joinAt : seq->appendAt;
     seq->children.push_back({child, at});
     seq->joinAt = at;

@@ -55,8 +55,3 @@ struct TweenNode {
 };
 
 }  // namespace engine::detail
-
-namespace engine::detail {
-// Takes a tween out of the running list (it now plays inside a sequence).
-void TakeFromRunning(const std::shared_ptr<TweenNode>& node);
-}  // namespace engine::detail

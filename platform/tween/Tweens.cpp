@@ -9,27 +9,21 @@
 #include "TweenNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/core/OncePerWorld.h"
 #include "platform/core/World.h"
 
 namespace engine {
-namespace {
 
 using detail::TweenNode;
 
-std::vector<std::shared_ptr<TweenNode>>& Running() {
-    static std::vector<std::shared_ptr<TweenNode>> running;
-    return running;
+Tweens::Tweens(World& world) : world_(world) {
+    system_ = world.AddSystem(FrameStage::AfterSequences, [this] { Step(); });
 }
 
-OncePerWorld& System() {
-    static OncePerWorld system;
-    return system;
-}
+Tweens::~Tweens() { world_.RemoveSystem(system_); }
 
 // The tween stage. A tween made during this frame starts in the next one.
-void Step() {
-    auto snapshot = Running();
+void Tweens::Step() {
+    auto snapshot = running_;
     long frame = Time::FrameCount();
     for (auto& node : snapshot) {
         TweenNode& n = *node;
@@ -48,42 +42,26 @@ void Step() {
             if (n.onComplete) n.onComplete();
         }
     }
-    std::erase_if(Running(), [](const std::shared_ptr<TweenNode>& n) { return n->killed || n->inSequence; });
+    std::erase_if(running_, [](const std::shared_ptr<TweenNode>& n) { return n->killed || n->inSequence; });
 }
 
-std::shared_ptr<TweenNode> NewNode() {
-    Tweens::EnsureInstalled();
+std::shared_ptr<TweenNode> Tweens::NewNode() {
     auto node = std::make_shared<TweenNode>();
     node->madeInFrame = Time::FrameCount();
-    Running().push_back(node);
+    running_.push_back(node);
     return node;
 }
 
 template <class Fn>
-int ForId(const std::string& id, Fn fn) {
-    Tweens::EnsureInstalled();
+int Tweens::ForId(const std::string& id, Fn fn) {
     int count = 0;
-    for (auto& n : Running()) {
+    for (auto& n : running_) {
         if (!n->killed && !n->inSequence && n->id == id) {
             fn(*n);
             ++count;
         }
     }
     return count;
-}
-
-}  // namespace
-
-namespace detail {
-void TakeFromRunning(const std::shared_ptr<TweenNode>& node) {
-    std::erase(Running(), node);
-}
-}  // namespace detail
-
-void Tweens::EnsureInstalled() {
-    if (System().Installed()) return;
-    Running().clear();
-    System().Install(FrameStage::AfterSequences, Step);
 }
 
 Tween Tweens::Make(std::function<void()> begin, std::function<void(float)> apply, float duration) {
@@ -108,7 +86,7 @@ TweenSequence Tweens::CreateSequence() {
 Tween Tweens::ForTransform(Transform& transform, float duration, std::function<void(Transform&)> begin,
                            std::function<void(Transform&, float)> apply) {
     Ref<SceneObject> object(&transform.sceneObject());
-    Tween tween = Make(
+    Tween tween = transform.sceneObject().world().Part<Tweens>().Make(
         [object, begin = std::move(begin)] {
             if (SceneObject* o = object.Get()) begin(o->transform());
         },
@@ -172,9 +150,8 @@ int Tweens::Kill(const std::string& id) {
     return ForId(id, [](TweenNode& n) { n.killed = true; });
 }
 
-int Tweens::ActiveCount() {
-    EnsureInstalled();
-    return static_cast<int>(std::count_if(Running().begin(), Running().end(),
+int Tweens::ActiveCount() const {
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(),
                                           [](auto& n) { return !n->killed && !n->inSequence; }));
 }
 

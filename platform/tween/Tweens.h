@@ -1,13 +1,17 @@
 #pragma once
-// Making tweens, and pausing, resuming and killing them by id. Tweens play at once, with the
-// default ease (quadratic ease-out), on game time, once; the handle changes that.
+// A world's tweens: making them, pausing, resuming and killing them by id, and the frame stage
+// that drives them. Tweens play at once, with the default ease (quadratic ease-out), on game
+// time, once; the handle changes that. A tween of a transform belongs to the world of the
+// transform's object; the others are made on the part of the world they run in.
 //
 //   Tweens::Scale(button.transform(), glm::vec3(1.15f), 0.25f)
 //       .SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopType::Yoyo).SetRealTime().SetId("pulse");
+//   world().Part<Tweens>().Value(0.0f, 1.0f, 0.5f, [](float v) { ... });
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,18 +20,25 @@
 namespace engine {
 
 class Transform;
+class World;
 
 class Tweens {
 public:
+    // Hooks the tween stage into the world's frame; dropped with the world.
+    explicit Tweens(World& world);
+    ~Tweens();
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
     // Any float, vector or colour through a getter (read when the tween starts) and a setter.
     template <class T>
-    static Tween To(std::type_identity_t<std::function<T()>> get,
-                    std::type_identity_t<std::function<void(const T&)>> set, T end, float duration);
+    Tween To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(const T&)>> set,
+             T end, float duration);
     // A value from one number to another, handed to the setter.
-    static Tween Value(float from, float to, float duration, std::function<void(float)> set);
-    static TweenSequence CreateSequence();
+    Tween Value(float from, float to, float duration, std::function<void(float)> set);
+    TweenSequence CreateSequence();
 
-    // Transforms; each ends quietly once the transform's object is gone.
+    // Transforms, in the world of the transform's object; each ends quietly once that object is gone.
     static Tween Scale(Transform& transform, glm::vec3 end, float duration);
     static Tween LocalMove(Transform& transform, glm::vec3 end, float duration);
     static Tween LocalMoveY(Transform& transform, float y, float duration);
@@ -38,25 +49,30 @@ public:
     static Tween LocalRotateTo(Transform& transform, glm::vec3 eulerDegrees, float duration);
 
     // By id, over the tweens that are not inside a sequence; each returns how many it reached.
-    static int Pause(const std::string& id);
-    static int Play(const std::string& id);
-    static int Kill(const std::string& id);
+    int Pause(const std::string& id);
+    int Play(const std::string& id);
+    int Kill(const std::string& id);
     // Tweens running or paused, not counting those inside sequences.
-    static int ActiveCount();
-
-    // Hooks the tween stage into the frame; making a tween calls it, so a world reset (which
-    // drops systems) also drops the tweens of the world before.
-    static void EnsureInstalled();
+    int ActiveCount() const;
 
 private:
-    static Tween Make(std::function<void()> begin, std::function<void(float)> apply, float duration);
+    Tween Make(std::function<void()> begin, std::function<void(float)> apply, float duration);
     static Tween ForTransform(Transform& transform, float duration, std::function<void(Transform&)> begin,
                               std::function<void(Transform&, float)> apply);
+    std::shared_ptr<detail::TweenNode> NewNode();
+    template <class Fn>
+    int ForId(const std::string& id, Fn fn);
+    void Step();
+
+    World& world_;
+    int system_ = 0;
+    // Tweens not inside a sequence (those taken into one leave at the next step).
+    std::vector<std::shared_ptr<detail::TweenNode>> running_;
 };
 
 template <class T>
-Tween Tweens::To(std::type_identity_t<std::function<T()>> get,
-                 std::type_identity_t<std::function<void(const T&)>> set, T end, float duration) {
+Tween Tweens::To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(const T&)>> set,
+                 T end, float duration) {
     auto from = std::make_shared<T>(end);
     return Make([get = std::move(get), from] { *from = get(); },
                 [set = std::move(set), from, end](float e) { set(glm::mix(*from, end, e)); }, duration);

@@ -8,6 +8,7 @@
 #include "Slider.h"
 #include "TextLabel.h"
 #include "TransparencyGroup.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace {
 template <class C, class T>
 Tween Of(C& component, T end, float duration, T (*get)(const C&), void (*set)(C&, const T&)) {
     Ref<C> ref(&component);
-    Tween tween = Tweens::To<T>(
+    Tween tween = component.world().template Part<Tweens>().template To<T>(
         [ref, get, end] {
             const C* c = ref.Get();
             return c ? get(*c) : end;
@@ -58,7 +59,7 @@ Tween UiTweens::Value(Slider& slider, float value, float duration) {
 
 Tween UiTweens::Counter(TextLabel& label, int from, int to, float duration) {
     Ref<TextLabel> ref(&label);
-    Tween tween = Tweens::Value(static_cast<float>(from), static_cast<float>(to), duration, [ref](float v) {
+    Tween tween = label.world().Part<Tweens>().Value(static_cast<float>(from), static_cast<float>(to), duration, [ref](float v) {
         if (TextLabel* l = ref.Get()) l->text = std::to_string(static_cast<long>(std::lround(v)));
     });
     tween.SetTarget(label);

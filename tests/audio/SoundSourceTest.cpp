@@ -16,14 +16,7 @@ using engine::SoundSource;
 
 class SoundSourceTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Audio::Close();
-    }
-    void TearDown() override {
-        Audio::Close();
-        TestWorld::TearDown();
-    }
+    Audio& audio() { return world().Part<Audio>(); }
     SoundSource& Source(const std::string& name, const std::string& clip = "") {
         auto* source = world().CreateObject(name).AddComponent<SoundSource>();
         if (!clip.empty()) source->clip = AudioClip::Load(clip);
@@ -34,26 +27,26 @@ protected:
 TEST_F(SoundSourceTest, AClipPlaysSilentlyAtTheListenerVolumeUntilItHasPlayedOut) {
     SoundSource& source = Source("SoundTempObj", "Sounds/Win");
     source.volume = 0.5f;
-    Audio::SetListenerVolume(0.4f);
+    audio().SetListenerVolume(0.4f);
     source.Play();
 
-    EXPECT_STREQ(Audio::BackendName(), "silent");
+    EXPECT_STREQ(audio().BackendName(), "silent");
     EXPECT_EQ(log->Count("audio: silent"), 1u);
-    ASSERT_EQ(Audio::Voices().size(), 1u);
-    engine::AudioVoice voice = Audio::Voices()[0];
+    ASSERT_EQ(audio().Voices().size(), 1u);
+    engine::AudioVoice voice = audio().Voices()[0];
     EXPECT_EQ(voice.clip, "Sounds/Win");
     EXPECT_EQ(voice.object, "SoundTempObj");
     EXPECT_FLOAT_EQ(voice.volume, 0.2f);
     EXPECT_TRUE(source.IsPlaying());
 
     StepSeconds(0.5f);
-    EXPECT_NEAR(Audio::Voices()[0].seconds, 0.5, 0.02);
+    EXPECT_NEAR(audio().Voices()[0].seconds, 0.5, 0.02);
     // Switched off while it plays: it goes on, unheard.
-    Audio::SetListenerVolume(0.0f);
-    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.0f);
+    audio().SetListenerVolume(0.0f);
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 0.0f);
 
     StepSeconds(static_cast<float>(source.clip->length));
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
     EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -61,12 +54,12 @@ TEST_F(SoundSourceTest, MuteAndVolumeChangeWhatIsHeardAtOnce) {
     SoundSource& source = Source("Music", "Sounds/Music");
     source.Play();
     source.volume = 0.25f;
-    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.25f);
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 0.25f);
     source.mute = true;
-    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 0.0f);
     source.mute = false;
     source.volume = 3.0f;  // beyond full
-    EXPECT_FLOAT_EQ(Audio::Voices()[0].volume, 1.0f);
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 1.0f);
 }
 
 TEST_F(SoundSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
@@ -78,14 +71,14 @@ TEST_F(SoundSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
     StepSeconds(static_cast<float>(length * 3 + 0.01));
     ASSERT_TRUE(source.IsPlaying());
     EXPECT_LT(source.ClipTime(), length);
-    EXPECT_GT(Audio::Voices()[0].seconds, length * 3);
+    EXPECT_GT(audio().Voices()[0].seconds, length * 3);
 
     source.Pause();
     double paused = source.ClipTime();
     StepFrames(10);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_DOUBLE_EQ(source.ClipTime(), paused);
-    EXPECT_TRUE(Audio::Voices()[0].paused);
+    EXPECT_TRUE(audio().Voices()[0].paused);
 
     source.Rewind();
     EXPECT_DOUBLE_EQ(source.ClipTime(), 0.0);
@@ -109,7 +102,7 @@ TEST_F(SoundSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     source.PlayOnce(AudioClip::Load("Sounds/Button"));
     source.clip = AudioClip::Load("Sounds/Win");  // a new clip waits for the next Play
 
-    auto voices = Audio::Voices();
+    auto voices = audio().Voices();
     ASSERT_EQ(voices.size(), 3u);
     EXPECT_EQ(voices[0].clip, "Sounds/Music");
     EXPECT_FALSE(voices[0].oneShot);
@@ -117,11 +110,11 @@ TEST_F(SoundSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     EXPECT_FLOAT_EQ(voices[1].volume, 0.5f);
 
     StepSeconds(0.5f);  // the clicks have played out, the music has not
-    ASSERT_EQ(Audio::Voices().size(), 1u);
+    ASSERT_EQ(audio().Voices().size(), 1u);
 
     source.PlayOnce(AudioClip::Load("Sounds/Button"));
     source.Stop();
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
     EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -137,15 +130,15 @@ TEST_F(SoundSourceTest, SoundStopsWithItsObjectAndGoesOnAtGameSpeedZero) {
     world().Destroy(destroyed.sceneObject());
     deactivated.sceneObject().SetActive(false);
     StepFrames(1);
-    ASSERT_EQ(Audio::Voices().size(), 1u);
-    EXPECT_EQ(Audio::Voices()[0].object, "Kept");
+    ASSERT_EQ(audio().Voices().size(), 1u);
+    EXPECT_EQ(audio().Voices()[0].object, "Kept");
 
     StepSeconds(1.0f);  // real time runs while game time stands still
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
 
     // An inactive source plays nothing.
     deactivated.Play();
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Other is inactive and cannot play Sounds/Music"));
 }
 
@@ -161,14 +154,32 @@ TEST_F(SoundSourceTest, AMissingClipPlaysNothingAndDoesNotCrash) {
     source.UnPause();
     StepFrames(2);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
+}
+
+// Two worlds side by side: each hears its own sources at its own listener volume.
+TEST_F(SoundSourceTest, EachWorldHearsOnlyItsOwnSources) {
+    engine::World other;
+    SoundSource& here = Source("Here", "Sounds/Music");
+    auto& there = *other.CreateObject("There").AddComponent<SoundSource>();
+    there.clip = AudioClip::Load("Sounds/Music");
+    here.Play();
+    there.Play();
+    other.Part<Audio>().SetListenerVolume(0.5f);
+
+    ASSERT_EQ(audio().Voices().size(), 1u);
+    EXPECT_EQ(audio().Voices()[0].object, "Here");
+    EXPECT_FLOAT_EQ(audio().Voices()[0].volume, 1.0f);
+    ASSERT_EQ(other.Part<Audio>().Voices().size(), 1u);
+    EXPECT_EQ(other.Part<Audio>().Voices()[0].object, "There");
+    EXPECT_FLOAT_EQ(other.Part<Audio>().Voices()[0].volume, 0.5f);
 }
 
 // The mixer on SDL's dummy device: the real back end decodes and plays every shipped clip.
 TEST_F(SoundSourceTest, TheMixerPlaysEveryShippedClip) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Audio::Open(engine::AudioOutput::Sound);
-    if (std::string(Audio::BackendName()) != "SDL2_mixer") GTEST_SKIP() << "the mixer did not open";
+    audio().Open(engine::AudioOutput::Sound);
+    if (std::string(audio().BackendName()) != "SDL2_mixer") GTEST_SKIP() << "the mixer did not open";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "audio: SDL2_mixer"));
 
     std::vector<SoundSource*> sources;
@@ -180,13 +191,13 @@ TEST_F(SoundSourceTest, TheMixerPlaysEveryShippedClip) {
     sources.front()->Pause();
     sources.front()->UnPause();
     sources.front()->Rewind();
-    Audio::SetListenerVolume(0.5f);
+    audio().SetListenerVolume(0.5f);
     StepFrames(2);
 
     EXPECT_FALSE(log->Contains("cannot decode"));
-    EXPECT_EQ(Audio::Voices().size(), sources.size());
+    EXPECT_EQ(audio().Voices().size(), sources.size());
     StepSeconds(20.0f);
-    EXPECT_TRUE(Audio::Voices().empty());
+    EXPECT_TRUE(audio().Voices().empty());
 }
 
 }  // namespace

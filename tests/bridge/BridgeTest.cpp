@@ -20,15 +20,12 @@ class Bridge : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::HostMessages::Clear();
-        host = std::make_shared<engine::RecordingHost>();
-        engine::Host::Install(host);
+        host = std::make_shared<engine::RecordingHost>(world());
+        world().Part<engine::HostLink>().Install(host);
         receiver = world().CreateObject("GameBridge").AddComponent<ClientIdeMessage>();
         host->ClearCalls();
     }
     void TearDown() override {
-        engine::Host::Install(nullptr);
-        engine::HostMessages::Clear();
         game::LanguageManager::ClearOverride();
         TestWorld::TearDown();
     }
@@ -44,8 +41,8 @@ TEST_F(Bridge, TheReceiverAnnouncesItselfAndSurvivesSceneLoads) {
     EXPECT_TRUE(log->Contains("赋值自身instance"));
     EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
     EXPECT_TRUE(receiver->sceneObject().KeptAcrossScenes());
-    auto second = std::make_shared<engine::RecordingHost>();
-    engine::Host::Install(second);
+    auto second = std::make_shared<engine::RecordingHost>(world());
+    world().Part<engine::HostLink>().Install(second);
     world().CreateObject("Other").AddComponent<ClientIdeMessage>();
     EXPECT_EQ(second->Calls(), (std::vector<HostCall>{{"onReady", ""}}));
 }

@@ -53,7 +53,7 @@ TEST_F(PrivacyScreen, TheFirstRunAsksAndAcceptingShowsTheHealthAdviceThenTheStar
     EXPECT_TRUE(Showing("PrivacyPrompt"));
 
     EXPECT_TRUE(Tap("Agree"));
-    EXPECT_EQ(engine::Store::Current().GetString(game::ProgressKeys::PrivacyPolicy), "Agreed");
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetString(game::ProgressKeys::PrivacyPolicy), "Agreed");
     EXPECT_EQ(host->CallsOf("onEnterGame").size(), 1u);
     EXPECT_FALSE(Showing("PrivacyPrompt"));
     EXPECT_TRUE(Showing("HealthAdvice"));
@@ -64,7 +64,7 @@ TEST_F(PrivacyScreen, TheFirstRunAsksAndAcceptingShowsTheHealthAdviceThenTheStar
 }
 
 TEST_F(PrivacyScreen, AnAcceptedPolicyGoesStraightToTheHealthAdvice) {
-    engine::Store::Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
+    world().Part<engine::Store>().Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     Open();
     EXPECT_FALSE(Showing("PrivacyPrompt"));
     EXPECT_TRUE(Showing("HealthAdvice"));
@@ -77,7 +77,7 @@ TEST_F(PrivacyScreen, AnAcceptedPolicyGoesStraightToTheHealthAdvice) {
 }
 
 TEST_F(PrivacyScreen, TheChannelChoosesTheAgeMarkAndTheRegistrationLines) {
-    engine::Store::Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
+    world().Part<engine::Store>().Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     struct Case {
         int age;
         const char* author;
@@ -103,7 +103,7 @@ TEST_F(PrivacyScreen, TheChannelChoosesTheAgeMarkAndTheRegistrationLines) {
 }
 
 TEST_F(PrivacyScreen, AChannelRecordAfterTheSceneChangedShowsNothing) {
-    engine::Store::Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
+    world().Part<engine::Store>().Current().SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     Open();
     StepSeconds(game::JPP::kHealthAdviceSeconds + 0.1f);
     ASSERT_TRUE(StartSceneLoaded());

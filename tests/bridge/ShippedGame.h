@@ -46,7 +46,7 @@ protected:
         TestGame::SetUp();
         world().Part<engine::UserInterface>().SetScreenSize(screen);
         watched = std::make_shared<WatchedDesktopHost>();
-        engine::Host::Install(watched);
+        world().Part<engine::HostLink>().Install(watched);
         game::LanguageManager::Override(game::Language::English);
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreatePersistentObjects();

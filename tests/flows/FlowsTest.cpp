@@ -26,7 +26,7 @@ class Flows : public testing_support::TestGame {
 protected:
     // The first scene with the desktop host's answers, as a run starts.
     void Start() {
-        engine::Host::Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
+        world().Part<engine::HostLink>().Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreatePersistentObjects();
         engine::Scenes::LoadNow(content::FirstScene());

@@ -24,12 +24,11 @@ inline void QuietLog() {
     if (done) return;
     done = true;
     engine::Log::EnableConsole(false);
-    engine::PictureDownload::SetOffline(true);
 }
 
 // The host every target's bridge calls; it keeps every call, so each input starts by clearing it.
 inline const std::shared_ptr<engine::RecordingHost>& Recording() {
-    static auto host = std::make_shared<engine::RecordingHost>();
+    static auto host = std::make_shared<engine::RecordingHost>(engine::World::Get());
     return host;
 }
 
@@ -37,20 +36,21 @@ inline const std::shared_ptr<engine::RecordingHost>& Recording() {
 // millions of inputs otherwise grows until the memory limit.
 inline void NextInput() { Recording()->ClearCalls(); }
 
-// A fresh world with a recording host and the receiver "GameBridge".
+// A fresh world with a recording host, downloads offline, and the receiver "GameBridge".
 inline game::ClientIdeMessage& FreshBridge() {
     QuietLog();
-    engine::World::Get().Reset();
-    engine::HostMessages::Clear();
+    engine::World& world = engine::World::Get();
+    world.Reset();
+    world.Part<engine::PictureDownload>().SetOffline(true);
     NextInput();
-    engine::Host::Install(Recording());
-    auto* receiver = engine::World::Get().CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
-    engine::World::Get().Frame(1.0f / 60.0f);
+    world.Part<engine::HostLink>().Install(Recording());
+    auto* receiver = world.CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
+    world.Frame(1.0f / 60.0f);
     return *receiver;
 }
 
 inline void Answer(const std::string& method, std::string_view text) {
-    engine::HostMessages::Post({"GameBridge", method, std::string(text)});
+    engine::World::Get().Part<engine::HostMessages>().Post({"GameBridge", method, std::string(text)});
     engine::World::Get().Frame(1.0f / 60.0f);
 }
 

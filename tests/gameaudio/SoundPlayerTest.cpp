@@ -3,6 +3,7 @@
 #include "audio/BKMusic.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Scenes.h"
+#include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "tests/support/game/TestGame.h"
 
@@ -40,14 +41,17 @@ TEST_F(SoundPlayer, EveryClickHasItsOwnCarrierRemovedOneSecondAfterItStarted) {
 TEST_F(SoundPlayer, SwitchedOffAClickPlaysAtVolumeZeroAndARestartSwitchesSoundOnAgain) {
     BKMusic* music = Make();
     music->StopSounds();
-    EXPECT_FLOAT_EQ(engine::Audio::ListenerVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(world().Part<engine::Audio>().ListenerVolume(), 0.0f);
     music->PlaySound("Sounds/Button");
     auto* carrier = world().Find("SoundTempObj")->GetComponent<engine::SoundSource>();
     EXPECT_FLOAT_EQ(carrier->volume, 0.0f);
-    for (const auto& voice : engine::Audio::Voices()) EXPECT_FLOAT_EQ(voice.volume, 0.0f);
+    for (const auto& voice : world().Part<engine::Audio>().Voices()) EXPECT_FLOAT_EQ(voice.volume, 0.0f);
     EXPECT_FLOAT_EQ(game::BrawnManager::Instance().MusicValue(), 0.0f);
 
-    world().Reset();  // the next run: a new sound player on the same store
+    // The next run: a new sound player on the same store.
+    auto store = world().Part<engine::Store>().Install(nullptr);
+    world().Reset();
+    world().Part<engine::Store>().Install(std::move(store));
     Make();
     EXPECT_FLOAT_EQ(game::BrawnManager::Instance().MusicValue(), 1.0f);
     EXPECT_FLOAT_EQ(game::BrawnManager::Instance().SoundValue(), 1.0f);

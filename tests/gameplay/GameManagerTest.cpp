@@ -161,7 +161,7 @@ struct RateCase {
 class RateUs : public GameplayTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateUs, ThePromptComesWithTheWinOfLevelsThreeFiveAndEight) {
-    if (GetParam().rateme >= 0) engine::Store::Current().SetInt(game::ProgressKeys::Rateme, GetParam().rateme);
+    if (GetParam().rateme >= 0) world().Part<engine::Store>().Current().SetInt(game::ProgressKeys::Rateme, GetParam().rateme);
     Load(GetParam().level);
     StepFrames(1);
     manager().TaskComplete = true;
@@ -187,7 +187,7 @@ struct UnlockCase {
 class LegacyUnlock : public GameplayTest, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(LegacyUnlock, AWinRaisesTheCounterByOneButNeverLeavesItAtTen) {
-    auto& store = engine::Store::Current();
+    auto& store = world().Part<engine::Store>().Current();
     store.SetInt(game::ProgressKeys::UnLockLevel, GetParam().before);
     game::BrawnManager::Instance().AddCoins(300);
     Load(GetParam().level);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
 
 namespace testing_support {
@@ -18,11 +19,11 @@ struct ReceivedAnswer {
 class AnswerRecorder : public engine::Component {
 public:
     void OnCreate() override {
-        engine::HostMessages::AddReceiver(*this, [this](const std::string& method, const std::string& text) {
+        world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
             answers.push_back({method, text, engine::Time::FrameCount()});
         });
     }
-    void OnDestroy() override { engine::HostMessages::RemoveReceiver(*this); }
+    void OnDestroy() override { world().Part<engine::HostMessages>().RemoveReceiver(*this); }
 
     std::vector<ReceivedAnswer> answers;
 };

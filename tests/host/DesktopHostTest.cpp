@@ -25,7 +25,6 @@ class DesktopHostTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::HostMessages::Clear();
         receiver = world().CreateObject("Bridge").AddComponent<testing_support::AnswerRecorder>();
     }
     std::string WriteConfig(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnswerRecorder.h"
+#include "platform/host/RecordingHost.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -12,10 +13,7 @@ using testing_support::AnswerRecorder;
 
 class HostMessagesTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        HostMessages::Clear();
-    }
+    HostMessages& messages() { return world().Part<HostMessages>(); }
     AnswerRecorder& Receiver(const std::string& name) {
         return *world().CreateObject(name).AddComponent<AnswerRecorder>();
     }
@@ -27,9 +25,10 @@ public:
     void Update() override {
         updates.push_back(engine::Time::FrameCount());
         if (engine::Time::FrameCount() != 1) return;
-        HostMessages::Post({"Bridge", "callMsg", "first"});
-        HostMessages::Post({"Bridge", "callChannel", "{}"});
-        HostMessages::Post({"Bridge", "callMsg", "third"});
+        auto& messages = world().Part<HostMessages>();
+        messages.Post({"Bridge", "callMsg", "first"});
+        messages.Post({"Bridge", "callChannel", "{}"});
+        messages.Post({"Bridge", "callMsg", "third"});
     }
     std::vector<long> updates;
 };
@@ -57,11 +56,11 @@ TEST_F(HostMessagesTest, AnAnswerPostedWhileAnswersAreDeliveredWaitsForTheNextFr
     auto& object = world().CreateObject("Bridge");
     auto* receiver = object.AddComponent<AnswerRecorder>();
     // Re-register with a handler that answers back, as a bridge asking again would.
-    HostMessages::AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
+    messages().AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
         receiver->answers.push_back({method, text, engine::Time::FrameCount()});
-        if (text == "ask") HostMessages::Post({"Bridge", "callMsg", "again"});
+        if (text == "ask") receiver->world().Part<HostMessages>().Post({"Bridge", "callMsg", "again"});
     });
-    HostMessages::Post({"Bridge", "callMsg", "ask"});
+    messages().Post({"Bridge", "callMsg", "ask"});
 
     StepFrames(1);
     ASSERT_EQ(receiver->answers.size(), 1u);
@@ -77,9 +76,9 @@ TEST_F(HostMessagesTest, AnswersForNoLiveReceiverAreDroppedWithAWarning) {
     world().Destroy(gone.sceneObject());
     StepFrames(1);
 
-    HostMessages::Post({"Nobody", "callMsg", "x"});
-    HostMessages::Post({"OldBridge", "callFail", "y"});
-    HostMessages::Post({"Bridge", "callMsg", "z"});
+    messages().Post({"Nobody", "callMsg", "x"});
+    messages().Post({"OldBridge", "callFail", "y"});
+    messages().Post({"Bridge", "callMsg", "z"});
     StepFrames(1);
 
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "host answer callMsg for unknown receiver \"Nobody\""));
@@ -90,16 +89,43 @@ TEST_F(HostMessagesTest, AnswersForNoLiveReceiverAreDroppedWithAWarning) {
 
 TEST_F(HostMessagesTest, DeliveryResumesAfterTheWorldIsReset) {
     Receiver("Bridge");
-    HostMessages::Post({"Bridge", "callMsg", "before"});
-    world().Reset();  // drops the receiver's object without its hooks, and every frame hook
-    HostMessages::Clear();
+    messages().Post({"Bridge", "callMsg", "before"});
+    // Drops the receiver's object without its hooks, every frame hook and the queue itself.
+    world().Reset();
 
     AnswerRecorder& receiver = Receiver("Bridge");
-    HostMessages::Post({"Bridge", "callMsg", "after"});
+    messages().Post({"Bridge", "callMsg", "after"});
     StepFrames(1);
 
     ASSERT_EQ(receiver.answers.size(), 1u);
     EXPECT_EQ(receiver.answers[0].text, "after");
+}
+
+// Two worlds side by side: each has its own host, queue and receivers, and delivers at its own
+// frames only.
+TEST_F(HostMessagesTest, EachWorldKeepsItsOwnHostAndAnswers) {
+    engine::World other;
+    AnswerRecorder& here = Receiver("Bridge");
+    AnswerRecorder& there = *other.CreateObject("Bridge").AddComponent<AnswerRecorder>();
+    auto host = std::make_shared<engine::RecordingHost>(other);
+    other.Part<engine::HostLink>().Install(host);
+
+    host->Answer("Bridge", "callMsg", "for the other world");
+    messages().Post({"Bridge", "callMsg", "for this world"});
+    StepFrames(2);
+    ASSERT_EQ(here.answers.size(), 1u);
+    EXPECT_EQ(here.answers[0].text, "for this world");
+    EXPECT_TRUE(there.answers.empty()) << "delivered at its own world's frame only";
+
+    other.Frame(kFrame);
+    ASSERT_EQ(there.answers.size(), 1u);
+    EXPECT_EQ(there.answers[0].text, "for the other world");
+    EXPECT_EQ(here.answers.size(), 1u);
+
+    other.Part<engine::HostLink>().Current().Call("onReady", "");
+    world().Part<engine::HostLink>().Current().Call("onEnterGame", "");
+    EXPECT_EQ(host->Calls(), (std::vector<engine::HostCall>{{"onReady", ""}}));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no host installed: call onEnterGame dropped"));
 }
 
 }  // namespace

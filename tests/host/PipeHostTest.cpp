@@ -16,7 +16,6 @@ class PipeHostTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::HostMessages::Clear();
         receiver = world().CreateObject("Bridge").AddComponent<testing_support::AnswerRecorder>();
     }
     std::ostringstream out;

@@ -7,29 +7,21 @@
 
 namespace {
 
-using engine::Host;
 using engine::HostCall;
 using engine::RecordingHost;
 
 class RecordingHostTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        engine::HostMessages::Clear();
-    }
-    void TearDown() override {
-        Host::Install(nullptr);
-        TestWorld::TearDown();
-    }
+    engine::HostLink& link() { return world().Part<engine::HostLink>(); }
 };
 
 TEST_F(RecordingHostTest, KeepsEveryCallOfTheCurrentHostInOrder) {
-    auto host = std::make_shared<RecordingHost>();
-    Host::Install(host);
+    auto host = std::make_shared<RecordingHost>(world());
+    link().Install(host);
 
-    Host::Current().Call("ADShowNative", "101");
-    Host::Current().Call("onChannelInfo", "");
-    Host::Current().Call("ADShowNative", "103");
+    link().Current().Call("ADShowNative", "101");
+    link().Current().Call("onChannelInfo", "");
+    link().Current().Call("ADShowNative", "103");
 
     EXPECT_EQ(host->Calls(), (std::vector<HostCall>{{"ADShowNative", "101"}, {"onChannelInfo", ""}, {"ADShowNative", "103"}}));
     EXPECT_EQ(host->CallsOf("ADShowNative"), (std::vector<HostCall>{{"ADShowNative", "101"}, {"ADShowNative", "103"}}));
@@ -38,8 +30,8 @@ TEST_F(RecordingHostTest, KeepsEveryCallOfTheCurrentHostInOrder) {
 }
 
 TEST_F(RecordingHostTest, AScriptedAnswerArrivesAtTheNextFrame) {
-    auto host = std::make_shared<RecordingHost>();
-    Host::Install(host);
+    auto host = std::make_shared<RecordingHost>(world());
+    link().Install(host);
     auto* receiver = world().CreateObject("Bridge").AddComponent<testing_support::AnswerRecorder>();
 
     host->Answer("Bridge", "callBool", "true");
@@ -52,19 +44,19 @@ TEST_F(RecordingHostTest, AScriptedAnswerArrivesAtTheNextFrame) {
 }
 
 TEST_F(RecordingHostTest, ReplacingTheHostSendsLaterCallsToTheNewOne) {
-    auto first = std::make_shared<RecordingHost>();
-    auto second = std::make_shared<RecordingHost>();
-    Host::Install(first);
-    Host::Current().Call("onReady", "");
-    Host::Install(second);
-    Host::Current().Call("onEnterGame", "");
+    auto first = std::make_shared<RecordingHost>(world());
+    auto second = std::make_shared<RecordingHost>(world());
+    link().Install(first);
+    link().Current().Call("onReady", "");
+    link().Install(second);
+    link().Current().Call("onEnterGame", "");
 
     EXPECT_EQ(first->Calls(), (std::vector<HostCall>{{"onReady", ""}}));
     EXPECT_EQ(second->Calls(), (std::vector<HostCall>{{"onEnterGame", ""}}));
 
     // With none installed a call is dropped, not lost silently.
-    Host::Install(nullptr);
-    Host::Current().Call("onVibrateShort", "");
+    link().Install(nullptr);
+    link().Current().Call("onVibrateShort", "");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no host installed: call onVibrateShort dropped"));
     EXPECT_EQ(second->Calls().size(), 1u);
 }

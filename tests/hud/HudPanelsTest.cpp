@@ -186,7 +186,7 @@ TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
     } round[] = {{1, "High"}, {2, "Low"}, {0, "Auto"}};
     for (const auto& step : round) {
         Tap("Quality");
-        EXPECT_EQ(engine::Store::Current().GetInt("DrawQuality"), step.stored);
+        EXPECT_EQ(world().Part<engine::Store>().Current().GetInt("DrawQuality"), step.stored);
         EXPECT_EQ(progress.DrawQuality(), step.stored);
         EXPECT_EQ(caption(), step.shown);
     }
@@ -195,10 +195,10 @@ TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
     EXPECT_EQ(caption(), "高");
     game::LanguageManager::mLanguage = game::Language::English;
 
-    engine::Store::Current().SetInt("DrawQuality", 7);
+    world().Part<engine::Store>().Current().SetInt("DrawQuality", 7);
     game::BrawnManager::ResetForTests();
     EXPECT_EQ(game::BrawnManager::Instance().DrawQuality(), game::BrawnManager::kQualityAuto);
-    EXPECT_EQ(engine::Store::Current().GetInt("DrawQuality"), 7) << "what was stored is left as it was";
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt("DrawQuality"), 7) << "what was stored is left as it was";
 }
 
 struct ChannelCase {

@@ -46,7 +46,7 @@ protected:
         TearDown();
         SetUp();
         // One player's store on disk for the whole test, as a second start of the game finds it.
-        engine::Store::Install(std::make_unique<engine::SqliteStore>(dataFolder.File("progress.db")));
+        world().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(dataFolder.File("progress.db")));
         testing_support::EnterShippedLevel(level);
         player.reset();
         results = std::make_unique<app::Results>();
@@ -177,7 +177,7 @@ TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {
 TEST_F(BestRuns, AStoredTimeThatCannotBeOneIsIgnoredAndABetterWinReplacesIt) {
     Restart(3);
     for (float stored : {-5.0f, 0.0f, 1e9f}) {
-        engine::Store::Current().SetFloat(game::ProgressKeys::BestTime(3), stored);
+        world().Part<engine::Store>().Current().SetFloat(game::ProgressKeys::BestTime(3), stored);
         EXPECT_FALSE(game::BestTime(3).has_value()) << stored;
         EXPECT_TRUE(log->Contains("cannot be a time")) << stored;
         EXPECT_TRUE(game::OfferBestTime(3, 20.0)) << stored;

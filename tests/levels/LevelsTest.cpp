@@ -215,7 +215,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     namespace Keys = game::ProgressKeys;
     auto owned = std::make_unique<testing_support::BatchLog>();
     testing_support::BatchLog& disk = *owned;
-    engine::Store::Install(std::move(owned));
+    world().Part<engine::Store>().Install(std::move(owned));
     game::BrawnManager& progress = game::BrawnManager::Instance();
     progress.SetLevels(3);
     progress.SetBrawns(4);

@@ -34,7 +34,7 @@ protected:
     }
     // A player who has run the game before: energy and the last grant that long ago.
     void Returning(int energy, Span sinceGrant) {
-        engine::KeyValueStore& store = engine::Store::Current();
+        engine::KeyValueStore& store = world().Part<engine::Store>().Current();
         store.SetInt(std::string(FirstRun), 1);
         store.SetInt(std::string(game::ProgressKeys::Levels), 1);
         store.SetInt(std::string(game::ProgressKeys::Brawns), energy);
@@ -57,7 +57,7 @@ TEST_F(MainMenu, AFirstRunStartsWithFullEnergyOneLevelAndNoClock) {
     game::BrawnManager& progress = game::BrawnManager::Instance();
     EXPECT_EQ(progress.Levels(), 1);
     EXPECT_EQ(progress.GetBrawnsTime(), game::FormatStamp(kNow));
-    EXPECT_EQ(engine::Store::Current().GetInt(std::string(FirstRun)), 1);
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(std::string(FirstRun)), 1);
 }
 
 TEST_F(MainMenu, EnergyRefillsByWholeSpansOfFiveMinutesWithinTheCap) {
@@ -131,7 +131,7 @@ TEST_F(MainMenu, QuickPlayStartsTheStoredLevelForNoEnergy) {
     for (const Case& c : {Case{3, 3}, Case{0, 1}}) {
         TearDown();
         SetUp();
-        engine::Store::Current().SetInt(std::string(game::ProgressKeys::PlayLevelNumber), c.stored);
+        world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::PlayLevelNumber), c.stored);
         OpenMainMenu();
         ASSERT_TRUE(Tap(Menu().playTwoBtn->sceneObject()));
         StepFrames(2);

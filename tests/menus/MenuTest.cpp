@@ -16,9 +16,9 @@ void MenuHost::Call(const std::string& method, const std::string& argument) {
     calls.emplace_back(method, argument);
     const std::string receiver = "GameBridge";
     if (method == "onChannelInfo" && answerChannel) {
-        engine::HostMessages::Post({receiver, "callChannel", channel.dump()});
+        world_.Part<engine::HostMessages>().Post({receiver, "callChannel", channel.dump()});
     } else if (method == "CustomizeImg") {
-        engine::HostMessages::Post({receiver, "callImgArr", argument + "_QVD_"});
+        world_.Part<engine::HostMessages>().Post({receiver, "callImgArr", argument + "_QVD_"});
     }
 }
 
@@ -37,9 +37,9 @@ size_t MenuHost::IndexOf(const std::string& method, const std::string& argument,
 
 void MenuTest::SetUp() {
     TestGame::SetUp();
-    menuHost = std::make_shared<MenuHost>();
+    menuHost = std::make_shared<MenuHost>(world());
     menuHost->channel = game::DesktopHost::DefaultChannel();
-    engine::Host::Install(menuHost);
+    world().Part<engine::HostLink>().Install(menuHost);
     // English unless a test says otherwise; ResetGame drops the choice again.
     game::LanguageManager::Override(game::Language::English);
     content::RegisterScenes(content::LevelData::LoadDefault());
@@ -73,7 +73,7 @@ bool MenuTest::Tap(const std::string& name) {
 }
 
 void MenuTest::AnswerVideo(bool watched) {
-    engine::HostMessages::Post({"GameBridge", watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
+    world().Part<engine::HostMessages>().Post({"GameBridge", watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
     StepFrames(1);
 }
 

@@ -17,6 +17,7 @@ namespace menus_test {
 
 class MenuHost final : public engine::Host {
 public:
+    explicit MenuHost(engine::World& world) : world_(world) {}
     void Call(const std::string& method, const std::string& argument) override;
 
     nlohmann::json channel;  // what "onChannelInfo" answers
@@ -26,6 +27,9 @@ public:
     bool Called(const std::string& method, const std::string& argument) const { return Count(method, argument) > 0; }
     // Index of the first such call from `from` on, or calls.size().
     size_t IndexOf(const std::string& method, const std::string& argument, size_t from = 0) const;
+
+private:
+    engine::World& world_;  // where its answers go
 };
 
 class MenuTest : public testing_support::TestGame {

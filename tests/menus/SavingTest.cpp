@@ -66,7 +66,7 @@ protected:
         MenuTest::SetUp();
         auto store = std::make_unique<BatchLog>();
         log = store.get();
-        engine::Store::Install(std::move(store));
+        world().Part<engine::Store>().Install(std::move(store));
         OpenMainMenu();
     }
 
@@ -281,7 +281,7 @@ TEST_F(SavingOnce, TheGiftPackPaysOnceHoweverManyVideosAnswer) {
     AnswerVideo(true);
     AnswerVideo(true);
     EXPECT_EQ(Progress().Brawns(), energy + 15);
-    EXPECT_EQ(engine::Store::Current().GetInt(Keys::HaulvanePackGetState), 1);
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(Keys::HaulvanePackGetState), 1);
 }
 
 }  // namespace

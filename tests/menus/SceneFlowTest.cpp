@@ -63,7 +63,7 @@ TEST_F(Flow, WithoutAStartPictureTheStartScreenStaysBlackAndStillLoads) {
 }
 
 TEST_F(Flow, TheOlderMenuEnablesItsLevelButtonsUpToTheStoredCountInclusive) {
-    engine::Store::Current().SetInt(std::string(game::ProgressKeys::UnLockLevel), 3);
+    world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::UnLockLevel), 3);
     OpenMainMenu();
     auto* levels = OlderMenu().LevelsButton.Get();
     for (int i = 0; i < 10; ++i) {
@@ -82,13 +82,13 @@ TEST_F(Flow, TheOlderMenuShowsItsSplashForASecondAndAHalfOrOpensOnItsLevelList) 
 
     TearDown();
     SetUp();
-    engine::Store::Current().SetString(std::string(game::ProgressKeys::NextLevelcompelet), "true");
+    world().Part<engine::Store>().Current().SetString(std::string(game::ProgressKeys::NextLevelcompelet), "true");
     OpenMainMenu();
     game::MainMenuMangere& again = OlderMenu();
     EXPECT_TRUE(again.Level_Menu->ActiveSelf());
     EXPECT_FALSE(again.Main_Menu->ActiveSelf());
     EXPECT_FALSE(again.Splsh->ActiveSelf());
-    EXPECT_EQ(engine::Store::Current().GetString(std::string(game::ProgressKeys::NextLevelcompelet)), "false");
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetString(std::string(game::ProgressKeys::NextLevelcompelet)), "false");
 }
 
 TEST_F(Flow, TheOlderMenusObjectivePageStartsTheLevelForNoEnergy) {

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(Tap(button));
         StepSeconds(0.5f);
     }
-    int SkinState(int id) { return engine::Store::Current().GetInt(game::ProgressKeys::TorvikItemSkin(id)); }
+    int SkinState(int id) { return world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::TorvikItemSkin(id)); }
     game::SkinItem& Item(int id) { return *Open<game::SkinShopPanel>()->skinItems[static_cast<size_t>(id)].Get(); }
     // Which of price tag, buy, use and in-use an entry shows.
     std::string Shows(int id) {
@@ -123,7 +123,7 @@ TEST_F(Shop, TheGiftPackIsClaimedOnceThroughAVideo) {
     Tap(pack->getPackBtn->sceneObject());
     AnswerVideo(true);
     EXPECT_EQ(Progress().Brawns(), 25);
-    EXPECT_EQ(engine::Store::Current().GetInt(std::string(game::ProgressKeys::HaulvanePackGetState)), 1);
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(std::string(game::ProgressKeys::HaulvanePackGetState)), 1);
     EXPECT_FALSE(pack->getPackBtn->sceneObject().ActiveSelf());
     StepSeconds(0.5f);
     game::TipsPanel* tips = Open<game::TipsPanel>();
@@ -203,7 +203,7 @@ TEST_F(Shop, UsingASkinReleasesTheOneInUse) {
     EXPECT_EQ(Shows(2), "used ");
     EXPECT_EQ(SkinState(0), 1);
     EXPECT_EQ(SkinState(2), 2);
-    EXPECT_EQ(engine::Store::Current().GetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum)), 2);
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum)), 2);
 }
 
 // The materials of the played machine's parts, by name and colour.
@@ -227,7 +227,7 @@ TEST_F(Shop, TheSkinInUsePaintsTheBodyworkOfTheMachinesAndNothingElse) {
         for (int stored : {0, 2, 99}) {
             TearDown();
             SetUp();
-            engine::Store::Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), stored);
+            world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), stored);
             game::SetPlayLevel(level);
             Enter("gameplay");
             paint[stored] = MachinePaint();

@@ -18,15 +18,15 @@ protected:
     engine::PictureResult Fetch(const std::string& url, engine::DownloadLimits limits = {}) {
         engine::PictureResult got;
         int calls = 0;
-        engine::PictureDownload::Start(url, [&](const engine::PictureResult& r) {
+        world().Part<engine::PictureDownload>().Start(url, [&](const engine::PictureResult& r) {
             got = r;
             ++calls;
         }, limits);
         EXPECT_EQ(calls, 0) << "never answered inside Start";
-        engine::PictureDownload::WaitAll();
+        world().Part<engine::PictureDownload>().WaitAll();
         StepFrames(1);
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(engine::PictureDownload::Pending(), 0);
+        EXPECT_EQ(world().Part<engine::PictureDownload>().Pending(), 0);
         return got;
     }
 

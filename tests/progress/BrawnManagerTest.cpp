@@ -9,6 +9,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();
-        engine::Store::Install(std::move(recording));
+        engine::World::Get().Part<engine::Store>().Install(std::move(recording));
         BrawnManager::ResetForTests();
         Clock::Set(kStart);
         engine::Log::AddSink(log);
@@ -56,7 +57,7 @@ protected:
     void TearDown() override {
         engine::Log::RemoveSink(log);
         Clock::Clear();
-        engine::Store::Install(nullptr);
+        engine::World::Get().Part<engine::Store>().Install(nullptr);
         BrawnManager::ResetForTests();
     }
 
@@ -273,14 +274,14 @@ TEST_F(BrawnManagerTest, SumsStopAtTheIntLimitsInsteadOfWrapping) {
 TEST_F(BrawnManagerTest, ProgressSurvivesARestartWithTheFileStore) {
     testing_support::TempDir dir;
     const std::string path = dir.File("progress.db");
-    engine::Store::Install(std::make_unique<engine::SqliteStore>(path));
+    engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
     manager.InitFirstRun();
     manager.AddCoins(2000);
     manager.DelBrawns(1);
     manager.NextLevel();
 
-    engine::Store::Install(nullptr);  // one store on the file at a time
-    engine::Store::Install(std::make_unique<engine::SqliteStore>(path));
+    engine::World::Get().Part<engine::Store>().Install(nullptr);  // one store on the file at a time
+    engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
     BrawnManager::ResetForTests();
     manager.InitFirstRun();
     EXPECT_EQ(manager.Coins(), 2000);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Store.h"
 #include "progress/PlayLevel.h"
@@ -12,13 +13,13 @@ namespace {
 class PlayLevelReads : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Store::Install(std::make_unique<engine::MemoryStore>());
+        engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::MemoryStore>());
         log = std::make_shared<engine::LogCapture>();
         engine::Log::AddSink(log);
     }
     void TearDown() override {
         engine::Log::RemoveSink(log);
-        engine::Store::Install(nullptr);
+        engine::World::Get().Part<engine::Store>().Install(nullptr);
     }
     size_t Complaints() const { return log->Count("names no level"); }
     std::shared_ptr<engine::LogCapture> log;
@@ -27,18 +28,18 @@ protected:
 TEST_F(PlayLevelReads, ABadStoredLevelIsReportedOnceHoweverOftenItIsRead) {
     for (int bad : {0, 11, -3}) {
         log->Clear();
-        engine::Store::Current().SetInt(game::ProgressKeys::PlayLevelNumber, bad);
+        engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, bad);
         for (int i = 0; i < 500; ++i) EXPECT_EQ(game::PlayLevel(), 1);
         EXPECT_EQ(Complaints(), 1u) << "stored " << bad;
     }
 }
 
 TEST_F(PlayLevelReads, AGoodLevelInBetweenLetsTheNextBadOneBeReportedAgain) {
-    engine::Store::Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
+    engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
     game::PlayLevel();
     game::SetPlayLevel(4);
     EXPECT_EQ(game::PlayLevel(), 4);
-    engine::Store::Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
+    engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
     log->Clear();
     game::PlayLevel();
     EXPECT_EQ(Complaints(), 1u);

@@ -77,7 +77,7 @@ protected:
         for (auto& call : host->CallsOf(request)) out.push_back(call.argument);
         return out;
     }
-    int StoredEnergy() const { return engine::Store::Current().GetInt(game::ProgressKeys::Brawns); }
+    int StoredEnergy() { return world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Brawns); }
     const std::string& Scene() const { return engine::Scenes::Active().name; }
     bool EnergyPanelOpen() const {
         auto it = UIManager::Instance().panelDic.find("BrawnPanel");
@@ -97,7 +97,7 @@ TEST_P(WinUnlock, OnlyWinningTheHighestUnlockedLevelUnlocksOneMore) {
     Playing(GetParam().level, GetParam().unlocked, 5);
     End(Result::Win);
     EXPECT_EQ(BrawnManager::Instance().Levels(), GetParam().after);
-    EXPECT_EQ(engine::Store::Current().GetInt(game::ProgressKeys::Levels), GetParam().after);
+    EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Levels), GetParam().after);
     EXPECT_EQ(testing_support::RecentSounds(), std::vector<std::string>{"Sounds/Win"});
 }
 

@@ -71,7 +71,7 @@ protected:
     }
 
     game::UIManager& ui() { return game::UIManager::Instance(); }
-    engine::KeyValueStore& store() { return engine::Store::Current(); }
+    engine::KeyValueStore& store() { return world().Part<engine::Store>().Current(); }
     game::BrawnManager& progress() { return game::BrawnManager::Instance(); }
 
     // Opens the panel and waits until its pop-in is over, as a player would.

@@ -63,9 +63,9 @@ protected:
         }
     }
     std::map<std::string, int> fingers;
-    static float Heard(const std::string& clip) {
+    float Heard(const std::string& clip) {
         float loudest = 0.0f;
-        for (const auto& v : engine::Audio::Voices()) {
+        for (const auto& v : world().Part<engine::Audio>().Voices()) {
             if (v.clip == clip) loudest = std::max(loudest, v.volume);
         }
         return loudest;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
@@ -149,17 +150,33 @@ INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreContract, ::testing::Values(Kind::
 
 TEST(StoreCurrent, IsInMemoryUntilAFileStoreIsInstalled) {
     testing_support::TempDir dir;
-    engine::Store::Install(nullptr);
-    engine::Store::Current().SetInt("TestCoins", 5);
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 5);
+    engine::World world;
+    engine::Store& stores = world.Part<engine::Store>();
+    stores.Current().SetInt("TestCoins", 5);
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 5);
 
-    engine::Store::Install(std::make_unique<engine::SqliteStore>(dir.File("progress.db")));
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 0);
-    engine::Store::Current().SetInt("TestCoins", 7);
-    engine::Store::Install(nullptr);  // closes the file store
-    EXPECT_EQ(engine::Store::Current().GetInt("TestCoins"), 0);
+    stores.Install(std::make_unique<engine::SqliteStore>(dir.File("progress.db")));
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 0);
+    stores.Current().SetInt("TestCoins", 7);
+    stores.Install(nullptr);  // closes the file store
+    EXPECT_EQ(stores.Current().GetInt("TestCoins"), 0);
 
     EXPECT_EQ(engine::SqliteStore(dir.File("progress.db")).GetInt("TestCoins"), 7);
+}
+
+// Two worlds side by side each read and write their own store, and a store handed from one
+// world to the other keeps what was written in it.
+TEST(StoreCurrent, EachWorldHasItsOwnStore) {
+    engine::World first;
+    engine::World second;
+    first.Part<engine::Store>().Current().SetInt("TestCoins", 5);
+    EXPECT_EQ(second.Part<engine::Store>().Current().GetInt("TestCoins"), 0);
+    second.Part<engine::Store>().Current().SetInt("TestCoins", 9);
+    EXPECT_EQ(first.Part<engine::Store>().Current().GetInt("TestCoins"), 5);
+
+    second.Part<engine::Store>().Install(first.Part<engine::Store>().Install(nullptr));
+    EXPECT_EQ(second.Part<engine::Store>().Current().GetInt("TestCoins"), 5);
+    EXPECT_EQ(first.Part<engine::Store>().Current().GetInt("TestCoins"), 0);
 }
 
 }  // namespace

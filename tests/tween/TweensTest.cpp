@@ -19,9 +19,10 @@ using engine::TweenSequence;
 
 class TweensTest : public testing_support::TestWorld {
 protected:
+    Tweens& tweens() { return world().Part<Tweens>(); }
     // A float tween of `value` from its current value.
     Tween FloatTo(float& value, float end, float duration) {
-        return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
+        return tweens().To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
     }
     static constexpr float kTenth = 0.1f;  // a frame time that lands on round moments
 };
@@ -32,7 +33,7 @@ TEST_F(TweensTest, AFloatTweenEasesOutByDefaultCompletesOnceAndIsRemoved) {
     float value = 2.0f;
     int completions = 0;
     Tween tween = FloatTo(value, 4.0f, 1.0f).OnComplete([&] { ++completions; });
-    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    EXPECT_EQ(tweens().ActiveCount(), 1);
 
     StepFrames(5, kTenth);
     EXPECT_NEAR(value, 2.0f + 2.0f * 0.75f, 1e-4f) << "quadratic ease-out at half time";
@@ -40,7 +41,7 @@ TEST_F(TweensTest, AFloatTweenEasesOutByDefaultCompletesOnceAndIsRemoved) {
     EXPECT_FLOAT_EQ(value, 4.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(tweens().ActiveCount(), 0);
     StepFrames(3, kTenth);
     EXPECT_EQ(completions, 1);
 }
@@ -70,16 +71,16 @@ TEST_F(TweensTest, PauseAndPlayByIdReachEveryTweenWithThatIdAndNoOther) {
     FloatTo(other, 1.0f, 1.0f).SetId("other");
     StepFrames(2, kTenth);
     float aBefore = a;
-    EXPECT_EQ(Tweens::Pause("btnAnime"), 2);
+    EXPECT_EQ(tweens().Pause("btnAnime"), 2);
     StepFrames(3, kTenth);
     EXPECT_EQ(a, aBefore);
     EXPECT_EQ(b, aBefore);
     EXPECT_GT(other, aBefore);
 
-    EXPECT_EQ(Tweens::Play("btnAnime"), 2);
+    EXPECT_EQ(tweens().Play("btnAnime"), 2);
     StepFrames(8, kTenth);
     EXPECT_FLOAT_EQ(a, 1.0f) << "a paused tween resumes where it stood";
-    EXPECT_EQ(Tweens::Kill("nobody"), 0);
+    EXPECT_EQ(tweens().Kill("nobody"), 0);
 }
 
 TEST_F(TweensTest, ATweenWhoseTargetIsDestroyedEndsWithoutTouchingIt) {
@@ -87,7 +88,7 @@ TEST_F(TweensTest, ATweenWhoseTargetIsDestroyedEndsWithoutTouchingIt) {
     auto* marker = object.AddComponent<Marker>();
     std::vector<float> written;
     bool completed = false;
-    Tween tween = Tweens::To<float>([] { return 0.0f; }, [&](const float& v) { written.push_back(v); }, 1.0f, 1.0f)
+    Tween tween = tweens().To<float>([] { return 0.0f; }, [&](const float& v) { written.push_back(v); }, 1.0f, 1.0f)
                       .SetTarget(*marker)
                       .OnComplete([&] { completed = true; });
     StepFrames(2, kTenth);
@@ -114,14 +115,14 @@ TEST_F(TweensTest, ASequenceRunsAppendedStepsInOrderAndJoinedOnesTogether) {
     auto& form = world().CreateObject("form");
     float alpha = 1.0f;
     std::vector<std::string> events;
-    TweenSequence seq = Tweens::CreateSequence();
+    TweenSequence seq = tweens().CreateSequence();
     seq.Append(Tweens::Scale(form.transform(), glm::vec3(1.5f), 0.1f).SetEase(Ease::Linear))
         .Append(Tweens::Scale(form.transform(), glm::vec3(0.8f), 0.2f).SetEase(Ease::Linear))
         .Join(FloatTo(alpha, 0.0f, 0.1f).SetEase(Ease::Linear).OnComplete([&] { events.push_back("alpha"); }))
         .Append(Tweens::Scale(form.transform(), glm::vec3(1.0f), 0.1f).SetEase(Ease::Linear));
     seq.OnComplete([&] { events.push_back("sequence"); });
     EXPECT_NEAR(seq.Duration(), 0.4f, 1e-6f);
-    EXPECT_EQ(Tweens::ActiveCount(), 1) << "appended tweens play inside the sequence";
+    EXPECT_EQ(tweens().ActiveCount(), 1) << "appended tweens play inside the sequence";
 
     const float frame = 0.05f;
     StepFrames(1, frame);
@@ -136,7 +137,7 @@ TEST_F(TweensTest, ASequenceRunsAppendedStepsInOrderAndJoinedOnesTogether) {
     StepFrames(3, frame);  // 0.4 s
     EXPECT_NEAR(form.transform().LocalScale().x, 1.0f, 1e-5f);
     EXPECT_EQ(events, (std::vector<std::string>{"alpha", "sequence"}));
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(tweens().ActiveCount(), 0);
 }
 
 TEST_F(TweensTest, LoopsRestartOrGoBackAndForth) {
@@ -162,7 +163,7 @@ TEST_F(TweensTest, LoopsRestartOrGoBackAndForth) {
 
 TEST_F(TweensTest, AnEndlessBackAndForthSequenceKeepsGoingUntilKilled) {
     auto& button = world().CreateObject("button");
-    TweenSequence pulse = Tweens::CreateSequence();
+    TweenSequence pulse = tweens().CreateSequence();
     pulse.Append(Tweens::Scale(button.transform(), glm::vec3(1.15f), 0.25f).SetEase(Ease::Linear));
     pulse.SetLoops(Tween::kEndless, LoopType::Yoyo).SetRealTime().SetId("btnAnime");
     engine::Time::SetGameSpeed(0.0f);
@@ -176,13 +177,13 @@ TEST_F(TweensTest, AnEndlessBackAndForthSequenceKeepsGoingUntilKilled) {
     pulse.Kill();
     StepFrames(1, 0.05f);
     EXPECT_FALSE(pulse.IsActive());
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(tweens().ActiveCount(), 0);
 }
 
 TEST_F(TweensTest, AnEndlesslyLoopingLastStepRocksAfterTheStepsBeforeIt) {
     auto& picture = world().CreateObject("picture");
     picture.transform().SetLocalScale(glm::vec3(0.0f));
-    TweenSequence seq = Tweens::CreateSequence();
+    TweenSequence seq = tweens().CreateSequence();
     seq.Append(Tweens::Scale(picture.transform(), glm::vec3(1.0f), 0.3f).SetEase(Ease::InOutBack))
         .Append(Tweens::LocalRotateTo(picture.transform(), {0, 0, 20}, 0.3f)
                     .SetEase(Ease::Linear)
@@ -231,6 +232,36 @@ TEST_F(TweensTest, ATweenMadeDuringAFrameStartsInTheNextAndKillStopsIt) {
     EXPECT_FALSE(completed);
     tween.SetEase(Ease::InQuad).Play();  // a dead handle does nothing
     EXPECT_FALSE(tween.IsActive());
+}
+
+// Two worlds side by side: each world's frames drive its own tweens only, and a transform's
+// tween belongs to the world of its object.
+TEST_F(TweensTest, TheTweensOfAWorldRunOnlyInThatWorldsFrames) {
+    engine::World other;
+    float here = 0.0f;
+    float there = 0.0f;
+    FloatTo(here, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("slide");
+    other.Part<Tweens>()
+        .To<float>([&there] { return there; }, [&there](const float& v) { there = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetId("slide");
+    auto& form = other.CreateObject("form");
+    Tweens::Scale(form.transform(), glm::vec3(2.0f), 1.0f).SetEase(Ease::Linear);
+    EXPECT_EQ(tweens().ActiveCount(), 1);
+    EXPECT_EQ(other.Part<Tweens>().ActiveCount(), 2);
+
+    for (int i = 0; i < 5; ++i) other.Frame(kTenth);
+    EXPECT_FLOAT_EQ(here, 0.0f) << "the other world's frames leave this one's tween alone";
+    EXPECT_NEAR(there, 0.5f, 1e-4f);
+    EXPECT_NEAR(form.transform().LocalScale().x, 1.5f, 1e-4f);
+
+    EXPECT_EQ(tweens().Pause("slide"), 1) << "by id, only this world's";
+    StepFrames(5, kTenth);
+    EXPECT_FLOAT_EQ(here, 0.0f);
+    tweens().Play("slide");
+    StepFrames(5, kTenth);
+    EXPECT_NEAR(here, 0.5f, 1e-4f);
+    EXPECT_NEAR(there, 0.5f, 1e-4f) << "and this world's frames leave the other's alone";
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(ControlsTest, UiTweensDriveGroupsPicturesSlidersAndCounters) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
     EXPECT_FLOAT_EQ(told.back(), 0.6f) << "the slider's listeners hear the tween";
     EXPECT_EQ(label->text, "0");
-    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+    EXPECT_EQ(world().Part<engine::Tweens>().ActiveCount(), 0);
 }
 
 TEST_F(ControlsTest, AUiTweenOfADestroyedPictureEndsQuietly) {

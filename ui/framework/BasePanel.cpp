@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
 
@@ -69,7 +70,7 @@ void BasePanel::PanelFadeIn() {
     if (!form) return;
     engine::Transform& t = form->transform();
     t.SetLocalPosition(glm::vec3(0.0f));
-    engine::Tweens::CreateSequence()
+    world().Part<engine::Tweens>().CreateSequence()
         .Append(engine::Tweens::Scale(t, glm::vec3(1.5f), 0.1f))
         .Append(engine::Tweens::Scale(t, glm::vec3(0.8f), 0.12f))
         .Append(engine::Tweens::Scale(t, glm::vec3(1.0f), 0.1f))
@@ -104,7 +105,7 @@ void BasePanel::PanelFadeOut() {
     // On game time, except for a panel closed while the game stands still for something else
     // (a won level under a lucky bag or its notice): its dimmed backdrop would stay over the
     // panel beneath it and catch every touch meant for that one.
-    auto fade = engine::Tweens::CreateSequence();
+    auto fade = world().Part<engine::Tweens>().CreateSequence();
     fade.Append(engine::UiTweens::Fade(*content, 0.0f, 0.5f)).Join(engine::UiTweens::Fade(*whole, 0.0f, 0.5f).OnComplete(done));
     if (engine::Time::GameSpeed() == 0.0f) fade.SetRealTime();
 }

@@ -4,6 +4,7 @@
 #include "bridge/ClientIdeMessage.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 
@@ -21,9 +22,9 @@ void Settled(engine::Saving saving, const std::function<void()>& whenSaved, cons
 }
 
 engine::Task WhenSaved(std::uint64_t number, std::function<void()> whenSaved, std::function<void()> whenLost) {
-    auto settled = [number] { return engine::Store::Current().SavingOf(number) != engine::Saving::Pending; };
+    auto settled = [number] { return engine::World::Get().Part<engine::Store>().Current().SavingOf(number) != engine::Saving::Pending; };
     co_await engine::WaitUntil(settled);
-    Settled(engine::Store::Current().SavingOf(number), whenSaved, whenLost);
+    Settled(engine::World::Get().Part<engine::Store>().Current().SavingOf(number), whenSaved, whenLost);
 }
 
 }  // namespace
@@ -32,13 +33,13 @@ void TellCouldNotSave() { AdShow::AdAlert("保存失败!", "Could not save!"); }
 
 bool SaveAction(engine::Component* owner, const std::function<void()>& changes, std::function<void()> whenSaved,
                 std::function<void()> whenLost) {
-    const auto number = engine::Store::Current().Transaction(changes);
+    const auto number = engine::World::Get().Part<engine::Store>().Current().Transaction(changes);
     BrawnManager::Instance().ReadAll();
     if (!number) {
         TellCouldNotSave();
         return false;
     }
-    const engine::Saving saving = engine::Store::Current().SavingOf(*number);
+    const engine::Saving saving = engine::World::Get().Part<engine::Store>().Current().SavingOf(*number);
     if (saving != engine::Saving::Pending) {
         Settled(saving, whenSaved, whenLost);
         return true;

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "progress/PlayLevel.h"
@@ -33,7 +34,7 @@ void SetActive(engine::SceneObject* object, bool on) {
 }  // namespace
 
 void MainMenuMangere::OnStart() {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     // Buttons 0 to U: U itself is playable too. A stored count past the buttons stops at them.
     const int unlocked = store.GetInt(std::string(ProgressKeys::UnLockLevel));
     for (int i = 0; i <= unlocked && i < ChildCount(LevelsButton); ++i) {

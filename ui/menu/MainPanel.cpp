@@ -9,6 +9,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/ui/ButtonKeys.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
@@ -52,7 +53,7 @@ void Opens(engine::Ref<engine::Button>& button) {
 // The stored level, for no energy. Before any level was chosen there is none: level 1. The
 // level in memory follows the stored one, so a win unlocks the level after it.
 void QuickPlay() {
-    const int stored = engine::Store::Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
+    const int stored = engine::World::Get().Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
     if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
     BrawnManager::Instance().tempLevelId = PlayLevel();
     engine::Scenes::Load("LoadScene");

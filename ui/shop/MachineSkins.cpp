@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
 
@@ -46,7 +47,7 @@ void Paint(engine::SceneObject& object, const glm::vec4& colour) {
 }  // namespace
 
 const MachineSkin& SkinInUse() {
-    const int id = engine::Store::Current().GetInt(std::string(ProgressKeys::CurrentTorvikSkinNum));
+    const int id = engine::World::Get().Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::CurrentTorvikSkinNum));
     if (id < 0 || id >= static_cast<int>(kMachineSkins.size())) {
         engine::Log::Error("stored skin " + std::to_string(id) + " names no skin; the machines keep their factory paint");
         return kMachineSkins[0];

@@ -7,6 +7,7 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
@@ -19,7 +20,7 @@ namespace {
 // The energy and the claim in one transaction. A pack claimed already (two videos asked for
 // before the first answered) pays nothing more: false, as for a claim that could not be saved.
 bool GrantPack(engine::Component* owner, const std::string& stateKey, std::function<void()> whenSaved) {
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
     if (store.GetInt(stateKey) > 0) {
         engine::Log::Warning("gift pack claimed already: not granted again");
         return false;
@@ -43,7 +44,7 @@ void PackPanel::Init() {
 
 void PackPanel::ShowClaimButton() {
     if (engine::Button* button = getPackBtn.Get()) {
-        button->sceneObject().SetActive(engine::Store::Current().GetInt(SavePackGetState) <= 0);
+        button->sceneObject().SetActive(world().Part<engine::Store>().Current().GetInt(SavePackGetState) <= 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/SaveAction.h"
@@ -12,10 +13,10 @@
 
 namespace game {
 
-int SkinShopPanel::StoredState(int id) const { return engine::Store::Current().GetInt(SaveSkinName + std::to_string(id)); }
+int SkinShopPanel::StoredState(int id) const { return world().Part<engine::Store>().Current().GetInt(SaveSkinName + std::to_string(id)); }
 
 void SkinShopPanel::StoreState(int id, int state) const {
-    engine::Store::Current().SetInt(SaveSkinName + std::to_string(id), state);
+    world().Part<engine::Store>().Current().SetInt(SaveSkinName + std::to_string(id), state);
 }
 
 SkinItem* SkinShopPanel::Item(int id) const {
@@ -30,7 +31,7 @@ void SkinShopPanel::Init() {
     ChangeCoins();
     if (CloseBtn) CloseBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<SkinShopPanel>(); BKMusic::Click(); });
     if (GetCoinsBtn) GetCoinsBtn->onClick.AddListener([] { UIManager::Instance().ShowPanel<GetCoinsPanel>(); BKMusic::Click(); });
-    engine::KeyValueStore& store = engine::Store::Current();
+    engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     for (auto& ref : skinItems) {
         SkinItem* item = ref.Get();
         if (!item) continue;
@@ -85,7 +86,7 @@ void SkinShopPanel::Use(int id) {
                 if (SkinItem* item = ref.Get(); item && StoredState(item->id) == 2) StoreState(item->id, 1);
             }
             StoreState(id, 2);
-            engine::Store::Current().SetInt(SaveCurrentSkinName, id);
+            world().Part<engine::Store>().Current().SetInt(SaveCurrentSkinName, id);
         },
         [this] { RefItem(); });
 }

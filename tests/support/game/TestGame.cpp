@@ -5,8 +5,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Application.h"
-#include "platform/host/HostMessages.h"
-#include "platform/store/Store.h"
 #include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
@@ -19,10 +17,6 @@ constexpr const char* kReceiverName = "GameBridge";
 }
 
 void ResetGame() {
-    engine::HostMessages::Clear();
-    engine::Host::Install(nullptr);
-    engine::Store::Install(nullptr);
-    engine::Audio::Close();
     game::BrawnManager::ResetForTests();
     game::UIManager::ResetForTests();
     game::GameFreeze::ReleaseAll();
@@ -35,9 +29,9 @@ void TestGame::SetUp() {
     TestWorld::SetUp();
     ResetGame();
     engine::Application::SetDataFolder(dataFolder.Path());
-    engine::Audio::Open(engine::AudioOutput::Silent);
-    host = std::make_shared<engine::RecordingHost>();
-    engine::Host::Install(host);
+    world().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+    host = std::make_shared<engine::RecordingHost>(world());
+    world().Part<engine::HostLink>().Install(host);
     game::ClientIdeSystem::InstallSoundMirror();
 }
 
