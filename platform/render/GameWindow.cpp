@@ -353,11 +353,23 @@ void GameWindow::Draw() {
 void GameWindow::PrepareScene() {
     if (Application::Hidden()) return;
     renderer_->Prepare();
-    renderer_->BeginFrame(window_->DrawableSize());
-    renderer_->DrawScene();
-    ui_->Draw();
-    renderer_->EndFrame();
-    glFinish();  // the unseen frame's drawing done now, not during the first frame shown
+    // Unseen frames drawn where the shown ones go: into the window at today's scale, and into
+    // the scene's reduced target too where the scale may fall later.
+    std::vector<float> scales{resolution_.Scale()};
+    if (resolution_.Quality() == DrawQuality::Auto && scales[0] > ResolutionScale::kLowest) {
+        scales.push_back(ResolutionScale::kLowest);
+    }
+    renderer_->SetWarming(true);
+    for (float scale : scales) {
+        renderer_->SetSceneScale(scale);
+        renderer_->BeginFrame(window_->DrawableSize(), Renderer::Destination::Window);
+        renderer_->DrawScene();
+        ui_->Draw();
+        renderer_->EndFrame();
+    }
+    renderer_->SetWarming(false);
+    renderer_->SetSceneScale(scales[0]);
+    glFinish();  // the unseen frames' drawing done now, not during the first frame shown
 }
 
 // F9's picture goes where the player keeps pictures, and a line says where it went.

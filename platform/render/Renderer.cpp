@@ -271,13 +271,21 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteBuffers(1, &uiVbo_);
+    for (GlTexture& t : shapes_) TextureCache::Free(t);
 }
 
 void Renderer::SetSceneScale(float scale) { sceneScale_ = std::clamp(scale, kLowestSceneScale, 1.0f); }
 
 glm::ivec2 Renderer::SceneSize() const {
     const glm::vec2 scaled = glm::round(glm::vec2(size_) * sceneScale_);
-    return glm::clamp(glm::ivec2(scaled), glm::ivec2(1), size_);
+    glm::ivec2 side = glm::clamp(glm::ivec2(scaled), glm::ivec2(1), size_);
+    if (side == size_) return side;
+    // A software driver builds the scaling copy's shader anew for each mix of power-of-two sides;
+    // a reduced scene never has one, so the one shader built before the first frame serves all.
+    for (int i = 0; i < 2; ++i) {
+        if (side[i] > 2 && (side[i] & (side[i] - 1)) == 0) --side[i];
+    }
+    return side;
 }
 
 long Renderer::Uploads() const { return meshUploads_ + textures_.Loads(); }
@@ -425,6 +433,17 @@ void Renderer::DrawScene() {
     if (skyLook) sky_->Draw(*skyLook, viewProjection, eye, view.sunDirection);
     s.Use();
 
+    // A warming frame's samples sit just past the near plane, a hundredth of a metre wide.
+    const glm::vec3 ahead = eye + camera->transform().Forward() * (camera->nearClip * 2.0f + 0.1f);
+    if (warming_) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawMesh(*Mesh::Box(), glm::scale(glm::translate(glm::mat4(1.0f), ahead), glm::vec3(0.01f)),
+                 {Material::Make({1, 1, 1, 0.5f})}, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     // See-through surfaces last, farthest first.
     if (!transparent.empty()) {
         std::sort(transparent.begin(), transparent.end(), [](const Later& a, const Later& b) { return a.distance > b.distance; });
@@ -445,6 +464,9 @@ void Renderer::DrawScene() {
         }
     }
     stats_.particles = static_cast<int>(quads.size());
+    if (warming_) {
+        for (bool additive : {false, true}) quads.push_back({ahead, 0.01f, glm::vec4(1, 1, 1, 0.5f), 0, additive});
+    }
     for (Light* l : points) {
         float glow = std::clamp(l->intensity / 8.0f, 0.0f, 1.0f);
         quads.push_back({l->transform().Position(), 0.25f + 0.25f * glow, glm::vec4(l->color, glow),
@@ -593,8 +615,24 @@ void Renderer::CloseScene() {
     glViewport(0, 0, size_.x, size_.y);
 }
 
+void Renderer::DrawPictureShapes() {
+    // The driver's shader for a picture depends on whether its sides are powers of two and on
+    // its kind (scaled pictures, texts at their own size).
+    if (shapes_.empty()) {
+        for (glm::ivec2 side : {glm::ivec2(2, 2), glm::ivec2(2, 3), glm::ivec2(3, 2), glm::ivec2(3, 3)}) {
+            for (TextureCache::Use use : {TextureCache::Use::Scaled, TextureCache::Use::OwnSize}) {
+                Image image{side.x, side.y, std::vector<uint8_t>(static_cast<size_t>(side.x * side.y) * 4, 255)};
+                shapes_.push_back(TextureCache::Upload(image, use));
+            }
+        }
+    }
+    for (const GlTexture& t : shapes_) DrawRect({0, 0, 1, 1}, {1, 1, 1, 0.5f}, t.id);
+    Flush2D();
+}
+
 void Renderer::EndFrame() {
     CloseScene();
+    if (warming_) DrawPictureShapes();
     Flush2D();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

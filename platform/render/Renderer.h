@@ -69,6 +69,11 @@ public:
     // Sends every mesh and picture of the scene's renderers to the GPU, hidden ones too, and the
     // terrain: for a scene just built, so the frames that first show them do not pay for it.
     void Prepare();
+    // While on, frames also draw a few unseen pixels with every drawing state later frames may
+    // first need (particles of both blends, a see-through mesh, pictures of every shape and
+    // wrap): a software driver compiles a shader for each state on first use, and would do it in
+    // the frame a panel opens. For the unseen frame drawn before a scene's first.
+    void SetWarming(bool on) { warming_ = on; }
 
     // Where a frame is drawn: straight into the window's own frame buffer (no full-screen copy
     // a frame), or kept off-screen too, to be read back (screenshots, tests).
@@ -112,6 +117,9 @@ private:
         bool additive;
     };
     void CloseScene();  // the scaled scene into the frame, before the 2D drawing
+    void DrawPictureShapes();  // the 2D part of warming: a pixel of each texture shape and wrap
+    bool warming_ = false;
+    std::vector<GlTexture> shapes_;  // the textures it draws, made on first use
     struct SingleMesh {  // an opaque mesh drawn on its own (not in a batch)
         MeshRenderer* renderer;
         glm::mat4 model;

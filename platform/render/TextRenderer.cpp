@@ -94,12 +94,9 @@ const GlTexture* TextRenderer::Get(const std::string& utf8, int pixelSize, int w
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     Entry& entry = cache_[key];
-    entry.texture = TextureCache::Upload(image);
+    // Text is drawn at its own size, clamped so the glyph edges do not pick up the next repeat.
+    entry.texture = TextureCache::Upload(image, TextureCache::Use::OwnSize);
     entry.lastUsed = frame_;
-    // Text is drawn at its own size; clamp so the glyph edges do not pick up the next repeat.
-    glBindTexture(GL_TEXTURE_2D, entry.texture.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return entry.texture.id ? &entry.texture : nullptr;
 }
 

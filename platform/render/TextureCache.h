@@ -37,7 +37,10 @@ public:
     long Loads() const { return loads_; }
 
     // A repeating, mipmapped texture of the picture.
-    static GlTexture Upload(const Image& image);
+    // Pictures that may be drawn smaller than they are get mipmaps and repeat; those always drawn
+    // at their own size (texts) get neither: no mipmap pass when one comes, and clamped edges.
+    enum class Use { Scaled, OwnSize };
+    static GlTexture Upload(const Image& image, Use use = Use::Scaled);
     static void Free(GlTexture& texture);
 
 private:
