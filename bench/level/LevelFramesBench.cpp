@@ -1,6 +1,6 @@
 // Frame time of every level that has a replay script, at 1280 × 720 under its own Xvfb with
 // Mesa's software renderer: each level is played from its script (tests/levels/levelN.json) as
-// `--replay` plays it, from the start until a second after its result panel (or 150 s), and
+// `--replay` plays it, from the start until a second after its result panel (or 240 s), and
 // every frame is timed to the end of its drawing. Prints one table row a level: median, 95th
 // percentile and worst frame (and when it came, in real seconds from the level's start), the frames played and the draw calls of the last frame.
 //   level_frames [levels...]   (default: every level with a script)
@@ -36,7 +36,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kLimitSeconds = 150.0;  // the longest script, level 7's, ends at 91 s
+constexpr double kLimitSeconds = 240.0;  // the longest script, level 4's, wins at 190 s
 
 struct Row {
     int level = 0;

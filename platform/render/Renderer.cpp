@@ -405,8 +405,10 @@ void Renderer::DrawScene() {
         const glm::vec3 centre = glm::vec3(model * glm::vec4((b.lo + b.hi) * 0.5f, 1.0f));
         const glm::mat3 reach = glm::mat3(glm::vec3(glm::abs(model[0])), glm::vec3(glm::abs(model[1])), glm::vec3(glm::abs(model[2])));
         const glm::vec3 half = reach * ((b.hi - b.lo) * 0.5f);
-        return frustum.Outside(centre - half, centre + half) ||
-               terrain_->Hides(centre - half, centre + half, eye, camera->nearClip);
+        const glm::vec3 lo = centre - half, hi = centre + half;
+        // Past the haze's end a surface is the haze's colour whatever it is: the sky shows instead.
+        const bool pastHaze = view.fogRange.y > view.fogRange.x && glm::distance(eye, glm::clamp(eye, lo, hi)) > view.fogRange.y;
+        return pastHaze || frustum.Outside(lo, hi) || terrain_->Hides(lo, hi, eye, camera->nearClip);
     };
     // Opaque meshes nearest first: under the software renderer a pixel that a nearer one has
     // covered already fails the depth test before its shading is paid for.
