@@ -99,7 +99,7 @@ void BKMusic::PlayVoice(const std::vector<std::string>& clips) {
 
 engine::Task BKMusic::VoiceChain(std::vector<std::string> paths) {
     for (;;) {
-        const std::string& path = paths[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(paths.size())))];
+        const std::string& path = paths[static_cast<size_t>(world().random().Range(0, static_cast<int>(paths.size())))];
         engine::SoundSource& source = MakeCarrier(path);
         source.Play();
         engine::Ref<engine::SceneObject> carrier(source.sceneObject());

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Assets.h"
+#include "platform/core/World.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonNumbers.h"
@@ -133,6 +133,6 @@ LevelData LevelData::Parse(std::string_view text, const std::string& path) {
     return data;
 }
 
-LevelData LevelData::LoadDefault() { return Load(engine::Assets::Path("levels.json")); }
+LevelData LevelData::LoadDefault() { return Load(engine::World::Get().assets().Path("levels.json")); }
 
 }  // namespace content

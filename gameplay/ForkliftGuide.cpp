@@ -33,7 +33,7 @@ constexpr StepText kSteps[] = {
 Forklift* ForkliftGuide::Lift() const { return engine::World::Get().FindComponent<Forklift>(); }
 
 void ForkliftGuide::Update() {
-    elapsed_ += engine::Time::DeltaTime();
+    elapsed_ += world().time().DeltaTime();
     Refresh();
 }
 

@@ -161,7 +161,7 @@ void HostOverlay::EndVideo(bool success) {
 }
 
 void HostOverlay::Update() {
-    float dt = engine::Time::RealFrameSeconds();
+    float dt = world().time().RealFrameSeconds();
     if (VideoShowing()) {
         if (videoLeft_ <= 0) {
             EndVideo(true);

@@ -49,7 +49,7 @@ bool ExcavatorControlsShown(const LevelFlow& m) {
 void DriveControls::Help(bool excavator, bool toolMode) {
     std::vector<std::string> lines;
     LevelFlow* m = LevelFlow::current.Get();
-    bool playing = m && !m->Paused() && engine::Time::GameSpeed() > 0.0f;
+    bool playing = m && !m->Paused() && world().time().GameSpeed() > 0.0f;
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
     if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
@@ -133,7 +133,7 @@ void DriveControls::Update() {
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
     LevelFlow* manager = LevelFlow::current.Get();
-    bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->Paused());
+    bool playing = player && world().time().GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {
         // The keys and the sticks drive: the menus' focus and ring stand aside.
         world().Part<engine::Gamepad>().ClaimSticks();

@@ -5,7 +5,7 @@
 
 #include "CarController.h"
 #include "LevelFlow.h"
-#include "platform/core/Application.h"
+#include "platform/core/World.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 bool OnPhone() {
-    engine::PlatformKind p = engine::Application::Platform();
+    engine::PlatformKind p = engine::World::Get().application().Platform();
     return p == engine::PlatformKind::Android || p == engine::PlatformKind::IOS;
 }
 

@@ -15,7 +15,7 @@
 namespace game {
 
 void FDYPanel::Init() {
-    btnMax = engine::Random::Range(3, 8);
+    btnMax = world().random().Range(3, 8);
     StartSequence(showBtns());
     engine::SetActive(OpenForm, true);
     engine::SetActive(FDYForm, false);

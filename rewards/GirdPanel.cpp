@@ -82,7 +82,7 @@ void GirdPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel
 
 bool GirdPanel::OpenRandomBox() {
     if (dwIds.empty()) return false;
-    int id = dwIds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dwIds.size())))];
+    int id = dwIds[static_cast<size_t>(world().random().Range(0, static_cast<int>(dwIds.size())))];
     return OnDraw(id);
 }
 

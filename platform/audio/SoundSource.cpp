@@ -99,7 +99,7 @@ double SoundSource::ClipTime() const {
 }
 
 void SoundSource::Update() {
-    double step = double(Time::RealFrameSeconds()) * std::max(pitch, 0.0f);
+    double step = double(world().time().RealFrameSeconds()) * std::max(pitch, 0.0f);
     // True when the voice has played to its end.
     auto advance = [&](Voice& v) {
         if (v.paused) return false;

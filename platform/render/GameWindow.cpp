@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include "Screenshots.h"
-#include "platform/core/Application.h"
+#include "platform/core/World.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
@@ -83,7 +83,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     ChooseLook(*g->renderer_, g->settings_);
     g->resolution_.SetQuality(g->settings_.quality);
     g->renderer_->SetSceneScale(g->resolution_.Scale());
-    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
+    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {World::Get().assets().Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
@@ -148,21 +148,21 @@ void GameWindow::WindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             ReleaseEverything();
-            Application::SetFocused(false);
+            World::Get().application().SetFocused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Application::SetFocused(true);
+            World::Get().application().SetFocused(true);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             ReleaseEverything();
-            Application::SetShown(false);
+            World::Get().application().SetShown(false);
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
-            Application::SetShown(true);
+            World::Get().application().SetShown(true);
             break;
         default:
             break;
@@ -172,7 +172,7 @@ void GameWindow::WindowEvent(int event) {
 void GameWindow::PollEvents() {
     // Hidden, nothing is drawn: the frames wait for the window's events (a tenth of a second at
     // most, so the host's answers and the clock still come through) instead of spinning.
-    if (Application::Hidden()) SDL_WaitEventTimeout(nullptr, 100);
+    if (World::Get().application().Hidden()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
     auto& input = world_->Part<Input>();
@@ -182,7 +182,7 @@ void GameWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                Application::Quit();
+                World::Get().application().Quit();
                 break;
             case SDL_WINDOWEVENT:
                 WindowEvent(e.window.event);
@@ -190,10 +190,10 @@ void GameWindow::PollEvents() {
             // A phone's app going to the background and back.
             case SDL_APP_WILLENTERBACKGROUND:
                 ReleaseEverything();
-                Application::SetShown(false);
+                World::Get().application().SetShown(false);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                Application::SetShown(true);
+                World::Get().application().SetShown(true);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -313,7 +313,7 @@ void GameWindow::Draw() {
     }
     lastDraw_ = drawn;
     // Real time, not game time: a panel shown while the game stands still can be pictured.
-    const double now = Time::RealTime();
+    const double now = World::Get().time().RealTime();
     bool pictured = screenshotAsked_;
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
         pictured = pictured || (!scheduledTaken_[i] && now + 1e-6 >= settings_.screenshots[i].seconds);
@@ -351,7 +351,7 @@ void GameWindow::Draw() {
 }
 
 void GameWindow::PrepareScene() {
-    if (Application::Hidden()) return;
+    if (World::Get().application().Hidden()) return;
     renderer_->Prepare();
     renderer_->BeginFrame(window_->DrawableSize());
     renderer_->DrawScene();
@@ -375,7 +375,7 @@ std::string GameWindow::SaveScreenshot() {
 }
 
 void GameWindow::DrawToast() {
-    if (toast_.empty() || Time::RealTime() > toastUntil_) return;
+    if (toast_.empty() || World::Get().time().RealTime() > toastUntil_) return;
     const GlTexture* t = text_->Get(toast_, 22);
     if (!t) return;
     glm::vec2 frame = glm::vec2(renderer_->FrameSize());

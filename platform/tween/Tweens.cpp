@@ -33,7 +33,7 @@ void Tweens::Step() {
             continue;
         }
         if (n.paused || n.madeInFrame == frame) continue;
-        n.elapsed += n.realTime ? Time::RealFrameSeconds() : Time::DeltaTime();
+        n.elapsed += n.realTime ? World::Get().time().RealFrameSeconds() : World::Get().time().DeltaTime();
         double total = n.TotalDuration();
         bool finished = n.elapsed >= total;
         n.Goto(std::min(n.elapsed, total));

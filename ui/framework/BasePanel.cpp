@@ -107,7 +107,7 @@ void BasePanel::PanelFadeOut() {
     // panel beneath it and catch every touch meant for that one.
     auto fade = world().Part<engine::Tweens>().CreateSequence();
     fade.Append(engine::UiTweens::Fade(*content, 0.0f, 0.5f)).Join(engine::UiTweens::Fade(*whole, 0.0f, 0.5f).OnComplete(done));
-    if (engine::Time::GameSpeed() == 0.0f) fade.SetRealTime();
+    if (world().time().GameSpeed() == 0.0f) fade.SetRealTime();
 }
 
 void BasePanel::ButtonsAnime() {

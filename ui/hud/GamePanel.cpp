@@ -52,12 +52,12 @@ void GamePanel::Init() {
 
 void GamePanel::OnEnable() {
     engine::Ref<GamePanel> self(this);
-    awayListener_ = engine::Application::AddAwayListener([self](bool away) {
+    awayListener_ = world().application().AddAwayListener([self](bool away) {
         if (GamePanel* panel = self.Get(); panel && away) panel->PauseWhileAway();
     });
 }
 
-void GamePanel::OnDisable() { engine::Application::RemoveAwayListener(awayListener_); }
+void GamePanel::OnDisable() { world().application().RemoveAwayListener(awayListener_); }
 
 void GamePanel::PauseWhileAway() {
     LevelFlow* manager = flow_.Get();

@@ -37,7 +37,7 @@ void TestGame::SetUp() {
 
 void TestGame::TearDown() {
     ResetGame();
-    engine::Application::SetDataFolder("");
+    world().application().SetDataFolder("");
     TestWorld::TearDown();
 }
 
