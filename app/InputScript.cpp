@@ -11,7 +11,6 @@
 #include "content/Scenes.h"
 #include "host/OperatePush.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/core/FileRead.h"
 #include "platform/json/JsonNumbers.h"

@@ -9,7 +9,6 @@
 #include "RunReport.h"
 #include "gameplay/Timer.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Finger.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "ui/framework/UIManager.h"

@@ -27,7 +27,6 @@
 #include "progress/PlayLevel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

@@ -4,7 +4,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 

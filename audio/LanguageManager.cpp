@@ -4,7 +4,6 @@
 
 #include "LanguageImageComponent.h"
 #include "LanguageTextComponent.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 

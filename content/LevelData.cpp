@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/World.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/json/JsonNumbers.h"
 #include "platform/json/OutsideJson.h"
 

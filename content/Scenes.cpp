@@ -20,7 +20,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadScene.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"

@@ -4,11 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/json/OutsideJson.h"
 #include "platform/core/World.h"
 #include "platform/render/ContactShadow.h"

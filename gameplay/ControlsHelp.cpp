@@ -7,7 +7,6 @@
 #include "machines/Forklift.h"
 #include "machines/PlayerControl.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/ui/OnScreenJoystick.h"

@@ -6,7 +6,6 @@
 #include "machines/Forklift.h"
 #include "ForkliftGuide.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace game {

@@ -7,7 +7,6 @@
 #include "machines/LoadingCement.h"
 #include "TaskBanner.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace game {

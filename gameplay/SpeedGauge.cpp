@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/VehicleController.h"

@@ -5,7 +5,6 @@
 
 #include "SiteTarget.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 

@@ -6,7 +6,6 @@
 #include "machines/GameController.h"
 #include "machines/LoadingCement.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "HostOverlay.h"
-#include "platform/core/World.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

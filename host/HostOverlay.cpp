@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Button.h"

@@ -9,7 +9,6 @@
 #include "ExcavatorDiging.h"
 #include "LevelFlow.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 

@@ -5,7 +5,6 @@
 
 #include "LevelFlow.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

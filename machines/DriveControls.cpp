@@ -4,7 +4,6 @@
 
 #include "CarController.h"
 #include "LevelFlow.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/ui/ButtonKeys.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/render/MeshRenderer.h"

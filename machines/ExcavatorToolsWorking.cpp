@@ -5,9 +5,8 @@
 
 #include "CarController.h"
 #include "LevelFlow.h"
-#include "platform/core/World.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace game {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"

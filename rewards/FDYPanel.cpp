@@ -7,7 +7,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"

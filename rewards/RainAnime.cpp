@@ -4,7 +4,6 @@
 
 #include "FDYPanel.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"

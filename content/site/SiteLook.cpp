@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "content/models/MachineModel.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "terrain/DWGColliderEnabler.h"

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/json/OutsideJson.h"
 
 namespace content {

@@ -1,7 +1,6 @@
 #include "DiggingGround.h"
 
 #include "gameplay/LevelMangere.h"
-#include "platform/core/Assets.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiRect.h"
 #include "terrain/Digg.h"

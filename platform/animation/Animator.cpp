@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

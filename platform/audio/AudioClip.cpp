@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "SoundLength.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

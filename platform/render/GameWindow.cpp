@@ -8,11 +8,9 @@
 #include <SDL.h>
 
 #include "Screenshots.h"
-#include "platform/core/World.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"

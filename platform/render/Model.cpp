@@ -18,10 +18,8 @@
 
 #include "Image.h"
 #include "MeshRenderer.h"
-#include "platform/core/Assets.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/json/JsonNumbers.h"
 #include "platform/json/OutsideJson.h"

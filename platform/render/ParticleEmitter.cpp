@@ -5,8 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/core/World.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

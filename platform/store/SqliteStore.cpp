@@ -18,9 +18,9 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/core/World.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

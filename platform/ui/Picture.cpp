@@ -1,7 +1,7 @@
 #include "Picture.h"
 
-#include "platform/core/World.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace engine {
 

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "app/InputScript.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "platform/core/Resources.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 

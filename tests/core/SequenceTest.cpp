@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "tests/support/TestWorld.h"
 

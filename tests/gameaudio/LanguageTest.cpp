@@ -3,8 +3,8 @@
 #include "audio/LanguageImageComponent.h"
 #include "audio/LanguageManager.h"
 #include "audio/LanguageTextComponent.h"
-#include "platform/core/World.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "tests/support/game/TestGame.h"
 
 using game::Language;

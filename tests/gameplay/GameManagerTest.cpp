@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GameplayTest.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"

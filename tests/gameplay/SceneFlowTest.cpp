@@ -6,7 +6,6 @@
 #include "gameplay/LoadPanel.h"
 #include "gameplay/LoadScene.h"
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "progress/BrawnManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"

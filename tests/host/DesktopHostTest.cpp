@@ -9,7 +9,6 @@
 #include "AnswerRecorder.h"
 #include "host/HostOverlay.h"
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Finger.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"

@@ -18,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
-#include "platform/core/Clock.h"
 #include "platform/store/SqliteStore.h"
 #include "progress/ProgressKeys.h"
 #include "progress/RefillStamp.h"

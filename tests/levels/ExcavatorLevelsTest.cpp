@@ -15,7 +15,6 @@
 #include "machines/ExcavatorDiging.h"
 #include "machines/DumperTruckTasks.h"
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"

@@ -8,7 +8,6 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 

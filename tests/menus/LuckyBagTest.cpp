@@ -7,7 +7,6 @@
 #include "MenuTest.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "rewards/FDPanel.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "platform/core/World.h"
 #include "tests/support/game/BatchLog.h"
 #include "audio/LanguageManager.h"
-#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"

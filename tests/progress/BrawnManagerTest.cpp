@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"

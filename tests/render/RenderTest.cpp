@@ -6,10 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "RewardsTest.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Finger.h"
 #include "platform/ui/UserInterface.h"

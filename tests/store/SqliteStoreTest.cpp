@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"

@@ -8,7 +8,6 @@
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "machines/DumperTruckTasks.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progress/PlayLevel.h"

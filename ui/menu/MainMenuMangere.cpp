@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"

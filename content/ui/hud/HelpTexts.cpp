@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/LanguageManager.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/json/OutsideJson.h"
