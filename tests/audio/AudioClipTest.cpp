@@ -14,13 +14,7 @@ namespace {
 
 using engine::AudioClip;
 
-class AudioClipTest : public testing_support::TestWorld {
-protected:
-    void TearDown() override {
-        world().assets().SetRoot("");
-        TestWorld::TearDown();
-    }
-};
+using AudioClipTest = testing_support::TestWorld;
 
 void WriteU32(std::ofstream& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));

@@ -28,10 +28,6 @@ using Span = engine::Clock::TimePoint::duration;
 
 class MainMenu : public MenuTest {
 protected:
-    void TearDown() override {
-        world().clock().Clear();
-        MenuTest::TearDown();
-    }
     // A player who has run the game before: energy and the last grant that long ago.
     void Returning(int energy, Span sinceGrant) {
         engine::KeyValueStore& store = world().Part<engine::Store>().Current();

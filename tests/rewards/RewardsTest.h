@@ -63,10 +63,6 @@ protected:
         world().random().Seed(7);
         game::LanguageManager::mLanguage = game::Language::English;
     }
-    void TearDown() override {
-        world().clock().Clear();
-        TestGame::TearDown();
-    }
 
     game::UIManager& ui() { return game::UIManager::Instance(); }
     engine::KeyValueStore& store() { return world().Part<engine::Store>().Current(); }

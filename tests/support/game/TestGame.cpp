@@ -37,7 +37,6 @@ void TestGame::SetUp() {
 
 void TestGame::TearDown() {
     ResetGame();
-    world().application().SetDataFolder("");
     TestWorld::TearDown();
 }
 
