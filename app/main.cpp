@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::World::Get().Part<engine::Store>().Install(std::move(store));
-    engine::Random::Seed(options.seed);
+    world.random().Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 
     std::unique_ptr<engine::GameWindow> window;

@@ -127,7 +127,7 @@ void DriveControls::Update() {
         // The blade's angle turns its front down into the ground as it grows: raising is the
         // smaller angle.
         float direction = KeyPair(input, "r", "f") + KeyPair(input, "pad up", "pad down");
-        if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * engine::Time::DeltaTime());
+        if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * world().time().DeltaTime());
     }
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");

@@ -45,7 +45,7 @@ void ExcavatorToolsWorking::Update() {
 
     bool phone = OnPhone();
     if (!phone || input.TouchCount() > 0) {
-        const float dt = engine::Time::DeltaTime();
+        const float dt = world().time().DeltaTime();
         if (float v = input.Axis("Vertical1"); Acts(v)) MoveJoint(bigArm.Get(), bigArmSpeed * dt * v, kBoomMax);
         if (float v = input.Axis("Horizontal1"); Acts(v)) {
             if (engine::SceneObject* base = baseRotate.Get()) base->transform().Rotate(glm::vec3(0, 0, 1), baseArmSpeed * dt * v);

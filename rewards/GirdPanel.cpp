@@ -8,7 +8,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"

@@ -6,7 +6,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "progress/BrawnManager.h"

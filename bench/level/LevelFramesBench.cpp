@@ -77,8 +77,8 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     std::vector<double> times;
     std::vector<double> cpu;
     std::vector<double> at;
-    const double start = engine::Time::RealTime();
-    while (engine::Time::RealTime() - start < kLimitSeconds) {
+    const double start = world().time().RealTime();
+    while (world().time().RealTime() - start < kLimitSeconds) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = ProcessCpuMs();
         window.PollEvents();
@@ -86,7 +86,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(ProcessCpuMs() - c0);
-        at.push_back(engine::Time::RealTime() - start);
+        at.push_back(world().time().RealTime() - start);
         auto first = results.First();
         if (first && world().time().RealTime() > *first + 1.0) break;
     }

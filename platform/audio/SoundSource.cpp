@@ -6,7 +6,6 @@
 #include "AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace engine {

@@ -138,7 +138,7 @@ void FollowCamera::Orbit(const SceneObject& target) {
         orbit_ += touch.deltaPosition.x * orbitPerPixel;
         if (touch.phase == TouchPhase::Ended) dragging_ = false;
     }
-    if (!orbitAxis.empty()) orbit_ += input.Axis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
+    if (!orbitAxis.empty()) orbit_ += input.Axis(orbitAxis) * orbitAxisRate * world().time().DeltaTime();
     orbit_ = std::remainder(orbit_, 360.0f);
 
     float dt = world().time().DeltaTime();

@@ -339,10 +339,10 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
                               HelpCase{8, {drive, brake}}}) {
         Play(c.level, "", 2.0);
         EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level;
-        engine::Time::SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
+        world().time().SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
         StepFrames(1);
         EXPECT_EQ(help().Lines(), std::vector<std::string>{}) << "level " << c.level;
-        engine::Time::SetGameSpeed(1.0f);
+        world().time().SetGameSpeed(1.0f);
         StepFrames(1);
         EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level << " moving again";
     }

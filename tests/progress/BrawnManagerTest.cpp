@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveSink(log);
-        Clock::Clear();
+        engine::World::Get().clock().Clear();
         engine::World::Get().Part<engine::Store>().Install(nullptr);
         BrawnManager::ResetForTests();
     }

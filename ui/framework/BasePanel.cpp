@@ -6,7 +6,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"

@@ -52,6 +52,6 @@ void InstallHelpTexts(engine::World& world, HelpTexts texts) {
     });
 }
 
-void InstallHelpTexts(engine::World& world) { InstallHelpTexts(world, HelpTexts::Load(engine::Assets::Path("help.json"))); }
+void InstallHelpTexts(engine::World& world) { InstallHelpTexts(world, HelpTexts::Load(world.assets().Path("help.json"))); }
 
 }  // namespace content
