@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Random.h"
+
 namespace app {
 
 struct ScreenshotAt {
@@ -20,7 +22,7 @@ struct Options {
     std::optional<std::string> lang;  // "zh" or "en"
     std::string host = "desktop";
     std::optional<std::string> hostConfig;
-    unsigned long long seed = 1;
+    unsigned long long seed = engine::Random::kDefaultSeed;
     std::optional<std::string> font;         // overrides the system's CJK font
     std::vector<ScreenshotAt> screenshotsAt;  // window only
     std::optional<std::pair<int, int>> window;  // its size in points, to try other screen shapes

@@ -11,7 +11,6 @@
 #include "content/Scenes.h"
 #include "host/OperatePush.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/core/FileRead.h"
 #include "platform/json/JsonNumbers.h"
@@ -202,9 +201,10 @@ ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
 void ScriptPlayer::Install() {
     // Host messages are the frame's first stage: keys fed here are taken in this frame.
-    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] {
+    engine::World& world = engine::World::Get();
+    hook_.Set(world.AddSystem(engine::FrameStage::HostMessages, [this, &world] {
         const auto& events = script_.events;
-        while (next_ < events.size() && events[next_].t <= engine::Time::RealTime() + 1e-9) Apply(events[next_++]);
+        while (next_ < events.size() && events[next_].t <= world.time().RealTime() + 1e-9) Apply(events[next_++]);
     }));
 }
 
@@ -320,7 +320,7 @@ void ScriptRecorder::Install() {
 // screen (which turns the view) by where it is, buttons through a listener added the first time
 // they are seen.
 void ScriptRecorder::Observe() {
-    double t = engine::Time::RealTime();
+    double t = engine::World::Get().time().RealTime();
     auto& events = script_.events;
     auto& world = engine::World::Get();
     const auto& input = world.Part<engine::Input>();

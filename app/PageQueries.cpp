@@ -9,7 +9,6 @@
 #include "RunReport.h"
 #include "gameplay/Timer.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Finger.h"
@@ -53,7 +52,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
         {"levels", progress.Levels()},
         {"coins", progress.Coins()},
         {"clock", timer ? json(timer->TimeNum) : json(nullptr)},
-        {"real_seconds", engine::Time::RealTime()},
+        {"real_seconds", world().time().RealTime()},
         {"pose_hash", std::to_string(app::PoseHash())},
         {"screen", {screen.x, screen.y}},
     });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "ui/framework/UIManager.h"
@@ -13,14 +12,15 @@
 namespace app {
 
 void Results::Install() {
-    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] {
+    engine::World& world = engine::World::Get();
+    hook_.Set(world.AddSystem(engine::FrameStage::AfterSequences, [this, &world] {
         auto& panels = game::UIManager::Instance().panelDic;
         auto open = [&panels](const char* name) {
             auto it = panels.find(name);
             return it != panels.end() && it->second && it->second->sceneObject().ActiveInHierarchy();
         };
-        if (!winAt && open(game::WinPanel::PanelName)) winAt = engine::Time::RealTime();
-        if (!loseAt && open(game::LostPanel::PanelName)) loseAt = engine::Time::RealTime();
+        if (!winAt && open(game::WinPanel::PanelName)) winAt = world.time().RealTime();
+        if (!loseAt && open(game::LostPanel::PanelName)) loseAt = world.time().RealTime();
     }));
 }
 

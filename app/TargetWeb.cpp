@@ -10,7 +10,7 @@
 #include "bridge/ClientIdeMessage.h"
 #include "content/Scenes.h"
 #include "host/PageHost.h"
-#include "platform/core/Assets.h"
+#include "platform/core/World.h"
 #include "platform/render/Gl.h"
 #include "platform/store/BrowserStore.h"
 
@@ -44,7 +44,7 @@ void Step() {
 
 }  // namespace
 
-void PrepareTarget() { engine::Assets::SetRoot("/assets"); }
+void PrepareTarget() { engine::World::Get().assets().SetRoot("/assets"); }
 
 // The page's console has the log; a file in the saved folder would be copied out whole with
 // every save.

@@ -27,7 +27,6 @@
 #include "progress/PlayLevel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -54,7 +53,7 @@ bool ShouldStop(const app::Options& options, const RunStats& stats, const app::R
     auto first = results.First();
     // Headless and unbounded, nobody could ever close the result panel: the run ends there too.
     bool stopOnResult = options.stopOnResult || (!options.seconds && results.headless);
-    return stopOnResult && first && engine::Time::RealTime() >= *first + kStopAfterResult - 1e-9;
+    return stopOnResult && first && engine::World::Get().time().RealTime() >= *first + kStopAfterResult - 1e-9;
 }
 
 // A host in another process answers in its own time, so with one the frames keep pace with
@@ -63,7 +62,7 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results, b
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     engine::World& world = engine::World::Get();
-    while (!engine::Application::QuitRequested()) {
+    while (!world.application().QuitRequested()) {
         if (ShouldStop(options, stats, results)) break;
         float frame = player ? player->NextFrameSecondsOr(kHeadlessFrame) : kHeadlessFrame;
         world.Frame(frame);
@@ -95,7 +94,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
     auto last = started;
     engine::World& world = engine::World::Get();
     app::RunFrames([&] {
-        if (engine::Application::QuitRequested() || ShouldStop(options, stats, results)) return false;
+        if (world.application().QuitRequested() || ShouldStop(options, stats, results)) return false;
         window.PollEvents();
         auto now = std::chrono::steady_clock::now();
         auto measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
@@ -137,7 +136,7 @@ void PrintSummary(const RunStats& stats, const app::Results& results, const app:
     game::Timer* timer = game::Timer::instance.Get();
     nlohmann::json summary = {
         {"frames", stats.frames},
-        {"game_seconds", engine::Time::GameTime()},
+        {"game_seconds", engine::World::Get().time().GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
         {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -178,8 +177,9 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
     app::PrepareTarget();
-    if (options.dataDir) engine::Application::SetDataFolder(*options.dataDir);
-    std::string dataFolder = engine::Application::DataFolder();
+    engine::World& world = engine::World::Get();
+    if (options.dataDir) world.application().SetDataFolder(*options.dataDir);
+    std::string dataFolder = world.application().DataFolder();
     if (const std::string log = app::LogFile(dataFolder); !log.empty() && !engine::Log::OpenFile(log)) {
         engine::Log::Warning("cannot write the log file in " + dataFolder);
     }
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::World::Get().Part<engine::Store>().Install(std::move(store));
-    engine::Random::Seed(options.seed);
+    world.random().Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 
     std::unique_ptr<engine::GameWindow> window;

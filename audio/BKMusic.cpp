@@ -4,7 +4,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 
@@ -99,7 +98,7 @@ void BKMusic::PlayVoice(const std::vector<std::string>& clips) {
 
 engine::Task BKMusic::VoiceChain(std::vector<std::string> paths) {
     for (;;) {
-        const std::string& path = paths[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(paths.size())))];
+        const std::string& path = paths[static_cast<size_t>(world().random().Range(0, static_cast<int>(paths.size())))];
         engine::SoundSource& source = MakeCarrier(path);
         source.Play();
         engine::Ref<engine::SceneObject> carrier(source.sceneObject());

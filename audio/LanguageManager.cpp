@@ -4,7 +4,6 @@
 
 #include "LanguageImageComponent.h"
 #include "LanguageTextComponent.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -38,7 +37,7 @@ void LanguageManager::OnCreate() {
     isLoad = true;
     owner_ = true;
     engine::World::Get().KeepAcrossScenes(sceneObject());
-    mLanguage = Forced() ? *Forced() : FromSystemLocale(engine::Application::SystemLocale());
+    mLanguage = Forced() ? *Forced() : FromSystemLocale(world().application().SystemLocale());
     engine::Ref<LanguageManager> self(this);
     listener_ = engine::Scenes::AddLoadedListener([self](const engine::SceneInfo& scene) {
         if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);

@@ -13,7 +13,7 @@ namespace {
 
 void CopyUnder(engine::SceneObject& parent, const std::optional<engine::Template>& made) {
     if (!made) return;
-    engine::Copy(*made, &parent.transform()).SetActive(true);
+    engine::Copy(parent.world(), *made, &parent.transform()).SetActive(true);
 }
 
 }  // namespace

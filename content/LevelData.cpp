@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Assets.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/json/JsonNumbers.h"
 #include "platform/json/OutsideJson.h"
 
@@ -133,6 +133,6 @@ LevelData LevelData::Parse(std::string_view text, const std::string& path) {
     return data;
 }
 
-LevelData LevelData::LoadDefault() { return Load(engine::Assets::Path("levels.json")); }
+LevelData LevelData::LoadDefault() { return Load(engine::World::Get().assets().Path("levels.json")); }
 
 }  // namespace content

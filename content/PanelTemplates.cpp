@@ -52,13 +52,13 @@ void BuildSiteCompletePanel(engine::SceneObject& root) {
 }
 
 void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
-    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
+    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 }  // namespace
 
 void RegisterPanelTemplates() {
-    engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
         auto* canvas = root.AddComponent<engine::Canvas>();
         canvas->matchWidthOrHeight = 0.5f;
         canvas->sortOrder = 10;  // panels over the level's own controls

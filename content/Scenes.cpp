@@ -20,7 +20,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadScene.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -54,7 +53,7 @@ void CreatePersistentObjects() {
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}, true),
                                  Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f}),
-                                 engine::Resources::Load<engine::Sprite>("UI/MenuBackdrop")};
+                                 world.resources().Load<engine::Sprite>("UI/MenuBackdrop")};
     world.CreateObject("LanguageManager").AddComponent<game::LanguageManager>();
     CreateAdvertCanvases();
     engine::SceneObject& sound = world.CreateObject("BKMusic");
@@ -92,7 +91,7 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
 
 void RegisterScenes(const LevelData& data) {
     RegisterPanelTemplates();
-    engine::Resources::Register<engine::Sprite>("UI/MenuBackdrop", Backdrop("UI/MenuBackdrop", {0.16f, 0.24f, 0.38f}, true));
+    engine::World::Get().resources().Register<engine::Sprite>("UI/MenuBackdrop", Backdrop("UI/MenuBackdrop", {0.16f, 0.24f, 0.38f}, true));
     RegisterMenuTemplates();
     RegisterShopTemplates();
     RegisterRewardTemplates();

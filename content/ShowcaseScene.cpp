@@ -80,11 +80,11 @@ void BuildShowcaseScene() {
     camera.AddComponent<engine::Camera>()->farClip = 300.0f;
     Ground();
     BuildSky();
-    SceneObject& excavator = engine::Copy(ShowcaseExcavatorTemplate());
+    SceneObject& excavator = engine::Copy(W(), ShowcaseExcavatorTemplate());
     AddContactShadow(excavator, {2.8f, 3.8f});
     Buttons(*excavator.GetComponent<game::ExcavatorScript>());
     // Beside it the game's own excavator with a trailer on its hitch, driven by the keys.
-    SceneObject& tractor = engine::Copy(ExcavatorTemplate());
+    SceneObject& tractor = engine::Copy(W(), ExcavatorTemplate());
     tractor.transform().SetPosition({-8.0f, 0.3f, 2.0f});
     AddContactShadow(tractor, {2.8f, 3.8f});
     BuildExcavatorTrailer(tractor, {0.0f, 0.62f, -2.0f});

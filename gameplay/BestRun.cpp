@@ -4,11 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/json/OutsideJson.h"
 #include "platform/core/World.h"
 #include "platform/render/ContactShadow.h"
@@ -82,7 +80,7 @@ void CopyLook(const engine::Transform& from, engine::Transform& to, float alpha)
 }  // namespace
 
 std::string BestRunPath(int level) {
-    const std::string folder = engine::Application::DataFolder();
+    const std::string folder = engine::World::Get().application().DataFolder();
     if (folder.empty()) return {};
     return folder + "/ghosts/level" + std::to_string(level) + ".json";
 }
@@ -169,9 +167,9 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
 void BestRun::OnStart() {
     instance = this;
     level_ = PlayLevel();
-    startedAt_ = engine::Time::GameTime();
-    firstFrame_ = engine::Time::FrameCount();
-    realTimeBefore_ = engine::Time::RealTime() - engine::Time::RealFrameSeconds();
+    startedAt_ = world().time().GameTime();
+    firstFrame_ = world().time().FrameCount();
+    realTimeBefore_ = world().time().RealTime() - world().time().RealFrameSeconds();
     run_ = RunFile{};
     run_.level = level_;
     if (GhostsShown()) best_ = LoadBestRun(level_);
@@ -191,7 +189,7 @@ int BestRun::MachineIndex(const std::string& name) {
 
 void BestRun::LateUpdate() {
     if (wonIn) return;
-    const double t = engine::Time::GameTime() - startedAt_;
+    const double t = world().time().GameTime() - startedAt_;
     if (engine::SceneObject* machine = engine::World::Get().FindWithTag("Player")) {
         const engine::Transform& pose = machine->transform();
         run_.poses.push_back({t, MachineIndex(machine->name), pose.Position(), pose.Rotation()});
@@ -225,7 +223,7 @@ void BestRun::BuildGhostOf(const std::string& machineName) {
 
 void BestRun::Won() {
     if (wonIn) return;
-    wonIn = engine::Time::GameTime() - startedAt_;
+    wonIn = world().time().GameTime() - startedAt_;
     run_.seconds = *wonIn;
     newBest = OfferBestTime(level_, *wonIn);
     if (newBest && !run_.machines.empty()) {

@@ -7,7 +7,6 @@
 #include "machines/Forklift.h"
 #include "machines/PlayerControl.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -28,7 +27,7 @@ enum Shown : uint8_t {
 
 // Which groups of keys respond now: what the lines are made from.
 uint8_t ControlsHelp::Responding() const {
-    if (engine::Time::GameSpeed() <= 0.0f) return 0;
+    if (world().time().GameSpeed() <= 0.0f) return 0;
     engine::World& world = engine::World::Get();
     uint8_t shown = 0;
     engine::SceneObject* player = world.FindWithTag("Player");

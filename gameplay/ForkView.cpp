@@ -6,7 +6,6 @@
 #include "machines/Forklift.h"
 #include "ForkliftGuide.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -44,7 +43,7 @@ void ForkView::LateUpdate() {
     glm::vec3 wantedAt = centre + glm::vec3(away.x, 0.0f, away.y) * (distance * std::cos(p)) +
                          glm::vec3(0.0f, distance * std::sin(p), 0.0f);
     engine::Transform& t = transform();
-    float k = placed_ ? 1.0f - std::exp(-followRate * engine::Time::DeltaTime()) : 1.0f;
+    float k = placed_ ? 1.0f - std::exp(-followRate * world().time().DeltaTime()) : 1.0f;
     placed_ = true;
     t.SetPosition(t.Position() + (wantedAt - t.Position()) * k);
     look_ += (centre - look_) * k;

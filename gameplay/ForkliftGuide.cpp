@@ -7,7 +7,6 @@
 #include "machines/LoadingCement.h"
 #include "TaskBanner.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -33,7 +32,7 @@ constexpr StepText kSteps[] = {
 Forklift* ForkliftGuide::Lift() const { return engine::World::Get().FindComponent<Forklift>(); }
 
 void ForkliftGuide::Update() {
-    elapsed_ += engine::Time::DeltaTime();
+    elapsed_ += world().time().DeltaTime();
     Refresh();
 }
 

@@ -9,7 +9,6 @@
 #include "bridge/AdShow.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/TransparencyGroup.h"

@@ -26,7 +26,7 @@ void LevelMangere::OnStart() {
 }
 
 engine::SceneObject* LevelMangere::Place(const engine::Template& vehicle, const glm::vec3& position) {
-    engine::SceneObject& copy = engine::Copy(vehicle);
+    engine::SceneObject& copy = engine::Copy(world(), vehicle);
     copy.transform().SetPositionAndRotation(position, TempPlayerRotation);
     PaintMachine(copy);
     return &copy;

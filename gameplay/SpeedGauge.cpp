@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -26,7 +25,7 @@ void SpeedGauge::Update() {
         }
     }
     // Real time: the needle settles on the stopped machine while the game stands still too.
-    float k = 1.0f - std::exp(-smoothing * engine::Time::RealFrameSeconds());
+    float k = 1.0f - std::exp(-smoothing * world().time().RealFrameSeconds());
     shown_ += (speed - shown_) * k;
     if (engine::TextLabel* n = number.Get()) n->text = std::to_string(Kmh(shown_));
     if (engine::Picture* b = bar.Get()) b->fill = std::clamp(shown_ / std::max(top, 0.1f), 0.0f, 1.0f);

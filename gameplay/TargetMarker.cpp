@@ -5,7 +5,6 @@
 
 #include "SiteTarget.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
@@ -18,7 +17,7 @@ void TargetMarker::LateUpdate() {
     engine::SceneObject* target = site ? site->Target(from) : nullptr;
     engine::SetActive(look, target != nullptr);
     if (!target) return;
-    phase_ += bobRate * engine::Time::DeltaTime();
+    phase_ += bobRate * world().time().DeltaTime();
     glm::vec3 at = target->transform().Position();
     float scale = 1.0f;
     if (engine::Camera* camera = engine::Camera::Active(); camera && fullSizeDistance > 0.0f) {
@@ -29,7 +28,7 @@ void TargetMarker::LateUpdate() {
     float over = std::max(height * std::min(scale, 1.0f), std::min(minHeight, height));
     transform().SetPosition(at + glm::vec3(0.0f, over + bob * scale * std::sin(phase_), 0.0f));
     glm::vec3 e = transform().EulerAngles();
-    transform().SetEulerAngles({0.0f, e.y + turnRate * engine::Time::DeltaTime(), 0.0f});
+    transform().SetEulerAngles({0.0f, e.y + turnRate * world().time().DeltaTime(), 0.0f});
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "audio/LanguageManager.h"
 #include "audio/LanguageTextComponent.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void TaskBanner::Update() {
         sceneObject().SetActive(false);
         return;
     }
-    elapsed_ += engine::Time::DeltaTime();
+    elapsed_ += world().time().DeltaTime();
     if (staying_) elapsed_ = std::min(elapsed_, fadeIn + showSeconds);
     float in = fadeIn > 0.0f ? elapsed_ / fadeIn : 1.0f;
     float out = fadeOut > 0.0f ? (fadeIn + showSeconds + fadeOut - elapsed_) / fadeOut : 1.0f;

@@ -6,7 +6,6 @@
 #include "machines/GameController.h"
 #include "machines/LoadingCement.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -78,7 +77,7 @@ void TaskComplete::FadeStep() {
     int level = PlayLevel();
     if (!Loop || (level != 3 && level != 7 && level != 10)) return;
     if (num <= 1.0f) {
-        num += engine::Time::DeltaTime();
+        num += world().time().DeltaTime();
         if (engine::Picture* black = BlackScreen.Get()) black->color = glm::vec4(tempColor.r, tempColor.g, tempColor.b, num);
     }
     if (Loop && num >= 1.0f) {

@@ -4,7 +4,7 @@
 #include "progress/PlayLevel.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void Timer::OnStart() {
 // The frame the clock starts in belongs to the scene's loading: it shows the full limit
 // ("03 : 30") and counts from the next frame, so the countdown keeps its length.
 void Timer::Update() {
-    Step(started_ && !stopped_ ? engine::Time::DeltaTime() : 0.0f);
+    Step(started_ && !stopped_ ? world().time().DeltaTime() : 0.0f);
     started_ = true;
 }
 

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "HostOverlay.h"
-#include "platform/core/Application.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -222,11 +221,11 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
         engine::Log::Info(std::string("desktop host: *vibrates ") + (method == "onVibrateShort" ? "briefly*" : "long*"));
     } else if (method == "ADShowQuit") {
         engine::Log::Info("desktop host: quitting");
-        engine::Application::Quit();
+        engine::World::Get().application().Quit();
     } else if (method == "onLogout") {
         // A phone host drops the account and goes back to its login; the desktop has none, so it ends the run.
         engine::Log::Info("desktop host: logged out, quitting");
-        engine::Application::Quit();
+        engine::World::Get().application().Quit();
     } else if (method == "onHasShortcutInstalled") {
         Answer("callBool", shortcutInstalled_ ? "true" : "false");
     } else if (method == "onInstallShortcut") {

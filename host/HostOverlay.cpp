@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Button.h"
@@ -161,7 +160,7 @@ void HostOverlay::EndVideo(bool success) {
 }
 
 void HostOverlay::Update() {
-    float dt = engine::Time::RealFrameSeconds();
+    float dt = world().time().RealFrameSeconds();
     if (VideoShowing()) {
         if (videoLeft_ <= 0) {
             EndVideo(true);

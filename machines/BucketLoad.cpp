@@ -5,7 +5,7 @@
 #include "ExcavatorDiging.h"
 #include "ExcavatorToolsWorking.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void BucketLoad::OnEnable() {
 }
 
 void BucketLoad::LateUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     ExcavatorDiging* scoop = ExcavatorDiging::insance.Get();
     if (scoop && scoop->sandfill) {
         fill_ = std::max(0.0f, fill_ - dt / ExcavatorDiging::kPourSeconds);

@@ -9,7 +9,6 @@
 #include "ExcavatorDiging.h"
 #include "LevelFlow.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
@@ -85,7 +84,7 @@ void BucketView::LateUpdate() {
     float p = glm::radians(pitch);
     glm::vec3 wantedAt = centre + glm::vec3(away.x, 0.0f, away.y) * (distance * std::cos(p)) +
                          glm::vec3(0.0f, distance * std::sin(p), 0.0f);
-    float k = 1.0f - std::exp(-followRate * engine::Time::DeltaTime());
+    float k = 1.0f - std::exp(-followRate * world().time().DeltaTime());
     engine::Transform& t = transform();
     t.SetPosition(t.Position() + (wantedAt - t.Position()) * k);
     // Always the same way down the tracks' line, wherever the framing has got to: the picture

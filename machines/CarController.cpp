@@ -5,7 +5,6 @@
 
 #include "LevelFlow.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -178,9 +177,9 @@ void Sound::Main(CarController& car) {
     if (!source) return;
     const Engine& e = car.engine;
     oldPitch = source->pitch;
-    targetPitch = std::min((e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f + engine::Random::Range(-0.1f, 0.1f), 10.0f);
+    targetPitch = std::min((e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f + engine::World::Get().random().Range(-0.1f, 0.1f), 10.0f);
     float rate;
-    float scale = engine::Time::GameSpeed();
+    float scale = engine::World::Get().time().GameSpeed();
     if (scale < 0.9f) {
         targetPitch *= scale;
         rate = 15.0f;

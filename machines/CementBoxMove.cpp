@@ -1,7 +1,7 @@
 #include "CementBoxMove.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void CementBoxMove::Update() {
     glm::vec3 at = transform().Position();
     glm::vec3 to = firstpoint - at;
     float distance = glm::length(to);
-    float step = speed * engine::Time::DeltaTime();
+    float step = speed * world().time().DeltaTime();
     transform().SetPosition(distance <= step ? firstpoint : at + to * (step / distance));
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void DoorAnimator::SetBool(const char* name, bool value) {
 
 void DoorAnimator::Update() {
     float target = Open && !Close ? openAngle : 0.0f;
-    float step = speed * engine::Time::DeltaTime();
+    float step = speed * world().time().DeltaTime();
     float next = angle_ < target ? std::min(angle_ + step, target) : std::max(angle_ - step, target);
     if (next == angle_) return;
     angle_ = next;

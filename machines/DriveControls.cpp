@@ -4,7 +4,6 @@
 
 #include "CarController.h"
 #include "LevelFlow.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/ui/ButtonKeys.h"
@@ -49,7 +48,7 @@ bool ExcavatorControlsShown(const LevelFlow& m) {
 void DriveControls::Help(bool excavator, bool toolMode) {
     std::vector<std::string> lines;
     LevelFlow* m = LevelFlow::current.Get();
-    bool playing = m && !m->Paused() && engine::Time::GameSpeed() > 0.0f;
+    bool playing = m && !m->Paused() && world().time().GameSpeed() > 0.0f;
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
     if (playing && bed && bed->ActiveInHierarchy()) lines.emplace_back("T / G   tip / lower the bed");
@@ -128,12 +127,12 @@ void DriveControls::Update() {
         // The blade's angle turns its front down into the ground as it grows: raising is the
         // smaller angle.
         float direction = KeyPair(input, "r", "f") + KeyPair(input, "pad up", "pad down");
-        if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * engine::Time::DeltaTime());
+        if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * world().time().DeltaTime());
     }
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
     LevelFlow* manager = LevelFlow::current.Get();
-    bool playing = player && engine::Time::GameSpeed() > 0.0f && !(manager && manager->Paused());
+    bool playing = player && world().time().GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {
         // The keys and the sticks drive: the menus' focus and ring stand aside.
         world().Part<engine::Gamepad>().ClaimSticks();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "progress/PlayLevel.h"
 
 namespace game {
@@ -47,7 +47,7 @@ void DumperToolWorking::MoveParts(float dt) {
 }
 
 void DumperToolWorking::PhysicsUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     if (Up) {
         TempValue = std::max(TempValue - 50.0f * dt, -1.0f);
         MoveParts(dt);

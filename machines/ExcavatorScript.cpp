@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/render/MeshRenderer.h"
@@ -37,7 +37,7 @@ void ExcavatorScript::OnStart() {
     rotSpeed = 0.0f;
     matL = MaterialOf(TreadsL);
     matR = MaterialOf(TreadsR);
-    startTime_ = engine::Time::GameTime();
+    startTime_ = world().time().GameTime();
     if (engine::Animator* a = anim.Get()) {
         a->SetFloat("BigArmSpeed", 10.0f);
         a->Play("BigOpen", 0.0f);
@@ -67,8 +67,8 @@ void ExcavatorScript::SpinWheels(const engine::Ref<engine::SceneObject>& front, 
 }
 
 void ExcavatorScript::Update() {
-    const float dt = engine::Time::DeltaTime();
-    const double t = engine::Time::GameTime() - startTime_;
+    const float dt = world().time().DeltaTime();
+    const double t = world().time().GameTime() - startTime_;
     if (InDriveMode) {
         float a = dt * rotSpeed;
         if (Drive) rotSpeed += driveSpeed * dt;

@@ -5,9 +5,8 @@
 
 #include "CarController.h"
 #include "LevelFlow.h"
-#include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace game {
@@ -15,7 +14,7 @@ namespace game {
 namespace {
 
 bool OnPhone() {
-    engine::PlatformKind p = engine::Application::Platform();
+    engine::PlatformKind p = engine::World::Get().application().Platform();
     return p == engine::PlatformKind::Android || p == engine::PlatformKind::IOS;
 }
 
@@ -46,7 +45,7 @@ void ExcavatorToolsWorking::Update() {
 
     bool phone = OnPhone();
     if (!phone || input.TouchCount() > 0) {
-        const float dt = engine::Time::DeltaTime();
+        const float dt = world().time().DeltaTime();
         if (float v = input.Axis("Vertical1"); Acts(v)) MoveJoint(bigArm.Get(), bigArmSpeed * dt * v, kBoomMax);
         if (float v = input.Axis("Horizontal1"); Acts(v)) {
             if (engine::SceneObject* base = baseRotate.Get()) base->transform().Rotate(glm::vec3(0, 0, 1), baseArmSpeed * dt * v);

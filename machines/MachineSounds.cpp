@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ void MachineSounds::OnStart() {
 
 void MachineSounds::Update() {
     engine::VehicleController* v = vehicle.Get();
-    bool running = v && v->IsActiveAndEnabled() && engine::Time::GameSpeed() > 0.0f;
-    float dt = engine::Time::RealFrameSeconds();
+    bool running = v && v->IsActiveAndEnabled() && world().time().GameSpeed() > 0.0f;
+    float dt = world().time().RealFrameSeconds();
     float speed = v ? v->ForwardSpeed() : 0.0f;
     float top = v ? std::max(v->tuning.topSpeed, 0.1f) : 1.0f;
     float target = running ? std::clamp(std::abs(speed) / top, 0.0f, 1.0f) : 0.0f;

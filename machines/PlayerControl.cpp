@@ -2,7 +2,6 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 
@@ -15,7 +14,7 @@ void PlayerControl::OnStart() {
 
 void PlayerControl::Update() {
     const auto& input = world().Part<engine::Input>();
-    Step(input.Axis("Vertical"), input.Axis("Horizontal"), input.KeyPressed("left shift"), engine::Time::DeltaTime());
+    Step(input.Axis("Vertical"), input.Axis("Horizontal"), input.KeyPressed("left shift"), world().time().DeltaTime());
 }
 
 // Without a character controller of its own the walker moves its object straight.

@@ -1,6 +1,6 @@
 #include "SI_Spinner.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void SI_Spinner::OnStart() {
 
 void SI_Spinner::Update() {
     if (!m_transform) return;
-    angles_ = glm::mod(angles_ + m_spin * engine::Time::DeltaTime(), 360.0f);
+    angles_ = glm::mod(angles_ + m_spin * world().time().DeltaTime(), 360.0f);
     m_transform->SetLocalEulerAngles(angles_);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/terrain/Terrain.h"
@@ -37,7 +36,7 @@ void SandPile::Update() {
         pile = &made;
         grown_ = 0.0f;
     }
-    grown_ = std::min(1.0f, grown_ + engine::Time::DeltaTime() / std::max(secondsToFull, 0.01f));
+    grown_ = std::min(1.0f, grown_ + world().time().DeltaTime() / std::max(secondsToFull, 0.01f));
     // Wide first, then taller, as poured sand slumps; half of the sphere is under the ground.
     float g = grown_;
     pile->transform().SetLocalScale({fullSize.x * std::sqrt(g), fullSize.y * 2.0f * g, fullSize.z * std::sqrt(g)});

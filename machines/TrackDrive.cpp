@@ -3,7 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ float TrackDrive::BeltSpeed(const Side& side) {
 }
 
 void TrackDrive::LateUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     for (Side* side : {&left, &right}) {
         float step = BeltSpeed(*side) * dt;
         side->travel += step;

@@ -9,7 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ bool WalkAnimator::Moved(glm::vec3& way) {
     bool first = !placed_;
     placed_ = true;
     last_ = at;
-    float dt = engine::Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     if (first || dt <= 0.0f) return false;
     // From a slow shuffle to a run; a jump to the start point is not a walk.
     float speed = glm::length(way) / dt;
@@ -45,12 +45,12 @@ void WalkAnimator::Update() {
     if (moved && !told) {
         if (engine::SceneObject* f = facing.Get()) {
             glm::quat look = glm::quatLookAtLH(glm::normalize(way), glm::vec3(0, 1, 0));
-            float t = std::min(1.0f, 10.0f * engine::Time::DeltaTime());
+            float t = std::min(1.0f, 10.0f * world().time().DeltaTime());
             f->transform().SetRotation(glm::slerp(f->transform().Rotation(), look, t));
         }
     }
     if (told || moved) {
-        phase_ += stride * engine::Time::DeltaTime();
+        phase_ += stride * world().time().DeltaTime();
     } else {
         phase_ = 0.0f;  // standing: limbs straight
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
@@ -153,7 +152,7 @@ void BrawnManager::InitFirstRun(const std::string& markerKey) {
     // All or nothing: a first run cut short starts again from the beginning.
     store.Transaction([&] {
         SetBrawns(BrawnsMax);
-        SetGetBrawnsTime(FormatStamp(engine::Clock::Now()));
+        SetGetBrawnsTime(FormatStamp(engine::World::Get().clock().Now()));
         SetLevels(1);
         store.SetInt(markerKey, 1);
     });
@@ -169,7 +168,7 @@ void BrawnManager::ReadAll() {
 }
 
 RefillResult BrawnManager::CheckRefill() {
-    const auto now = engine::Clock::Now();
+    const auto now = engine::World::Get().clock().Now();
     const std::string& text = GetBrawnsTime();
     const auto stamp = ParseStamp(text);
     RefillResult result;

@@ -4,7 +4,7 @@
 #include "LuckyReward.h"
 #include "audio/BKMusic.h"
 #include "bridge/AdShow.h"
-#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -20,7 +20,7 @@ FDTheme FDPanel::ThemeOf(int index) {
 }
 
 void FDPanel::Init() {
-    btnMax = engine::Random::Range(3, 8);
+    btnMax = world().random().Range(3, 8);
     StartSequence(showBtns());
     StartTapFill();
     if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<FDPanel>(); BKMusic::Click(); });
@@ -29,7 +29,7 @@ void FDPanel::Init() {
 void FDPanel::ShowPanel() {
     TapFillPanel::ShowPanel();
     for (auto& theme : FdTypeObj) engine::SetActive(theme, false);
-    fdIndex = engine::Random::Range(0, 4);
+    fdIndex = world().random().Range(0, 4);
     if (fdIndex < static_cast<int>(FdTypeObj.size())) StartSequence(ShowItem(fdIndex));
     FDTheme theme = ThemeOf(fdIndex);
     if (engine::TextLabel* context = fdContext.Get()) context->text = AdShow::AdFanYi(theme.promptZh, theme.promptEn);

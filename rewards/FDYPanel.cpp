@@ -7,7 +7,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
@@ -15,7 +14,7 @@
 namespace game {
 
 void FDYPanel::Init() {
-    btnMax = engine::Random::Range(3, 8);
+    btnMax = world().random().Range(3, 8);
     StartSequence(showBtns());
     engine::SetActive(OpenForm, true);
     engine::SetActive(FDYForm, false);

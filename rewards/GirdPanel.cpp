@@ -8,7 +8,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
@@ -82,7 +81,7 @@ void GirdPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel
 
 bool GirdPanel::OpenRandomBox() {
     if (dwIds.empty()) return false;
-    int id = dwIds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(dwIds.size())))];
+    int id = dwIds[static_cast<size_t>(world().random().Range(0, static_cast<int>(dwIds.size())))];
     return OnDraw(id);
 }
 

@@ -2,7 +2,7 @@
 
 #include "MenuLinks.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/MenuCounters.h"
@@ -21,7 +21,7 @@ LuckyOutcome LuckyOutcomeOf(int k) {
 }
 
 int GrantLuckyReward() {
-    int k = engine::Random::Range(0, 6);
+    int k = engine::World::Get().random().Range(0, 6);
     LuckyOutcome outcome = LuckyOutcomeOf(k);
     engine::Log::Info(outcome.log);
     GameFreeze::Release(GameFreeze::Reason::Reward);

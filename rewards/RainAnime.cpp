@@ -4,7 +4,6 @@
 
 #include "FDYPanel.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
@@ -22,10 +21,10 @@ void RainAnime::OnStart() {
 engine::SceneObject* RainAnime::InitBtn() {
     engine::SceneObject* layer = bagLayer.Get();
     engine::Transform* parent = layer ? &layer->transform() : UIManager::Instance().canvasTrans();
-    engine::SceneObject* bag = engine::Copy("UI/Btn/FDBtn", parent);
+    engine::SceneObject* bag = engine::Copy(world(), "UI/Btn/FDBtn", parent);
     if (!bag) return nullptr;
     bag->transform().SetParent(parent, false);
-    float s = engine::Random::Range(0.8f, 1.2f);
+    float s = world().random().Range(0.8f, 1.2f);
     bag->transform().SetLocalScale(glm::vec3(s, s, 0.0f));
     const auto& starts = DownType ? italicPostions : downPostions;
     if (index >= static_cast<int>(starts.size())) index = 0;
@@ -69,7 +68,7 @@ engine::Task RainAnime::Rain(bool diagonal) {
     while (time > 0) {
         engine::SceneObject* bag = InitBtn();
         if (bag) {
-            float d = engine::Random::Range(minDownSpeed, maxDownSpeed);
+            float d = world().random().Range(minDownSpeed, maxDownSpeed);
             engine::Transform& t = bag->transform();
             glm::vec3 end = diagonal ? DownLine : glm::vec3(t.Position().x, DownLine.y, t.Position().z);
             engine::Ref<engine::SceneObject> self(bag);

@@ -1,6 +1,7 @@
 #include "SignDate.h"
 
 #include "bridge/AdShow.h"
+#include "platform/core/World.h"
 #include "progress/RefillStamp.h"
 
 namespace game::SignDate {
@@ -8,7 +9,7 @@ namespace game::SignDate {
 // The refill stamp's form without its time of day: one strict reader for both.
 std::string Format(engine::Clock::TimePoint time) { return FormatStamp(time).substr(0, 10); }
 
-std::string Today() { return Format(engine::Clock::Now()); }
+std::string Today() { return Format(engine::World::Get().clock().Now()); }
 
 std::optional<engine::Clock::TimePoint> Parse(const std::string& text) {
     if (text.size() != 10) return std::nullopt;

@@ -6,7 +6,6 @@
 #include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "progress/BrawnManager.h"
@@ -87,7 +86,7 @@ void TurnPanel::SetButtons(bool interactable) {
     }
 }
 
-int TurnPanel::GetDwId() { return engine::Random::Range(1, 8); }
+int TurnPanel::GetDwId() { return engine::World::Get().random().Range(1, 8); }
 
 void TurnPanel::ClearTween() {
     sequence.Kill();
@@ -103,7 +102,7 @@ bool TurnPanel::Spin(int cost) {
     }
     SetButtons(Drawflag);
     ClearTween();
-    const int turns = engine::Random::Range(4, 6);
+    const int turns = world().random().Range(4, 6);
     const int sector = GetDwId();
     const TurnPrize prize = PrizeOf(sector);
     BrawnManager& progress = BrawnManager::Instance();

@@ -1,7 +1,7 @@
 #include "BucketBlow.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void BucketBlow::OnStart() {
 }
 
 void BucketBlow::LateUpdate() {
-    float dt = engine::Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     if (dt <= 0.0f) return;
     glm::vec3 now = InMachine(machine.Get(), transform());
     bool swinging = glm::length(now - last_) / dt >= minSpeed;

@@ -1,6 +1,6 @@
 #include "DWGPhysicsCheck.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void DWGPhysicsCheck::PhysicsUpdate() {
         return;
     }
     if (sleeping) return;
-    timer += engine::Time::DeltaTime();
+    timer += world().time().DeltaTime();
     if (timer > kRestSeconds) {
         body->SetKinematic(true);
         sleeping = true;

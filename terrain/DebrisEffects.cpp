@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 
@@ -13,7 +13,7 @@ void DebrisEffects::OnStart() { instance = this; }
 
 void DebrisEffects::Impact(const glm::vec3& point, float speed) {
     if (speed < minimumSpeed) return;
-    double now = engine::Time::RealTime();
+    double now = world().time().RealTime();
     if (now - windowStart_ >= 1.0) {
         windowStart_ = now;
         inWindow_ = 0;

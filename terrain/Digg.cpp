@@ -4,7 +4,6 @@
 
 #include "machines/ExcavatorDiging.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/terrain/Terrain.h"
 
@@ -28,7 +27,7 @@ BrushPlace PlaceBrush(const glm::vec3& point, const glm::vec3& terrainSize, int 
     return p;
 }
 
-float FrameShare() { return engine::Time::DeltaTime() * 60.0f; }
+float FrameShare() { return engine::World::Get().time().DeltaTime() * 60.0f; }
 
 std::vector<glm::vec4> BrushPixels(const engine::Image& image) {
     std::vector<glm::vec4> pixels;

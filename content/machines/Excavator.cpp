@@ -194,7 +194,7 @@ void BuildExcavator(SceneObject& root) {
 
 const char* ExcavatorTrackPicture() {
     constexpr const char* kTrackPicture = "Textures/ExcavatorTrack";
-    if (engine::Resources::Load<engine::Image>(kTrackPicture)) return kTrackPicture;
+    if (engine::World::Get().resources().Load<engine::Image>(kTrackPicture)) return kTrackPicture;
     auto image = std::make_shared<engine::Image>();
     image->width = 8;
     image->height = 32;
@@ -210,7 +210,7 @@ const char* ExcavatorTrackPicture() {
             p[3] = 255;
         }
     }
-    engine::Resources::Register<engine::Image>(kTrackPicture, image);
+    engine::World::Get().resources().Register<engine::Image>(kTrackPicture, image);
     return kTrackPicture;
 }
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace content::art {
 
@@ -75,7 +75,7 @@ public:
                     static_cast<unsigned char>(std::lround(std::clamp(px_[i][c], 0.0f, 1.0f) * 255.0f));
             }
         }
-        engine::Resources::Register<engine::Sprite>(path, sprite);
+        engine::World::Get().resources().Register<engine::Sprite>(path, sprite);
         return sprite;
     }
 
@@ -162,8 +162,8 @@ SpritePtr Once(const std::string& path, Draw draw) {
     static std::map<std::string, SpritePtr> painted;
     SpritePtr& made = painted[path];
     if (!made) made = draw(path);
-    if (!engine::Resources::Load<engine::Sprite>(path)) {
-        engine::Resources::Register<engine::Sprite>(path, std::const_pointer_cast<engine::Sprite>(made));
+    if (!engine::World::Get().resources().Load<engine::Sprite>(path)) {
+        engine::World::Get().resources().Register<engine::Sprite>(path, std::const_pointer_cast<engine::Sprite>(made));
     }
     return made;
 }

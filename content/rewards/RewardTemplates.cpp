@@ -17,7 +17,7 @@ namespace content {
 namespace {
 
 void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
-    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
+    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 // The reward scenes arrive as these copies: a starter on an object with the tag its panel
@@ -39,7 +39,7 @@ void RegisterRewardGameTemplates() {
     Register(game::FDPanel::PanelName, BuildFDPanel);
     Register(game::FDYPanel::PanelName, BuildFDYPanel);
     Register(game::GunShopPanel::PanelName, BuildGunShopPanel);
-    engine::Resources::RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
+    engine::World::Get().resources().RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
 }
 
 void CreateOperateFunction() {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "content/models/MachineModel.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "terrain/DWGColliderEnabler.h"
@@ -104,7 +103,7 @@ void DressGround(engine::SceneObject& ground) {
     auto* layers = ground.AddComponent<engine::TerrainLayers>();
     for (const GroundLook& look : kLooks) {
         if (layers->layers.size() >= static_cast<size_t>(terrain->terrainData().WeightLayers())) break;
-        if (!engine::Resources::Load<engine::Image>(look.path)) engine::Resources::Register<engine::Image>(look.path, GroundPicture(look));
+        if (!engine::World::Get().resources().Load<engine::Image>(look.path)) engine::World::Get().resources().Register<engine::Image>(look.path, GroundPicture(look));
         layers->layers.push_back({glm::vec4(1.0f), look.path, look.tile});
     }
     engine::TerrainData& data = terrain->terrainData();

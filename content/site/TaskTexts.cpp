@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/json/OutsideJson.h"
 
 namespace content {
@@ -69,6 +69,6 @@ TaskTexts TaskTexts::Load(const std::string& path) {
     return out;
 }
 
-TaskTexts TaskTexts::LoadDefault() { return Load(engine::Assets::Path("tasks.json")); }
+TaskTexts TaskTexts::LoadDefault() { return Load(engine::World::Get().assets().Path("tasks.json")); }
 
 }  // namespace content

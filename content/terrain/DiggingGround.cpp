@@ -1,7 +1,6 @@
 #include "DiggingGround.h"
 
 #include "gameplay/LevelMangere.h"
-#include "platform/core/Assets.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiRect.h"
 #include "terrain/Digg.h"
@@ -12,8 +11,8 @@ namespace content {
 void AddDigging(engine::SceneObject& terrain, float depthOfDigg) {
     auto* digg = terrain.AddComponent<game::Digg>();
     digg->DepthofDigg = depthOfDigg;
-    digg->DiggTexture = engine::LoadImageFile(engine::Assets::Path("Brushes/Crater.png"));
-    terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(engine::Assets::Path("Brushes/Paint.png"));
+    digg->DiggTexture = engine::LoadImageFile(engine::World::Get().assets().Path("Brushes/Crater.png"));
+    terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(engine::World::Get().assets().Path("Brushes/Paint.png"));
 }
 
 void MoveSite(const glm::vec3& offset) {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace content::icons {
 
@@ -221,7 +221,7 @@ std::map<std::string, std::function<std::shared_ptr<engine::Sprite>()>> Makers()
 
 std::shared_ptr<const engine::Sprite> Get(const std::string& name) {
     const std::string path = "UI/Icons/" + name;
-    if (auto found = engine::Resources::Load<engine::Sprite>(path)) return found;
+    if (auto found = engine::World::Get().resources().Load<engine::Sprite>(path)) return found;
     // Painted once per process: the resources are cleared between scenes of tests, the
     // pictures never change.
     static std::map<std::string, std::shared_ptr<engine::Sprite>> painted;
@@ -232,7 +232,7 @@ std::shared_ptr<const engine::Sprite> Get(const std::string& name) {
         if (it == makers.end()) return nullptr;
         sprite = it->second();
     }
-    engine::Resources::Register<engine::Sprite>(path, sprite);
+    engine::World::Get().resources().Register<engine::Sprite>(path, sprite);
     return sprite;
 }
 

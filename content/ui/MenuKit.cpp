@@ -2,12 +2,12 @@
 
 #include "Icons.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace content {
 
 void RegisterPanelTemplate(const std::string& name, std::function<void(engine::SceneObject&)> build) {
-    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, std::move(build)});
+    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,

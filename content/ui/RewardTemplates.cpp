@@ -2,7 +2,7 @@
 #include "MenuTemplates.h"
 #include "content/PanelFrame.h"
 #include "gameplay/ApologizeFDScene.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "rewards/ExitPanel.h"
 #include "rewards/LogoutPanel.h"
 #include "ui/luckybag/ApologizeFDPanel.h"
@@ -53,7 +53,7 @@ void RegisterRewardTemplates() {
     RegisterPanelTemplate(game::ApologizeFDPanel::PanelName, BuildLuckyBag);
     // The plain lucky bag's starter on the bag the panel removes, to be copied as the host's
     // pushes copy theirs (the "Random props" push copies the themed bag of rewards/).
-    engine::Resources::RegisterTemplate("Operate/ApologizeFD", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("Operate/ApologizeFD", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
         root.tag = "FD";
         root.AddComponent<game::ApologizeFDScene>();
     }});

@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -108,7 +108,7 @@ void Animator::OnStart() {
 }
 
 void Animator::Update() {
-    float dt = Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     for (size_t l = 0; l < playing_.size(); ++l) {
         if (controller_->layers[l].states.empty()) continue;
         Advance(static_cast<int>(l), dt);

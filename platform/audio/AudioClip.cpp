@@ -3,17 +3,17 @@
 #include <filesystem>
 
 #include "SoundLength.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
 namespace {
 
-std::shared_ptr<AudioClip> FromDisk(const std::string& path) {
+std::shared_ptr<AudioClip> FromDisk(Assets& assets, const std::string& path) {
     for (const char* extension : {".ogg", ".wav"}) {
-        std::string file = Assets::Path(path + extension);
+        std::string file = assets.Path(path + extension);
         if (!std::filesystem::exists(file)) continue;
         std::string why;
         auto length = ReadSoundLength(file, why);
@@ -28,17 +28,19 @@ std::shared_ptr<AudioClip> FromDisk(const std::string& path) {
         clip->length = *length;
         return clip;
     }
-    Log::Warning("audio: no sound clip " + path + " under " + Assets::Root());
+    Log::Warning("audio: no sound clip " + path + " under " + assets.Root());
     return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    if (auto known = Resources::Load<AudioClip>(path)) return known;
+    World& world = World::Get();
+    Resources& resources = world.resources();
+    if (auto known = resources.Load<AudioClip>(path)) return known;
     // Set on every miss: clearing the resources for a new test drops the loader too.
-    Resources::SetLoader<AudioClip>(FromDisk);
-    return Resources::LoadOrCreate<AudioClip>(path);
+    resources.SetLoader<AudioClip>([&world](const std::string& p) { return FromDisk(world.assets(), p); });
+    return resources.LoadOrCreate<AudioClip>(path);
 }
 
 }  // namespace engine

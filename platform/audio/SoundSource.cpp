@@ -6,7 +6,6 @@
 #include "AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -99,7 +98,7 @@ double SoundSource::ClipTime() const {
 }
 
 void SoundSource::Update() {
-    double step = double(Time::RealFrameSeconds()) * std::max(pitch, 0.0f);
+    double step = double(world().time().RealFrameSeconds()) * std::max(pitch, 0.0f);
     // True when the voice has played to its end.
     auto advance = [&](Voice& v) {
         if (v.paused) return false;

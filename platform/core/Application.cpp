@@ -8,8 +8,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <vector>
 
 #include "FileRead.h"
@@ -18,35 +16,6 @@
 extern char** environ;
 
 namespace engine {
-
-namespace {
-
-struct AppState {
-    PlatformKind platform = PlatformKind::Desktop;
-    std::optional<std::string> language;
-    std::string dataFolder;
-    bool quit = false;
-    bool noFolderLogged = false;
-    bool focused = true;
-    bool shown = true;
-    std::map<int, Application::AwayListener> awayListeners;
-    int nextListener = 1;
-};
-
-AppState& State() {
-    static AppState state;
-    return state;
-}
-
-void TellAway(bool wasAway) {
-    bool away = Application::Away();
-    if (away == wasAway) return;
-    // A copy: a listener may add or remove listeners.
-    auto listeners = State().awayListeners;
-    for (auto& [id, listener] : listeners) listener(away);
-}
-
-}  // namespace
 
 std::string LanguageTagFromLocale(const std::string& locale) {
     std::string tag;
@@ -60,20 +29,22 @@ std::string LanguageTagFromLocale(const std::string& locale) {
 
 std::string Application::Version() { return YI_VERSION; }
 
-PlatformKind Application::Platform() { return State().platform; }
-void Application::SetPlatform(PlatformKind kind) { State().platform = kind; }
+void Application::TellAway(bool wasAway) {
+    bool away = Away();
+    if (away == wasAway) return;
+    // A copy: a listener may add or remove listeners.
+    auto listeners = awayListeners_;
+    for (auto& [id, listener] : listeners) listener(away);
+}
 
-std::string Application::SystemLocale() {
-    if (State().language) return *State().language;
+std::string Application::SystemLocale() const {
+    if (language_) return *language_;
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value) return LanguageTagFromLocale(value);
     }
     return "en";
 }
-
-void Application::SetSystemLocale(const std::string& tag) { State().language = tag; }
-void Application::ClearSystemLocale() { State().language.reset(); }
 
 namespace {
 
@@ -115,25 +86,22 @@ std::string Application::DefaultDataFolder() {
 }
 
 std::string Application::DataFolder() {
-    AppState& s = State();
-    if (s.dataFolder.empty()) {
-        s.dataFolder = DefaultDataFolder();
-        if (s.dataFolder.empty()) {
-            if (!s.noFolderLogged) {
+    if (dataFolder_.empty()) {
+        dataFolder_ = DefaultDataFolder();
+        if (dataFolder_.empty()) {
+            if (!noFolderLogged_) {
                 Log::Error("no per-user data folder: XDG_DATA_HOME and HOME are unset and the user has no home "
                            "folder; progress and the log are not kept (start with --data-dir DIR to keep them)");
-                s.noFolderLogged = true;
+                noFolderLogged_ = true;
             }
             return {};
         }
     }
     std::error_code ec;
-    std::filesystem::create_directories(s.dataFolder, ec);
-    if (ec) Log::Error("cannot create data folder " + s.dataFolder + ": " + ec.message());
-    return s.dataFolder;
+    std::filesystem::create_directories(dataFolder_, ec);
+    if (ec) Log::Error("cannot create data folder " + dataFolder_ + ": " + ec.message());
+    return dataFolder_;
 }
-
-void Application::SetDataFolder(const std::string& path) { State().dataFolder = path; }
 
 namespace {
 
@@ -171,40 +139,25 @@ std::string Application::PicturesFolder() {
     return pictures ? *pictures + "/Yellow Iron" : std::string();
 }
 
-void Application::Quit() { State().quit = true; }
-bool Application::QuitRequested() { return State().quit; }
-void Application::ResetQuit() { State().quit = false; }
-
 void Application::SetFocused(bool focused) {
     bool wasAway = Away();
-    State().focused = focused;
+    focused_ = focused;
     TellAway(wasAway);
 }
 
 void Application::SetShown(bool shown) {
     bool wasAway = Away();
-    State().shown = shown;
+    shown_ = shown;
     TellAway(wasAway);
 }
 
-bool Application::Away() { return !State().focused || !State().shown; }
-bool Application::Hidden() { return !State().shown; }
-
 int Application::AddAwayListener(AwayListener listener) {
-    int id = State().nextListener++;
-    State().awayListeners[id] = std::move(listener);
+    int id = nextListener_++;
+    awayListeners_[id] = std::move(listener);
     return id;
 }
 
-void Application::RemoveAwayListener(int id) { State().awayListeners.erase(id); }
-
-void Application::ResetAway() {
-    State().focused = true;
-    State().shown = true;
-    State().awayListeners.clear();
-}
-
-bool Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) const {
     const char* opener = Platform() == PlatformKind::Desktop ? "xdg-open" : nullptr;
     if (!opener) {
         Log::Info("open url: " + url);

@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string& SetRootPath() {
-    static std::string root;
-    return root;
-}
-
 std::string FoundRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -46,14 +41,10 @@ std::vector<std::string> Assets::Candidates(const std::string& executableFolder)
     return out;
 }
 
-std::string Assets::Root() {
-    if (!SetRootPath().empty()) return SetRootPath();
-    static const std::string found = FoundRoot();
-    return found;
+const std::string& Assets::Root() {
+    if (!root_.empty()) return root_;
+    if (found_.empty()) found_ = FoundRoot();
+    return found_;
 }
-
-void Assets::SetRoot(const std::string& path) { SetRootPath() = path; }
-
-std::string Assets::Path(const std::string& relative) { return Root() + "/" + relative; }
 
 }  // namespace engine

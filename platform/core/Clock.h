@@ -1,5 +1,6 @@
 #pragma once
-// Wall-clock time for things that outlive a run (energy refill). Tests pin it.
+// Wall-clock time for things that outlive a run (energy refill). Tests pin it, each in its
+// own world.
 #include <chrono>
 #include <optional>
 
@@ -9,11 +10,14 @@ class Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    static TimePoint Now();
+    TimePoint Now() const { return pinned_ ? *pinned_ : std::chrono::system_clock::now(); }
     // Pins Now() to a fixed moment until cleared; only tests and benchmarks use it.
-    static void Set(TimePoint now);
-    static void Advance(std::chrono::milliseconds by);
-    static void Clear();
+    void Set(TimePoint now) { pinned_ = now; }
+    void Advance(std::chrono::milliseconds by) { pinned_ = Now() + by; }
+    void Clear() { pinned_.reset(); }
+
+private:
+    std::optional<TimePoint> pinned_;
 };
 
 }  // namespace engine

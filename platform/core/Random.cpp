@@ -4,10 +4,6 @@ namespace engine {
 
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast and the same on every platform.
-struct Generator {
-    uint64_t s[4];
-};
-
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -16,24 +12,14 @@ uint64_t SplitMix(uint64_t& x) {
 }
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-Generator& Gen() {
-    static Generator g = [] {
-        Generator r{};
-        uint64_t seed = 20261223;
-        for (auto& v : r.s) v = SplitMix(seed);
-        return r;
-    }();
-    return g;
-}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-    for (auto& v : Gen().s) v = SplitMix(seed);
+    for (auto& v : s_) v = SplitMix(seed);
 }
 
 uint64_t Random::Next() {
-    auto& s = Gen().s;
+    uint64_t* s = s_;
     uint64_t result = Rotl(s[1] * 5, 7) * 9;
     uint64_t t = s[1] << 17;
     s[2] ^= s[0];

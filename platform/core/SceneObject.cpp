@@ -29,7 +29,7 @@ ObjectTag& ObjectTag::operator=(const std::string& value) {
 std::ostream& operator<<(std::ostream& out, const ObjectTag& tag) { return out << tag.Text(); }
 
 SceneObject::SceneObject(World& world, std::string objectName)
-    : name(std::move(objectName)), world_(world), transform_(*this), serial_(++lastSerial_) {}
+    : Object(world.handles_), name(std::move(objectName)), world_(world), transform_(*this), serial_(++world.lastSerial_) {}
 
 SceneObject::~SceneObject() {
     // Components go first: their destructors may still look at the object.
@@ -100,6 +100,7 @@ void SceneObject::DeactivateTree() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
+    c.TakeSlot(world_.handles_);
     c.owner_ = this;
     c.order_ = (serial_ << 24) | (nextComponent_++ & 0xffffff);
     components_.push_back(std::move(component));

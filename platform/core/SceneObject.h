@@ -119,7 +119,6 @@ private:
     uint64_t serial_;                  // creation order: the order of the frame's hooks
     int32_t tagSlot_ = -1;             // its place in the world's list of its tag
     uint32_t nextComponent_ = 0;
-    static inline uint64_t lastSerial_ = 0;
 };
 
 // Shows or hides the object a reference names; nothing when it is gone (scene references

@@ -4,13 +4,19 @@
 
 namespace engine {
 
-bool Wait::Ready() const {
+void Wait::Anchor(const Time& time) {
+    if (kind == Kind::GameTime) until += time.GameTime();
+    if (kind == Kind::RealTime) until += time.RealTime();
+    if (kind == Kind::NextFrame) frame = time.FrameCount();
+}
+
+bool Wait::Ready(const Time& time) const {
     switch (kind) {
         case Kind::None: return true;
-        case Kind::GameTime: return Time::GameTime() >= until - 1e-9;
-        case Kind::RealTime: return Time::RealTime() >= until - 1e-9;
+        case Kind::GameTime: return time.GameTime() >= until - 1e-9;
+        case Kind::RealTime: return time.RealTime() >= until - 1e-9;
         case Kind::Until: return !predicate || predicate();
-        case Kind::NextFrame: return Time::FrameCount() > frame;
+        case Kind::NextFrame: return time.FrameCount() > frame;
     }
     return true;
 }
@@ -18,6 +24,7 @@ bool Wait::Ready() const {
 bool Task::await_suspend(Handle parent) {
     Handle child = Release();
     if (!child) return false;
+    child.promise().time = parent.promise().time;
     child.resume();
     if (child.done()) {
         child.destroy();
@@ -27,13 +34,14 @@ bool Task::await_suspend(Handle parent) {
     return true;
 }
 
-bool StepTask(Task::Handle h) {
+bool StepTask(Task::Handle h, const Time& time) {
     auto& p = h.promise();
+    p.time = &time;
     if (p.child) {
-        if (!StepTask(p.child)) return false;
+        if (!StepTask(p.child, time)) return false;
         p.child.destroy();
         p.child = {};
-    } else if (!p.wait.Ready()) {
+    } else if (!p.wait.Ready(time)) {
         return false;
     }
     p.wait = Wait{};
@@ -44,14 +52,14 @@ bool StepTask(Task::Handle h) {
 WaitAwaiter WaitSeconds(float seconds) {
     Wait w;
     w.kind = Wait::Kind::GameTime;
-    w.until = Time::GameTime() + seconds;
+    w.until = seconds;
     return {std::move(w)};
 }
 
 WaitAwaiter WaitRealSeconds(float seconds) {
     Wait w;
     w.kind = Wait::Kind::RealTime;
-    w.until = Time::RealTime() + seconds;
+    w.until = seconds;
     return {std::move(w)};
 }
 
@@ -65,7 +73,6 @@ WaitAwaiter WaitUntil(std::function<bool()> predicate) {
 WaitAwaiter NextFrame() {
     Wait w;
     w.kind = Wait::Kind::NextFrame;
-    w.frame = Time::FrameCount();
     return {std::move(w)};
 }
 

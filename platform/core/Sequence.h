@@ -15,14 +15,18 @@
 
 namespace engine {
 
+class Time;
+
 struct Wait {
     enum class Kind { None, GameTime, RealTime, Until, NextFrame };
     Kind kind = Kind::None;
-    double until = 0;          // GameTime / RealTime deadline
+    double until = 0;          // GameTime / RealTime: the seconds to wait, then the deadline
     long frame = 0;            // NextFrame: the frame it was asked in
     std::function<bool()> predicate;
 
-    bool Ready() const;
+    // Made a deadline in the time of the sequence's world when the sequence awaits it.
+    void Anchor(const Time& time);
+    bool Ready(const Time& time) const;
 };
 
 class Task {
@@ -30,6 +34,7 @@ public:
     struct promise_type {
         Wait wait;
         coro::coroutine_handle<promise_type> child;  // a sub-task this one waits for
+        const Time* time = nullptr;                  // of the world that runs it
 
         Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -71,14 +76,18 @@ private:
     Handle handle_;
 };
 
-// Advances a sequence by one frame: resumes it if what it waits on is ready.
-// Returns true when it has run to its end.
-bool StepTask(Task::Handle h);
+// Advances a sequence by one frame of the world whose time it is given (the first step tells
+// it that time): resumes it if what it waits on is ready. Returns true when it has run to its
+// end.
+bool StepTask(Task::Handle h, const Time& time);
 
 struct WaitAwaiter {
     Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle h) { h.promise().wait = std::move(wait); }
+    void await_suspend(Task::Handle h) {
+        wait.Anchor(*h.promise().time);
+        h.promise().wait = std::move(wait);
+    }
     void await_resume() const noexcept {}
 };
 

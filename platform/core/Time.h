@@ -1,5 +1,6 @@
 #pragma once
-// Frame timing. Game time is real time multiplied by the time scale; real time ignores it.
+// Frame timing of one world. Game time is real time multiplied by the time scale; real time
+// ignores it. The world's frame loop moves it on.
 namespace engine {
 
 class Time {
@@ -8,30 +9,27 @@ public:
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
     // Scaled time of this frame; inside a physics step, the physics step.
-    static float DeltaTime();
-    static float RealFrameSeconds();
-    static float PhysicsStep() { return kPhysicsStep; }
+    float DeltaTime() const { return inPhysics_ ? kPhysicsStep : deltaTime_; }
+    float RealFrameSeconds() const { return realFrameSeconds_; }
+    static constexpr float PhysicsStep() { return kPhysicsStep; }
     // Game seconds since the world started (scaled).
-    static double GameTime();
+    double GameTime() const { return gameTime_; }
     // Real seconds since the world started (unscaled frame times added up).
-    static double RealTime();
-    static float GameSpeed();
-    static void SetGameSpeed(float scale);
-    static long FrameCount();
-    static bool InPhysicsStep();
+    double RealTime() const { return realTime_; }
+    float GameSpeed() const { return gameSpeed_; }
+    void SetGameSpeed(float scale) { gameSpeed_ = scale > 0.0f ? scale : 0.0f; }
+    long FrameCount() const { return frameCount_; }
+    bool InPhysicsStep() const { return inPhysics_; }
 
 private:
     friend class World;
-    struct State {
-        float deltaTime = 0;
-        float realFrameSeconds = 0;
-        double gameTime = 0;
-        double realTime = 0;
-        float gameSpeed = 1;
-        long frameCount = 0;
-        bool inPhysics = false;
-    };
-    static State& Get();
+    float deltaTime_ = 0;
+    float realFrameSeconds_ = 0;
+    double gameTime_ = 0;
+    double realTime_ = 0;
+    float gameSpeed_ = 1;
+    long frameCount_ = 0;
+    bool inPhysics_ = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Log.h"
-#include "Time.h"
 
 namespace engine {
 
@@ -46,7 +45,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::Destroy(SceneObject& object, float delaySeconds) {
-    destroyQueue_.push_back({Ref<SceneObject>(&object), Time::GameTime() + std::max(0.0f, delaySeconds)});
+    destroyQueue_.push_back({Ref<SceneObject>(&object), time_.GameTime() + std::max(0.0f, delaySeconds)});
 }
 
 void World::Destroy(Component& component) {
@@ -317,13 +316,13 @@ void World::RunHook(int list, uint8_t bit, Hook hook) {
 //          6 destructions and scene loads, 7 drawing.
 // Frame time is clamped to 1/3 s; catch-up is capped at kMaxPhysicsStepsPerFrame steps.
 void World::Frame(float realSeconds) {
-    Time::State& t = Time::Get();
+    Time& t = time_;
     float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
-    ++t.frameCount;
-    t.realFrameSeconds = real;
-    t.deltaTime = real * t.gameSpeed;
-    t.realTime += real;
-    t.gameTime += t.deltaTime;
+    ++t.frameCount_;
+    t.realFrameSeconds_ = real;
+    t.deltaTime_ = real * t.gameSpeed_;
+    t.realTime_ += real;
+    t.gameTime_ += t.deltaTime_;
 
     RunStage(FrameStage::HostMessages);
     RunStage(FrameStage::Input);
@@ -332,7 +331,7 @@ void World::Frame(float realSeconds) {
     // (one made during this frame starts, and so updates, from the next), each checked for
     // still being live.
     Schedule();
-    RunPhysics(t.deltaTime);
+    RunPhysics(t.deltaTime_);
     RunHook(0, kUpdateHook, [](Component& c) { c.Update(); });
     RunSequences();
     RunDelayed();
@@ -368,14 +367,13 @@ void World::RunStarts() {
 }
 
 void World::RunPhysics(float scaledSeconds) {
-    Time::State& t = Time::Get();
     physicsAccumulator_ += scaledSeconds;
     int steps = 0;
     while (physicsAccumulator_ >= Time::kPhysicsStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
-        t.inPhysics = true;
+        time_.inPhysics_ = true;
         RunHook(1, kPhysicsHook, [](Component& c) { c.PhysicsUpdate(); });
         RunStage(FrameStage::PhysicsStep);
-        t.inPhysics = false;
+        time_.inPhysics_ = false;
         physicsAccumulator_ -= Time::kPhysicsStep;
         ++steps;
     }
@@ -396,7 +394,7 @@ void World::StartSequence(Component& owner, Task task) {
     Running* r = running.get();
     sequences_.push_back(std::move(running));
     r->running = true;
-    bool done = StepTask(r->handle);
+    bool done = StepTask(r->handle, time_);
     r->running = false;
     if (done) r->stopped = true;
 }
@@ -417,7 +415,7 @@ void World::RunSequences() {
             continue;
         }
         s->running = true;
-        bool done = StepTask(s->handle);
+        bool done = StepTask(s->handle, time_);
         s->running = false;
         if (done) s->stopped = true;
     }
@@ -430,7 +428,7 @@ void World::RunSequences() {
 }
 
 void World::Invoke(Component& owner, std::function<void()> fn, float seconds, bool realTime) {
-    double now = realTime ? Time::RealTime() : Time::GameTime();
+    double now = realTime ? time_.RealTime() : time_.GameTime();
     delayed_.push_back(std::make_unique<Delayed>(Delayed{Ref<Component>(&owner), std::move(fn), now + seconds, realTime}));
 }
 
@@ -449,7 +447,7 @@ void World::RunDelayed() {
             d->stopped = true;
             continue;
         }
-        double now = d->realTime ? Time::RealTime() : Time::GameTime();
+        double now = d->realTime ? time_.RealTime() : time_.GameTime();
         if (now + 1e-9 >= d->due) {
             d->stopped = true;
             auto fn = std::move(d->fn);
@@ -461,7 +459,7 @@ void World::RunDelayed() {
 }
 
 void World::RunEndOfFrame() {
-    double now = Time::GameTime();
+    double now = time_.GameTime();
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& p : destroyQueue_) (p.due <= now + 1e-9 ? due : later).push_back(p);
@@ -563,8 +561,15 @@ void World::Reset() {
     batchDepth_ = 0;
     physicsAccumulator_ = 0;
     physicsStepsLastFrame = 0;
-    Time::Get() = Time::State{};
     DropParts();
+    // After the parts, which may still call on these as they go. The creation numbers go on
+    // counting: the lists by type and by tag stay in order without a sort.
+    time_ = Time{};
+    random_ = Random{};
+    clock_ = Clock{};
+    application_ = Application{};
+    assets_ = Assets{};
+    resources_.Clear();
 }
 
 }  // namespace engine

@@ -11,10 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Application.h"
+#include "Assets.h"
+#include "Clock.h"
 #include "Component.h"
+#include "Object.h"
 #include "OrderedList.h"
+#include "Random.h"
+#include "Resources.h"
 #include "SceneObject.h"
 #include "Sequence.h"
+#include "Time.h"
 
 namespace engine {
 
@@ -39,6 +46,17 @@ public:
     // The part if it was made, without making it.
     template <class T>
     T* PartIfMade() const;
+
+    // The core subsystems, the world's own: its frame time, random source, wall clock (which
+    // tests pin), the application's state, the game's data folder and the resources by path.
+    // A reset gives fresh ones.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    Application& application() { return application_; }
+    Assets& assets() { return assets_; }
+    Resources& resources() { return resources_; }
 
     // Objects.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -93,8 +111,9 @@ public:
     void ClearScene();
     // Runs OnQuit everywhere, then destroys everything (the world can be used again).
     void Quit();
-    // Drops every object (without running hooks), system, sequence and timer and rewinds
-    // time: a fresh world for tests.
+    // Drops every object (without running hooks), system, sequence, timer and part and
+    // starts the core subsystems afresh: a fresh world for tests. Handles of the objects
+    // dropped read empty.
     void Reset();
 
     // Used by Component.
@@ -144,6 +163,8 @@ private:
         return id;
     }
     void DropParts();
+    // Before the objects, so that it outlives every one that has a slot in it.
+    Handles handles_;
     std::vector<PartHolder*> partsById_;                 // by PartId, null when not made
     std::vector<std::pair<int, std::unique_ptr<PartHolder>>> parts_;  // in the order made
 
@@ -220,6 +241,13 @@ private:
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;
     double physicsAccumulator_ = 0;
+    uint64_t lastSerial_ = 0;  // the newest object's creation number
+    Time time_;
+    Random random_;
+    Clock clock_;
+    Application application_;
+    Assets assets_;
+    Resources resources_;
     mutable uint64_t scans_ = 0;
     uint64_t changes_ = 0;
 };

@@ -8,7 +8,6 @@
 
 #include "Input.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -71,7 +70,7 @@ void Gamepad::CursorStep() {
     if (stick_ == glm::vec2(0.0f)) return;
     cursorHidden_ = false;
     cursorMoved_ = true;
-    float step = kCursorSpeed * screen_.y * Time::RealFrameSeconds();
+    float step = kCursorSpeed * screen_.y * world_.time().RealFrameSeconds();
     cursor_ = glm::clamp(cursor_ + stick_ * step, glm::vec2(0.0f), screen_);
     if (fingerDown_) input_.PointerMove(kCursorFinger, cursor_);
 }

@@ -6,7 +6,7 @@
 #include "PhysicsState.h"
 #include "PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -95,7 +95,7 @@ void WalkerBody::Move(const glm::vec3& motion) {
         remaining -= n * glm::dot(remaining, n);
     }
     t.SetPosition(pos);
-    float dt = Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     velocity_ = dt > 0.0f ? (pos - start) / dt : glm::vec3(0.0f);
 }
 

@@ -5,7 +5,7 @@
 
 #include "Image.h"
 #include "MeshRenderer.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/terrain/Terrain.h"
@@ -38,7 +38,7 @@ std::shared_ptr<Image> ShadowPicture() {
 }  // namespace
 
 void ContactShadow::OnStart() {
-    if (!Resources::Load<Image>(kTexture)) Resources::Register<Image>(kTexture, ShadowPicture());
+    if (!world().resources().Load<Image>(kTexture)) world().resources().Register<Image>(kTexture, ShadowPicture());
     auto* r = sceneObject().GetComponent<MeshRenderer>();
     if (!r) r = sceneObject().AddComponent<MeshRenderer>(Mesh::MakePlane(1.0f, 1.0f), glm::vec4(0, 0, 0, darkness));
     r->material().texture = kTexture;

@@ -8,11 +8,9 @@
 #include <SDL.h>
 
 #include "Screenshots.h"
-#include "platform/core/Application.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyHelp.h"
@@ -83,12 +81,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     ChooseLook(*g->renderer_, g->settings_);
     g->resolution_.SetQuality(g->settings_.quality);
     g->renderer_->SetSceneScale(g->resolution_.Scale());
-    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {Assets::Root()};
+    g->world_ = &World::Get();
+    if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {g->world_->assets().Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
     g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
-    g->world_ = &World::Get();
     g->world_->Part<UserInterface>().SetScreenSize(glm::vec2(g->window_->DrawableSize()));
     g->world_->Part<Gamepad>().Open();
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);
@@ -148,21 +146,21 @@ void GameWindow::WindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             ReleaseEverything();
-            Application::SetFocused(false);
+            world_->application().SetFocused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Application::SetFocused(true);
+            world_->application().SetFocused(true);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             ReleaseEverything();
-            Application::SetShown(false);
+            world_->application().SetShown(false);
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_EXPOSED:
-            Application::SetShown(true);
+            world_->application().SetShown(true);
             break;
         default:
             break;
@@ -172,7 +170,7 @@ void GameWindow::WindowEvent(int event) {
 void GameWindow::PollEvents() {
     // Hidden, nothing is drawn: the frames wait for the window's events (a tenth of a second at
     // most, so the host's answers and the clock still come through) instead of spinning.
-    if (Application::Hidden()) SDL_WaitEventTimeout(nullptr, 100);
+    if (world_->application().Hidden()) SDL_WaitEventTimeout(nullptr, 100);
     SDL_Event e;
     glm::vec2 drawable(window_->DrawableSize());
     auto& input = world_->Part<Input>();
@@ -182,7 +180,7 @@ void GameWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                Application::Quit();
+                world_->application().Quit();
                 break;
             case SDL_WINDOWEVENT:
                 WindowEvent(e.window.event);
@@ -190,10 +188,10 @@ void GameWindow::PollEvents() {
             // A phone's app going to the background and back.
             case SDL_APP_WILLENTERBACKGROUND:
                 ReleaseEverything();
-                Application::SetShown(false);
+                world_->application().SetShown(false);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                Application::SetShown(true);
+                world_->application().SetShown(true);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -305,7 +303,7 @@ void GameWindow::Draw() {
     const auto& input = world_->Part<Input>();
     if (input.KeyPressed("f1")) helpShown_ = !helpShown_;
     if (input.KeyPressed("f9")) screenshotAsked_ = true;
-    if (Application::Hidden()) return;
+    if (world_->application().Hidden()) return;
     glm::ivec2 size = window_->DrawableSize();
     const auto drawn = std::chrono::steady_clock::now();
     if (lastDraw_ != std::chrono::steady_clock::time_point{}) {
@@ -313,7 +311,7 @@ void GameWindow::Draw() {
     }
     lastDraw_ = drawn;
     // Real time, not game time: a panel shown while the game stands still can be pictured.
-    const double now = Time::RealTime();
+    const double now = world_->time().RealTime();
     bool pictured = screenshotAsked_;
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
         pictured = pictured || (!scheduledTaken_[i] && now + 1e-6 >= settings_.screenshots[i].seconds);
@@ -351,7 +349,7 @@ void GameWindow::Draw() {
 }
 
 void GameWindow::PrepareScene() {
-    if (Application::Hidden()) return;
+    if (world_->application().Hidden()) return;
     renderer_->Prepare();
     // Unseen frames drawn where the shown ones go: into the window at today's scale, and into
     // the scene's reduced target too where the scale may fall later.
@@ -382,12 +380,12 @@ std::string GameWindow::SaveScreenshot() {
     if (!saved) Log::Warning("screenshot not saved: " + (folder.empty() ? "no home folder" : "cannot write in " + folder));
     const auto& help = world_->Part<KeyHelp>();
     toast_ = saved ? help.Shown("Screenshot saved:") + " " + path : help.Shown("The screenshot could not be saved");
-    toastUntil_ = Time::RealTime() + 4.0;
+    toastUntil_ = world_->time().RealTime() + 4.0;
     return saved ? path : std::string();
 }
 
 void GameWindow::DrawToast() {
-    if (toast_.empty() || Time::RealTime() > toastUntil_) return;
+    if (toast_.empty() || world_->time().RealTime() > toastUntil_) return;
     const GlTexture* t = text_->Get(toast_, 22);
     if (!t) return;
     glm::vec2 frame = glm::vec2(renderer_->FrameSize());

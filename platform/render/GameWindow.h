@@ -30,7 +30,7 @@ struct GameWindowSettings {
     std::string fontPath;  // empty: TextRenderer::DefaultFontPath()
     std::vector<ScheduledScreenshot> screenshots;
     std::string screenshotFolder;  // where F9 saves; empty: Application::PicturesFolder()
-    std::vector<std::string> assetFolders;  // where pictures are looked up; empty: Assets::Root()
+    std::vector<std::string> assetFolders;  // where pictures are looked up; empty: the world's assets().Root()
     // Anti-aliasing samples a pixel; -1 chooses: 4 on a graphics card, none under the software
     // renderer (llvmpipe), which cannot draw a 1280 x 720 frame with them in its budget.
     int antialiasing = -1;

@@ -1,7 +1,7 @@
 #pragma once
 // A picture in memory: rows from the top, four bytes (r, g, b, a) per pixel. Scene builders
 // register generated pictures (a track's tread pattern) under a path with
-// Resources::Register<Image>; materials and UI pictures name them by that path.
+// the world's resources().Register<Image>; materials and UI pictures name them by that path.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -18,10 +18,8 @@
 
 #include "Image.h"
 #include "MeshRenderer.h"
-#include "platform/core/Assets.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/json/JsonNumbers.h"
 #include "platform/json/OutsideJson.h"
@@ -294,7 +292,7 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf:
                     }
                 }
                 out->texture = path + "#image" + std::to_string(source);
-                Resources::Register<Image>(out->texture, image);
+                World::Get().resources().Register<Image>(out->texture, image);
             } else {
                 Log::Warning("model " + path + ": the picture of material " + gm.name + " cannot be used");
             }
@@ -548,9 +546,9 @@ struct UnusableModel {};
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(const std::string& path) {
-    if (auto kept = Resources::Load<Model>(path)) return kept;
-    if (Resources::Load<UnusableModel>(path)) return nullptr;
-    std::string file = Assets::Path(path);
+    if (auto kept = World::Get().resources().Load<Model>(path)) return kept;
+    if (World::Get().resources().Load<UnusableModel>(path)) return nullptr;
+    std::string file = World::Get().assets().Path(path);
     std::shared_ptr<Model> model;
     if (!std::filesystem::exists(file)) {
         Log::Error("model " + path + " is missing (looked for " + file + "); whatever uses it is drawn without it");
@@ -558,9 +556,9 @@ std::shared_ptr<Model> Model::Load(const std::string& path) {
         model = ReadFile(file, path);
     }
     if (model) {
-        Resources::Register<Model>(path, model);
+        World::Get().resources().Register<Model>(path, model);
     } else {
-        Resources::Register<UnusableModel>(path, std::make_shared<UnusableModel>());
+        World::Get().resources().Register<UnusableModel>(path, std::make_shared<UnusableModel>());
     }
     return model;
 }

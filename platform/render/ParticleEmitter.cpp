@@ -5,13 +5,13 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
 void ParticleEmitter::Update() {
-    float dt = Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     glm::vec3 pull(0, -9.81f * gravity, 0);
     for (auto& p : particles_) {
         p.age += dt;

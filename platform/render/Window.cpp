@@ -8,8 +8,8 @@
 #include <SDL_image.h>
 
 #include "Gl.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ namespace {
 // The desktop icon's art, drawn at 64 pixels (scripts/make-icons.sh), in the title bar and the
 // task switcher.
 void SetIcon(SDL_Window* window) {
-    const std::string path = Assets::Path("icons/yellow-iron-64.png");
+    const std::string path = World::Get().assets().Path("icons/yellow-iron-64.png");
     SDL_Surface* icon = IMG_Load(path.c_str());
     if (!icon) {
         Log::Warning("no window icon: " + path + " cannot be read (" + IMG_GetError() + ")");

@@ -18,9 +18,9 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -86,7 +86,7 @@ std::string LocalStampForFileName(Clock::TimePoint now) {
 // player's old progress can still be looked at and the fresh store does not replay a stale WAL.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
     namespace fs = std::filesystem;
-    const std::string base = path + ".corrupt-" + LocalStampForFileName(Clock::Now());
+    const std::string base = path + ".corrupt-" + LocalStampForFileName(World::Get().clock().Now());
     aside = base;
     for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
 
@@ -542,7 +542,7 @@ struct SqliteStore::Saver {
 };
 
 std::string SqliteStore::DefaultPath() {
-    std::string folder = Application::DataFolder();
+    std::string folder = World::Get().application().DataFolder();
     return folder.empty() ? std::string() : folder + "/progress.db";
 }
 

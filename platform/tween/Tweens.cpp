@@ -8,7 +8,6 @@
 
 #include "TweenNode.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ Tweens::~Tweens() { world_.RemoveSystem(system_); }
 // The tween stage. A tween made during this frame starts in the next one.
 void Tweens::Step() {
     auto snapshot = running_;
-    long frame = Time::FrameCount();
+    long frame = world_.time().FrameCount();
     for (auto& node : snapshot) {
         TweenNode& n = *node;
         if (n.killed || n.inSequence) continue;
@@ -33,7 +32,7 @@ void Tweens::Step() {
             continue;
         }
         if (n.paused || n.madeInFrame == frame) continue;
-        n.elapsed += n.realTime ? Time::RealFrameSeconds() : Time::DeltaTime();
+        n.elapsed += n.realTime ? world_.time().RealFrameSeconds() : world_.time().DeltaTime();
         double total = n.TotalDuration();
         bool finished = n.elapsed >= total;
         n.Goto(std::min(n.elapsed, total));
@@ -47,7 +46,7 @@ void Tweens::Step() {
 
 std::shared_ptr<TweenNode> Tweens::NewNode() {
     auto node = std::make_shared<TweenNode>();
-    node->madeInFrame = Time::FrameCount();
+    node->madeInFrame = world_.time().FrameCount();
     running_.push_back(node);
     return node;
 }

@@ -1,12 +1,12 @@
 #include "Picture.h"
 
-#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
 void Picture::SetSprite(const std::string& path) {
-    sprite = Resources::LoadOrCreate<Sprite>(path);
+    sprite = world().resources().LoadOrCreate<Sprite>(path);
     if (!sprite) sprite = std::make_shared<Sprite>(Sprite{path, glm::ivec2(0), {}});
 }
 

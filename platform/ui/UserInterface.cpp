@@ -7,7 +7,6 @@
 #include "PointerEvents.h"
 #include "TransparencyGroup.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -84,7 +83,7 @@ void UserInterface::Send(const Ref<SceneObject>& target, Fn fn) {
 
 const UserInterface::HitList& UserInterface::FrameHits() {
     HitList& list = hits_;
-    if (list.built && list.frame == Time::FrameCount() && list.worldChanges == world_.Changes() &&
+    if (list.built && list.frame == world_.time().FrameCount() && list.worldChanges == world_.Changes() &&
         list.handlerRuns == handlerRuns_) {
         return list;
     }
@@ -94,7 +93,7 @@ const UserInterface::HitList& UserInterface::FrameHits() {
         if (it->hittable) list.items.push_back({&it->graphic->sceneObject(), it->space});
     }
     list.built = true;
-    list.frame = Time::FrameCount();
+    list.frame = world_.time().FrameCount();
     list.worldChanges = world_.Changes();
     list.handlerRuns = handlerRuns_;
     return list;

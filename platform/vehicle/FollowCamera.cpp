@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -121,7 +120,7 @@ glm::vec3 FollowCamera::Place(const SceneObject& target, const glm::vec3& wanted
     if (jump || blocked < reach_ || !heldIn) {
         reach_ = blocked;
     } else {
-        reach_ += (blocked - reach_) * (1.0f - std::exp(-pullOutRate * Time::DeltaTime()));
+        reach_ += (blocked - reach_) * (1.0f - std::exp(-pullOutRate * world().time().DeltaTime()));
     }
     lastLength_ = length;
     return AboveGround(target, from + dir * std::min(reach_, length));
@@ -139,10 +138,10 @@ void FollowCamera::Orbit(const SceneObject& target) {
         orbit_ += touch.deltaPosition.x * orbitPerPixel;
         if (touch.phase == TouchPhase::Ended) dragging_ = false;
     }
-    if (!orbitAxis.empty()) orbit_ += input.Axis(orbitAxis) * orbitAxisRate * Time::DeltaTime();
+    if (!orbitAxis.empty()) orbit_ += input.Axis(orbitAxis) * orbitAxisRate * world().time().DeltaTime();
     orbit_ = std::remainder(orbit_, 360.0f);
 
-    float dt = Time::DeltaTime();
+    float dt = world().time().DeltaTime();
     sinceOrbit_ = (orbit_ != before || dragging_) ? 0.0f : sinceOrbit_ + dt;
     glm::vec3 moved = target.transform().Position() - lastTargetPosition_;
     lastTargetPosition_ = target.transform().Position();
@@ -165,7 +164,7 @@ void FollowCamera::LateUpdate() {
     if (!target) return;
     Orbit(*target);
     glm::vec3 wanted = WantedPosition(*target);
-    float k = 1.0f - std::exp(-followRate * Time::DeltaTime());
+    float k = 1.0f - std::exp(-followRate * world().time().DeltaTime());
     Transform& t = transform();
     glm::vec3 next = t.Position() + (wanted - t.Position()) * k;
     t.SetPosition(Place(*target, next, false));

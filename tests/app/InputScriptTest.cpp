@@ -5,7 +5,6 @@
 #include <map>
 
 #include "app/InputScript.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -133,7 +132,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
         return c;
     };
     auto seen = [&](const Controls& c) {
-        Seen s{engine::Time::FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
+        Seen s{world().time().FrameCount(), clicks, c.stick->GetComponent<engine::OnScreenJoystick>()->Value(),
                c.gas->GetComponent<game::TouchButton>()->IsPressed(), input().KeyHeld("i")};
         for (const engine::Touch& touch : input().Touches()) {
             if (!world().Part<engine::UserInterface>().Raycast(touch.position)) s.view = touch.position;

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Assets.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,13 +14,7 @@ namespace {
 
 using engine::AudioClip;
 
-class AudioClipTest : public testing_support::TestWorld {
-protected:
-    void TearDown() override {
-        engine::Assets::SetRoot("");
-        TestWorld::TearDown();
-    }
-};
+using AudioClipTest = testing_support::TestWorld;
 
 void WriteU32(std::ofstream& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -56,12 +49,12 @@ TEST_F(AudioClipTest, EveryShippedClipResolvesToAFileWithItsLength) {
         SCOPED_TRACE(path);
         auto clip = AudioClip::Load(path);
         ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->file, engine::Assets::Root() + "/" + path + ".ogg");
+        EXPECT_EQ(clip->file, world().assets().Root() + "/" + path + ".ogg");
         EXPECT_TRUE(std::filesystem::is_regular_file(clip->file));
         EXPECT_GT(clip->length, 0.05);
         EXPECT_LT(clip->length, 30.0);
         // Everyone loading through the resources gets the same clip.
-        EXPECT_EQ(engine::Resources::Load<AudioClip>(path), clip);
+        EXPECT_EQ(world().resources().Load<AudioClip>(path), clip);
     }
     // A click outlives its 1-s carrier only if it is shorter; the music is a loop, not a jingle.
     EXPECT_LT(AudioClip::Load("Sounds/Button")->length, 1.0);
@@ -73,7 +66,7 @@ TEST_F(AudioClipTest, AWavUnderASetRootLoadsWithItsExactLength) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.File("Sounds"));
     WriteWav(dir.File("Sounds/Beep.wav"), 8000, 4000);
-    engine::Assets::SetRoot(dir.Path());
+    world().assets().SetRoot(dir.Path());
 
     auto clip = AudioClip::Load("Sounds/Beep");
     ASSERT_TRUE(clip);
@@ -88,7 +81,7 @@ TEST_F(AudioClipTest, AMissingOrBrokenClipGivesNoneAndAWarning) {
     std::ofstream(dir.File("Sounds/Cut.ogg"), std::ios::binary) << "OggS";
     WriteWav(dir.File("Sounds/Empty.wav"), 8000, 0);
     std::filesystem::create_directories(dir.File("Sounds/Folder.ogg"));
-    engine::Assets::SetRoot(dir.Path());
+    world().assets().SetRoot(dir.Path());
 
     struct Case {
         const char* path;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -125,7 +125,7 @@ TEST_F(SoundSourceTest, SoundStopsWithItsObjectAndGoesOnAtGameSpeedZero) {
     destroyed.Play();
     deactivated.Play();
     kept.Play();
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
 
     world().Destroy(destroyed.sceneObject());
     deactivated.sceneObject().SetActive(false);

@@ -9,7 +9,7 @@
 #include "bridge/AdvertRoom.h"
 #include "bridge/JPrivacyPolicy.h"
 #include "content/bridge/AdvertCanvases.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "progress/BrawnManager.h"
@@ -129,7 +129,7 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
         Until("gameplay");
         StepSeconds(1.5f);
         Check(name + " HUD");
-        engine::Time::SetGameSpeed(0.0f);
+        world().time().SetGameSpeed(0.0f);
         CheckPanel<game::WinPanel>(name + " won");
         game::LostPanel* lost = UIManager::Instance().ShowPanel<game::LostPanel>();
         StepSeconds(0.5f);

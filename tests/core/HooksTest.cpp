@@ -154,13 +154,13 @@ TEST_F(Hooks, FindByNameAndTagSkipsInactiveObjectsButComponentQueriesCanIncludeT
 
 TEST_F(Hooks, FrameTimeIsClampedAndGameSpeedOnlySlowsGameTime) {
     StepFrames(1, 2.0f);
-    EXPECT_FLOAT_EQ(engine::Time::RealFrameSeconds(), engine::Time::kMaxFrameTime);
+    EXPECT_FLOAT_EQ(world().time().RealFrameSeconds(), engine::Time::kMaxFrameTime);
     EXPECT_EQ(world().physicsStepsLastFrame, 16);
-    engine::Time::SetGameSpeed(0.0f);
-    double game = engine::Time::GameTime();
-    double real = engine::Time::RealTime();
+    world().time().SetGameSpeed(0.0f);
+    double game = world().time().GameTime();
+    double real = world().time().RealTime();
     StepFrames(30);
-    EXPECT_DOUBLE_EQ(engine::Time::GameTime(), game);
-    EXPECT_NEAR(engine::Time::RealTime() - real, 0.5, 1e-4);
+    EXPECT_DOUBLE_EQ(world().time().GameTime(), game);
+    EXPECT_NEAR(world().time().RealTime() - real, 0.5, 1e-4);
     EXPECT_EQ(world().physicsStepsLastFrame, 0);
 }

@@ -71,16 +71,16 @@ TEST_F(SceneLoads, AnUnknownSceneLogsAndChangesNothing) {
 }
 
 TEST_F(SceneLoads, CopiesOfATemplateAreNamedCloneAndStartTogether) {
-    engine::Resources::RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [this](SceneObject& root) {
+    world().resources().RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [this](SceneObject& root) {
         root.AddComponent<Recorder>(journal, "root");
         SceneObject& child = engine::World::Get().CreateObject("Next", &root.transform());
         child.AddComponent<Recorder>(journal, "child");
     }});
-    SceneObject* copy = engine::Copy("UI/WinPanel");
+    SceneObject* copy = engine::Copy(world(), "UI/WinPanel");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "WinPanel(Clone)");
     EXPECT_EQ(copy->transform().Find("Next")->sceneObject().name, "Next");
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"root.create", "root.enable", "child.create", "child.enable"}));
-    EXPECT_EQ(engine::Copy("UI/Missing"), nullptr);
+    EXPECT_EQ(engine::Copy(world(), "UI/Missing"), nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UI/Missing"));
 }

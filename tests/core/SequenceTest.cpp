@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -64,13 +63,13 @@ TEST_F(Sequences, GameTimeWaitsStandStillAtGameSpeedZeroWhileRealTimeWaitsGoOn) 
     bool realFired = false;
     s->Invoke([&] { fired = true; }, 0.2f);
     s->InvokeRealtime([&] { realFired = true; }, 0.2f);
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     StepSeconds(1.0f);
     EXPECT_EQ(s->gameTicks, 0);
     EXPECT_FALSE(fired);
     EXPECT_GE(s->realTicks, 9);
     EXPECT_TRUE(realFired);
-    engine::Time::SetGameSpeed(1.0f);
+    world().time().SetGameSpeed(1.0f);
     StepSeconds(0.35f);
     EXPECT_TRUE(fired);
     EXPECT_EQ(s->gameTicks, 3);

@@ -9,10 +9,8 @@
 #include "content/Scenes.h"
 #include "gameplay/Timer.h"
 #include "host/DesktopHost.h"
-#include "platform/core/Application.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ButtonKeys.h"
 #include "progress/BrawnManager.h"
@@ -34,12 +32,12 @@ protected:
     // From the first scene, for `seconds` of frame time.
     void Play(const std::string& script, double seconds) {
         Start();
-        auto events = app::LoadScript(engine::Assets::Path("../tests/flows/" + script));
+        auto events = app::LoadScript(world().assets().Path("../tests/flows/" + script));
         ASSERT_TRUE(events.has_value()) << script;
         app::ScriptPlayer player(std::move(*events));
         player.Install();
         results.Install();
-        while (engine::Time::RealTime() < seconds) StepFrames(1, player.NextFrameSecondsOr(kFrame));
+        while (world().time().RealTime() < seconds) StepFrames(1, player.NextFrameSecondsOr(kFrame));
     }
 
     // A key pressed and let go, as a player taps it.
@@ -137,13 +135,13 @@ TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhether
     Key("escape");
     StepSeconds(1.0f);
     EXPECT_FALSE(Open("ExitPanel")) << "and Back again stays";
-    EXPECT_FALSE(engine::Application::QuitRequested());
+    EXPECT_FALSE(world().application().QuitRequested());
     IntoLevelOne();
 
     Key("ac back");  // a phone's back key
     StepSeconds(0.5f);
     EXPECT_TRUE(Open("PausePanel")) << "Back pauses the level";
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     // The host's interstitial advert stands over the pause panel: Back closes it first, then
     // the pause panel itself.
     Key("escape");
@@ -152,7 +150,7 @@ TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhether
     Key("escape");
     StepSeconds(1.0f);
     EXPECT_FALSE(Open("PausePanel")) << "and Back again resumes";
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
 
     Key("pad start");
     StepSeconds(0.5f);
@@ -165,21 +163,21 @@ TEST_F(Flows, LeavingTheWindowInALevelOpensThePausePanelAndTheCountdownStandsSti
     game::Timer* timer = game::Timer::instance.Get();
     ASSERT_NE(timer, nullptr);
 
-    engine::Application::SetShown(false);  // minimised
+    world().application().SetShown(false);  // minimised
     StepFrames(1);
     EXPECT_TRUE(Open("PausePanel"));
     const std::string clock = timer->TimeNum;
     StepSeconds(10.0f);
     EXPECT_EQ(timer->TimeNum, clock) << "the countdown stands while the player is away";
-    engine::Application::SetShown(true);
+    world().application().SetShown(true);
     StepSeconds(1.0f);
     EXPECT_TRUE(Open("PausePanel")) << "back at the window the game waits for Resume";
 
     // Losing the focus again while paused opens no second panel and changes nothing.
-    engine::Application::SetFocused(false);
+    world().application().SetFocused(false);
     StepFrames(1);
     EXPECT_TRUE(Open("PausePanel"));
-    engine::Application::SetFocused(true);
+    world().application().SetFocused(true);
 }
 
 }  // namespace

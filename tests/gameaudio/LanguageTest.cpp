@@ -3,8 +3,8 @@
 #include "audio/LanguageImageComponent.h"
 #include "audio/LanguageManager.h"
 #include "audio/LanguageTextComponent.h"
-#include "platform/core/Application.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "tests/support/game/TestGame.h"
 
 using game::Language;
@@ -37,15 +37,15 @@ TEST_F(Languages, EveryChineseSystemLocaleChoosesChineseAndOthersEnglish) {
                           Case{"ja-jp", Language::English}, Case{"en-us", Language::English}}) {
         EXPECT_EQ(LanguageManager::FromSystemLocale(c.tag), c.expected) << c.tag;
     }
-    engine::Application::SetSystemLocale("zh-tw");
+    world().application().SetSystemLocale("zh-tw");
     world().CreateObject("lang").AddComponent<LanguageManager>();
     EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
 }
 
 TEST_F(Languages, ASecondManagerRemovesItselfAndTheFirstChoiceStands) {
-    engine::Application::SetSystemLocale("en-us");
+    world().application().SetSystemLocale("en-us");
     world().CreateObject("lang").AddComponent<LanguageManager>();
-    engine::Application::SetSystemLocale("zh-cn");
+    world().application().SetSystemLocale("zh-cn");
     engine::Ref<engine::SceneObject> second(world().CreateObject("lang2"));
     second->AddComponent<LanguageManager>();
     StepFrames(1);
@@ -67,7 +67,7 @@ TEST_F(Languages, BackslashNAndStarBreakLines) {
 }
 
 TEST_F(Languages, AfterASceneLoadEveryTextAndPictureFollowsTheLanguageInactiveOnesToo) {
-    engine::Application::SetSystemLocale("zh-cn");
+    world().application().SetSystemLocale("zh-cn");
     engine::Scenes::Register("menu", 1, [this] {
         Text("开始", "Start", false);
         engine::SceneObject& pictureObject = world().CreateObject("picture");

@@ -3,7 +3,7 @@
 
 #include "GameplayTest.h"
 #include "machines/DumperToolWorking.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Picture.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -205,7 +205,7 @@ TEST_F(Checkpoint, LevelTenRelaysFourMachinesInOrderAndTheFourthArrivalWins) {
     EXPECT_FALSE(scene.blackimage->ActiveSelf()) << "no fade for the last arrival";
     EXPECT_EQ(mixer.tag, "Player");
     EXPECT_FALSE(scene.rateUs->ActiveSelf());
-    engine::Time::SetGameSpeed(1.0f);
+    world().time().SetGameSpeed(1.0f);
     StepSeconds(2.0f);
     EXPECT_EQ(Machines().size(), 4u);
 }

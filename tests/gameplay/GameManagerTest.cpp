@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GameplayTest.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "machines/DumperToolWorking.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Time.h"
 #include "platform/store/Store.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "progress/ProgressKeys.h"
@@ -77,7 +77,7 @@ TEST_P(TimedWin, ThePanelComesFiveSecondsAfterTheCompletionAndFreezesTheLevel) {
     EXPECT_FALSE(manager().GamePause);
     StepSeconds(0.2f);
     EXPECT_TRUE(WinShown());
-    EXPECT_EQ(Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     EXPECT_TRUE(manager().GamePause);
     EXPECT_TRUE(scene.music->mute);
     EXPECT_FALSE(scene.rateUs->ActiveSelf());
@@ -110,7 +110,7 @@ TEST_P(TimedWin, CountdownEndingDuringTheWaitShowsTheLosePanelAndTheWinStillCome
     StepSeconds(0.2f);
     EXPECT_TRUE(LoseShown());
     EXPECT_FALSE(WinShown());
-    EXPECT_EQ(Time::GameSpeed(), 1.0f) << "the lose panel does not stop the level";
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f) << "the lose panel does not stop the level";
     StepSeconds(2.0f);
     EXPECT_TRUE(WinShown());
     EXPECT_TRUE(LoseShown());
@@ -149,7 +149,7 @@ TEST_F(GameplayTest, LevelSixWinsInTheFrameItsLastBrickIsBlastedOrGone) {
     StepFrames(1);
     EXPECT_TRUE(WinShown());
     EXPECT_TRUE(manager().LevelDone);
-    EXPECT_EQ(Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
 }
 
 struct RateCase {

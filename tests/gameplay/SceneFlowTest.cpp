@@ -5,8 +5,7 @@
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadPanel.h"
 #include "gameplay/LoadScene.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
@@ -20,7 +19,7 @@ class SceneFlow : public GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Resources::RegisterTemplate("UI/LoadPanel", engine::Template{"LoadPanel", [](SceneObject& root) {
+        world().resources().RegisterTemplate("UI/LoadPanel", engine::Template{"LoadPanel", [](SceneObject& root) {
             auto& panel = testing_support::PanelShell<game::LoadPanel>(root);
             SceneObject& form = panel.transform().GetChild(0)->sceneObject();
             auto& w = engine::World::Get();
@@ -74,7 +73,7 @@ TEST_F(SceneFlow, NextGoesThroughTheLoadingPanelWhichWaitsForTheHostsPictureThen
     win->nextBtn->onClick.Invoke();
     StepFrames(2);  // the load, then the new scene's start
     ASSERT_EQ(Scene(), "LoadScene");
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     game::LoadPanel* panel = Loading();
     ASSERT_NE(panel, nullptr);
     engine::Ref<game::LoadPanel> panelRef(panel);

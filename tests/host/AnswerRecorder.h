@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/host/HostMessages.h"
 
@@ -20,7 +19,7 @@ class AnswerRecorder : public engine::Component {
 public:
     void OnCreate() override {
         world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
-            answers.push_back({method, text, engine::Time::FrameCount()});
+            answers.push_back({method, text, world().time().FrameCount()});
         });
     }
     void OnDestroy() override { world().Part<engine::HostMessages>().RemoveReceiver(*this); }

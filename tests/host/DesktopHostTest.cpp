@@ -8,8 +8,7 @@
 
 #include "AnswerRecorder.h"
 #include "host/HostOverlay.h"
-#include "platform/core/Application.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/ui/Finger.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UserInterface.h"
@@ -135,10 +134,10 @@ TEST_F(DesktopHostTest, ARewardedVideoSucceedsWhenItsCountdownRunsOutAndFailsWhe
 }
 
 TEST_F(DesktopHostTest, TheVideoRunsOnRealTimeWhileTheGameIsFrozen) {
-    engine::Time::SetGameSpeed(0);
+    world().time().SetGameSpeed(0);
     host.Call("ADShowVideo", "");
     StepSeconds(DesktopHost::kVideoSeconds + 0.5f);
-    engine::Time::SetGameSpeed(1);
+    world().time().SetGameSpeed(1);
     ASSERT_EQ(receiver->answers.size(), 1u);
     EXPECT_EQ(receiver->answers[0].method, "callMsg");
 }
@@ -202,11 +201,11 @@ TEST_F(DesktopHostTest, ShortcutsAnswerAsAPhoneWithoutOneUntilItIsInstalled) {
 
 TEST_F(DesktopHostTest, QuitAndLogoutEndTheRun) {
     for (const char* request : {"ADShowQuit", "onLogout"}) {
-        engine::Application::ResetQuit();
+        world().application().ResetQuit();
         host.Call(request, "");
-        EXPECT_TRUE(engine::Application::QuitRequested()) << request;
+        EXPECT_TRUE(world().application().QuitRequested()) << request;
     }
-    engine::Application::ResetQuit();
+    world().application().ResetQuit();
 }
 
 TEST_F(DesktopHostTest, NativeAdvertRequestsGetTheRecordUnlessSwitchedOff) {

@@ -23,8 +23,8 @@ protected:
 class FramePoster : public engine::Component {
 public:
     void Update() override {
-        updates.push_back(engine::Time::FrameCount());
-        if (engine::Time::FrameCount() != 1) return;
+        updates.push_back(world().time().FrameCount());
+        if (world().time().FrameCount() != 1) return;
         auto& messages = world().Part<HostMessages>();
         messages.Post({"Bridge", "callMsg", "first"});
         messages.Post({"Bridge", "callChannel", "{}"});
@@ -57,7 +57,7 @@ TEST_F(HostMessagesTest, AnAnswerPostedWhileAnswersAreDeliveredWaitsForTheNextFr
     auto* receiver = object.AddComponent<AnswerRecorder>();
     // Re-register with a handler that answers back, as a bridge asking again would.
     messages().AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
-        receiver->answers.push_back({method, text, engine::Time::FrameCount()});
+        receiver->answers.push_back({method, text, engine::World::Get().time().FrameCount()});
         if (text == "ask") receiver->world().Part<HostMessages>().Post({"Bridge", "callMsg", "again"});
     });
     messages().Post({"Bridge", "callMsg", "ask"});

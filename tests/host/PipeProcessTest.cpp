@@ -17,8 +17,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Application.h"
-#include "platform/core/Clock.h"
+#include "platform/core/World.h"
 #include "platform/store/SqliteStore.h"
 #include "progress/ProgressKeys.h"
 #include "progress/RefillStamp.h"
@@ -102,13 +101,13 @@ private:
 
 // A player who has accepted the policy and has no energy left.
 void PrepareStore(const std::string& folder) {
-    engine::Application::SetDataFolder(folder);
+    engine::World::Get().application().SetDataFolder(folder);
     engine::SqliteStore store(engine::SqliteStore::DefaultPath());
     store.SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     store.SetInt(game::ProgressKeys::FirstRun, 1);
     store.SetInt(game::ProgressKeys::Levels, 1);
     store.SetInt(game::ProgressKeys::Brawns, 0);
-    store.SetString(game::ProgressKeys::BrawnsTime, game::FormatStamp(engine::Clock::Now()));
+    store.SetString(game::ProgressKeys::BrawnsTime, game::FormatStamp(engine::World::Get().clock().Now()));
     store.Sync();
 }
 

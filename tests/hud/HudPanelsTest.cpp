@@ -8,7 +8,7 @@
 #include "gameplay/GameMangere.h"
 #include "gameplay/Timer.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/BrawnManager.h"
@@ -72,12 +72,12 @@ TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
     host->ClearCalls();
     Tap("PauseBtn");
     EXPECT_TRUE(Open("PausePanel"));
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     std::string clock = game::Timer::instance->TimeNum;
     StepSeconds(3.0f);
     EXPECT_EQ(game::Timer::instance->TimeNum, clock) << "the countdown stands while paused";
     Tap("Resume");
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     std::vector<std::string> adverts;
     for (auto& call : host->Calls()) {
         if (call.method == "ADShowNative") adverts.push_back(call.argument);
@@ -124,7 +124,7 @@ TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAga
     Tap("Restart");
     EXPECT_TRUE(Open("BrawnPanel"));
     EXPECT_TRUE(Open("PausePanel"));
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
 }
 
 TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndEitherPairSwitchesAllAndShowsIt) {

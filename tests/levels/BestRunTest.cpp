@@ -9,8 +9,8 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "gameplay/BestRun.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,12 +33,12 @@ protected:
     // the script's events put off by `late` seconds.
     void Win(int level, const std::string& script, double late = 0.0) {
         Restart(level);
-        auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
+        auto events = app::LoadScript(world().assets().Path("../tests/levels/" + script));
         ASSERT_TRUE(events.has_value());
         for (auto& e : events->events) e.t += late;
         player = std::make_unique<app::ScriptPlayer>(*events);
         player->Install();
-        while (!results->First() && engine::Time::RealTime() < 120.0) StepFrames(1);
+        while (!results->First() && world().time().RealTime() < 120.0) StepFrames(1);
         ASSERT_TRUE(results->winAt.has_value()) << script;
     }
     // A fresh try of the level, nobody at the controls; its first frame has run unless told not to.
@@ -136,9 +136,9 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     testing_support::EnterShippedLevel(3);
     results = std::make_unique<app::Results>();
     results->Install();
-    auto script = app::LoadScript(engine::Assets::Path("../tests/levels/level3.json"));
+    auto script = app::LoadScript(world().assets().Path("../tests/levels/level3.json"));
     ASSERT_TRUE(script.has_value());
-    for (auto& e : script->events) e.t += engine::Time::RealTime();
+    for (auto& e : script->events) e.t += world().time().RealTime();
     player = std::make_unique<app::ScriptPlayer>(*script);
     player->Install();
     for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(recorder, frame % 3 ? 15'000 : 18'500);
@@ -153,7 +153,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     EXPECT_FALSE(kept->frameMicros.empty());
     player = std::make_unique<app::ScriptPlayer>(*kept);
     player->Install();
-    while (!results->winAt && engine::Time::RealTime() < 60.0) engine::World::Get().Frame(player->NextFrameSecondsOr(kFrame));
+    while (!results->winAt && world().time().RealTime() < 60.0) engine::World::Get().Frame(player->NextFrameSecondsOr(kFrame));
     ASSERT_TRUE(results->winAt.has_value());
     EXPECT_EQ(*game::BestRun::instance->wonIn, wonIn);
     EXPECT_EQ(app::PoseHash(), pose);

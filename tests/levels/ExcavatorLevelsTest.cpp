@@ -14,8 +14,7 @@
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/DumperTruckTasks.h"
-#include "platform/core/Assets.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -29,7 +28,7 @@ class ExcavatorLevels : public testing_support::TestGame {
 protected:
     void Start(int level) {
         testing_support::EnterShippedLevel(level);
-        auto events = app::LoadScript(engine::Assets::Path("../tests/levels/level" + std::to_string(level) + ".json"));
+        auto events = app::LoadScript(world().assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
         ASSERT_TRUE(events.has_value());
         player = std::make_unique<app::ScriptPlayer>(*events);
         player->Install();
@@ -39,13 +38,13 @@ protected:
     // once a second of play.
     void PlayUntilResult(double limit, const std::function<void()>& each = {}) {
         double next = 1.0;
-        while (engine::Time::RealTime() < limit) {
+        while (world().time().RealTime() < limit) {
             StepFrames(1, player->NextFrameSecondsOr(kFrame));
-            if (each && engine::Time::RealTime() >= next) {
+            if (each && world().time().RealTime() >= next) {
                 next += 1.0;
                 each();
             }
-            if (auto first = results.First(); first && engine::Time::RealTime() > *first + 1.0) return;
+            if (auto first = results.First(); first && world().time().RealTime() > *first + 1.0) return;
         }
     }
     // Whether the drawing camera shows the point with no part of the excavator but its bucket

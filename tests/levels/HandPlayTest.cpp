@@ -7,8 +7,7 @@
 
 #include "app/InputScript.h"
 #include "app/RunReport.h"
-#include "platform/core/Assets.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
 
@@ -23,7 +22,7 @@ TEST_P(HandPlay, ItsRecordingWinsTheLevel) {
     const int level = GetParam();
     testing_support::EnterShippedLevel(level);
     const std::string path = "../tests/levels/level" + std::to_string(level) + "-hand.json";
-    auto script = app::LoadScript(engine::Assets::Path(path));
+    auto script = app::LoadScript(world().assets().Path(path));
     ASSERT_TRUE(script.has_value()) << path;
     ASSERT_FALSE(script->frameMicros.empty()) << path << " keeps the frame times it was played at";
     app::ScriptPlayer player(*script);
@@ -31,7 +30,7 @@ TEST_P(HandPlay, ItsRecordingWinsTheLevel) {
     player.Install();
     app::Results results;
     results.Install();
-    while (engine::Time::RealTime() < 300.0 && !results.winAt && !results.loseAt) {
+    while (world().time().RealTime() < 300.0 && !results.winAt && !results.loseAt) {
         StepFrames(1, player.NextFrameSecondsOr(1.0f / 60.0f));
     }
     ASSERT_TRUE(results.winAt.has_value()) << "level " << level << " by hand";

@@ -10,13 +10,12 @@
 
 #include "app/InputScript.h"
 #include "gameplay/ForkliftGuide.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UserInterface.h"
 #include "app/RunReport.h"
 #include "audio/LanguageManager.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/input/KeyHelp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Finger.h"
@@ -59,7 +58,7 @@ protected:
         player.reset();  // their frame hooks went with the old world
         watching.reset();
         if (!script.empty()) {
-            auto events = app::LoadScript(engine::Assets::Path("../tests/levels/" + script));
+            auto events = app::LoadScript(world().assets().Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
             player = std::make_unique<app::ScriptPlayer>(events.value_or(app::InputScript{}));
             player->Install();
@@ -68,11 +67,11 @@ protected:
         watching = std::make_unique<app::Results>();
         watching->Install();
         Outcome outcome;
-        while (engine::Time::RealTime() < limitSeconds) {
+        while (world().time().RealTime() < limitSeconds) {
             StepFrames(1, player ? player->NextFrameSecondsOr(kFrame) : kFrame);  // a recording's own frames
             if (eachFrame) eachFrame();
             auto first = watching->First();
-            if (first && engine::Time::RealTime() >= *first + after) break;
+            if (first && world().time().RealTime() >= *first + after) break;
         }
         outcome.results = *watching;
         outcome.poseHash = app::PoseHash();
@@ -101,7 +100,7 @@ TEST_F(Levels, TheRatingPromptFadesInWithTheWinPanel) {
 // Each level's pose hash at the end of its scripted replay, as tests/levels/pose-hashes.json
 // keeps it: a change that moves one updates the file and says why in its commit.
 std::string RecordedPoseHash(int level) {
-    std::ifstream in(engine::Assets::Path("../tests/levels/pose-hashes.json"));
+    std::ifstream in(engine::World::Get().assets().Path("../tests/levels/pose-hashes.json"));
     nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
     const std::string key = std::to_string(level);
     if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return "(none)";
@@ -121,7 +120,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(level))
             << "level " << level << " ends in another pose than tests/levels/pose-hashes.json records; "
             << "if the change means to move it, write the new hash there and say why in the commit";
-        EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the win freezes the level";
+        EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the win freezes the level";
         game::BrawnManager::Instance().SetBrawns(3);
 
         engine::SceneObject* next = nullptr;
@@ -157,7 +156,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         EXPECT_EQ(engine::Scenes::Active().name, "gameplay") << "level " << level;
         EXPECT_EQ(game::PlayLevel(), level + 1);
         EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
-        EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+        EXPECT_EQ(world().time().GameSpeed(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
     }
 }
@@ -181,9 +180,9 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
         engine::SceneObject* target = guide->Target();
         if (target != last) {
             last = target;
-            since = engine::Time::RealTime();
+            since = world().time().RealTime();
         }
-        if (!target || engine::Time::RealTime() < since + 0.5) return;
+        if (!target || world().time().RealTime() < since + 0.5) return;
         if (looked == 0) {
             // Screen points count from the bottom left, as the camera's do.
             auto fork = fingers().Spot(*world().Find("ForkUpButton"));
@@ -193,7 +192,7 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
         glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
         glm::vec3 at = camera->WorldToViewportPoint(target->transform().Position(), screen.x / screen.y);
         ++looked;
-        std::string where = "at " + std::to_string(engine::Time::RealTime()) + " s, " + target->name;
+        std::string where = "at " + std::to_string(world().time().RealTime()) + " s, " + target->name;
         if (at.z <= 0.0f || at.x < 0.0f || at.x > 1.0f || at.y < 0.0f || at.y > 1.0f) {
             covered.push_back(where + " is off the screen");
             return;
@@ -315,7 +314,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
     ASSERT_TRUE(fingers().Tap(*close, fingers().NewId(), &whyNot)) << whyNot;
     StepSeconds(1.0f);
     EXPECT_FALSE(panels.contains("FDYPanel")) << "the closed bag is gone";
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the won level stays frozen";
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the won level stays frozen";
     engine::SceneObject* next = nullptr;
     for (auto* button : world().FindAllComponents<engine::Button>()) {
         if (button->Name() == "Next") next = &button->sceneObject();
@@ -340,10 +339,10 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
                               HelpCase{8, {drive, brake}}}) {
         Play(c.level, "", 2.0);
         EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level;
-        engine::Time::SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
+        world().time().SetGameSpeed(0.0f);  // as a win or the pause leaves it: nothing drives
         StepFrames(1);
         EXPECT_EQ(help().Lines(), std::vector<std::string>{}) << "level " << c.level;
-        engine::Time::SetGameSpeed(1.0f);
+        world().time().SetGameSpeed(1.0f);
         StepFrames(1);
         EXPECT_EQ(help().Lines(), c.lines) << "level " << c.level << " moving again";
     }

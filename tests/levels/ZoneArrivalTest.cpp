@@ -7,7 +7,7 @@
 #include "gameplay/GameMangere.h"
 #include "gameplay/LevelMangere.h"
 #include "gameplay/TaskComplete.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,7 +35,7 @@ protected:
     // the machine over; false when it never gets there.
     bool DriveInAndStop(engine::SceneObject& machine, float speed, double limit) {
         bool braking = false;
-        while (engine::Time::RealTime() < limit) {
+        while (world().time().RealTime() < limit) {
             game::TaskComplete* zone = game::TaskComplete::instance.Get();
             if (!zone) return false;
             auto* body = machine.GetComponent<engine::RigidBody>();
@@ -54,7 +54,7 @@ protected:
             Key("a", !braking && side < -0.3f);
             Key("d", !braking && side > 0.3f);
             StepFrames(1);
-            if (engine::Time::GameSpeed() == 0.0f || !machine.HasTag("Player")) return true;
+            if (world().time().GameSpeed() == 0.0f || !machine.HasTag("Player")) return true;
             if (braking && std::abs(moving) < 0.05f) return true;
         }
         return false;

@@ -10,7 +10,7 @@
 #include "machines/CarController.h"
 #include "machines/ExcavatorDiging.h"
 #include "machines/ExcavatorToolsWorking.h"
-#include "platform/core/Application.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/terrain/Terrain.h"
 #include "ShippedLevel.h"
@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(tools, nullptr);
     }
     void TearDown() override {
-        engine::Application::SetPlatform(engine::PlatformKind::Desktop);
+        world().application().SetPlatform(engine::PlatformKind::Desktop);
         ShippedLevel::TearDown();
     }
     void Axis(const char* name, float v) { world().Part<engine::Input>().SetAxis(name, "test", v); }
@@ -103,7 +103,7 @@ TEST_F(Arm, StaysStillInDriveModeOnAnEmptyTankAndOnAPhoneWithNoFinger) {
     const Case cases[] = {
         {"drive mode", [](Arm&) {}, false},
         {"empty tank", [](Arm& a) { a.ToolMode(); game::CarController::instance->Health = 0; }, false},
-        {"phone, no finger", [](Arm& a) { a.ToolMode(); engine::Application::SetPlatform(engine::PlatformKind::Android); }, true},
+        {"phone, no finger", [](Arm& a) { a.ToolMode(); engine::World::Get().application().SetPlatform(engine::PlatformKind::Android); }, true},
     };
     for (const Case& c : cases) {
         TearDown();

@@ -5,7 +5,7 @@
 
 #include "machines/BulldozerToolsWorking.h"
 #include "machines/SI_Spinner.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/ui/Slider.h"
 #include "progress/PlayLevel.h"
 #include "tests/support/game/TestGame.h"
@@ -81,11 +81,11 @@ TEST_F(Spinner, NinetyDegreesASecondAboutYIsOneTurnEveryFourSeconds) {
 TEST_F(Spinner, StandsStillWhileTheGameIsStopped) {
     SceneObject& fan = Spin({0.0f, 90.0f, 0.0f});
     StepSeconds(0.5f);
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     glm::quat held = fan.transform().LocalRotation();
     StepSeconds(2.0f);
     EXPECT_EQ(fan.transform().LocalRotation(), held);
-    engine::Time::SetGameSpeed(1.0f);
+    world().time().SetGameSpeed(1.0f);
     EXPECT_NEAR(Turned(fan, {0, 1, 0}, 1.0f), 90.0f, 0.01f);
 }
 

@@ -7,7 +7,6 @@
 #include "MenuTest.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "rewards/FDPanel.h"
@@ -23,7 +22,7 @@ protected:
     // The bag's starter copied into the menu, as a host push copies one.
     game::ApologizeFDPanel& Arrive(int btnMax) {
         OpenMainMenu();
-        engine::Copy("Operate/ApologizeFD");
+        engine::Copy(world(), "Operate/ApologizeFD");
         StepFrames(2);
         game::ApologizeFDPanel* panel = Open<game::ApologizeFDPanel>();
         EXPECT_TRUE(panel);
@@ -38,8 +37,8 @@ TEST_F(LuckyBag, EachBagDrawsItsScaleFromSevenEightAndNine) {
     OpenMainMenu();
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 24; ++seed) {
-        engine::Random::Seed(seed);
-        engine::Copy("Operate/ApologizeFD");
+        world().random().Seed(seed);
+        engine::Copy(world(), "Operate/ApologizeFD");
         StepFrames(2);
         game::ApologizeFDPanel* panel = Open<game::ApologizeFDPanel>();
         ASSERT_TRUE(panel);
@@ -100,7 +99,7 @@ TEST_F(LuckyBag, SlowTapsNeverFillTheBarAndTheDrainStopsAtZero) {
 
 TEST_F(LuckyBag, GameTimeStandsStillWhileTheBagIsUpAndTheBagGoesWithThePanel) {
     game::ApologizeFDPanel& panel = Arrive(7);
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     ASSERT_TRUE(engine::World::Get().FindWithTag("FD"));
     panel.onBtn();
     StepSeconds(0.5f);
@@ -110,7 +109,7 @@ TEST_F(LuckyBag, GameTimeStandsStillWhileTheBagIsUpAndTheBagGoesWithThePanel) {
     EXPECT_EQ(menuHost->Count("onVibrateShort", ""), 2);
     for (int tap = 0; tap < 3; ++tap) panel.onBtn();
     ASSERT_TRUE(VideoAsked());
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     StepFrames(1);
     EXPECT_FALSE(engine::World::Get().FindWithTag("FD"));
     StepSeconds(0.6f);
@@ -123,7 +122,7 @@ TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         TearDown();
         SetUp();
-        engine::Random::Seed(seed);
+        world().random().Seed(seed);
         game::ApologizeFDPanel& panel = Arrive(7);
         for (int tap = 0; tap < 4; ++tap) panel.onBtn();
         StepSeconds(0.6f);

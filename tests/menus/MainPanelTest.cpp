@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuTest.h"
-#include "platform/core/Clock.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
@@ -28,10 +28,6 @@ using Span = engine::Clock::TimePoint::duration;
 
 class MainMenu : public MenuTest {
 protected:
-    void TearDown() override {
-        engine::Clock::Clear();
-        MenuTest::TearDown();
-    }
     // A player who has run the game before: energy and the last grant that long ago.
     void Returning(int energy, Span sinceGrant) {
         engine::KeyValueStore& store = world().Part<engine::Store>().Current();
@@ -48,7 +44,7 @@ protected:
 };
 
 TEST_F(MainMenu, AFirstRunStartsWithFullEnergyOneLevelAndNoClock) {
-    engine::Clock::Set(kNow);
+    world().clock().Set(kNow);
     OpenMainMenu();
     ASSERT_TRUE(Shown<game::MainPanel>());
     EXPECT_EQ(Menu().brawns->text, "10/10");
@@ -80,7 +76,7 @@ TEST_F(MainMenu, EnergyRefillsByWholeSpansOfFiveMinutesWithinTheCap) {
         // The stamp lies a whole number of seconds back; the clock adds the fraction.
         const auto whole = std::chrono::floor<std::chrono::seconds>(c.away);
         Returning(c.energy, whole);
-        engine::Clock::Set(kNow + (c.away - whole));
+        world().clock().Set(kNow + (c.away - whole));
         OpenMainMenu();
         SCOPED_TRACE(std::to_string(c.energy) + " energy, " + std::to_string(std::chrono::duration<double>(c.away).count()) + " s away");
         EXPECT_EQ(Menu().brawns->text, std::to_string(c.expected) + "/10");
@@ -92,32 +88,32 @@ TEST_F(MainMenu, EnergyRefillsByWholeSpansOfFiveMinutesWithinTheCap) {
 
 TEST_F(MainMenu, TheClockShowsMinutesAndSecondsWithoutLeadingZerosAndOnlyTheMinutesPastTheHour) {
     Returning(10, 0s);
-    engine::Clock::Set(kNow);
+    world().clock().Set(kNow);
     OpenMainMenu();
     struct Case {
         Span away;
         const char* shown;
     };
     for (const Case& c : {Case{247s, "4:7"}, Case{59s, "0:59"}, Case{3725s, "2:5"}, Case{2h + 1s, "0:1"}}) {
-        engine::Clock::Set(kNow + c.away);
+        world().clock().Set(kNow + c.away);
         StepFrames(1);
         EXPECT_EQ(Menu().brawnsTime->text, c.shown);
         // A grant that would pass 10 is refused, but the clock starts again from now.
-        engine::Clock::Set(kNow);
+        world().clock().Set(kNow);
         game::BrawnManager::Instance().SetGetBrawnsTime(game::FormatStamp(kNow));
     }
 }
 
 TEST_F(MainMenu, AStampInTheFutureShowsZeroRestartsTheClockFromNowAndGrantsNothingForThatSpan) {
     Returning(4, -2h);  // the clock was set back two hours
-    engine::Clock::Set(kNow);
+    world().clock().Set(kNow);
     OpenMainMenu();
     EXPECT_EQ(Menu().brawnsTime->text, "0:0");
     EXPECT_EQ(Menu().brawns->text, "4/10");
     EXPECT_EQ(game::BrawnManager::Instance().GetBrawnsTime(), game::FormatStamp(kNow));
     EXPECT_TRUE(log->Contains("lies in the future"));
     // From now on the refill runs as usual.
-    engine::Clock::Set(kNow + 301s);
+    world().clock().Set(kNow + 301s);
     StepFrames(1);
     EXPECT_EQ(Menu().brawns->text, "5/10");
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "platform/core/World.h"
 #include "tests/support/game/BatchLog.h"
 #include "audio/LanguageManager.h"
-#include "platform/core/Clock.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
@@ -191,7 +191,7 @@ const std::vector<Flow>& Flows() {
         {"energy refill: two points after 650 s",
          [](Saving& t) {
              t.Progress().SetBrawns(5);
-             t.Progress().SetGetBrawnsTime(game::FormatStamp(engine::Clock::Now() - std::chrono::seconds(650)));
+             t.Progress().SetGetBrawnsTime(game::FormatStamp(engine::World::Get().clock().Now() - std::chrono::seconds(650)));
          },
          [](Saving& t) { t.StepFrames(2); },
          [](const Values& b, const Values& a) {

@@ -6,7 +6,7 @@
 #include "bridge/ClientIdeMessage.h"
 #include "content/Scenes.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
 #include "progress/BrawnManager.h"
@@ -121,7 +121,7 @@ TEST_F(Flow, GoingHomeHidesEveryPanelOfTheLevelAndTheMenuBeforeTheLoadingPanel) 
     Tap(win->homeBtn->sceneObject());
     StepFrames(2);
     ASSERT_EQ(Scene(), "LoadHomeScene");
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     StepSeconds(0.6f);
     EXPECT_FALSE(win);
     for (auto& panel : others) EXPECT_FALSE(panel) << "every panel of the level and the menu goes";

@@ -43,7 +43,7 @@ struct Machine {
 };
 
 Machine FromTemplate(const engine::Template& t) {
-    return {t.name, [t] { engine::Copy(t); }};
+    return {t.name, [t] { engine::Copy(engine::World::Get(), t); }};
 }
 
 const View kViews[] = {{"front", {4.2f, 2.6f, 5.0f}}, {"back", {-4.2f, 3.0f, -5.0f}}};

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/models/MachineModel.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "tests/support/TempDir.h"
@@ -110,7 +110,7 @@ TEST_F(ModelTest, AFileThatIsMissingOrBrokenIsALogLineAndNoModel) {
     log->Clear();
     for (int copy = 0; copy < 85; ++copy) EXPECT_FALSE(Model::Load("models/missing.glb"));
     EXPECT_EQ(log->Count("is missing"), 0u) << "said already above";
-    engine::Resources::Clear();
+    world().resources().Clear();
     for (int copy = 0; copy < 85; ++copy) Model::Load("models/missing.glb");
     EXPECT_EQ(log->Count("is missing"), 1u);
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
@@ -51,12 +50,12 @@ protected:
         store = recording.get();
         engine::World::Get().Part<engine::Store>().Install(std::move(recording));
         BrawnManager::ResetForTests();
-        Clock::Set(kStart);
+        engine::World::Get().clock().Set(kStart);
         engine::Log::AddSink(log);
     }
     void TearDown() override {
         engine::Log::RemoveSink(log);
-        Clock::Clear();
+        engine::World::Get().clock().Clear();
         engine::World::Get().Part<engine::Store>().Install(nullptr);
         BrawnManager::ResetForTests();
     }
@@ -90,7 +89,7 @@ TEST_F(BrawnManagerTest, FirstRunGivesFullEnergyOneLevelAndAStampOfNow) {
 
     // Later starts keep what the player has.
     manager.DelBrawns(7);
-    Clock::Advance(1h);
+    engine::World::Get().clock().Advance(1h);
     BrawnManager::ResetForTests();
     store->calls.clear();
     manager.InitFirstRun();
@@ -119,7 +118,7 @@ TEST_P(BrawnManagerRefill, GrantsOnePointPerWholeRefillPeriod) {
     manager.SetBrawns(c.energy);
     manager.SetGetBrawnsTime(game::FormatStamp(kStart));
     const Clock::TimePoint now = kStart + c.elapsed;
-    Clock::Set(now);
+    engine::World::Get().clock().Set(now);
 
     const game::RefillResult result = manager.CheckRefill();
     EXPECT_EQ(manager.Brawns(), c.energyAfter);
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrawnManagerTest, AnUnreadableStampRestartsTheRefillClockAndGrantsNothing) {
     for (const char* stamp : {"", "garbage", "2026-12-23 08:05:09", "12/23/2026 08:05:09 PM"}) {
         SCOPED_TRACE(stamp);
-        Clock::Set(kStart);
+        engine::World::Get().clock().Set(kStart);
         store->SetString(Keys::BrawnsTime, stamp);
         BrawnManager::ResetForTests();
         manager.SetBrawns(5);
@@ -161,7 +160,7 @@ TEST_F(BrawnManagerTest, AnUnreadableStampRestartsTheRefillClockAndGrantsNothing
         EXPECT_EQ(store->GetString(Keys::BrawnsTime), game::FormatStamp(kStart));
 
         // The clock counts from the restart.
-        Clock::Advance(301s);
+        engine::World::Get().clock().Advance(301s);
         manager.CheckRefill();
         EXPECT_EQ(manager.Brawns(), 6);
     }

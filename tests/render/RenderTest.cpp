@@ -6,10 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -203,7 +200,7 @@ TEST_F(RenderTest, MouseAndKeysReachTheInputLayerWithTheOriginAtTheBottomLeft) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     window_->PollEvents();
-    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_TRUE(world().application().QuitRequested());
 }
 
 class ScheduledScreenshotTest : public RenderTest {
@@ -238,7 +235,7 @@ TEST_F(ScheduledScreenshotTest, ScreenshotsGoToTheFirstFreeNameOnF9AndAtTheirGam
     EXPECT_FALSE(fs::exists(temp_.File("half.png")));
     StepSeconds(0.1f);
     EXPECT_TRUE(fs::exists(temp_.File("half.png")));
-    EXPECT_GE(engine::Time::GameTime(), 0.5);
+    EXPECT_GE(world().time().GameTime(), 0.5);
 }
 
 TEST_F(RenderTest, ChineseAndEnglishTextsAreDrawnWithRealGlyphs) {
@@ -351,7 +348,7 @@ TEST_F(RenderTest, ASceneJustBuiltIsOnTheGpuBeforeItsFirstFrame) {
     stripes->width = 2;
     stripes->height = 2;
     stripes->rgba = {255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255};
-    engine::Resources::Register<Image>("test/stripes", stripes);
+    world().resources().Register<Image>("test/stripes", stripes);
     MeshRenderer* behind = nullptr;
     engine::Scenes::Register("site", 0, [&] {
         MakeCamera({0, 2, -8}, {10, 0, 0});

@@ -3,7 +3,7 @@
 
 #include "audio/LanguageManager.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
@@ -51,7 +51,7 @@ protected:
 
     // Opens the panel over a frozen level, as the game manager does, and lets its buttons wire up.
     game::BasePanel& End(Result result) {
-        engine::Time::SetGameSpeed(0.0f);
+        world().time().SetGameSpeed(0.0f);
         game::BasePanel* panel = result == Result::Win ? static_cast<game::BasePanel*>(UIManager::Instance().ShowPanel<WinPanel>())
                                                        : UIManager::Instance().ShowPanel<LostPanel>();
         EXPECT_NE(panel, nullptr);
@@ -137,7 +137,7 @@ TEST_F(ResultPanels, NextWithOneEnergyAfterLevelThreeSpendsItAndStartsLevelFour)
     auto& panel = static_cast<WinPanel&>(End(Result::Win));
     host->ClearCalls();
     Click(panel.nextBtn);
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
     EXPECT_EQ(StoredEnergy(), 0);
     EXPECT_EQ(BrawnManager::Instance().tempLevelId, 4);
@@ -179,7 +179,7 @@ TEST_P(NoEnergy, OpensTheEnergyPanelOverTheResultClicksAndChangesNothingElse) {
     game::BasePanel& panel = End(GetParam().result);
     engine::Ref<engine::Button> button = GetParam().next ? static_cast<WinPanel&>(panel).nextBtn : RestartOf(panel);
     Click(button);
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     EXPECT_TRUE(EnergyPanelOpen());
     EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
     StepSeconds(1.0f);
@@ -218,7 +218,7 @@ TEST_P(Travel, GoHomeWithNoEnergyCostsNothingAndLoadsTheHomeLoadingScene) {
     game::BasePanel& panel = End(GetParam());
     host->ClearCalls();
     Click(HomeOf(panel));
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
     EXPECT_FALSE(EnergyPanelOpen());
     EXPECT_EQ(Adverts(), std::vector<std::string>{"106"});

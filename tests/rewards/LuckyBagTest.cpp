@@ -3,7 +3,6 @@
 #include <set>
 
 #include "RewardsTest.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Finger.h"
 #include "platform/ui/UserInterface.h"
@@ -25,7 +24,7 @@ protected:
     }
     void Push(const std::string& type) { AnswerHost("callAcceptOperate", type); StepFrames(1); }
     std::vector<std::string> Videos() { return Arguments("ADShowVideo"); }
-    static bool TimeStandsStill() { return engine::Time::GameSpeed() == 0.0f; }
+    static bool TimeStandsStill() { return engine::World::Get().time().GameSpeed() == 0.0f; }
 };
 
 // ---- the themed lucky bag ----
@@ -228,7 +227,7 @@ TEST_F(BagRain, BagsStartAtThePointsInTurnEveryFourTenthsOfASecond) {
     while (order.size() < 8) {
         for (engine::SceneObject* bag : Falling()) {
             if (!seen.insert(bag).second) continue;
-            made.push_back(engine::Time::RealTime());
+            made.push_back(world().time().RealTime());
             float x = bag->transform().Position().x;
             for (size_t i = 0; i < starts.size(); ++i) {
                 if (std::abs(starts[i]->transform().Position().x - x) < 1e-3f) order.push_back(static_cast<int>(i));
@@ -248,7 +247,7 @@ TEST_F(BagRain, EachBagHasItsOwnSizeAndFallTime) {
     std::map<const engine::SceneObject*, engine::Ref<engine::SceneObject>> refs;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         for (engine::SceneObject* bag : Falling()) {
-            if (born.emplace(bag, engine::Time::RealTime()).second) {
+            if (born.emplace(bag, world().time().RealTime()).second) {
                 refs[bag] = bag;
                 sizes.push_back(bag->transform().LocalScale().x);
                 EXPECT_NEAR(bag->transform().LocalScale().y, sizes.back(), 1e-6f);
@@ -256,7 +255,7 @@ TEST_F(BagRain, EachBagHasItsOwnSizeAndFallTime) {
         }
         for (auto it = refs.begin(); it != refs.end();) {
             if (!it->second.Get()) {
-                falls.push_back(engine::Time::RealTime() - born[it->first]);
+                falls.push_back(world().time().RealTime() - born[it->first]);
                 it = refs.erase(it);
             } else {
                 ++it;

@@ -14,12 +14,10 @@
 #include "content/rewards/RewardTemplates.h"
 #include "content/ui/MenuTemplates.h"
 #include "content/ui/hud/HudTemplates.h"
+#include "platform/core/World.h"
 #include "ui/shop/GetCoinsPanel.h"
 #include "ui/shop/TipsPanel.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
@@ -60,14 +58,10 @@ protected:
         clip->path = "Sounds/FDBtn";
         clip->name = "FDBtn";
         clip->length = 1.0;
-        engine::Resources::Register<engine::AudioClip>(clip->path, clip);
-        engine::Clock::Set(Local(2026, 12, 23, 10));
-        engine::Random::Seed(7);
+        world().resources().Register<engine::AudioClip>(clip->path, clip);
+        world().clock().Set(Local(2026, 12, 23, 10));
+        world().random().Seed(7);
         game::LanguageManager::mLanguage = game::Language::English;
-    }
-    void TearDown() override {
-        engine::Clock::Clear();
-        TestGame::TearDown();
     }
 
     game::UIManager& ui() { return game::UIManager::Instance(); }

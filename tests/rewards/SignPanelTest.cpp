@@ -23,7 +23,7 @@ protected:
     }
     // The panel as the menu opens it, on the given local moment.
     SignPanel& OpenOn(engine::Clock::TimePoint when) {
-        engine::Clock::Set(when);
+        world().clock().Set(when);
         if (SignPanel* old = ui().GetPanel<SignPanel>(); old && old->sceneObject().ActiveSelf()) {
             ui().HidePanel<SignPanel>();
             StepSeconds(1.0f);
@@ -173,11 +173,11 @@ struct DayDiff {
 
 class SignDateDays : public ::testing::TestWithParam<DayDiff> {
 protected:
-    void TearDown() override { engine::Clock::Clear(); }
+    void TearDown() override { engine::World::Get().clock().Clear(); }
 };
 
 TEST_P(SignDateDays, CountsCalendarDaysNotHours) {
-    engine::Clock::Set(GetParam().today);
+    engine::World::Get().clock().Set(GetParam().today);
     EXPECT_EQ(game::SignDate::DaysSince(GetParam().start), GetParam().days);
 }
 

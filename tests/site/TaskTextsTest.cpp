@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/site/TaskTexts.h"
-#include "platform/core/Assets.h"
+#include "platform/core/World.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -67,7 +67,7 @@ TEST(TaskTexts, EveryLevelCalledReadyHasTheScriptThatWinsIt) {
     content::TaskTexts t = content::TaskTexts::LoadDefault();
     for (size_t i = 0; i < t.levels.size(); ++i) {
         if (!t.levels[i].ready) continue;
-        std::string script = engine::Assets::Path("../tests/levels/level" + std::to_string(i + 1) + ".json");
+        std::string script = engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(i + 1) + ".json");
         EXPECT_TRUE(std::ifstream(script).good()) << "level " << i + 1 << " is ready but has no script " << script;
     }
 }

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"
@@ -85,7 +85,7 @@ std::vector<std::string> SetAsideFiles(const std::string& folder) {
 
 TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     TempDir dir;
-    engine::Application::SetDataFolder(dir.Path());
+    engine::World::Get().application().SetDataFolder(dir.Path());
     {
         SqliteStore store;
         EXPECT_EQ(store.Path(), dir.File("progress.db"));
@@ -98,7 +98,7 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
         store.SetInt("deleted", 1);
         store.DeleteKey("deleted");
     }
-    engine::Application::SetDataFolder("");
+    engine::World::Get().application().SetDataFolder("");
     SqliteStore store(dir.File("progress.db"));
     EXPECT_EQ(store.GetInt("TestCoins"), 2000);
     EXPECT_EQ(store.GetFloat("GameMusicValue"), 0.5f);

@@ -2,25 +2,13 @@
 
 #include <cmath>
 
-#include "platform/core/Application.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/Resources.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/Time.h"
 
 namespace testing_support {
 
 void ResetEngine() {
     engine::World::Get().Reset();
     engine::Scenes::Reset();
-    engine::Resources::Clear();
-    engine::Clock::Clear();
-    engine::Random::Seed(1);
-    engine::Application::ResetQuit();
-    engine::Application::ResetAway();
-    engine::Application::SetPlatform(engine::PlatformKind::Desktop);
-    engine::Application::ClearSystemLocale();
     engine::Log::ClearSinks();
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Component.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -52,13 +52,13 @@ TEST_F(TweensTest, AtGameSpeedZeroRealTimeTweensRunAndGameTimeTweensWait) {
     bool gameDone = false;
     FloatTo(game, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { gameDone = true; });
     FloatTo(real, 1.0f, 0.5f).SetEase(Ease::Linear).SetRealTime();
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(real, 1.0f);
     EXPECT_FLOAT_EQ(game, 0.0f);
     EXPECT_FALSE(gameDone);
 
-    engine::Time::SetGameSpeed(1.0f);
+    world().time().SetGameSpeed(1.0f);
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(game, 1.0f);
     EXPECT_TRUE(gameDone);
@@ -166,7 +166,7 @@ TEST_F(TweensTest, AnEndlessBackAndForthSequenceKeepsGoingUntilKilled) {
     TweenSequence pulse = tweens().CreateSequence();
     pulse.Append(Tweens::Scale(button.transform(), glm::vec3(1.15f), 0.25f).SetEase(Ease::Linear));
     pulse.SetLoops(Tween::kEndless, LoopType::Yoyo).SetRealTime().SetId("btnAnime");
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     StepFrames(100, 0.05f);  // 5 s = 20 half-cycles: back at the start
     EXPECT_NEAR(button.transform().LocalScale().x, 1.0f, 1e-4f);
     StepFrames(5, 0.05f);

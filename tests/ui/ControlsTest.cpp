@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/OnScreenJoystick.h"
@@ -172,7 +172,7 @@ TEST_F(ControlsTest, UiTweensDriveGroupsPicturesSlidersAndCounters) {
     engine::UiTweens::Fade(picture, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc).SetRealTime();
     engine::UiTweens::Value(slider, 0.6f, 0.5f).SetRealTime();
     engine::UiTweens::Counter(*label, 20, 0, 1.0f).SetEase(engine::Ease::Linear).SetRealTime();
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     StepSeconds(0.25f);
     EXPECT_EQ(label->text, "15");
     StepSeconds(0.75f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
-#include "platform/core/Resources.h"
+#include "platform/core/World.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TransparencyGroup.h"
 
@@ -132,7 +132,7 @@ TEST_F(LayoutTest, TheDrawListIsDepthFirstInChildOrderAndCanvasesBySortOrder) {
 }
 
 TEST_F(LayoutTest, SizeToPictureComesFromTheSprite) {
-    engine::Resources::Register<engine::Sprite>("UI/coin", std::make_shared<engine::Sprite>(
+    world().resources().Register<engine::Sprite>("UI/coin", std::make_shared<engine::Sprite>(
                                                                engine::Sprite{"UI/coin", {64, 32}, {}}));
     auto& picture = PictureAt("coin", {0, 0}, {10, 10});
     picture.SetSprite("UI/coin");

@@ -2,7 +2,7 @@
 // under another.
 #include <gtest/gtest.h>
 
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "tests/support/game/TestGame.h"
 #include "ui/framework/GameFreeze.h"
 
@@ -15,18 +15,18 @@ using GameFreezes = testing_support::TestGame;
 TEST_F(GameFreezes, TimeRunsOnlyOnceTheLastHolderLetsGo) {
     GameFreeze::Hold(Reason::Result);  // a won level
     GameFreeze::Hold(Reason::Reward);  // a lucky bag over it
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     GameFreeze::Release(Reason::Reward);
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f) << "the bag closing leaves the won level frozen";
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the bag closing leaves the won level frozen";
     GameFreeze::Release(Reason::Pause);  // let go of what was never held
-    EXPECT_EQ(engine::Time::GameSpeed(), 0.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     GameFreeze::Hold(Reason::Settings);
     GameFreeze::Hold(Reason::Settings);
     GameFreeze::Release(Reason::Settings);
     EXPECT_FALSE(GameFreeze::Held(Reason::Settings)) << "holds are not counted: one release ends one reason";
     EXPECT_TRUE(GameFreeze::Held(Reason::Result));
     GameFreeze::ReleaseAll();  // leaving the level
-    EXPECT_EQ(engine::Time::GameSpeed(), 1.0f);
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Resources.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -36,11 +35,11 @@ protected:
     void SetUp() override {
         TestGame::SetUp();
         journal.clear();
-        engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](SceneObject& root) {
+        world().resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](SceneObject& root) {
             root.AddComponent<engine::Canvas>();
             engine::UiRect::Of(root);
         }});
-        engine::Resources::RegisterTemplate("UI/TestPanel", engine::Template{"TestPanel", [this](SceneObject& root) {
+        world().resources().RegisterTemplate("UI/TestPanel", engine::Template{"TestPanel", [this](SceneObject& root) {
             auto& w = engine::World::Get();
             auto& rect = engine::UiRect::Of(root);
             rect.anchorMin = {0, 0};
@@ -143,7 +142,7 @@ TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoe
     TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.5f);
-    engine::Time::SetGameSpeed(0.25f);
+    world().time().SetGameSpeed(0.25f);
     UIManager::Instance().HidePanel<TestPanel>();
     StepSeconds(1.0f);
     EXPECT_TRUE(ref) << "half a second of fade takes two at a quarter speed";
@@ -153,14 +152,14 @@ TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoe
     panel = UIManager::Instance().ShowPanel<TestPanel>();
     ref = panel;
     StepSeconds(0.5f);
-    engine::Time::SetGameSpeed(0.0f);
+    world().time().SetGameSpeed(0.0f);
     UIManager::Instance().HidePanel<TestPanel>();
     StepSeconds(0.2f);
     ASSERT_TRUE(ref);
     EXPECT_LT(panel->panelCanvasGroup->alpha, 1.0f) << "it fades in real time";
     StepSeconds(0.5f);
     EXPECT_FALSE(ref);
-    engine::Time::SetGameSpeed(1.0f);
+    world().time().SetGameSpeed(1.0f);
 }
 
 TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {

@@ -6,7 +6,6 @@
 #include "bridge/ClientIdeSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
@@ -107,7 +106,7 @@ void BasePanel::PanelFadeOut() {
     // panel beneath it and catch every touch meant for that one.
     auto fade = world().Part<engine::Tweens>().CreateSequence();
     fade.Append(engine::UiTweens::Fade(*content, 0.0f, 0.5f)).Join(engine::UiTweens::Fade(*whole, 0.0f, 0.5f).OnComplete(done));
-    if (engine::Time::GameSpeed() == 0.0f) fade.SetRealTime();
+    if (world().time().GameSpeed() == 0.0f) fade.SetRealTime();
 }
 
 void BasePanel::ButtonsAnime() {

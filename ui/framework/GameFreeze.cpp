@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ std::set<GameFreeze::Reason>& Holds() {
     return holds;
 }
 
-void Apply() { engine::Time::SetGameSpeed(Holds().empty() ? 1.0f : 0.0f); }
+void Apply() { engine::World::Get().time().SetGameSpeed(Holds().empty() ? 1.0f : 0.0f); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ void UIManager::ResetForTests() {
 
 engine::Transform* UIManager::canvasTrans() {
     if (engine::SceneObject* existing = canvas.Get()) return &existing->transform();
-    engine::SceneObject* made = engine::Copy("UI/Canvas");
+    engine::SceneObject* made = engine::Copy(engine::World::Get(), "UI/Canvas");
     if (!made) {
         engine::Log::Warning("no UI/Canvas template: using a plain canvas");
         made = &engine::World::Get().CreateObject("Canvas");

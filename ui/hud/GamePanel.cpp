@@ -8,7 +8,6 @@
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "machines/DumperTruckTasks.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "progress/PlayLevel.h"
@@ -52,12 +51,12 @@ void GamePanel::Init() {
 
 void GamePanel::OnEnable() {
     engine::Ref<GamePanel> self(this);
-    awayListener_ = engine::Application::AddAwayListener([self](bool away) {
+    awayListener_ = world().application().AddAwayListener([self](bool away) {
         if (GamePanel* panel = self.Get(); panel && away) panel->PauseWhileAway();
     });
 }
 
-void GamePanel::OnDisable() { engine::Application::RemoveAwayListener(awayListener_); }
+void GamePanel::OnDisable() { world().application().RemoveAwayListener(awayListener_); }
 
 void GamePanel::PauseWhileAway() {
     LevelFlow* manager = flow_.Get();

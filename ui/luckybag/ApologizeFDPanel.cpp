@@ -1,6 +1,6 @@
 #include "ApologizeFDPanel.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "rewards/FDPanel.h"
 #include "rewards/LuckyReward.h"
 #include "ui/framework/UIManager.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void ApologizeFDPanel::Init() {
-    btnMax = engine::Random::Range(7, 10);
+    btnMax = world().random().Range(7, 10);
     StartTapFill();
 }
 

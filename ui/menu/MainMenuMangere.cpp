@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
@@ -72,7 +71,7 @@ void MainMenuMangere::ExitButton_Function(engine::SceneObject* page) { MainMenu_
 
 void MainMenuMangere::ExitMenu_Function(const std::string& Name) {
     if (Name == "yes") {
-        engine::Application::Quit();
+        world().application().Quit();
     } else if (Name == "no") {
         engine::SetActive(Main_Menu, true);
         engine::SetActive(Exit_Menu, false);
@@ -127,6 +126,6 @@ void MainMenuMangere::ObjectiveMenu_Function() {
     engine::Scenes::LoadAsync("gameplay");
 }
 
-void MainMenuMangere::Privacy(const std::string& link) { engine::Application::OpenURL(link); }
+void MainMenuMangere::Privacy(const std::string& link) { world().application().OpenURL(link); }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/LanguageManager.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/json/OutsideJson.h"
@@ -53,6 +52,6 @@ void InstallHelpTexts(engine::World& world, HelpTexts texts) {
     });
 }
 
-void InstallHelpTexts(engine::World& world) { InstallHelpTexts(world, HelpTexts::Load(engine::Assets::Path("help.json"))); }
+void InstallHelpTexts(engine::World& world) { InstallHelpTexts(world, HelpTexts::Load(world.assets().Path("help.json"))); }
 
 }  // namespace content

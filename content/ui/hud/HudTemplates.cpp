@@ -167,7 +167,7 @@ void BuildMsgPanel(SceneObject& root) {
 }
 
 void Register(const std::string& name, void (*build)(SceneObject&)) {
-    engine::Resources::RegisterTemplate("UI/" + name, engine::Template{name, build});
+    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 }  // namespace

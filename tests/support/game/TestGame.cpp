@@ -4,8 +4,7 @@
 #include "bridge/ClientIdeMessage.h"
 #include "bridge/ClientIdeSystem.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Application.h"
-#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
@@ -28,7 +27,7 @@ void ResetGame() {
 void TestGame::SetUp() {
     TestWorld::SetUp();
     ResetGame();
-    engine::Application::SetDataFolder(dataFolder.Path());
+    world().application().SetDataFolder(dataFolder.Path());
     world().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
     host = std::make_shared<engine::RecordingHost>(world());
     world().Part<engine::HostLink>().Install(host);
@@ -37,7 +36,6 @@ void TestGame::SetUp() {
 
 void TestGame::TearDown() {
     ResetGame();
-    engine::Application::SetDataFolder("");
     TestWorld::TearDown();
 }
 

@@ -42,26 +42,26 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name) 
 }
 
 void RegisterResultPanels() {
-    engine::Resources::RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
         root.AddComponent<engine::Canvas>();
         engine::UiRect::Of(root);
     }});
-    engine::Resources::RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::WinPanel>(root);
         panel.nextBtn = &AddButton(FormOf(panel), "nextBtn");
         panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::Resources::RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::LostPanel>(root);
         panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::Resources::RegisterTemplate("UI/SiteCompletePanel", engine::Template{"SiteCompletePanel", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/SiteCompletePanel", engine::Template{"SiteCompletePanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::SiteCompletePanel>(root);
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::Resources::RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
+    engine::World::Get().resources().RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::BrawnPanel>(root);
         panel.noBtn = &AddButton(FormOf(panel), "noBtn");
         panel.freeBtn = &AddButton(FormOf(panel), "freeBtn");
@@ -74,7 +74,7 @@ game::BKMusic& MakeSoundPlayer() {
         clip->path = path;
         clip->name = std::string(path).substr(7);
         clip->length = 1.0;
-        engine::Resources::Register<engine::AudioClip>(path, clip);
+        engine::World::Get().resources().Register<engine::AudioClip>(path, clip);
     }
     engine::SceneObject& player = engine::World::Get().CreateObject("BKMusic");
     auto* music = player.AddComponent<game::BKMusic>();
