@@ -52,7 +52,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
         {"levels", progress.Levels()},
         {"coins", progress.Coins()},
         {"clock", timer ? json(timer->TimeNum) : json(nullptr)},
-        {"real_seconds", world().time().RealTime()},
+        {"real_seconds", engine::World::Get().time().RealTime()},
         {"pose_hash", std::to_string(app::PoseHash())},
         {"screen", {screen.x, screen.y}},
     });

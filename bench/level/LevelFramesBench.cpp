@@ -77,8 +77,8 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     std::vector<double> times;
     std::vector<double> cpu;
     std::vector<double> at;
-    const double start = world().time().RealTime();
-    while (world().time().RealTime() - start < kLimitSeconds) {
+    const double start = engine::World::Get().time().RealTime();
+    while (engine::World::Get().time().RealTime() - start < kLimitSeconds) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = ProcessCpuMs();
         window.PollEvents();
@@ -86,9 +86,9 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(ProcessCpuMs() - c0);
-        at.push_back(world().time().RealTime() - start);
+        at.push_back(engine::World::Get().time().RealTime() - start);
         auto first = results.First();
-        if (first && world().time().RealTime() > *first + 1.0) break;
+        if (first && engine::World::Get().time().RealTime() > *first + 1.0) break;
     }
     row.frames = static_cast<int>(times.size());
     row.median = Percentile(times, 0.5);
@@ -129,7 +129,7 @@ int PlayOne(int level, const std::string& script) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--one") {
         const int level = std::atoi(argv[2]);
-        return PlayOne(level, world().assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
+        return PlayOne(level, engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
     }
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int level : levels) {
-        const std::string script = world().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
+        const std::string script = engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
         if (!std::filesystem::exists(script)) continue;
         const std::string command = "'" + self + "' --one " + std::to_string(level);
         if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | | |\n", level);

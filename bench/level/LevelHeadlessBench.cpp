@@ -67,7 +67,7 @@ void StartLevel(int level) {
 }
 
 std::string ScriptOf(int level) {
-    return world().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
+    return engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
 }
 
 // One level from its script, in this process (the parent runs each in a fresh copy).
@@ -83,19 +83,19 @@ int PlayOne(int level) {
     long frames = 0, counted = 0;
     double wall = 0, cpu = 0;
     uint64_t scans = 0;
-    while (world().time().RealTime() < kLimitSeconds) {
+    while (engine::World::Get().time().RealTime() < kLimitSeconds) {
         const uint64_t s0 = world.Scans();
         const double w0 = WallMs(), c0 = CpuMs();
         world.Frame(kFrame);
         wall += WallMs() - w0;
         cpu += CpuMs() - c0;
         ++frames;
-        if (world().time().RealTime() > 1.0) {
+        if (engine::World::Get().time().RealTime() > 1.0) {
             scans += world.Scans() - s0;
             ++counted;
         }
         auto first = results.First();
-        if (first && world().time().RealTime() > *first + 1.0) break;
+        if (first && engine::World::Get().time().RealTime() > *first + 1.0) break;
     }
     const double game = static_cast<double>(frames) * kFrame;
     std::printf("| %d | %ld | %.1f s | %.0f ms | %.0f× | %.0f µs | %.2f | %s |\n", level, frames, game, wall,
