@@ -37,17 +37,17 @@ json TopLeft(glm::vec2 screen, glm::vec2 p) { return {{"x", p.x}, {"y", screen.y
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
-    game::BrawnManager& progress = game::BrawnManager::Instance();
+    game::BrawnManager& progress = engine::World::Get().Part<game::BrawnManager>();
     json panels = json::array();
-    for (const auto& [name, panel] : game::UIManager::Instance().panelDic) {
+    for (const auto& [name, panel] : engine::World::Get().Part<game::UIManager>().panelDic) {
         if (panel && panel->sceneObject().ActiveInHierarchy()) panels.push_back(name);
     }
-    game::Timer* timer = game::Timer::instance.Get();
+    game::Timer* timer = game::Timer::instance.In(engine::World::Get());
     glm::vec2 screen = engine::World::Get().Part<engine::UserInterface>().ScreenSize();
     return Hand({
         {"scene", engine::Scenes::Active().name},
         {"panels", panels},
-        {"level", game::PlayLevel()},
+        {"level", game::PlayLevel(engine::World::Get())},
         {"energy", progress.Brawns()},
         {"levels", progress.Levels()},
         {"coins", progress.Coins()},

@@ -14,7 +14,7 @@ namespace app {
 void Results::Install() {
     engine::World& world = engine::World::Get();
     hook_.Set(world.AddSystem(engine::FrameStage::AfterSequences, [this, &world] {
-        auto& panels = game::UIManager::Instance().panelDic;
+        auto& panels = world.Part<game::UIManager>().panelDic;
         auto open = [&panels](const char* name) {
             auto it = panels.find(name);
             return it != panels.end() && it->second && it->second->sceneObject().ActiveInHierarchy();

@@ -76,7 +76,7 @@ RunStats RunHeadless(const app::Options& options, const app::Results& results, b
 
 // The drawing quality the settings panel keeps.
 engine::DrawQuality ChosenQuality() {
-    switch (game::BrawnManager::Instance().DrawQuality()) {
+    switch (engine::World::Get().Part<game::BrawnManager>().DrawQuality()) {
         case game::BrawnManager::kQualityHigh: return engine::DrawQuality::High;
         case game::BrawnManager::kQualityLow: return engine::DrawQuality::Low;
         default: return engine::DrawQuality::Auto;
@@ -132,8 +132,9 @@ std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
 nlohmann::json Seconds(const std::optional<double>& at) { return at ? nlohmann::json(*at) : nlohmann::json(nullptr); }
 
 void PrintSummary(const RunStats& stats, const app::Results& results, const app::Options& options) {
-    game::BrawnManager& progress = game::BrawnManager::Instance();
-    game::Timer* timer = game::Timer::instance.Get();
+    engine::World& world = engine::World::Get();
+    game::BrawnManager& progress = world.Part<game::BrawnManager>();
+    game::Timer* timer = game::Timer::instance.In(world);
     nlohmann::json summary = {
         {"frames", stats.frames},
         {"game_seconds", engine::World::Get().time().GameTime()},
@@ -142,7 +143,7 @@ void PrintSummary(const RunStats& stats, const app::Results& results, const app:
         {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
                                       stats.firstFrameDone.time_since_epoch()).count()},
         {"scene", engine::Scenes::Active().name},
-        {"level", options.level ? nlohmann::json(game::PlayLevel()) : nlohmann::json(nullptr)},
+        {"level", options.level ? nlohmann::json(game::PlayLevel(world)) : nlohmann::json(nullptr)},
         {"win_panel_shown", results.winAt.has_value()},
         {"lose_panel_shown", results.loseAt.has_value()},
         {"win_panel_at", Seconds(results.winAt)},
@@ -197,7 +198,10 @@ int main(int argc, char** argv) {
     }
     engine::World::Get().Part<engine::Store>().Install(std::move(store));
     world.random().Seed(options.seed);
-    if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
+    if (options.lang) {
+        const bool chinese = *options.lang == "zh";
+        world.Part<game::LanguageChoice>().forced = chinese ? game::Language::Chinese : game::Language::English;
+    }
 
     std::unique_ptr<engine::GameWindow> window;
     if (!options.headless) {
@@ -232,7 +236,7 @@ int main(int argc, char** argv) {
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
     if (desktop) {
-        desktop->SetChinese(game::LanguageManager::mLanguage == game::Language::Chinese);
+        desktop->SetChinese(engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese);
         desktop->SetNativeAdverts(window != nullptr);
     }
     if (outer && outer->start) outer->start();
@@ -240,7 +244,7 @@ int main(int argc, char** argv) {
         engine::Scenes::LoadNow(content::kShowcaseSceneName);
     } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
-        game::BrawnManager::Instance().tempLevelId = *options.level;
+        engine::World::Get().Part<game::BrawnManager>().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);
         engine::Scenes::LoadNow("gameplay");
     } else {

@@ -15,8 +15,8 @@ constexpr const char* kCarrierTag = "TempSounds";
 }  // namespace
 
 void BKMusic::OnCreate() {
-    instance = this;
-    BrawnManager& progress = BrawnManager::Instance();
+    instance.Set(world(), this);
+    BrawnManager& progress = world().Part<BrawnManager>();
     progress.SetSoundValue(1.0f);
     progress.SetMusicValue(1.0f);
     engine::World::Get().KeepAcrossScenes(sceneObject());
@@ -27,12 +27,12 @@ engine::SoundSource& BKMusic::MakeCarrier(const std::string& res) {
     carrier.tag = kCarrierTag;
     auto* source = carrier.AddComponent<engine::SoundSource>();
     source->clip = engine::AudioClip::Load(res);
-    source->volume = BrawnManager::Instance().SoundValue();
+    source->volume = world().Part<BrawnManager>().SoundValue();
     return *source;
 }
 
-void BKMusic::Click() {
-    if (BKMusic* music = Instance()) music->PlaySound("Sounds/Button");
+void BKMusic::Click(engine::World& world) {
+    if (BKMusic* music = instance.In(world)) music->PlaySound("Sounds/Button");
 }
 
 void BKMusic::PlaySound(const std::string& res) { PlaySound(res, 1.0f); }
@@ -51,7 +51,7 @@ void BKMusic::PlaySound(int num) {
     engine::SoundSource& source = *BtnSources[static_cast<size_t>(num)];
     source.Pause();
     source.Rewind();
-    source.volume = BrawnManager::Instance().SoundValue();
+    source.volume = world().Part<BrawnManager>().SoundValue();
     source.mute = false;
     source.loop = false;
     source.Play();
@@ -61,10 +61,12 @@ void BKMusic::PlaySound1(const std::string& res) {
     engine::SoundSource& source = MakeCarrier(res);
     source.loop = true;
     source.Play();
-    SoundMirror::Send(SoundMirror::PlaySound, res, true, 0, 0);
+    world().Part<SoundMirror>().Send(SoundMirror::PlaySound, res, true, 0, 0);
 }
 
-void BKMusic::stopSound1(const std::string& res) { SoundMirror::Send(SoundMirror::StopSound, res, true, 0, 0); }
+void BKMusic::stopSound1(const std::string& res) {
+    world().Part<SoundMirror>().Send(SoundMirror::StopSound, res, true, 0, 0);
+}
 
 void BKMusic::PlayMusic(const std::string& res) {
     engine::SoundSource* source = bgmSource.Get();
@@ -74,7 +76,7 @@ void BKMusic::PlayMusic(const std::string& res) {
     }
     source->Pause();
     source->Rewind();
-    source->volume = BrawnManager::Instance().MusicValue();
+    source->volume = world().Part<BrawnManager>().MusicValue();
     source->mute = false;
     source->clip = engine::AudioClip::Load(res);
     source->Play();
@@ -121,7 +123,7 @@ void BKMusic::ClaerVoice() {
 
 void BKMusic::StopSounds() {
     world().Part<engine::Audio>().SetListenerVolume(0.0f);
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     progress.SetMusicValue(0.0f);
     progress.SetSoundValue(0.0f);
     ClaerVoice();
@@ -129,7 +131,7 @@ void BKMusic::StopSounds() {
 
 void BKMusic::OpenSounds() {
     world().Part<engine::Audio>().SetListenerVolume(1.0f);
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     progress.SetMusicValue(1.0f);
     progress.SetSoundValue(1.0f);
 }

@@ -6,15 +6,15 @@
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
 class BKMusic : public engine::Component {
 public:
-    static inline engine::Ref<BKMusic> instance;
-    static BKMusic* Instance() { return instance.Get(); }
+    static constexpr engine::PerWorld<BKMusic> instance{};
     // The click every button plays after its action ("Sounds/Button"), when there is a player.
-    static void Click();
+    static void Click(engine::World& world);
 
     engine::Ref<engine::SoundSource> bgmSource;
     std::vector<engine::Ref<engine::SoundSource>> BtnSources;

@@ -1,7 +1,5 @@
 #include "LanguageManager.h"
 
-#include <optional>
-
 #include "LanguageImageComponent.h"
 #include "LanguageTextComponent.h"
 #include "platform/core/Log.h"
@@ -9,35 +7,21 @@
 
 namespace game {
 
-namespace {
-std::optional<Language>& Forced() {
-    static std::optional<Language> forced;
-    return forced;
-}
-}  // namespace
-
 Language LanguageManager::FromSystemLocale(const std::string& tag) {
     // "zh", "zh-cn", "zh-tw", "zh-hans", "zh-hant-hk": every Chinese script counts.
     return tag.rfind("zh", 0) == 0 ? Language::Chinese : Language::English;
 }
 
-void LanguageManager::Override(Language language) { Forced() = language; }
-void LanguageManager::ClearOverride() { Forced().reset(); }
-
-void LanguageManager::ResetForTests() {
-    isLoad = false;
-    mLanguage = Language::English;
-}
-
 void LanguageManager::OnCreate() {
-    if (isLoad) {
-        engine::World::Get().Destroy(sceneObject());
+    LanguageChoice& choice = world().Part<LanguageChoice>();
+    if (choice.isLoad) {
+        world().Destroy(sceneObject());
         return;
     }
-    isLoad = true;
+    choice.isLoad = true;
     owner_ = true;
-    engine::World::Get().KeepAcrossScenes(sceneObject());
-    mLanguage = Forced() ? *Forced() : FromSystemLocale(world().application().SystemLocale());
+    world().KeepAcrossScenes(sceneObject());
+    choice.mLanguage = choice.forced ? *choice.forced : FromSystemLocale(world().application().SystemLocale());
     engine::Ref<LanguageManager> self(this);
     listener_ = engine::Scenes::AddLoadedListener([self](const engine::SceneInfo& scene) {
         if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);
@@ -47,16 +31,16 @@ void LanguageManager::OnCreate() {
 void LanguageManager::OnDestroy() {
     if (!owner_) return;
     engine::Scenes::RemoveLoadedListener(listener_);
-    isLoad = false;
+    world().Part<LanguageChoice>().isLoad = false;
 }
 
 void LanguageManager::loadedEve(const engine::SceneInfo&) { ChangLanguge(); }
 
 void LanguageManager::ChangLanguge() {
-    engine::Log::Info(std::string(LanguageName(mLanguage)) + "=======================");
-    auto& world = engine::World::Get();
-    for (auto* image : world.FindAllComponents<LanguageImageComponent>(true)) image->ChangLanguage(mLanguage);
-    for (auto* text : world.FindAllComponents<LanguageTextComponent>(true)) text->ChangLanguage(mLanguage);
+    const Language language = world().Part<LanguageChoice>().mLanguage;
+    engine::Log::Info(std::string(LanguageName(language)) + "=======================");
+    for (auto* image : world().FindAllComponents<LanguageImageComponent>(true)) image->ChangLanguage(language);
+    for (auto* text : world().FindAllComponents<LanguageTextComponent>(true)) text->ChangLanguage(language);
 }
 
 }  // namespace game

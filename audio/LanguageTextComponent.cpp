@@ -1,6 +1,7 @@
 #include "LanguageTextComponent.h"
 
 #include "LanguageManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void LanguageTextComponent::OnEnable() {
     for (size_t i = 0; i < TextArr.size(); ++i) {
         if (ChineseText == TextArr[i]) ChineseText = TextArr2[i];
     }
-    ChangLanguage(LanguageManager::mLanguage);
+    ChangLanguage(world().Part<LanguageChoice>().mLanguage);
 }
 
 void LanguageTextComponent::ChangLanguage(Language language) {

@@ -1,18 +1,9 @@
 #include "SoundMirror.h"
 
-namespace game::SoundMirror {
+namespace game {
 
-namespace {
-Sink& Current() {
-    static Sink sink;
-    return sink;
-}
-}  // namespace
-
-void Install(Sink sink) { Current() = std::move(sink); }
-
-void Send(int command, const std::string& path, bool open, float openTime, float duration) {
-    if (Current()) Current()(command, path, open, openTime, duration);
+void SoundMirror::Send(int command, const std::string& path, bool open, float openTime, float duration) const {
+    if (sink_) sink_(command, path, open, openTime, duration);
 }
 
-}  // namespace game::SoundMirror
+}  // namespace game

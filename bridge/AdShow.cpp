@@ -6,6 +6,7 @@
 #include "ClientIdeSystem.h"
 #include "audio/LanguageManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ void AdShow::AdAlert(const std::string& ch, const std::string& en) {
 }
 
 std::string AdShow::AdFanYi(const std::string& ch, const std::string& en) {
-    return LanguageManager::mLanguage == Language::Chinese ? ch : en;
+    return engine::World::Get().Part<LanguageChoice>().mLanguage == Language::Chinese ? ch : en;
 }
 
 void AdShow::AdQuitFrom(std::function<void()> a, std::function<void()> b) {

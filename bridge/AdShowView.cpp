@@ -14,9 +14,9 @@ namespace {
 void OnClick(engine::SceneObject* o, void (*action)()) {
     if (!o) return;
     if (auto* button = o->GetComponent<engine::Button>()) {
-        button->onClick.AddListener([action] {
+        button->onClick.AddListener([&world = button->world(), action] {
             action();
-            BKMusic::Click();
+            BKMusic::Click(world);
         });
     }
 }
@@ -38,7 +38,7 @@ void AdShowView::Apply(const ChannelObj& channel) {
     if (engine::TextLabel* mail = emailText.Get()) {
         mail->sceneObject().SetActive(channel.showMail);
         if (channel.showMail) {
-            mail->text = (LanguageManager::mLanguage == Language::Chinese ? "客服邮箱:" : "Email:") + channel.mail;
+            mail->text = (world().Part<LanguageChoice>().mLanguage == Language::Chinese ? "客服邮箱:" : "Email:") + channel.mail;
         }
     }
 }

@@ -68,7 +68,7 @@ int ReadInt(const json& record, const char* key) {
 
 void ClientIdeMessage::OnCreate() {
     engine::Log::Info("赋值自身instance");
-    Instance = this;
+    Instance.Set(world(), this);
     engine::World::Get().KeepAcrossScenes(sceneObject());
     ResetChannel();
     world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
@@ -92,7 +92,7 @@ void ClientIdeMessage::Update() {
 void ClientIdeMessage::OnDestroy() {
     engine::Scenes::RemoveLoadedListener(sceneListener_);
     world().Part<engine::HostMessages>().RemoveReceiver(*this);
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.In(world()) == this) Instance.Set(world(), nullptr);
 }
 
 void ClientIdeMessage::ResetChannel() {

@@ -11,13 +11,14 @@
 #include "ChannelObj.h"
 #include "ClientIdeSystem.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/core/Scenes.h"
 
 namespace game {
 
 class ClientIdeMessage : public engine::Component {
 public:
-    static inline engine::Ref<ClientIdeMessage> Instance;
+    static constexpr engine::PerWorld<ClientIdeMessage> Instance{};
 
     BoolListener Action;
     std::deque<PictureListener> ActionIMG;

@@ -39,7 +39,7 @@ bool IsShortcut(std::string_view name) {
 bool IsVideo(std::string_view name) { return name == ClientIde::Video || name == ClientIde::TestVideo; }
 
 ClientIdeMessage* Receiver(std::string_view forRequest) {
-    ClientIdeMessage* receiver = ClientIdeMessage::Instance.Get();
+    ClientIdeMessage* receiver = ClientIdeMessage::Instance.In(engine::World::Get());
     if (!receiver) engine::Log::Warning("no host receiver yet: the answer to " + std::string(forRequest) + " is lost");
     return receiver;
 }
@@ -106,10 +106,11 @@ void ClientIdeSystem::Audio(int command, const std::string& path, bool open, flo
     Send(kPlainHead, ClientIde::AudioNames[static_cast<size_t>(command)], AudioParameter(path, open, openTime, duration));
 }
 
-void ClientIdeSystem::InstallSoundMirror() {
-    SoundMirror::Install([](int command, const std::string& path, bool open, float openTime, float duration) {
-        Audio(command, path, open, openTime, duration);
-    });
+void ClientIdeSystem::InstallSoundMirror(engine::World& world) {
+    world.Part<SoundMirror>().Install(
+        [](int command, const std::string& path, bool open, float openTime, float duration) {
+            Audio(command, path, open, openTime, duration);
+        });
 }
 
 void ClientIdeSystem::Audio(int command) { Audio(command, "", true, 0, 0); }

@@ -11,6 +11,7 @@
 
 namespace engine {
 struct Sprite;
+class World;
 }
 
 namespace game {
@@ -44,7 +45,7 @@ public:
     static void Audio(int command, bool open);
 
     // Makes the sound player's mirror go to the host as audio requests.
-    static void InstallSoundMirror();
+    static void InstallSoundMirror(engine::World& world);
 
     // The parameter text of an audio request, numbers in their shortest form ("0", "1.5").
     static std::string AudioParameter(const std::string& path, bool open, float openTime, float duration);

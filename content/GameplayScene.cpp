@@ -288,14 +288,14 @@ SceneObject& BuildZone(const LevelDef& def) {
     zone.AddComponent<game::TaskComplete>()->NextPosition = &next;
     // A level whose task is its wall (or, on level 4, the truck) shows no pad that could be
     // mistaken for its goal.
-    if (!def.walls.empty() || game::PlayLevel() == 4) marker.SetActive(false);
+    if (!def.walls.empty() || game::PlayLevel(zone.world()) == 4) marker.SetActive(false);
     return zone;
 }
 
 }  // namespace
 
 void BuildGameplayScene(const LevelData& data) {
-    int level = game::PlayLevel();
+    int level = game::PlayLevel(engine::World::Get());
     const LevelDef& current = data.levels[static_cast<size_t>(level - 1)];
 
     SceneObject& sun = W().CreateObject("Sun");

@@ -49,7 +49,7 @@ void BuildLoadHomeScene() {
 void CreatePersistentObjects() {
     engine::World& world = engine::World::Get();
     engine::BuildBatch batch;
-    game::ClientIdeSystem::InstallSoundMirror();
+    game::ClientIdeSystem::InstallSoundMirror(world);
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}, true),
                                  Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f}),

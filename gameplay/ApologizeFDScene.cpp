@@ -5,6 +5,6 @@
 
 namespace game {
 
-void ApologizeFDScene::OnStart() { UIManager::Instance().ShowPanel<ApologizeFDPanel>(); }
+void ApologizeFDScene::OnStart() { world().Part<UIManager>().ShowPanel<ApologizeFDPanel>(); }
 
 }  // namespace game

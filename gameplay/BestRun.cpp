@@ -165,8 +165,8 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
 }
 
 void BestRun::OnStart() {
-    instance = this;
-    level_ = PlayLevel();
+    instance.Set(world(), this);
+    level_ = PlayLevel(world());
     startedAt_ = world().time().GameTime();
     firstFrame_ = world().time().FrameCount();
     realTimeBefore_ = world().time().RealTime() - world().time().RealFrameSeconds();

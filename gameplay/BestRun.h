@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson);
 
 class BestRun : public engine::Component {
 public:
-    static inline engine::Ref<BestRun> instance;
+    static constexpr engine::PerWorld<BestRun> instance{};
     // The frame loop's recording of this try, when it keeps one: the inputs and frame times from
     // the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a
     // replay script's JSON text. With it a best run replays with --replay anywhere.

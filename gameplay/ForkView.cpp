@@ -11,7 +11,7 @@
 namespace game {
 
 void ForkView::LateUpdate() {
-    ForkliftGuide* guide = ForkliftGuide::instance.Get();
+    ForkliftGuide* guide = ForkliftGuide::instance.In(world());
     engine::FollowCamera* cam = follow.Get();
     Forklift* lift = engine::World::Get().FindComponent<Forklift>();
     engine::SceneObject* fork = lift ? lift->fork2.Get() : nullptr;

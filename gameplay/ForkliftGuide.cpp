@@ -37,7 +37,7 @@ void ForkliftGuide::Update() {
 }
 
 void ForkliftGuide::Refresh() {
-    LoadingCement* zone = LoadingCement::instance.Get();
+    LoadingCement* zone = LoadingCement::instance.In(world());
     Forklift* lift = Lift();
     engine::SceneObject* bed = zone ? &zone->sceneObject() : nullptr;
     ForkLoad* load = lift ? lift->GetComponent<ForkLoad>() : nullptr;
@@ -86,7 +86,7 @@ glm::vec3 ForkliftGuide::Approach() const {
     // The truck's bed is entered from its open back, heading the way the truck faces; a box
     // from the side its pallet opens to, which is its own forward.
     engine::SceneObject* target = target_.Get();
-    LoadingCement* zone = LoadingCement::instance.Get();
+    LoadingCement* zone = LoadingCement::instance.In(world());
     if (zone && zone->Dumper && (!target || target == &zone->sceneObject())) return zone->Dumper->transform().Forward();
     if (target) return target->transform().Forward();
     Forklift* lift = Lift();
@@ -95,7 +95,7 @@ glm::vec3 ForkliftGuide::Approach() const {
 
 std::string ForkliftGuide::Text(bool chinese) const {
     const StepText& s = kSteps[static_cast<int>(step_)];
-    LoadingCement* zone = LoadingCement::instance.Get();
+    LoadingCement* zone = LoadingCement::instance.In(world());
     int loaded = zone ? zone->counter : 0;
     return std::to_string(loaded) + "/3   " + (chinese ? s.zh : s.en);
 }

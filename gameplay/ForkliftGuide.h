@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
@@ -18,13 +19,13 @@ class ForkliftGuide : public engine::Component {
 public:
     enum class Step { Fetch, Lift, Carry, SetDown, Done };
 
-    static inline engine::Ref<ForkliftGuide> instance;
+    static constexpr engine::PerWorld<ForkliftGuide> instance{};
 
     engine::Ref<TaskBanner> banner;       // the task line the steps are said in; may be empty
     float liftedBy = 0.1f;                // metres above its lowest the fork counts a box lifted
     float quietFor = 7.0f;                // seconds the task line first shows the level's task
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { instance.Set(world(), this); }
     void OnStart() override { Refresh(); }
     void Update() override;
 

@@ -15,7 +15,7 @@ void FuelRunGuide::Update() {
     int step = !run || !man->ActiveInHierarchy() ? 0 : (run->OneTime ? 1 : 2);
     if (step == step_) return;
     step_ = step;
-    SiteTarget* site = SiteTarget::instance.Get();
+    SiteTarget* site = SiteTarget::instance.In(world());
     engine::SceneObject* place = step != 0 && site ? site->Target(man->transform().Position()) : nullptr;
     if (engine::SceneObject* look = heading.Get(); look && place) {
         glm::vec3 to = place->transform().Position() - man->transform().Position();

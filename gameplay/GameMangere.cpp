@@ -36,7 +36,7 @@ bool NoDebrisLeft() { return engine::World::Get().FindWithTag("Destructible") ==
 }  // namespace
 
 void GameMangere::OnCreate() {
-    switch (PlayLevel()) {
+    switch (PlayLevel(world())) {
         case 1: case 3: case 6: case 9:
             engine::SetActive(BulldozerTool, true);
             engine::SetActive(ButtonControl, true);
@@ -57,12 +57,12 @@ void GameMangere::OnCreate() {
 }
 
 void GameMangere::OnStart() {
-    instance = this;
-    current = this;
+    instance.Set(world(), this);
+    current.Set(world(), this);
     InDriveMode = true;
     LevelDone = false;
     TaskComplete = false;
-    if (engine::TextLabel* label = LevelNumbe.Get()) label->text = std::to_string(PlayLevel());
+    if (engine::TextLabel* label = LevelNumbe.Get()) label->text = std::to_string(PlayLevel(world()));
     ShowCoins();
     ClickSound = GetComponent<engine::SoundSource>();
 }
@@ -76,12 +76,12 @@ void GameMangere::Update() {
 // once read, "GameCash", was never written, so every player read 0).
 void GameMangere::ShowCoins() {
     engine::TextLabel* label = GameCoins.Get();
-    std::string coins = std::to_string(BrawnManager::Instance().Coins());
+    std::string coins = std::to_string(world().Part<BrawnManager>().Coins());
     if (label && label->text != coins) label->text = coins;
 }
 
 void GameMangere::LevelComplete() {
-    switch (PlayLevel()) {
+    switch (PlayLevel(world())) {
         case 1:
         case 2:
             if (NoDebrisLeft()) {
@@ -142,44 +142,44 @@ engine::Task GameMangere::SomeWait() {
 }
 
 void GameMangere::LevelWin() {
-    GameFreeze::Hold(GameFreeze::Reason::Result);
-    if (Timer* clock = Timer::instance.Get()) clock->Stop();
+    world().Part<GameFreeze>().Hold(GameFreeze::Reason::Result);
+    if (Timer* clock = Timer::instance.In(world())) clock->Stop();
     GamePause = true;
     LevelDone = true;
     SetMuted(GamePlaySoung, true);
 
     // The best time, the win panel's unlock and the older menu's counter in one transaction.
-    BestRun* run = BestRun::instance.Get();
+    BestRun* run = BestRun::instance.In(world());
     auto& store = world().Part<engine::Store>().Current();
     const auto written = store.Transaction([&] {
         if (run) run->Won();
-        UIManager::Instance().ShowPanel<WinPanel>();
-        int level = PlayLevel();
+        world().Part<UIManager>().ShowPanel<WinPanel>();
+        int level = PlayLevel(world());
         int unlocked = store.GetInt(ProgressKeys::UnLockLevel);
         if (unlocked < level) {
             store.SetInt(ProgressKeys::UnLockLevel, unlocked + 1);
             if (store.GetInt(ProgressKeys::UnLockLevel) == 10) store.SetInt(ProgressKeys::UnLockLevel, 9);
         }
     });
-    BrawnManager::Instance().ReadAll();
+    world().Part<BrawnManager>().ReadAll();
     if (!written) {
         TellCouldNotSave();
         if (run) run->newBest = false;
     }
-    if (WinPanel* panel = UIManager::Instance().GetPanel<WinPanel>(); panel && run && run->wonIn) {
+    if (WinPanel* panel = world().Part<UIManager>().GetPanel<WinPanel>(); panel && run && run->wonIn) {
         panel->ShowRunTime(*run->wonIn, run->newBest);
     }
 }
 
-void GameMangere::TimeUp() { UIManager::Instance().ShowPanel<LostPanel>(); }
+void GameMangere::TimeUp() { world().Part<UIManager>().ShowPanel<LostPanel>(); }
 
 void GameMangere::ShowFill_Fule() {
-    UIManager& ui = UIManager::Instance();
+    UIManager& ui = world().Part<UIManager>();
     ui.ShowPanel<MsgPanel>();
     if (MsgPanel* msg = ui.GetPanel<MsgPanel>()) {
         msg->peopleWalkBoolChaneg();
         if (engine::TextLabel* text = msg->message.Get()) {
-            text->text = LanguageManager::mLanguage == Language::Chinese ? "没有柴油了" : "There's no diesel left";
+            text->text = world().Part<LanguageChoice>().mLanguage == Language::Chinese ? "没有柴油了" : "There's no diesel left";
         }
     }
     GamePause = true;
@@ -231,7 +231,7 @@ void GameMangere::Pause_function() {
     GamePause = true;
     SetMuted(GamePlaySoung, true);
     engine::SetActive(PausePanel, true);
-    GameFreeze::Hold(GameFreeze::Reason::Pause);
+    world().Part<GameFreeze>().Hold(GameFreeze::Reason::Pause);
 }
 
 void GameMangere::Resume_function() {
@@ -239,7 +239,7 @@ void GameMangere::Resume_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::SetActive(PausePanel, false);
-    GameFreeze::Release(GameFreeze::Reason::Pause);
+    world().Part<GameFreeze>().Release(GameFreeze::Reason::Pause);
 }
 
 void GameMangere::RePlay_function() {
@@ -247,7 +247,7 @@ void GameMangere::RePlay_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::Scenes::LoadAsync("gameplay");
-    GameFreeze::ReleaseAll();
+    world().Part<GameFreeze>().ReleaseAll();
 }
 
 void GameMangere::MainMenu_function() {
@@ -255,7 +255,7 @@ void GameMangere::MainMenu_function() {
     SetMuted(GamePlaySoung, false);
     GamePause = false;
     engine::Scenes::LoadAsync("Mainmenu");
-    GameFreeze::ReleaseAll();
+    world().Part<GameFreeze>().ReleaseAll();
 }
 
 void GameMangere::NextLevel_function() { MainMenu_function(); }
@@ -272,11 +272,11 @@ void GameMangere::Button(const std::string& My_Control) {
 }
 
 void GameMangere::DumperControlUp(bool name) {
-    if (DumperToolWorking* bed = DumperToolWorking::instance.Get()) bed->Up = name;
+    if (DumperToolWorking* bed = DumperToolWorking::instance.In(world())) bed->Up = name;
 }
 
 void GameMangere::DumperControldwon(bool name) {
-    if (DumperToolWorking* bed = DumperToolWorking::instance.Get()) bed->Dwon = name;
+    if (DumperToolWorking* bed = DumperToolWorking::instance.In(world())) bed->Dwon = name;
 }
 
 engine::SceneObject* GameMangere::ControlSet(Controls set) const {
@@ -291,7 +291,7 @@ engine::SceneObject* GameMangere::ControlSet(Controls set) const {
 }
 
 engine::SceneObject* GameMangere::TaskTarget(const glm::vec3& from) const {
-    SiteTarget* site = SiteTarget::instance.Get();
+    SiteTarget* site = SiteTarget::instance.In(world());
     return site ? site->Target(from) : nullptr;
 }
 

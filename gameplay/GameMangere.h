@@ -5,13 +5,14 @@
 
 #include "machines/LevelFlow.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/PerWorld.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
 
 class GameMangere : public LevelFlow {
 public:
-    static inline engine::Ref<GameMangere> instance;
+    static constexpr engine::PerWorld<GameMangere> instance{};
 
     engine::Ref<engine::SceneObject> ExxcavatorAllTools;
     engine::Ref<engine::SceneObject> BulldozerTool;

@@ -12,7 +12,7 @@ void GameScene::OnStart() {
 }
 
 void GameScene::ShowAd() {
-    UIManager::Instance().ShowPanel<GamePanel>();
+    world().Part<UIManager>().ShowPanel<GamePanel>();
     ClientIdeSystem::Request(ClientIde::ReqOperate, "2");
 }
 

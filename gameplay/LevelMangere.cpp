@@ -21,7 +21,7 @@ engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& parent, int i
 void LevelMangere::OnCreate() { LevelHandler(); }
 
 void LevelMangere::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     Number = 0;
 }
 
@@ -33,7 +33,7 @@ engine::SceneObject* LevelMangere::Place(const engine::Template& vehicle, const 
 }
 
 void LevelMangere::LevelHandler() {
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     engine::SceneObject* spawn = Child(PlayerPostion, level - 1);
     engine::SceneObject* group = Child(LevelNumber, level - 1);
     if (!spawn || !group) {
@@ -53,8 +53,8 @@ void LevelMangere::LevelHandler() {
 }
 
 void LevelMangere::Dumper_Truck_Spwn() {
-    int level = PlayLevel();
-    GameMangere* manager = GameMangere::instance.Get();
+    int level = PlayLevel(world());
+    GameMangere* manager = GameMangere::instance.In(world());
     auto relayPoint = [this](size_t i) {
         if (i < vehiclPostion.size()) return vehiclPostion[i];
         engine::Log::Error("the gameplay scene has no relay point " + std::to_string(i));

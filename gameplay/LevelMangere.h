@@ -8,13 +8,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/core/Resources.h"
 
 namespace game {
 
 class LevelMangere : public engine::Component {
 public:
-    static inline engine::Ref<LevelMangere> instance;
+    static constexpr engine::PerWorld<LevelMangere> instance{};
 
     engine::Template Bulldozer;
     engine::Template Exxcavator;

@@ -12,8 +12,8 @@
 
 namespace game {
 
-void HideLevelPanels() {
-    UIManager& ui = UIManager::Instance();
+void HideLevelPanels(engine::World& world) {
+    UIManager& ui = world.Part<UIManager>();
     ui.HidePanel<WinPanel>();
     ui.HidePanel<SiteCompletePanel>();
     ui.HidePanel<LostPanel>();

@@ -9,9 +9,9 @@
 namespace game {
 
 void LoadHomeScene::OnStart() {
-    GameFreeze::ReleaseAll();
-    HideLevelPanels();
-    LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
+    world().Part<GameFreeze>().ReleaseAll();
+    HideLevelPanels(world());
+    LoadPanel* panel = world().Part<UIManager>().ShowPanel<LoadPanel>();
     if (!panel) return;
     panel->GoMain([] { engine::Scenes::Load("Mainmenu"); });
 }

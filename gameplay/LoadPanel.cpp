@@ -13,9 +13,9 @@ void LoadPanel::ShowPanel() {
 
 void LoadPanel::GoMain(std::function<void()> action) {
     AdShow::AdLoad();
-    AskPictureThenRun(2, "未获得加载页面图片", true, [action] {
+    AskPictureThenRun(2, "未获得加载页面图片", true, [&world = world(), action] {
         if (action) action();
-        UIManager::Instance().HidePanel<LoadPanel>();
+        world.Part<UIManager>().HidePanel<LoadPanel>();
         AdShow::AdLoadEnd();
     });
 }

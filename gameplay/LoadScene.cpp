@@ -11,12 +11,12 @@
 namespace game {
 
 void LoadScene::OnStart() {
-    GameFreeze::ReleaseAll();
-    LoadPanel* panel = UIManager::Instance().ShowPanel<LoadPanel>();
-    HideLevelPanels();
+    world().Part<GameFreeze>().ReleaseAll();
+    LoadPanel* panel = world().Part<UIManager>().ShowPanel<LoadPanel>();
+    HideLevelPanels(world());
     if (!panel) return;
-    panel->GoMain([] {
-        engine::Log::Info("关卡:" + std::to_string(BrawnManager::Instance().tempLevelId));
+    panel->GoMain([&world = world()] {
+        engine::Log::Info("关卡:" + std::to_string(world.Part<BrawnManager>().tempLevelId));
         engine::Scenes::Load("gameplay");
     });
 }

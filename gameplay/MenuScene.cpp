@@ -9,8 +9,8 @@
 namespace game {
 
 void MenuScene::OnStart() {
-    GameFreeze::ReleaseAll();
-    UIManager::Instance().ShowPanel<MainPanel>();
+    world().Part<GameFreeze>().ReleaseAll();
+    world().Part<UIManager>().ShowPanel<MainPanel>();
     Invoke([this] { ShowAd(); }, 0.5f);
 }
 

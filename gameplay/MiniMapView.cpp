@@ -40,7 +40,7 @@ void MiniMapView::LateUpdate() {
 
     if (engine::UiRect* m = machine.Get()) m->offset = glm::vec2(0.0f);
 
-    SiteTarget* site = SiteTarget::instance.Get();
+    SiteTarget* site = SiteTarget::instance.In(world());
     bool zoneCounts = !site || site->walls.empty();
     // The task's goal when it is a place (the zone, or level 4's truck).
     engine::SceneObject* z = site ? site->Target(from) : zoneObject.Get();

@@ -20,7 +20,7 @@ engine::SceneObject* SiteTarget::Target(const glm::vec3& from) const {
     if (engine::SceneObject* onFoot = worker.Get(); onFoot && onFoot->ActiveInHierarchy()) {
         // The fuel point goes with the can; then the excavator's marker is where it is taken.
         if (engine::SceneObject* fuel = fuelPoint.Get(); fuel && !fuel->IsDestroyed()) return fuel;
-        CarController* car = CarController::instance.Get();
+        CarController* car = CarController::instance.In(world());
         engine::SceneObject* marker = car ? car->Destination.Get() : nullptr;
         return marker && marker->ActiveInHierarchy() && !marker->IsDestroyed() ? marker : nullptr;
     }
@@ -38,9 +38,9 @@ engine::SceneObject* SiteTarget::Target(const glm::vec3& from) const {
     if (best || !walls.empty()) return best;
     // Level 4's goal is the parked truck its cement boxes go into, not a zone; its guide says
     // when the box to fetch is the target instead.
-    if (PlayLevel() == 4) {
-        if (ForkliftGuide* guide = ForkliftGuide::instance.Get()) return guide->Target();
-        LoadingCement* loading = LoadingCement::instance.Get();
+    if (PlayLevel(world()) == 4) {
+        if (ForkliftGuide* guide = ForkliftGuide::instance.In(world())) return guide->Target();
+        LoadingCement* loading = LoadingCement::instance.In(world());
         return loading && loading->sceneObject().ActiveInHierarchy() ? &loading->sceneObject() : nullptr;
     }
     engine::SceneObject* z = zone.Get();

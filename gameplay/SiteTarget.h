@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
@@ -16,14 +17,14 @@ bool WallStanding(const engine::SceneObject& wall);
 
 class SiteTarget : public engine::Component {
 public:
-    static inline engine::Ref<SiteTarget> instance;
+    static constexpr engine::PerWorld<SiteTarget> instance{};
 
     engine::Ref<engine::SceneObject> zone;                 // the level's task zone
     std::vector<engine::Ref<engine::SceneObject>> walls;   // the level's walls, if its task is a wall
     engine::Ref<engine::SceneObject> worker;               // the worker on foot, if the level has a fuel run
     engine::Ref<engine::SceneObject> fuelPoint;            // where the worker picks the can up
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { instance.Set(world(), this); }
 
     // The fuel run's step while the worker is on foot; else the wall still standing nearest to
     // `from`, else level 4's box or truck, or the zone; nothing when none is there.

@@ -20,7 +20,7 @@ void StartPanel::Init() {
 
 void StartPanel::GoMain() {
     engine::Scenes::Load("Mainmenu");
-    UIManager::Instance().HidePanel<StartPanel>();
+    world().Part<UIManager>().HidePanel<StartPanel>();
     AdShow::AdLoadEnd();
 }
 

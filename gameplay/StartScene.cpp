@@ -7,8 +7,8 @@
 namespace game {
 
 void StartScene::OnStart() {
-    GameFreeze::ReleaseAll();
-    UIManager::Instance().ShowPanel<StartPanel>();
+    world().Part<GameFreeze>().ReleaseAll();
+    world().Part<UIManager>().ShowPanel<StartPanel>();
 }
 
 }  // namespace game

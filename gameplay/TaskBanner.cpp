@@ -12,7 +12,7 @@ namespace game {
 
 void TaskBanner::Update() {
     // A won or lost level freezes game time; the line has nothing more to say then.
-    if (GameMangere* manager = GameMangere::instance.Get(); manager && manager->LevelDone) {
+    if (GameMangere* manager = GameMangere::instance.In(world()); manager && manager->LevelDone) {
         sceneObject().SetActive(false);
         return;
     }
@@ -28,7 +28,7 @@ void TaskBanner::Say(const std::string& chinese, const std::string& english) {
     for (auto* line : sceneObject().GetComponentsInChildren<LanguageTextComponent>(true)) {
         line->ChineseText = chinese;
         line->EnglishText = english;
-        line->ChangLanguage(LanguageManager::mLanguage);
+        line->ChangLanguage(world().Part<LanguageChoice>().mLanguage);
     }
     elapsed_ = 0.0f;
     staying_ = true;

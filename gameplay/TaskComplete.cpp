@@ -32,30 +32,30 @@ void SwitchOff(engine::SceneObject& body) {
     if (auto* vehicle = body.GetComponent<engine::VehicleController>()) vehicle->SetEnabled(false);
 }
 
-void RetargetCamera() {
-    for (auto* camera : engine::World::Get().FindAllComponents<engine::FollowCamera>()) camera->Retarget();
+void RetargetCamera(engine::World& world) {
+    for (auto* camera : world.FindAllComponents<engine::FollowCamera>()) camera->Retarget();
 }
 
-void RaiseTask() {
-    if (GameMangere* manager = GameMangere::instance.Get()) manager->TaskComplete = true;
+void RaiseTask(engine::World& world) {
+    if (GameMangere* manager = GameMangere::instance.In(world)) manager->TaskComplete = true;
 }
 
-bool DumperLoaded() {
-    DumperToolWorking* bed = DumperToolWorking::instance.Get();
+bool DumperLoaded(engine::World& world) {
+    DumperToolWorking* bed = DumperToolWorking::instance.In(world);
     return bed && bed->Loaded();
 }
 
 }  // namespace
 
 void TaskComplete::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     num = 0.0f;
     Loop = false;
     CheckLevel = false;
     engine::World& world = engine::World::Get();
     Blackimage = world.FindWithTag("Blackimage");
     BlackScreen = Blackimage ? Blackimage->GetComponent<engine::Picture>() : nullptr;
-    if (PlayLevel() == 3) {
+    if (PlayLevel(world) == 3) {
         BulldozerWheel = world.FindWithTag("wheel_bL");
         Worker = world.FindWithTag("walkingman");
         engine::SetActive(Worker, false);
@@ -74,7 +74,7 @@ void TaskComplete::StartFade(engine::SceneObject& body) {
 void TaskComplete::Update() { FadeStep(); }
 
 void TaskComplete::FadeStep() {
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     if (!Loop || (level != 3 && level != 7 && level != 10)) return;
     if (num <= 1.0f) {
         num += world().time().DeltaTime();
@@ -93,8 +93,8 @@ void TaskComplete::FadeStep() {
 
 void TaskComplete::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& body = BodyObject(other);
-    int level = PlayLevel();
-    GameMangere* manager = GameMangere::instance.Get();
+    int level = PlayLevel(world());
+    GameMangere* manager = GameMangere::instance.In(world());
 
     if (level == 3 && body.HasTag("Player")) {
         Loop = true;
@@ -105,13 +105,13 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
         }
     }
     if (level == 5 && body.HasTag("Player")) {
-        RaiseTask();
+        RaiseTask(world());
         engine::Log::Error(body.tag);
     }
     if (level == 7) {
         if (body.HasTag("Player") && !CheckLevel) {
             Loop = true;
-            if (GameController* drive = GameController::instance.Get()) drive->BreakPressed();
+            if (GameController* drive = GameController::instance.In(world())) drive->BreakPressed();
             if (manager) engine::SetActive(manager->ExxcavatorAllTools, false);
             body.tag = "Untagged";
             TempExxcavator = &body;
@@ -125,19 +125,21 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
             }
             Freeze(body);
             SwitchOff(body);
-            if (LoadingCement* loading = LoadingCement::instance.Get()) engine::SetActive(loading->UpperCollider, true);
+            if (LoadingCement* loading = LoadingCement::instance.In(world())) {
+                engine::SetActive(loading->UpperCollider, true);
+            }
             StartSequence(Some_WaitForSpwn());
         }
     }
-    if (level == 8 && body.HasTag("Player") && DumperLoaded()) {
+    if (level == 8 && body.HasTag("Player") && DumperLoaded(world())) {
         CheckLevel = true;
         if (manager) engine::SetActive(manager->DumperTool, true);
     }
     if (level == 10 && body.HasTag("Player")) {
-        LevelMangere* setup = LevelMangere::instance.Get();
+        LevelMangere* setup = LevelMangere::instance.In(world());
         int n = setup ? setup->Number : 0;
         if (n >= 3) {
-            RaiseTask();
+            RaiseTask(world());
             engine::Log::Error("Number3");
         } else if (n == 2) {
             Freeze(body);
@@ -157,8 +159,8 @@ void TaskComplete::OnTriggerEnter(engine::Collider& other) {
 }
 
 void TaskComplete::OnTriggerStay(engine::Collider& other) {
-    if (PlayLevel() != 8 || !CheckLevel) return;
-    if (BodyObject(other).HasTag("Player") && !DumperLoaded()) RaiseTask();
+    if (PlayLevel(world()) != 8 || !CheckLevel) return;
+    if (BodyObject(other).HasTag("Player") && !DumperLoaded(world())) RaiseTask(world());
 }
 
 void TaskComplete::Advance() {
@@ -172,14 +174,14 @@ void TaskComplete::Advance() {
 
 engine::Task TaskComplete::Some_Wait() {
     co_await engine::WaitSeconds(5.0f);
-    RaiseTask();
+    RaiseTask(world());
 }
 
 engine::Task TaskComplete::Some_WaitForSpwn() {
     if (!CheckLevel) {
         co_await engine::WaitSeconds(0.8f);
-        if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
-        RetargetCamera();
+        if (LevelMangere* setup = LevelMangere::instance.In(world())) setup->Dumper_Truck_Spwn();
+        RetargetCamera(world());
         Advance();
         CheckLevel = true;
         co_return;
@@ -188,7 +190,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
     for (auto* marker : sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) marker->SetEnabled(false);
     co_await engine::WaitSeconds(1.0f);
     if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
-    RetargetCamera();
+    RetargetCamera(world());
     engine::SetActive(MiniMap, true);  // back with the excavator, as with every next machine
     co_await engine::WaitSeconds(2.0f);
     sceneObject().SetActive(false);
@@ -196,8 +198,8 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
 
 engine::Task TaskComplete::ForSpwn() {
     co_await engine::WaitSeconds(0.8f);
-    if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
-    RetargetCamera();
+    if (LevelMangere* setup = LevelMangere::instance.In(world())) setup->Dumper_Truck_Spwn();
+    RetargetCamera(world());
     Advance();
 }
 

@@ -5,13 +5,14 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/ui/Picture.h"
 
 namespace game {
 
 class TaskComplete : public engine::Component {
 public:
-    static inline engine::Ref<TaskComplete> instance;
+    static constexpr engine::PerWorld<TaskComplete> instance{};
 
     bool Loop = false;
     bool CheckLevel = false;

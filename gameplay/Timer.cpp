@@ -10,8 +10,8 @@
 namespace game {
 
 void Timer::OnStart() {
-    instance = this;
-    int level = PlayLevel();
+    instance.Set(world(), this);
+    int level = PlayLevel(world());
     if (level <= static_cast<int>(LevelTime.size())) {
         tempTime = LevelTime[static_cast<size_t>(level - 1)];
     } else {
@@ -35,7 +35,7 @@ void Timer::Step(float deltaTime) {
     sec -= deltaTime;
     if (tempTime == 0 && static_cast<int>(sec) == 0 && one_Time) {
         one_Time = false;
-        if (GameMangere* manager = GameMangere::instance.Get()) manager->TimeUp();
+        if (GameMangere* manager = GameMangere::instance.In(world())) manager->TimeUp();
     }
     if (static_cast<int>(sec) == 0 && tempTime >= 1) {
         tempTime -= 1;

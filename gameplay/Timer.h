@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
 class Timer : public engine::Component {
 public:
-    static inline engine::Ref<Timer> instance;
+    static constexpr engine::PerWorld<Timer> instance{};
 
     engine::Ref<engine::SceneObject> TimerText;
     std::vector<int> LevelTime;  // whole minutes, entry L−1 for level L

@@ -190,15 +190,16 @@ void DesktopHost::Native(const std::string& answerMethod, const nlohmann::json& 
 
 void DesktopHost::Call(const std::string& method, const std::string& argument) {
     engine::Log::Info("desktop host: " + method + " \"" + argument + "\"");
+    HostOverlay& overlay = HostOverlay::Get(engine::World::Get());
     if (method == "onChannelInfo") {
         Answer("callChannel", channel_.dump());
     } else if (method == "ADShowVideo" || method == "TestADShowVideo") {
         // The overlay may outlive this host: the answer carries its own receiver name.
-        HostOverlay::Get().ShowVideo(videoSeconds_, chinese_, [receiver = receiver_](bool watched) {
+        overlay.ShowVideo(videoSeconds_, chinese_, [receiver = receiver_](bool watched) {
             engine::World::Get().Part<engine::HostMessages>().Post({receiver, watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
         });
     } else if (method == "TestADInterstitial") {
-        HostOverlay::Get().ShowInterstitial(kInterstitialSeconds, chinese_);
+        overlay.ShowInterstitial(kInterstitialSeconds, chinese_);
     } else if (method == "ADShowNative" || method == "TestADShowNative") {
         Native("callNaviteData", nativeBuiltIn_ ? DefaultNative(chinese_) : native_, argument);
     } else if (method == "showIconNavtive") {
@@ -207,14 +208,13 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
         // No pictures of its own: the game shows its default picture for that index.
         Answer("callImgArr", argument + "_QVD_");
     } else if (method == "ADShowAlert") {
-        HostOverlay::Get().ShowToast(argument, kToastSeconds);
+        overlay.ShowToast(argument, kToastSeconds);
     } else if (method == "ADShowMoreExciting") {
-        HostOverlay::Get().ShowToast(chinese_ ? "更多游戏：桌面上没有" : "More games: none on the desktop", kToastSeconds);
+        overlay.ShowToast(chinese_ ? "更多游戏：桌面上没有" : "More games: none on the desktop", kToastSeconds);
     } else if (method == "onShowSideCardView") {
-        HostOverlay::Get().ShowToast(chinese_ ? "渠道侧边栏：桌面上没有" : "Channel side card: none on the desktop",
-                                     kToastSeconds);
+        overlay.ShowToast(chinese_ ? "渠道侧边栏：桌面上没有" : "Channel side card: none on the desktop", kToastSeconds);
     } else if (method == "YinSiZhengCe") {
-        HostOverlay::Get().ShowPolicy(Policy(), chinese_);
+        overlay.ShowPolicy(Policy(), chinese_);
     } else if (method == "YinSiZhengCeVal") {
         Answer("callYSVal", Policy());
     } else if (method == "onVibrateShort" || method == "onVibrateLong") {

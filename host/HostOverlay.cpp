@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/PerWorld.h"
 #include "platform/core/World.h"
 #include "platform/ui/Builders.h"
 #include "platform/ui/Button.h"
@@ -27,6 +28,8 @@ constexpr glm::vec4 kShade{0.02f, 0.02f, 0.04f, 0.93f};
 constexpr glm::vec4 kCard{0.95f, 0.95f, 0.97f, 1.0f};
 constexpr glm::vec4 kInk{0.10f, 0.10f, 0.12f, 1.0f};
 constexpr glm::vec4 kKey{0.16f, 0.55f, 0.95f, 1.0f};
+// The overlay of each world.
+constexpr engine::PerWorld<HostOverlay> current{};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
 // A button with a caption; returns the caption so the language can change it.
@@ -42,14 +45,12 @@ engine::TextLabel& Key(const std::string& name, engine::SceneObject& parent, glm
 
 }  // namespace
 
-HostOverlay& HostOverlay::Get() {
-    static engine::Ref<HostOverlay> current;
-    if (HostOverlay* o = current.Get()) return *o;
-    engine::World& world = engine::World::Get();
+HostOverlay& HostOverlay::Get(engine::World& world) {
+    if (HostOverlay* o = current.In(world)) return *o;
     engine::SceneObject& root = world.CreateObject("HostOverlay");
     world.KeepAcrossScenes(root);
     HostOverlay* overlay = root.AddComponent<HostOverlay>();
-    current = overlay;
+    current.Set(world, overlay);
     return *overlay;
 }
 

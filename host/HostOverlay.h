@@ -11,6 +11,7 @@
 
 namespace engine {
 class SceneObject;
+class World;
 class TextLabel;
 class ScrollArea;
 }  // namespace engine
@@ -21,8 +22,8 @@ class HostOverlay : public engine::Component {
 public:
     static constexpr int kSortOrder = 1000;  // over every panel and advert canvas
 
-    // The overlay of this run, made (and kept across scenes) on first use.
-    static HostOverlay& Get();
+    // The overlay of this world, made (and kept across scenes) on first use.
+    static HostOverlay& Get(engine::World& world);
 
     // A newer video while one runs starts the countdown again; done runs once, with true
     // when the countdown ran out and false when the player skipped.

@@ -16,7 +16,7 @@ void BucketLoad::OnEnable() {
 
 void BucketLoad::LateUpdate() {
     float dt = world().time().DeltaTime();
-    ExcavatorDiging* scoop = ExcavatorDiging::insance.Get();
+    ExcavatorDiging* scoop = ExcavatorDiging::insance.In(world());
     if (scoop && scoop->sandfill) {
         fill_ = std::max(0.0f, fill_ - dt / ExcavatorDiging::kPourSeconds);
     } else if (ExcavatorDiging::isdigg && ExcavatorToolsWorking::isShovelUp) {

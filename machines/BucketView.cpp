@@ -19,10 +19,10 @@ namespace {
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
 // The truck's bed nearest the machine within reach, else the task's target (the wall).
-bool Job(const glm::vec3& machine, float reach, glm::vec3& job) {
+bool Job(const engine::World& world, const glm::vec3& machine, float reach, glm::vec3& job) {
     bool found = false;
     float nearest = reach;
-    for (DumperTruckTasks* z : engine::World::Get().FindAllComponents<DumperTruckTasks>()) {
+    for (DumperTruckTasks* z : world.FindAllComponents<DumperTruckTasks>()) {
         if (!z->IsActiveAndEnabled()) continue;
         float d = glm::distance(Flat(z->transform().Position()), Flat(machine));
         if (d < nearest) {
@@ -32,7 +32,7 @@ bool Job(const glm::vec3& machine, float reach, glm::vec3& job) {
         }
     }
     if (found) return true;
-    LevelFlow* flow = LevelFlow::current.Get();
+    LevelFlow* flow = LevelFlow::current.In(world);
     engine::SceneObject* target = flow ? flow->TaskTarget(machine) : nullptr;
     if (!target || glm::distance(Flat(target->transform().Position()), Flat(machine)) > reach) return false;
     job = target->transform().Position();
@@ -42,10 +42,10 @@ bool Job(const glm::vec3& machine, float reach, glm::vec3& job) {
 }  // namespace
 
 void BucketView::LateUpdate() {
-    CarController* car = CarController::instance.Get();
-    ExcavatorDiging* scoop = ExcavatorDiging::insance.Get();
+    CarController* car = CarController::instance.In(world());
+    ExcavatorDiging* scoop = ExcavatorDiging::insance.In(world());
     engine::FollowCamera* cam = follow.Get();
-    LevelFlow* manager = LevelFlow::current.Get();
+    LevelFlow* manager = LevelFlow::current.In(world());
     // Only while the camera follows the excavator (not the truck of a relay, not the worker).
     bool wanted = car && scoop && cam && manager && !manager->DriveMode() && car->sceneObject().ActiveInHierarchy() &&
                   cam->Target() == &car->sceneObject();
@@ -58,7 +58,7 @@ void BucketView::LateUpdate() {
     glm::vec3 machine = tracks.Position() + glm::vec3(0.0f, 1.5f, 0.0f);
     std::vector<glm::vec3> points{machine, scoop->transform().Position()};
     glm::vec3 job;
-    bool hasJob = Job(tracks.Position(), jobReach, job);
+    bool hasJob = Job(world(), tracks.Position(), jobReach, job);
     if (hasJob) points.push_back(job);
     glm::vec3 low = points.front(), high = points.front();
     for (const glm::vec3& p : points) {

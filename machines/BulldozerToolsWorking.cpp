@@ -11,7 +11,7 @@ void BulldozerToolsWorking::OnStart() {
 }
 
 void BulldozerToolsWorking::Update() {
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     if (level != 1 && level != 6 && level != 3 && level != 9) return;
     engine::Slider* slider = Shoval.Get();
     if (!slider) return;

@@ -296,7 +296,7 @@ void CarController::PlayerHealth(float number) {
 void CarController::showDestination() { engine::SetActive(Destination, true); }
 
 void CarController::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     engine::SceneObject* tagged = engine::World::Get().FindWithTag("Slider");
     PlayerSlider = tagged ? tagged->GetComponent<engine::Slider>() : nullptr;
     if (!PlayerSlider) engine::Log::Error("the excavator finds no fuel gauge (a slider tagged \"Slider\")");
@@ -320,12 +320,12 @@ void CarController::OnStart() {
 }
 
 void CarController::Update() {
-    LevelFlow* manager = LevelFlow::current.Get();
+    LevelFlow* manager = LevelFlow::current.In(world());
     SetMuted(manager && manager->Paused());
 }
 
 void CarController::PhysicsUpdate() {
-    LevelFlow* manager = LevelFlow::current.Get();
+    LevelFlow* manager = LevelFlow::current.In(world());
     // 1. An empty tank freezes the controller: the values last written stay on the wheels.
     if (Health <= 0.0f) {
         if (!onetimerun) {
@@ -343,7 +343,7 @@ void CarController::PhysicsUpdate() {
 
     // 3. Fuel drains only in the level whose task is the fuel run.
     const float dt = engine::Time::PhysicsStep();
-    if (PlayLevel() == 2) {
+    if (PlayLevel(world()) == 2) {
         Health -= dt;
         if (engine::Slider* gauge = PlayerSlider.Get()) gauge->SetValueWithoutNotify(Health);
     }

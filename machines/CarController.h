@@ -9,6 +9,7 @@
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleEmitter.h"
@@ -116,7 +117,7 @@ struct Smoke {
 
 class CarController : public engine::Component {
 public:
-    static inline engine::Ref<CarController> instance;
+    static constexpr engine::PerWorld<CarController> instance{};
 
     std::vector<AxleInfo> axleInfos;
     Engine engine;

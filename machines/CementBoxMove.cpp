@@ -6,7 +6,7 @@
 namespace game {
 
 void CementBoxMove::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     firstpoint = transform().Position();
 }
 

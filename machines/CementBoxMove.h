@@ -3,12 +3,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
 class CementBoxMove : public engine::Component {
 public:
-    static inline engine::Ref<CementBoxMove> instance;
+    static constexpr engine::PerWorld<CementBoxMove> instance{};
 
     glm::vec3 firstpoint{0.0f};
     float speed = 1.0f;

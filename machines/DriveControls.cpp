@@ -47,7 +47,7 @@ bool ExcavatorControlsShown(const LevelFlow& m) {
 
 void DriveControls::Help(bool excavator, bool toolMode) {
     std::vector<std::string> lines;
-    LevelFlow* m = LevelFlow::current.Get();
+    LevelFlow* m = LevelFlow::current.In(world());
     bool playing = m && !m->Paused() && world().time().GameSpeed() > 0.0f;
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     if (playing && excavator && m && ExcavatorControlsShown(*m)) lines.emplace_back("M   excavator: drive / dig");
@@ -98,7 +98,7 @@ void DriveControls::DriveExcavator(CarController& car) {
 
 void DriveControls::ModeSwitch() {
     auto& input = world().Part<Input>();
-    LevelFlow* m = LevelFlow::current.Get();
+    LevelFlow* m = LevelFlow::current.In(world());
     if (!m) return;
     if ((input.KeyPressed("m") || input.KeyPressed("pad y")) && ExcavatorControlsShown(*m) && !m->Paused()) {
         m->ExxcavatorControlChange();
@@ -107,7 +107,7 @@ void DriveControls::ModeSwitch() {
 
 void DriveControls::DumperBed() {
     auto& input = world().Part<Input>();
-    LevelFlow* m = LevelFlow::current.Get();
+    LevelFlow* m = LevelFlow::current.In(world());
     const engine::SceneObject* bed = m ? m->ControlSet(LevelFlow::Controls::DumperTool) : nullptr;
     bool shown = bed && bed->ActiveInHierarchy();
     bool up = shown && (input.KeyHeld("t") || input.KeyHeld("pad lb"));
@@ -131,7 +131,7 @@ void DriveControls::Update() {
     }
 
     engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
-    LevelFlow* manager = LevelFlow::current.Get();
+    LevelFlow* manager = LevelFlow::current.In(world());
     bool playing = player && world().time().GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {
         // The keys and the sticks drive: the menus' focus and ring stand aside.

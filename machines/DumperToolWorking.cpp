@@ -25,10 +25,10 @@ float AngleOf(const engine::SceneObject& part) {
 }  // namespace
 
 void DumperToolWorking::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     Up = false;
     Dwon = false;
-    if (PlayLevel() == 8) {
+    if (PlayLevel(world()) == 8) {
         if (engine::SceneObject* sand = dumperSand.Get()) {
             sand->SetActive(true);
             sand->transform().SetLocalScale({747, 1176, 450});

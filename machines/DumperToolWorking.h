@@ -3,12 +3,13 @@
 // that slides out when a loaded bed is tipped past 20°. The checkpoint reads whether the heap
 // is shown.
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
 class DumperToolWorking : public engine::Component {
 public:
-    static inline engine::Ref<DumperToolWorking> instance;
+    static constexpr engine::PerWorld<DumperToolWorking> instance{};
     static constexpr float kBedMax = 28.65f;  // degrees: the lowered bed; 0 is fully tipped
     static constexpr float kRamMax = 47.0f;
     static constexpr float kArmedAngle = 20.0f;

@@ -12,7 +12,7 @@ namespace game {
 
 void DumperTruckTasks::OnEnable() {
     onetime = false;
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     if (level == 8 || level == 10) {
         for (auto* mesh : sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) mesh->SetEnabled(false);
     } else if (level == 4 || level == 5) {
@@ -30,14 +30,14 @@ void DumperTruckTasks::OnTriggerExit(engine::Collider& other) {
 }
 
 void DumperTruckTasks::Update() {
-    if (PlayLevel() != 7) return;
-    ExcavatorDiging* bucket = ExcavatorDiging::insance.Get();
+    if (PlayLevel(world()) != 7) return;
+    ExcavatorDiging* bucket = ExcavatorDiging::insance.In(world());
     if (!onetime || !bucket || !bucket->sandfill) return;
     ++PocketCounter;
     if (PocketCounter < kLoadsToFinish) {
         DumperSandScale();
         DumperSandFilling();
-    } else if (LevelFlow* manager = LevelFlow::current.Get()) {
+    } else if (LevelFlow* manager = LevelFlow::current.In(world())) {
         manager->CompleteTask();
     }
     onetime = false;  // one tip counts once, although the bucket pours for 2 s

@@ -9,7 +9,7 @@
 namespace game {
 
 void ExcavatorDiging::OnStart() {
-    insance = this;
+    insance.Set(world(), this);
     engine::Transform& t = transform();
     auto child = [&t](int i) -> engine::SceneObject* {
         engine::Transform* c = t.GetChild(i);

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/physics/Physics.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class ExcavatorDiging : public engine::Component {
 public:
     static constexpr float kPourSeconds = 2.0f;
 
-    static inline engine::Ref<ExcavatorDiging> insance;
+    static constexpr engine::PerWorld<ExcavatorDiging> insance{};
     engine::RaycastHit hit;
     bool sandfill = false;
     static inline glm::vec3 hitPoint{0.0f};

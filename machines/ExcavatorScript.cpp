@@ -11,7 +11,6 @@
 
 namespace game {
 
-engine::Ref<ExcavatorScript> ExcavatorScript::instance;
 
 namespace {
 
@@ -33,7 +32,7 @@ void ExcavatorScript::DriveTogle() {
 }
 
 void ExcavatorScript::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     rotSpeed = 0.0f;
     matL = MaterialOf(TreadsL);
     matR = MaterialOf(TreadsR);

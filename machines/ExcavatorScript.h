@@ -7,13 +7,14 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/render/Material.h"
 
 namespace game {
 
 class ExcavatorScript : public engine::Component {
 public:
-    static engine::Ref<ExcavatorScript> instance;
+    static constexpr engine::PerWorld<ExcavatorScript> instance{};
 
     engine::Ref<engine::Animator> anim;
     float rotSpeed = 30.0f;

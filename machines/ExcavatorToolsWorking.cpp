@@ -39,8 +39,8 @@ bool ExcavatorToolsWorking::Acts(float value) {
 
 void ExcavatorToolsWorking::Update() {
     const auto& input = world().Part<engine::Input>();
-    LevelFlow* manager = LevelFlow::current.Get();
-    CarController* car = CarController::instance.Get();
+    LevelFlow* manager = LevelFlow::current.In(world());
+    CarController* car = CarController::instance.In(world());
     if ((manager && manager->DriveMode()) || (car && car->Health <= 0.0f)) return;
 
     bool phone = OnPhone();

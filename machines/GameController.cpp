@@ -7,54 +7,54 @@ namespace game {
 
 namespace {
 
-Inputs* Car() {
-    CarController* car = CarController::instance.Get();
+Inputs* Car(const engine::World& world) {
+    CarController* car = CarController::instance.In(world);
     return car ? &car->inputs : nullptr;
 }
 
 }  // namespace
 
-void GameController::OnStart() { instance = this; }
+void GameController::OnStart() { instance.Set(world(), this); }
 
 void GameController::RacePressed() {
     AdShow::AdInGame();
-    if (Inputs* in = Car()) in->yAxis = 1.0f;
+    if (Inputs* in = Car(world())) in->yAxis = 1.0f;
 }
 
 void GameController::RaceRelease() {
-    if (Inputs* in = Car()) in->yAxis = 0.0f;
+    if (Inputs* in = Car(world())) in->yAxis = 0.0f;
 }
 
 void GameController::ReversePressed() {
     AdShow::AdInGame();
-    if (Inputs* in = Car()) in->yAxis = -1.0f;
+    if (Inputs* in = Car(world())) in->yAxis = -1.0f;
 }
 
 void GameController::ReverseRelease() {
-    if (Inputs* in = Car()) in->yAxis = 0.0f;
+    if (Inputs* in = Car(world())) in->yAxis = 0.0f;
 }
 
 void GameController::BreakPressed() {
     AdShow::AdInGame();
-    if (Inputs* in = Car()) in->BreakPress = true;
+    if (Inputs* in = Car(world())) in->BreakPress = true;
 }
 
 void GameController::BreakReleased() {
-    if (Inputs* in = Car()) in->BreakPress = false;
+    if (Inputs* in = Car(world())) in->BreakPress = false;
 }
 
 void GameController::LeftTurn() {
     AdShow::AdInGame();
-    if (Inputs* in = Car()) in->xAxis = -1.0f;
+    if (Inputs* in = Car(world())) in->xAxis = -1.0f;
 }
 
 void GameController::RightTurn() {
     AdShow::AdInGame();
-    if (Inputs* in = Car()) in->xAxis = 1.0f;
+    if (Inputs* in = Car(world())) in->xAxis = 1.0f;
 }
 
 void GameController::Turnreleased() {
-    if (Inputs* in = Car()) in->xAxis = 0.0f;
+    if (Inputs* in = Car(world())) in->xAxis = 0.0f;
 }
 
 }  // namespace game

@@ -2,12 +2,13 @@
 // The excavator's five drive buttons: each handler acts on the inputs of the excavator's
 // controller (CarController::instance).
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
 class GameController : public engine::Component {
 public:
-    static inline engine::Ref<GameController> instance;
+    static constexpr engine::PerWorld<GameController> instance{};
 
     void OnStart() override;
 

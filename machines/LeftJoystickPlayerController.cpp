@@ -13,7 +13,7 @@ void LeftJoystickPlayerController::OnEnable() {
 }
 
 void LeftJoystickPlayerController::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     rigidBody = GetComponent<engine::RigidBody>();
     characterController = GetComponent<engine::WalkerBody>();
     if (!rigidBody) engine::Log::Error("A RigidBody component is required on this game object.");

@@ -7,6 +7,7 @@
 #include "WalkAnimator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/physics/WalkerBody.h"
 #include "platform/physics/RigidBody.h"
 
@@ -14,7 +15,7 @@ namespace game {
 
 class LeftJoystickPlayerController : public engine::Component {
 public:
-    static inline engine::Ref<LeftJoystickPlayerController> instance;
+    static constexpr engine::PerWorld<LeftJoystickPlayerController> instance{};
 
     engine::Ref<LeftJoystick> leftJoystick;
     engine::Ref<engine::SceneObject> rotationTarget;

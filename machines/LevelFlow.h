@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ class Timer;
 class LevelFlow : public engine::Component {
 public:
     // The manager of the level in play, set as it starts; empty in the menus.
-    static inline engine::Ref<LevelFlow> current;
+    static constexpr engine::PerWorld<LevelFlow> current{};
 
     // The control sets the manager shows and hides (its fields of those names).
     enum class Controls { ButtonControl, ExxcavatorAllTools, ExcavatorInDriveMode, ExxcavatorTools, DumperTool };

@@ -20,14 +20,14 @@ bool IsCement(engine::Collider& collider) {
 }  // namespace
 
 void LoadingCement::OnStart() {
-    instance = this;
+    instance.Set(world(), this);
     counter = 0;
     changePostion = false;
     MyAnimator = BackDoor ? BackDoor->GetComponent<DoorAnimator>() : nullptr;
     auto animatorOff = [this] {
         if (DoorAnimator* door = MyAnimator.Get()) door->SetEnabled(false);
     };
-    switch (PlayLevel()) {
+    switch (PlayLevel(world())) {
         case 4:
             if (engine::SceneObject* truck = Dumper.Get()) {
                 truck->tag = "Untagged";
@@ -73,7 +73,7 @@ void LoadingCement::OnTriggerExit(engine::Collider& other) {
             door->SetBool("Open", false);
             door->SetBool("Close", true);
         }
-        if (LevelFlow* manager = LevelFlow::current.Get()) manager->CompleteTask();
+        if (LevelFlow* manager = LevelFlow::current.In(world())) manager->CompleteTask();
     }
     engine::SceneObject* box = CementBox.Get();
     rb = box ? box->GetComponent<engine::RigidBody>() : nullptr;

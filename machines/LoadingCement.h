@@ -7,6 +7,7 @@
 
 #include "DoorAnimator.h"
 #include "platform/core/Component.h"
+#include "platform/core/PerWorld.h"
 #include "platform/physics/RigidBody.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace game {
 
 class LoadingCement : public engine::Component {
 public:
-    static inline engine::Ref<LoadingCement> instance;
+    static constexpr engine::PerWorld<LoadingCement> instance{};
 
     std::array<engine::Ref<engine::SceneObject>, 3> CementBoxPostion;
     std::array<engine::Ref<engine::SceneObject>, 3> BarrelsBoxPostion;

@@ -16,7 +16,7 @@ void WorkerAI::OnStart() {
 void WorkerAI::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& touched = other.sceneObject();
     if (!touched.HasTag("destination")) return;
-    CarController* car = CarController::instance.Get();
+    CarController* car = CarController::instance.In(world());
     if (OneTime) {
         engine::SetActive(OilCan, true);
         engine::World::Get().Destroy(touched);
@@ -27,7 +27,7 @@ void WorkerAI::OnTriggerEnter(engine::Collider& other) {
     engine::SetActive(DriverMan, true);
     engine::World::Get().Destroy(touched);
     if (car) car->PlayerHealth(300.0f);
-    if (LevelFlow* manager = LevelFlow::current.Get()) manager->WorkingManOff();
+    if (LevelFlow* manager = LevelFlow::current.In(world())) manager->WorkingManOff();
 }
 
 }  // namespace game

@@ -43,13 +43,6 @@ void SaveString(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-BrawnManager& BrawnManager::Instance() {
-    static BrawnManager instance;
-    return instance;
-}
-
-void BrawnManager::ResetForTests() { Instance() = BrawnManager(); }
-
 int BrawnManager::Coins() {
     coins = Stored().GetInt(CoinsPPName);
     return coins;

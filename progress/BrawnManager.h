@@ -1,6 +1,6 @@
 #pragma once
 // The player's progress: coins, energy ("brawns") and the stamp it refills from, the count of
-// unlocked levels and the two volume factors. One object for the whole run, surviving every scene
+// unlocked levels and the two volume factors. A part of the world, surviving every scene
 // change. Every read takes the value from the current key-value store (which keeps its values in
 // memory) and leaves it in the field, so a write that failed, or a transaction that did not
 // commit, never leaves a count the file does not hold. Every change is written through: set in
@@ -24,12 +24,9 @@ struct RefillResult {
 
 class BrawnManager {
 public:
-    static BrawnManager& Instance();
-    // Drops every cached value, as if the process had just started.
-    static void ResetForTests();
-
+    BrawnManager() = default;
     BrawnManager(const BrawnManager&) = delete;
-    BrawnManager& operator=(BrawnManager&&) = default;
+    BrawnManager& operator=(const BrawnManager&) = delete;
 
     int coins = 0;
     std::string CoinsPPName{ProgressKeys::Coins};
@@ -96,9 +93,6 @@ public:
     // or one in the future (the clock was set back), grants nothing, logs a line and restarts
     // from now: the clock shows 0:0 instead of a negative time.
     RefillResult CheckRefill();
-
-private:
-    BrawnManager() = default;
 };
 
 }  // namespace game

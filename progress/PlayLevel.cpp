@@ -10,10 +10,17 @@
 
 namespace game {
 
-int PlayLevel() {
-    int level = engine::World::Get().Part<engine::Store>().Current().GetInt(ProgressKeys::PlayLevelNumber);
-    // Read several times a frame: a damaged value is reported once, not once a read.
-    static std::optional<int> lastReported;
+namespace {
+// Read several times a frame: a damaged value is reported once, not once a read (a part of the
+// world).
+struct ReportedLevel {
+    std::optional<int> lastReported;
+};
+}  // namespace
+
+int PlayLevel(engine::World& world) {
+    int level = world.Part<engine::Store>().Current().GetInt(ProgressKeys::PlayLevelNumber);
+    std::optional<int>& lastReported = world.Part<ReportedLevel>().lastReported;
     if (level < 1 || level > kLevelCount) {
         if (level != lastReported) {
             engine::Log::Error("stored level number " + std::to_string(level) + " names no level; playing level 1");

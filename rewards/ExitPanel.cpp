@@ -9,8 +9,11 @@
 namespace game {
 
 void ExitPanel::Init() {
-    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<ExitPanel>(); BKMusic::Click(); });
-    if (yesBtn) yesBtn->onClick.AddListener([this] { ExitGame(); BKMusic::Click(); });
+    if (noBtn) noBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<ExitPanel>();
+        BKMusic::Click(world());
+    });
+    if (yesBtn) yesBtn->onClick.AddListener([this] { ExitGame(); BKMusic::Click(world()); });
 }
 
 void ExitPanel::ShowPanel() {
@@ -33,12 +36,12 @@ void ExitPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void ExitPanel::ExitGame() {
-    UIManager::Instance().HidePanel<ExitPanel>();
+    world().Part<UIManager>().HidePanel<ExitPanel>();
     AdShow::AdQuit();
 }
 
-void ExitPanel::Ask() {
-    if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
+void ExitPanel::Ask(engine::World& world) {
+    if (ExitPanel* exit = world.Part<UIManager>().GetPanel<ExitPanel>()) exit->ShowPanel();
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
 
     // The exit question as the settings' exit button and the main menu's Back ask it: the
     // panel, taken from the manager, shows itself only if the channel wants it confirmed.
-    static void Ask();
+    static void Ask(engine::World& world);
 };
 
 }  // namespace game

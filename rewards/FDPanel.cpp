@@ -23,7 +23,10 @@ void FDPanel::Init() {
     btnMax = world().random().Range(3, 8);
     StartSequence(showBtns());
     StartTapFill();
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<FDPanel>(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<FDPanel>();
+        BKMusic::Click(world());
+    });
 }
 
 void FDPanel::ShowPanel() {
@@ -44,9 +47,9 @@ engine::Task FDPanel::showBtns() {
     return LuckyMotion::DelayedCloseButton(button, static_cast<float>(closeBtnTime), fadeTime);
 }
 
-void FDPanel::GetReward() {
-    UIManager::Instance().HidePanel<FDPanel>();
-    GrantLuckyReward();
+void FDPanel::GetReward(engine::World& world) {
+    world.Part<UIManager>().HidePanel<FDPanel>();
+    GrantLuckyReward(world);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ public:
     void Init() override;
     void ShowPanel() override;
 
-    static void GetReward();
+    static void GetReward(engine::World& world);
     // A full bar is btnMax taps.
     float Threshold() const { return static_cast<float>(btnMax); }
 

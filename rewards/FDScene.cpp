@@ -5,6 +5,6 @@
 
 namespace game {
 
-void FDScene::OnStart() { UIManager::Instance().ShowPanel<FDPanel>(); }
+void FDScene::OnStart() { world().Part<UIManager>().ShowPanel<FDPanel>(); }
 
 }  // namespace game

@@ -18,9 +18,12 @@ void FDYPanel::Init() {
     StartSequence(showBtns());
     engine::SetActive(OpenForm, true);
     engine::SetActive(FDYForm, false);
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<FDYPanel>(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<FDYPanel>();
+        BKMusic::Click(world());
+    });
     for (auto* button : {openBtn.Get(), formBtn.Get()}) {
-        if (button) button->onClick.AddListener([this] { ToRainForm(); BKMusic::Click(); });
+        if (button) button->onClick.AddListener([this] { ToRainForm(); BKMusic::Click(world()); });
     }
 }
 
@@ -32,13 +35,13 @@ void FDYPanel::ToRainForm() {
 void FDYPanel::ShowPanel() {
     BasePanel::ShowPanel();
     StartSequence(ShowItem());
-    GameFreeze::Hold(GameFreeze::Reason::Reward);
+    world().Part<GameFreeze>().Hold(GameFreeze::Reason::Reward);
 }
 
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     if (engine::SceneObject* rain = engine::World::Get().FindWithTag("FDY")) engine::World::Get().Destroy(*rain);
-    GameFreeze::Release(GameFreeze::Reason::Reward);
+    world().Part<GameFreeze>().Release(GameFreeze::Reason::Reward);
 }
 
 engine::Task FDYPanel::ShowItem() { return LuckyMotion::PopAndRock(fdItem); }
@@ -53,14 +56,15 @@ void FDYPanel::OnBtnClick() {
     ++btnNum;
     engine::Log::Info("福袋雨:" + std::to_string(btnNum));
     AdShow::AdVibShort();
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/FDBtn");
+    if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/FDBtn");
     if (btnNum >= btnMax) {
         btnNum = 0;
         engine::Log::Info("请求视频，需要制定类型 JOperate.LBR或JOperate.RP");
-        ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::LBR), BoolListener([](bool success) {
+        engine::World& world = this->world();
+        ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::LBR), BoolListener([&world](bool success) {
             if (!success) return;
             engine::Log::Info("获得道具");
-            GetReward();
+            GetReward(world);
         }));
         onDele();
     }
@@ -68,9 +72,9 @@ void FDYPanel::OnBtnClick() {
 
 void FDYPanel::onDele() {
     if (RainAnime* rain = rainAnime.Get()) rain->ClearBtn();
-    UIManager::Instance().HidePanel<FDYPanel>();
+    world().Part<UIManager>().HidePanel<FDYPanel>();
 }
 
-void FDYPanel::GetReward() { GrantLuckyReward(); }
+void FDYPanel::GetReward(engine::World& world) { GrantLuckyReward(world); }
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
 
     void OnBtnClick();
     void onDele();
-    static void GetReward();
+    static void GetReward(engine::World& world);
 
 private:
     engine::Task ShowItem();

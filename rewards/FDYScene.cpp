@@ -5,6 +5,6 @@
 
 namespace game {
 
-void FDYScene::OnStart() { UIManager::Instance().ShowPanel<FDYPanel>(); }
+void FDYScene::OnStart() { world().Part<UIManager>().ShowPanel<FDYPanel>(); }
 
 }  // namespace game

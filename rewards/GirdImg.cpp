@@ -9,7 +9,7 @@ namespace game {
 void GirdImg::InitItem() {
     reward = GetComponent<engine::Picture>();
     if (engine::Picture* picture = reward.Get()) {
-        if (GirdPanel* panel = UIManager::Instance().GetPanel<GirdPanel>()) picture->sprite = panel->GetImg(type);
+        if (GirdPanel* panel = world().Part<UIManager>().GetPanel<GirdPanel>()) picture->sprite = panel->GetImg(type);
     }
     transform().SetLocalScale(glm::vec3(0.0f));
     if (state == 1) ShowImg();

@@ -62,10 +62,13 @@ void GirdPanel::Init() {
         img->state = store.GetInt(BoxKey(img->id));
         img->InitItem();
     }
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<GirdPanel>(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<GirdPanel>();
+        BKMusic::Click(world());
+    });
     if (openBtn) openBtn->sceneObject().SetActive(false);
-    if (openBtn) openBtn->onClick.AddListener([this] { AdDrawBox(); BKMusic::Click(); });
-    if (freeBtn) freeBtn->onClick.AddListener([this] { DrawBox(); BKMusic::Click(); });
+    if (openBtn) openBtn->onClick.AddListener([this] { AdDrawBox(); BKMusic::Click(world()); });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { DrawBox(); BKMusic::Click(world()); });
     if (dwIds.size() <= 7) {
         if (openBtn) openBtn->sceneObject().SetActive(true);
         if (freeBtn) freeBtn->sceneObject().SetActive(false);
@@ -124,21 +127,21 @@ bool GirdPanel::OnDraw(int dwId) {
     engine::Log::Info(prize.log);
     // The prize and the open box together: a box is paid exactly once.
     const bool written = SaveAction(
-        this,
+        world(), this,
         [&] {
             if (prize.type == 1) {
-                BrawnManager::Instance().AddCoins(prize.amount);
+                world().Part<BrawnManager>().AddCoins(prize.amount);
             } else {
-                BrawnManager::Instance().AddBrawns(prize.amount);
+                world().Part<BrawnManager>().AddBrawns(prize.amount);
             }
             world().Part<engine::Store>().Current().SetInt(BoxKey(dwId), 1);
         },
         [this, dwId, prize] {
             if (GirdItem* item = At(Items, dwId)) item->Flip();
             if (GirdImg* img = At(imgs, dwId)) img->ShowImg();
-            MenuLinks::ShowTips(prize.type, prize.amount, [] {
-                MenuCounters::ChangeCoins();
-                MenuCounters::ChangeBrawn();
+            MenuLinks::ShowTips(world(), prize.type, prize.amount, [&world = world()] {
+                MenuCounters::ChangeCoins(world);
+                MenuCounters::ChangeBrawn(world);
             });
         });
     if (written) std::erase(dwIds, dwId);

@@ -21,9 +21,15 @@ GunsItem* GunShopPanel::ItemOf(int id) const {
 void GunShopPanel::Init() {
     GetGun(0);
     ChangeCoins();
-    if (coinsBtn) coinsBtn->onClick.AddListener([] { MenuLinks::ShowCoinsPanel(); BKMusic::Click(); });
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<GunShopPanel>(); BKMusic::Click(); });
-    if (buyBtn) buyBtn->onClick.AddListener([this] { BuyGun(selectGunId); BKMusic::Click(); });
+    if (coinsBtn) coinsBtn->onClick.AddListener([this] {
+        MenuLinks::ShowCoinsPanel(world());
+        BKMusic::Click(world());
+    });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<GunShopPanel>();
+        BKMusic::Click(world());
+    });
+    if (buyBtn) buyBtn->onClick.AddListener([this] { BuyGun(selectGunId); BKMusic::Click(world()); });
 }
 
 void GunShopPanel::ShowPanel() {
@@ -39,7 +45,7 @@ void GunShopPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void GunShopPanel::ChangeCoins() {
-    if (engine::TextLabel* label = coins.Get()) label->text = std::to_string(BrawnManager::Instance().Coins());
+    if (engine::TextLabel* label = coins.Get()) label->text = std::to_string(world().Part<BrawnManager>().Coins());
 }
 
 void GunShopPanel::GetGun(int id) {
@@ -94,14 +100,14 @@ void GunShopPanel::BuyGun(int id) {
     // The buy button stays up until the purchase is on the disk: a second tap meanwhile must
     // not pay again.
     if (store.GetInt(KeyOf(id)) == 1) return;
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.Coins() < item->price) {
-        MenuLinks::ShowCoinsPanel();
+        MenuLinks::ShowCoinsPanel(world());
         return;
     }
     const int price = item->price;
     SaveAction(
-        this,
+        world(), this,
         [&] {
             progress.DelCoins(price);
             store.SetInt(KeyOf(id), 1);
@@ -109,8 +115,8 @@ void GunShopPanel::BuyGun(int id) {
         [this, id] {
             GetGun(id);
             ChangeCoins();
-            MenuCounters::ChangeCoins();
-            MenuLinks::ShowMessage("购买商品成功!", "Buy item successful!");
+            MenuCounters::ChangeCoins(world());
+            MenuLinks::ShowMessage(world(), "购买商品成功!", "Buy item successful!");
         });
 }
 

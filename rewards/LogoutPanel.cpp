@@ -7,8 +7,11 @@
 namespace game {
 
 void LogoutPanel::Init() {
-    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<LogoutPanel>(); BKMusic::Click(); });
-    if (yesBtn) yesBtn->onClick.AddListener([this] { LogoutGame(); BKMusic::Click(); });
+    if (noBtn) noBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<LogoutPanel>();
+        BKMusic::Click(world());
+    });
+    if (yesBtn) yesBtn->onClick.AddListener([this] { LogoutGame(); BKMusic::Click(world()); });
 }
 
 void LogoutPanel::ShowPanel() {

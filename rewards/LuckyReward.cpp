@@ -20,15 +20,15 @@ LuckyOutcome LuckyOutcomeOf(int k) {
     return kOutcomes[k];
 }
 
-int GrantLuckyReward() {
-    int k = engine::World::Get().random().Range(0, 6);
+int GrantLuckyReward(engine::World& world) {
+    int k = world.random().Range(0, 6);
     LuckyOutcome outcome = LuckyOutcomeOf(k);
     engine::Log::Info(outcome.log);
-    GameFreeze::Release(GameFreeze::Reason::Reward);
-    SaveAction(nullptr, [&] { BrawnManager::Instance().AddBrawns(outcome.energy); }, [outcome] {
-        MenuLinks::ShowTips(outcome.noticeType, outcome.noticeCount, [] {
-            MenuCounters::ChangeBrawn();
-            MenuCounters::ChangeCoins();
+    world.Part<GameFreeze>().Release(GameFreeze::Reason::Reward);
+    SaveAction(world, nullptr, [&] { world.Part<BrawnManager>().AddBrawns(outcome.energy); }, [&world, outcome] {
+        MenuLinks::ShowTips(world, outcome.noticeType, outcome.noticeCount, [&world] {
+            MenuCounters::ChangeBrawn(world);
+            MenuCounters::ChangeCoins(world);
         });
     });
     return k;

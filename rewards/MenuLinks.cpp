@@ -8,16 +8,18 @@
 
 namespace game::MenuLinks {
 
-void ShowTips(int type, int count, std::function<void()> cellBack) {
-    UIManager::Instance().ShowPanel<TipsPanel>();
-    if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext(type, count, std::move(cellBack));
+void ShowTips(engine::World& world, int type, int count, std::function<void()> cellBack) {
+    UIManager& ui = world.Part<UIManager>();
+    ui.ShowPanel<TipsPanel>();
+    if (TipsPanel* tips = ui.GetPanel<TipsPanel>()) tips->UpdateContext(type, count, std::move(cellBack));
 }
 
-void ShowCoinsPanel() { UIManager::Instance().ShowPanel<GetCoinsPanel>(); }
+void ShowCoinsPanel(engine::World& world) { world.Part<UIManager>().ShowPanel<GetCoinsPanel>(); }
 
-void ShowMessage(const std::string& chinese, const std::string& english) {
-    UIManager::Instance().ShowPanel<MsgPanel>();
-    MsgPanel* panel = UIManager::Instance().GetPanel<MsgPanel>();
+void ShowMessage(engine::World& world, const std::string& chinese, const std::string& english) {
+    UIManager& ui = world.Part<UIManager>();
+    ui.ShowPanel<MsgPanel>();
+    MsgPanel* panel = ui.GetPanel<MsgPanel>();
     if (panel && panel->message) panel->message->text = AdShow::AdFanYi(chinese, english);
 }
 

@@ -5,12 +5,16 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace game::MenuLinks {
 
 // The reward notice with the icon of the type and the count; cellBack runs when it is closed.
-void ShowTips(int type, int count, std::function<void()> cellBack);
-void ShowCoinsPanel();
+void ShowTips(engine::World& world, int type, int count, std::function<void()> cellBack);
+void ShowCoinsPanel(engine::World& world);
 // The message panel with the text of the current language.
-void ShowMessage(const std::string& chinese, const std::string& english);
+void ShowMessage(engine::World& world, const std::string& chinese, const std::string& english);
 
 }  // namespace game::MenuLinks

@@ -20,7 +20,7 @@ void RainAnime::OnStart() {
 
 engine::SceneObject* RainAnime::InitBtn() {
     engine::SceneObject* layer = bagLayer.Get();
-    engine::Transform* parent = layer ? &layer->transform() : UIManager::Instance().canvasTrans();
+    engine::Transform* parent = layer ? &layer->transform() : world().Part<UIManager>().canvasTrans();
     engine::SceneObject* bag = engine::Copy(world(), "UI/Btn/FDBtn", parent);
     if (!bag) return nullptr;
     bag->transform().SetParent(parent, false);
@@ -99,7 +99,7 @@ engine::Task RainAnime::TimeDown() {
         co_await engine::WaitRealSeconds(1.0f);
     }
     engine::Log::Info("红包雨结束");
-    UIManager::Instance().HidePanel<FDYPanel>();
+    world().Part<UIManager>().HidePanel<FDYPanel>();
     ClearBtn();
 }
 

@@ -40,13 +40,16 @@ int SignPanel::RewardOf(int dayIndex) {
 }
 
 void SignPanel::Init() {
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<SignPanel>(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<SignPanel>();
+        BKMusic::Click(world());
+    });
     for (size_t i = 0; i < checkInButtons.size(); ++i) {
         engine::SceneObject* entry = checkInButtons[i].Get();
         auto* button = entry ? entry->GetComponent<engine::Button>() : nullptr;
         if (!button) continue;
         int day = static_cast<int>(i);
-        button->onClick.AddListener([this, day] { PressDay(day); BKMusic::Click(); });
+        button->onClick.AddListener([this, day] { PressDay(day); BKMusic::Click(world()); });
     }
     ReadCalendar();
     DrawMarkers();
@@ -163,14 +166,14 @@ void SignPanel::Sign(int id) {
         // The day counted, its state and its energy together: a day is never counted unpaid.
         const int day = diffDay;
         SaveAction(
-            this,
+            world(), this,
             [&] {
                 store.SetInt(ProgressKeys::CheckDayCount, count + 1);
                 if (day == 0) store.SetString(ProgressKeys::CheckDay, SignDate::Today());
-                GetReward(day);
+                GetReward(world(), day);
                 SaveRecords();
             },
-            TellRewarded);
+            [this] { TellRewarded(world()); });
     }
     // From the store: a sign-in that could not be saved shows as it was.
     ReadCalendar();
@@ -186,7 +189,7 @@ void SignPanel::BuSign(int id) {
     }
     int day = signId;
     engine::Ref<SignPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Video, "sign", true, [self, day](bool success) {
+    ClientIdeSystem::Request(ClientIde::Video, "sign", true, [&world = world(), self, day](bool success) {
         if (!success) {
             AdShow::AdAlert("观看完整视频才能补签成功!", "Only by watching the complete video can the endorsement be successful!");
             return;
@@ -195,31 +198,31 @@ void SignPanel::BuSign(int id) {
         SignPanel* panel = self.Get();
         if (!panel) {
             SaveAction(
-                nullptr,
-                [day] {
-                    engine::World::Get().Part<engine::Store>().Current().SetInt(RecordKey(day), kSigned);
-                    GetReward(day);
+                world, nullptr,
+                [&world, day] {
+                    world.Part<engine::Store>().Current().SetInt(RecordKey(day), kSigned);
+                    GetReward(world, day);
                 },
-                TellRewarded);
+                [&world] { TellRewarded(world); });
             return;
         }
         panel->checkInRecords[static_cast<size_t>(day)] = kSigned;
         SaveAction(
-            panel,
-            [panel, day] {
-                GetReward(day);
+            world, panel,
+            [&world, panel, day] {
+                GetReward(world, day);
                 panel->SaveRecords();
             },
-            TellRewarded);
+            [&world] { TellRewarded(world); });
         panel->ReadCalendar();
         panel->DrawMarkers();
     });
 }
 
-void SignPanel::GetReward(int today) { BrawnManager::Instance().AddBrawns(RewardOf(today)); }
+void SignPanel::GetReward(engine::World& world, int today) { world.Part<BrawnManager>().AddBrawns(RewardOf(today)); }
 
-void SignPanel::TellRewarded() {
-    MenuCounters::ChangeBrawn();
+void SignPanel::TellRewarded(engine::World& world) {
+    MenuCounters::ChangeBrawn(world);
     AdShow::AdAlert("恭喜签到获得奖励!", "Congratulations on signing get rewards!");
 }
 

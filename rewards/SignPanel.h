@@ -37,9 +37,9 @@ public:
     void Sign(int id);
     void BuSign(int id);
     // The day's energy; inside the transaction of the sign-in that earns it.
-    static void GetReward(int today);
+    static void GetReward(engine::World& world, int today);
     // Once the sign-in is saved: the menu's energy label and the alert.
-    static void TellRewarded();
+    static void TellRewarded(engine::World& world);
     // Energy points for the day index (0 for day 1); 200 past the seventh day.
     static int RewardOf(int dayIndex);
 

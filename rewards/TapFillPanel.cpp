@@ -12,23 +12,23 @@
 
 namespace game {
 
-void TapFeedback() {
+void TapFeedback(engine::World& world) {
     AdShow::AdVibShort();
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/FDBtn");
+    if (BKMusic* music = BKMusic::instance.In(world)) music->PlaySound("Sounds/FDBtn");
 }
 
-void RequestTapVideo(void (*reward)()) {
+void RequestTapVideo(engine::World& world, void (*reward)(engine::World&)) {
     engine::Log::Info("请求视频，需要制定类型 JOperate.LBR或JOperate.RP");
-    ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::RP), BoolListener([reward](bool success) {
+    ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::RP), BoolListener([&world, reward](bool success) {
         if (!success) return;
         engine::Log::Info("获得道具");
-        reward();
+        reward(world);
     }));
 }
 
-void LeaveTapBag() {
-    if (engine::SceneObject* bag = engine::World::Get().FindWithTag("FD")) engine::World::Get().Destroy(*bag);
-    GameFreeze::Release(GameFreeze::Reason::Reward);
+void LeaveTapBag(engine::World& world) {
+    if (engine::SceneObject* bag = world.FindWithTag("FD")) world.Destroy(*bag);
+    world.Part<GameFreeze>().Release(GameFreeze::Reason::Reward);
 }
 
 }  // namespace game

@@ -16,37 +16,37 @@
 namespace game {
 
 // The tap's sound and buzz, and the request of the video whose success grants `reward`.
-void TapFeedback();
-void RequestTapVideo(void (*reward)());
+void TapFeedback(engine::World& world);
+void RequestTapVideo(engine::World& world, void (*reward)(engine::World&));
 // Leaving a bag: the bag object that started it goes and game time runs again.
-void LeaveTapBag();
+void LeaveTapBag(engine::World& world);
 
 template <class Panel>
 class TapFillPanel : public BasePanel {
 public:
     void ShowPanel() override {
         BasePanel::ShowPanel();
-        GameFreeze::Hold(GameFreeze::Reason::Reward);
+        world().Part<GameFreeze>().Hold(GameFreeze::Reason::Reward);
     }
 
     void HidePanel(std::function<void()> cellBack) override {
         BasePanel::HidePanel(std::move(cellBack));
-        LeaveTapBag();
+        LeaveTapBag(world());
     }
 
     void onBtn() {
         Panel& p = self();
         p.btnNum += 1.0f;
-        TapFeedback();
+        TapFeedback(world());
         ShowFill(p.btnNum / static_cast<float>(p.btnMax));
         if (p.btnNum < p.Threshold()) return;
         ShowFill(1.0f);
         p.btnNum = 0.0f;
-        RequestTapVideo(&Panel::GetReward);
+        RequestTapVideo(world(), &Panel::GetReward);
         onDele();
     }
 
-    void onDele() { UIManager::Instance().HidePanel<Panel>(); }
+    void onDele() { world().Part<UIManager>().HidePanel<Panel>(); }
 
 protected:
     // At Init: the drain starts and the tap button is wired.

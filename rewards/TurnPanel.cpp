@@ -27,9 +27,12 @@ TurnPrize TurnPanel::PrizeOf(int sector) {
 
 void TurnPanel::Init() {
     if (price) price->text = "X" + std::to_string(drawPrice);
-    if (adDrawBtn) adDrawBtn->onClick.AddListener([this] { AdPlayTurn(); BKMusic::Click(); });
-    if (coinDrawBtn) coinDrawBtn->onClick.AddListener([this] { PlayTurn(); BKMusic::Click(); });
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<TurnPanel>(); BKMusic::Click(); });
+    if (adDrawBtn) adDrawBtn->onClick.AddListener([this] { AdPlayTurn(); BKMusic::Click(world()); });
+    if (coinDrawBtn) coinDrawBtn->onClick.AddListener([this] { PlayTurn(); BKMusic::Click(world()); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<TurnPanel>();
+        BKMusic::Click(world());
+    });
 }
 
 void TurnPanel::ShowPanel() {
@@ -44,9 +47,9 @@ void TurnPanel::HidePanel(std::function<void()> cellBack) {
 
 void TurnPanel::PlayTurn() {
     // A spin is bought with coins, so the coins are what must cover it.
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.Coins() < drawPrice) {
-        MenuLinks::ShowCoinsPanel();
+        MenuLinks::ShowCoinsPanel(world());
         return;
     }
     isFiveDraw = false;
@@ -105,15 +108,15 @@ bool TurnPanel::Spin(int cost) {
     const int turns = world().random().Range(4, 6);
     const int sector = GetDwId();
     const TurnPrize prize = PrizeOf(sector);
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     const bool written = SaveAction(
-        this,
+        world(), this,
         [&] {
             if (cost > 0) progress.DelCoins(cost);
             progress.AddBrawns(prize.energy);
         },
         [this, sector, turns, cost] {
-            if (cost > 0) MenuCounters::ChangeCoins();
+            if (cost > 0) MenuCounters::ChangeCoins(world());
             TurnTo(sector, turns);
         },
         [this] {
@@ -147,7 +150,7 @@ void TurnPanel::OnTurnFinished() {
     TurnPrize prize = PrizeOf(dwId);
     engine::Log::Info(prize.log);
     engine::Ref<TurnPanel> self(this);
-    MenuLinks::ShowTips(prize.noticeType, prize.noticeCount, [self] {
+    MenuLinks::ShowTips(world(), prize.noticeType, prize.noticeCount, [self] {
         if (TurnPanel* panel = self.Get()) panel->OnNoticeClosed();
     });
 }
@@ -156,8 +159,8 @@ void TurnPanel::OnNoticeClosed() {
     Drawflag = true;
     SetButtons(true);
     if (!isFiveDraw) Drawflag = false;
-    MenuCounters::ChangeBrawn();
-    MenuCounters::ChangeCoins();
+    MenuCounters::ChangeBrawn(world());
+    MenuCounters::ChangeCoins(world());
 }
 
 }  // namespace game

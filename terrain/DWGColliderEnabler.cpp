@@ -15,7 +15,7 @@ void DWGColliderEnabler::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.sceneObject().layer != kCatcherLayer) return;
     if (auto* body = GetComponent<engine::RigidBody>()) body->SetKinematic(true);
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     engine::World::Get().Destroy(sceneObject(), level == 9 || level == 6 ? 0.0f : 10.0f);
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 void DWGDestroyer::OnStart() {
-    switch (PlayLevel()) {
+    switch (PlayLevel(world())) {
         case 9:
             radius = 3.0f;
             force = 50.0f;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-void DebrisEffects::OnStart() { instance = this; }
+void DebrisEffects::OnStart() { instance.Set(world(), this); }
 
 void DebrisEffects::Impact(const glm::vec3& point, float speed) {
     if (speed < minimumSpeed) return;
@@ -37,7 +37,7 @@ void DebrisImpact::OnCollisionEnter(const engine::Collision& collision) {
     // A brick still held in the wall is not falling.
     auto* body = sceneObject().GetComponent<engine::RigidBody>();
     if (!body || body->IsKinematic()) return;
-    DebrisEffects* effects = DebrisEffects::instance.Get();
+    DebrisEffects* effects = DebrisEffects::instance.In(world());
     if (effects) effects->Impact(collision.point, glm::length(collision.relativeVelocity));
 }
 

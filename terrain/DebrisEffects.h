@@ -6,13 +6,14 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/PerWorld.h"
 #include "platform/render/ParticleEmitter.h"
 
 namespace game {
 
 class DebrisEffects : public engine::Component {
 public:
-    static inline engine::Ref<DebrisEffects> instance;
+    static constexpr engine::PerWorld<DebrisEffects> instance{};
 
     engine::Ref<engine::ParticleEmitter> dust;  // emits nothing on its own
     engine::Ref<engine::SoundSource> sound;

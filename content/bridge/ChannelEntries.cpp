@@ -27,17 +27,17 @@ void AddMenuChannelEntries(engine::Transform* form, engine::SceneObject& wheelEn
     engine::Button& shortcut = SymbolButton("DesktopBtn", form, {1, 1}, {-60, -140}, 68, "Shortcut", kTopBar);
     shortcut.sceneObject().AddComponent<game::AdShowDesktop>();
     engine::Ref<engine::SceneObject> entry(&shortcut.sceneObject());
-    shortcut.onClick.AddListener([entry] {
+    shortcut.onClick.AddListener([&world = shortcut.world(), entry] {
         // Once the phone has the shortcut the entry has nothing more to offer.
         game::AdShow::AdDesktop([entry] { engine::SetActive(entry, false); }, [] {});
-        game::BKMusic::Click();
+        game::BKMusic::Click(world);
     });
 
     engine::Button& side = SymbolButton("SideBarBtn", form, {1, 1}, {-150, -140}, 68, "Card", kTopBar);
     side.sceneObject().AddComponent<game::AdShowSideBar>();
-    side.onClick.AddListener([] {
+    side.onClick.AddListener([&world = side.world()] {
         game::AdShow::AdSideBar();
-        game::BKMusic::Click();
+        game::BKMusic::Click(world);
     });
 
     // The icon advert's place: the holder asks for the channel record, and the view under it,

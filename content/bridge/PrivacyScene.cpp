@@ -82,9 +82,9 @@ constexpr const char* kAdviceEn =
 // A button action that calls the component while it is there, then clicks.
 template <class T>
 std::function<void()> Call(T& component, void (T::*action)()) {
-    return [target = engine::Ref<T>(&component), action] {
+    return [&world = component.world(), target = engine::Ref<T>(&component), action] {
         if (T* c = target.Get()) (c->*action)();
-        game::BKMusic::Click();
+        game::BKMusic::Click(world);
     };
 }
 

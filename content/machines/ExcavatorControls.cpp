@@ -16,7 +16,7 @@ using Handler = void (game::GameController::*)();
 
 void Bind(engine::Listeners<>& event, Handler handler) {
     event.AddListener([handler] {
-        if (game::GameController* c = game::GameController::instance.Get()) (c->*handler)();
+        if (game::GameController* c = game::GameController::instance.In(engine::World::Get())) (c->*handler)();
     });
 }
 

@@ -72,7 +72,7 @@ void BuildMarker() {
     look.AddComponent<engine::MeshRenderer>(ArrowMesh(), kMarker);
     auto* m = marker.AddComponent<game::TargetMarker>();
     m->look = &look;
-    if (game::PlayLevel() == 4) {
+    if (game::PlayLevel(marker.world()) == 4) {
         // Close over a cement box or the bed, as the fork camera looks down on both.
         m->height = 2.2f;
         m->minHeight = 1.6f;

@@ -34,7 +34,7 @@ engine::SceneObject& Page(const std::string& name, engine::Transform* parent) {
 // shows for 1.5 s under the panel on every visit; its level list opens when "NextLevelcompelet"
 // says so.
 void BuildOlderMenu(engine::Transform* canvas) {
-    const bool chinese = game::LanguageManager::mLanguage == game::Language::Chinese;
+    const bool chinese = engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese;
     engine::SceneObject& root = FullScreen("MainMenu", canvas);
     auto* menu = root.AddComponent<game::MainMenuMangere>();
     engine::Ref<game::MainMenuMangere> self(menu);

@@ -81,10 +81,10 @@ protected:
 
     template <class T>
     void CheckPanel(const std::string& where) {
-        UIManager::Instance().ShowPanel<T>();
+        world().Part<UIManager>().ShowPanel<T>();
         StepSeconds(0.5f);
         Check(where);
-        UIManager::Instance().HidePanel<T>();
+        world().Part<UIManager>().HidePanel<T>();
         StepSeconds(0.6f);
     }
 
@@ -120,7 +120,7 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
     CheckPanel<game::GirdPanel>("nine boxes");
 
     // Into two levels as a player goes, and home again from the lose panel.
-    game::BrawnManager::Instance().SetLevels(2);
+    world().Part<game::BrawnManager>().SetLevels(2);
     for (int level : {1, 2}) {
         const std::string name = "level " + std::to_string(level);
         ASSERT_TRUE(Tap("PlayOneBtn"));
@@ -131,7 +131,7 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
         Check(name + " HUD");
         world().time().SetGameSpeed(0.0f);
         CheckPanel<game::WinPanel>(name + " won");
-        game::LostPanel* lost = UIManager::Instance().ShowPanel<game::LostPanel>();
+        game::LostPanel* lost = world().Part<UIManager>().ShowPanel<game::LostPanel>();
         StepSeconds(0.5f);
         Check(name + " lost");
         ASSERT_TRUE(lost->homeBtn);
@@ -143,13 +143,13 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
     // The host's pushed reward games, over the menu.
     AnswerHost("callAcceptOperate", "Random props");
     StepSeconds(0.5f);
-    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDPanel>());
+    ASSERT_TRUE(world().Part<UIManager>().GetPanel<game::FDPanel>());
     Check("themed lucky bag");
-    UIManager::Instance().HidePanel<game::FDPanel>();
+    world().Part<UIManager>().HidePanel<game::FDPanel>();
     StepSeconds(0.6f);
     AnswerHost("callAcceptOperate", "Lucky bag rain");
     StepSeconds(1.5f);
-    ASSERT_TRUE(UIManager::Instance().GetPanel<game::FDYPanel>());
+    ASSERT_TRUE(world().Part<UIManager>().GetPanel<game::FDYPanel>());
     Check("lucky bag rain");
 
     // Not a test that passes by never showing the advert.
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(AdvertWaiting, AnAdvertIsReportedShownOnlyOnceThePlayerCanSeeIt) {
     game::SetPlayLevel(1);
-    game::BrawnManager::Instance().tempLevelId = 1;
+    world().Part<game::BrawnManager>().tempLevelId = 1;
     Enter("gameplay");
     StepSeconds(1.5f);
     auto* hud = world().FindComponent<game::GamePanel>();

@@ -25,10 +25,6 @@ protected:
         receiver = world().CreateObject("GameBridge").AddComponent<ClientIdeMessage>();
         host->ClearCalls();
     }
-    void TearDown() override {
-        game::LanguageManager::ClearOverride();
-        TestWorld::TearDown();
-    }
     void Answer(const std::string& method, const std::string& text) {
         host->Answer("GameBridge", method, text);
         StepFrames(1);
@@ -39,7 +35,7 @@ protected:
 
 TEST_F(Bridge, TheReceiverAnnouncesItselfAndSurvivesSceneLoads) {
     EXPECT_TRUE(log->Contains("赋值自身instance"));
-    EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
+    EXPECT_EQ(ClientIdeMessage::Instance.In(world()), receiver);
     EXPECT_TRUE(receiver->sceneObject().KeptAcrossScenes());
     auto second = std::make_shared<engine::RecordingHost>(world());
     world().Part<engine::HostLink>().Install(second);
@@ -141,12 +137,12 @@ TEST_F(Bridge, AudioCommandsSendTheirNamesAndParameters) {
 }
 
 TEST_F(Bridge, AdvertHelpersChooseByLanguageAndChannel) {
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     game::AdShow::AdAlert("你好", "hello");
     game::AdShow::AdPause();
     EXPECT_EQ(host->Calls(), (std::vector<HostCall>{
                                  {"ADShowAlert", "你好"}, {"ADShowNative", "101"}, {"TestADInterstitial", ""}}));
-    game::LanguageManager::mLanguage = game::Language::English;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
     EXPECT_EQ(game::AdShow::AdFanYi("你好", "hello"), "hello");
 
     std::string ran;

@@ -55,7 +55,7 @@ TEST_F(ChannelSwitch, EveryEntryOfAKindFollowsItsFlag) {
 }
 
 TEST_F(ChannelSwitch, TheSettingsEntriesAndTheMailLine) {
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     auto* view = world().CreateObject("Settings").AddComponent<game::AdShowView>();
     engine::SceneObject& policy = world().CreateObject("Policy");
     policy.AddComponent<engine::Button>();
@@ -75,7 +75,7 @@ TEST_F(ChannelSwitch, TheSettingsEntriesAndTheMailLine) {
     more.GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(host->CallsOf("YinSiZhengCe").size(), 1u);
     EXPECT_EQ(host->CallsOf("ADShowMoreExciting").size(), 1u);
-    game::LanguageManager::mLanguage = game::Language::English;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
     game::ChannelObj english;
     english.mail = "m";
     english.showMail = true;

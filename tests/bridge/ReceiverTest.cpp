@@ -22,7 +22,7 @@ protected:
         ClientIdeMessage::OldorthographicSize = 0;
         BridgeGame::TearDown();
     }
-    ClientIdeMessage& receiver() { return *ClientIdeMessage::Instance.Get(); }
+    ClientIdeMessage& receiver() { return *ClientIdeMessage::Instance.In(world()); }
 };
 
 TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
@@ -174,7 +174,7 @@ TEST_F(Receiver, OnlyTheAnswerMethodsCanBeCalled) {
     AnswerHost("OnDestroy", "");
     AnswerHost("AdjustCanvasScalers", "1_1");
     EXPECT_EQ(log->Count("is not handled"), 2u);
-    EXPECT_NE(ClientIdeMessage::Instance.Get(), nullptr);
+    EXPECT_NE(ClientIdeMessage::Instance.In(world()), nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
         world().Part<engine::UserInterface>().SetScreenSize(screen);
         watched = std::make_shared<WatchedDesktopHost>();
         world().Part<engine::HostLink>().Install(watched);
-        game::LanguageManager::Override(game::Language::English);
+        world().Part<game::LanguageChoice>().forced = game::Language::English;
         content::RegisterScenes(content::LevelData::LoadDefault());
         content::CreatePersistentObjects();
     }

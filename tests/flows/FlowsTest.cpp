@@ -65,7 +65,7 @@ protected:
         Key("return");
         StepFrames(2);  // a press is a tap: its finger lifts a frame later
     }
-    bool Open(const char* panel) { return game::UIManager::Instance().panelDic.contains(panel); }
+    bool Open(const char* panel) { return world().Part<game::UIManager>().panelDic.contains(panel); }
 
     // A first run from the keys: the privacy prompt accepted, on to the main menu.
     void ToTheMenu() {
@@ -94,15 +94,15 @@ TEST_F(Flows, AFirstGameWinsLevelOneAndComesHomeToTheNextLevelUnlockedForOneEner
     Play("first-game.json", 120.0);
     EXPECT_TRUE(results.winAt.has_value());
     EXPECT_EQ(engine::Scenes::Active().name, "Mainmenu");
-    EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 9);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 9);
     EXPECT_FALSE(log->Contains("input script: cannot")) << "every tap reached its control";
 }
 
 TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelTwo) {
     ToTheMenu();
     IntoLevelOne();
-    EXPECT_EQ(game::PlayLevel(), 1);
+    EXPECT_EQ(game::PlayLevel(world()), 1);
 
     // Through the wall on the arrow key.
     world().Part<engine::Input>().KeyDown("up");
@@ -114,9 +114,9 @@ TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelT
     Press("Next");
     StepSeconds(6.0f);
     EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
-    EXPECT_EQ(game::PlayLevel(), 2);
-    EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 8) << "level 1 and Next each cost a point";
+    EXPECT_EQ(game::PlayLevel(world()), 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 8) << "level 1 and Next each cost a point";
 }
 
 TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhetherToQuit) {
@@ -160,7 +160,7 @@ TEST_F(Flows, BackClosesWhatIsOnTopPausesAndResumesALevelAndOnTheMenuAsksWhether
 TEST_F(Flows, LeavingTheWindowInALevelOpensThePausePanelAndTheCountdownStandsStill) {
     ToTheMenu();
     IntoLevelOne();
-    game::Timer* timer = game::Timer::instance.Get();
+    game::Timer* timer = game::Timer::instance.In(world());
     ASSERT_NE(timer, nullptr);
 
     world().application().SetShown(false);  // minimised

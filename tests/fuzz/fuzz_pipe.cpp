@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     host.Call("reportAdShow", std::string(text.substr(0, 64)));  // any bytes go out as JSON
     engine::World::Get().Frame(1.0f / 60.0f);
-    game::ClientIdeMessage::Instance.Get()->ActionCh.clear();
+    game::ClientIdeMessage::Instance.In(world())->ActionCh.clear();
     return 0;
 }

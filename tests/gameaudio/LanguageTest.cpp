@@ -8,6 +8,7 @@
 #include "tests/support/game/TestGame.h"
 
 using game::Language;
+using game::LanguageChoice;
 using game::LanguageManager;
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Languages, EveryChineseSystemLocaleChoosesChineseAndOthersEnglish) {
     }
     world().application().SetSystemLocale("zh-tw");
     world().CreateObject("lang").AddComponent<LanguageManager>();
-    EXPECT_EQ(LanguageManager::mLanguage, Language::Chinese);
+    EXPECT_EQ(world().Part<LanguageChoice>().mLanguage, Language::Chinese);
 }
 
 TEST_F(Languages, ASecondManagerRemovesItselfAndTheFirstChoiceStands) {
@@ -50,18 +51,18 @@ TEST_F(Languages, ASecondManagerRemovesItselfAndTheFirstChoiceStands) {
     second->AddComponent<LanguageManager>();
     StepFrames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(LanguageManager::mLanguage, Language::English);
+    EXPECT_EQ(world().Part<LanguageChoice>().mLanguage, Language::English);
 }
 
 TEST_F(Languages, TheCorrectionTableReplacesOnlyWholeTexts) {
-    LanguageManager::mLanguage = Language::Chinese;
+    world().Part<LanguageChoice>().mLanguage = Language::Chinese;
     EXPECT_EQ(Text("对", "OK")->text, "确定");
     EXPECT_EQ(Text("对不起", "Sorry")->text, "对不起");
     EXPECT_EQ(Text("范围", "Aim")->text, "开始射击");
 }
 
 TEST_F(Languages, BackslashNAndStarBreakLines) {
-    LanguageManager::mLanguage = Language::English;
+    world().Part<LanguageChoice>().mLanguage = Language::English;
     EXPECT_EQ(Text("", "Next\\nLevel")->text, "Next\nLevel");
     EXPECT_EQ(Text("", "Next*Level")->text, "Next\nLevel");
 }

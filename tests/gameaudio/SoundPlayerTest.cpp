@@ -46,15 +46,15 @@ TEST_F(SoundPlayer, SwitchedOffAClickPlaysAtVolumeZeroAndARestartSwitchesSoundOn
     auto* carrier = world().Find("SoundTempObj")->GetComponent<engine::SoundSource>();
     EXPECT_FLOAT_EQ(carrier->volume, 0.0f);
     for (const auto& voice : world().Part<engine::Audio>().Voices()) EXPECT_FLOAT_EQ(voice.volume, 0.0f);
-    EXPECT_FLOAT_EQ(game::BrawnManager::Instance().MusicValue(), 0.0f);
+    EXPECT_FLOAT_EQ(world().Part<game::BrawnManager>().MusicValue(), 0.0f);
 
     // The next run: a new sound player on the same store.
     auto store = world().Part<engine::Store>().Install(nullptr);
     world().Reset();
     world().Part<engine::Store>().Install(std::move(store));
     Make();
-    EXPECT_FLOAT_EQ(game::BrawnManager::Instance().MusicValue(), 1.0f);
-    EXPECT_FLOAT_EQ(game::BrawnManager::Instance().SoundValue(), 1.0f);
+    EXPECT_FLOAT_EQ(world().Part<game::BrawnManager>().MusicValue(), 1.0f);
+    EXPECT_FLOAT_EQ(world().Part<game::BrawnManager>().SoundValue(), 1.0f);
 }
 
 TEST_F(SoundPlayer, MusicAndTheLoopingSoundAndItsHostMirror) {

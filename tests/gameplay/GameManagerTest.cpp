@@ -189,14 +189,14 @@ class LegacyUnlock : public GameplayTest, public ::testing::WithParamInterface<U
 TEST_P(LegacyUnlock, AWinRaisesTheCounterByOneButNeverLeavesItAtTen) {
     auto& store = world().Part<engine::Store>().Current();
     store.SetInt(game::ProgressKeys::UnLockLevel, GetParam().before);
-    game::BrawnManager::Instance().AddCoins(300);
+    world().Part<game::BrawnManager>().AddCoins(300);
     Load(GetParam().level);
     StepFrames(1);
     manager().TaskComplete = true;
     StepFrames(1);
     ASSERT_TRUE(WinShown());
     EXPECT_EQ(store.GetInt(game::ProgressKeys::UnLockLevel), GetParam().after);
-    EXPECT_EQ(game::BrawnManager::Instance().Coins(), 300) << "no coins are paid";
+    EXPECT_EQ(world().Part<game::BrawnManager>().Coins(), 300) << "no coins are paid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, LegacyUnlock,

@@ -30,13 +30,13 @@ protected:
         engine::Scenes::LoadNow("gameplay");
     }
 
-    static bool PanelShown(const std::string& name) {
-        auto& panels = game::UIManager::Instance().panelDic;
+    bool PanelShown(const std::string& name) const {
+        auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find(name);
         return it != panels.end() && it->second && it->second->sceneObject().ActiveSelf();
     }
-    static bool WinShown() { return PanelShown("WinPanel"); }
-    static bool LoseShown() { return PanelShown("LostPanel"); }
+    bool WinShown() const { return PanelShown("WinPanel"); }
+    bool LoseShown() const { return PanelShown("LostPanel"); }
 
     // Puts the object at the zone's current place and runs the physics step that notices it.
     void IntoZone(engine::SceneObject& body) {

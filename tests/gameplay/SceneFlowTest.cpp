@@ -39,7 +39,7 @@ protected:
 
     const std::string& Scene() const { return engine::Scenes::Active().name; }
     game::LoadPanel* Loading() const {
-        auto& panels = game::UIManager::Instance().panelDic;
+        auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find("LoadPanel");
         return it == panels.end() ? nullptr : static_cast<game::LoadPanel*>(it->second.Get());
     }
@@ -54,7 +54,7 @@ protected:
 
     // Level 3 won with energy left, waiting on its win panel.
     void WinLevelThree() {
-        game::BrawnManager& progress = game::BrawnManager::Instance();
+        game::BrawnManager& progress = world().Part<game::BrawnManager>();
         progress.tempLevelId = 3;
         progress.SetLevels(3);
         progress.SetBrawns(2);
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SceneFlow, NextGoesThroughTheLoadingPanelWhichWaitsForTheHostsPictureThenStartsTheStoredLevel) {
     WinLevelThree();
-    engine::Ref<game::WinPanel> win(game::UIManager::Instance().GetPanel<game::WinPanel>());
+    engine::Ref<game::WinPanel> win(world().Part<game::UIManager>().GetPanel<game::WinPanel>());
     host->ClearCalls();
     win->nextBtn->onClick.Invoke();
     StepFrames(2);  // the load, then the new scene's start
@@ -113,7 +113,7 @@ TEST_F(SceneFlow, HomeHidesTheLevelsPanelsBeforeTheLoadingPanelAndEndsInTheMainM
     Load(5);
     StepSeconds(29.5f);
     ASSERT_TRUE(LoseShown());
-    engine::Ref<game::LostPanel> lost(game::UIManager::Instance().GetPanel<game::LostPanel>());
+    engine::Ref<game::LostPanel> lost(world().Part<game::UIManager>().GetPanel<game::LostPanel>());
     host->ClearCalls();
     lost->homeBtn->onClick.Invoke();
     StepFrames(2);

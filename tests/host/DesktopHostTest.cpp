@@ -39,7 +39,7 @@ protected:
         return receiver->answers.empty() ? testing_support::ReceivedAnswer{} : receiver->answers.back();
     }
 
-    game::HostOverlay& Overlay() { return game::HostOverlay::Get(); }
+    game::HostOverlay& Overlay() { return game::HostOverlay::Get(world()); }
     // A finger on the named control, as a player presses it.
     void Tap(const std::string& name) {
         engine::SceneObject* o = world().Find(name);

@@ -64,18 +64,18 @@ protected:
     void HandOverToWorker() {
         Play(2);
         UntilHud();
-        game::GameMangere::instance->ShowFill_Fule();
+        game::GameMangere::instance.In(world())->ShowFill_Fule();
         StepSeconds(0.5f);
         Tap("Ok");
     }
-    engine::SceneObject& Worker() { return game::LeftJoystickPlayerController::instance->sceneObject(); }
-    game::GamePanel& Hud() { return *game::UIManager::Instance().GetPanel<game::GamePanel>(); }
+    engine::SceneObject& Worker() { return game::LeftJoystickPlayerController::instance.In(world())->sceneObject(); }
+    game::GamePanel& Hud() { return *world().Part<game::UIManager>().GetPanel<game::GamePanel>(); }
 };
 
 TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     Play(2);
     UntilHud();
-    game::CarController& car = *game::CarController::instance;
+    game::CarController& car = *game::CarController::instance.In(world());
     ASSERT_TRUE(Hud().carController);
     // The HUD opens a second in: the bar's full is the tank as it was then.
     EXPECT_NEAR(Hud().healthSlider->maxValue, 49.0f, 0.1f);
@@ -84,7 +84,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_FALSE(Shown("Ok"));
     StepSeconds(2.5f);
     ASSERT_NE(Shown("Ok"), nullptr) << "the message is up at 50 s";
-    EXPECT_EQ(game::UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
+    EXPECT_EQ(world().Part<game::UIManager>().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
     EXPECT_GT(Hud().healthSlider->Value(), 0.0f) << "the bar keeps its last positive value";
     StepSeconds(0.5f);
     Tap("Ok");
@@ -119,7 +119,7 @@ TEST_F(FuelRun, TheTankRunsDryAtFiftySecondsAndTheWorkerFetchesFuel) {
     EXPECT_NEAR(car.Health, 300.0f, 0.2f) << "refilled (and draining again)";
     EXPECT_FALSE(markerRef) << "the marker is used up";
     EXPECT_NE(world().FindWithTag("driver"), nullptr) << "the driver is back";
-    EXPECT_FALSE(game::GameMangere::instance->GamePause);
+    EXPECT_FALSE(game::GameMangere::instance.In(world())->GamePause);
     EXPECT_EQ(Shown("WorkerStick"), nullptr);
     EXPECT_NE(Shown("ExcavatorInDriveMode"), nullptr) << "control is back with the excavator";
     EXPECT_NE(Shown("ModeSwitchBtn"), nullptr);
@@ -183,7 +183,7 @@ TEST_F(FuelRun, TheWorkerStopsAtAHutsWall) {
 // The stick released: the worker stands, idles and is silent; pushed, it walks with footsteps.
 TEST_F(FuelRun, TheWorkerWalksOnlyWhileTheStickIsPushed) {
     HandOverToWorker();
-    auto& walker = *game::LeftJoystickPlayerController::instance;
+    auto& walker = *game::LeftJoystickPlayerController::instance.In(world());
     glm::vec3 at = Worker().transform().Position();
     walker.Step({0.0f, 0.0f}, 0.02f);
     EXPECT_EQ(Worker().transform().Position(), at);
@@ -222,7 +222,7 @@ TEST_F(FuelRun, TheKeysWalkTheFigureWithSwingingLimbsFacingTheWay) {
 // while sideways walking keeps its speed.
 TEST_F(FuelRun, ACameraLookingDownSlowsOnlyTheForwardWalk) {
     HandOverToWorker();
-    auto& walker = *game::LeftJoystickPlayerController::instance;
+    auto& walker = *game::LeftJoystickPlayerController::instance.In(world());
     engine::SceneObject& camera = *walker.Camera;
     camera.transform().SetEulerAngles({80.0f, 0.0f, 0.0f});
     glm::vec3 at = Worker().transform().Position();
@@ -289,7 +289,7 @@ TEST_F(FuelRun, EachStepSaysWhatToDoAndMarksWhere) {
         auto* text = banner ? banner->GetComponentInChildren<engine::TextLabel>() : nullptr;
         return text ? text->text : std::string("(no line)");
     };
-    auto* site = game::SiteTarget::instance.Get();
+    auto* site = game::SiteTarget::instance.In(world());
     ASSERT_NE(site, nullptr);
     engine::SceneObject* fuel = world().Find("FuelPoint");
     ASSERT_NE(fuel, nullptr);
@@ -299,7 +299,7 @@ TEST_F(FuelRun, EachStepSaysWhatToDoAndMarksWhere) {
     ASSERT_FALSE(Worker().GetComponent<game::WorkerAI>()->OneTime);
     StepFrames(2);
     EXPECT_EQ(line(), "Got the fuel can! Take it to the green marker by the excavator");
-    engine::SceneObject* pad = game::CarController::instance->Destination.Get();
+    engine::SceneObject* pad = game::CarController::instance.In(world())->Destination.Get();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(site->Target(Worker().transform().Position()), pad) << "the marker moves to the excavator";
     WalkTowards(pad->transform().Position(), 4.0f);
@@ -312,7 +312,7 @@ TEST_F(FuelRun, TheYardFenceAndTheConesStopTheWorker) {
     HandOverToWorker();
     StepSeconds(1.0f);
     // The yard's fence runs along the site's x = -12 (the excavator starts at the middle).
-    const glm::vec3 site = game::CarController::instance->transform().Position();
+    const glm::vec3 site = game::CarController::instance.In(world())->transform().Position();
     const float fenceX = site.x - 12.0f;
     const glm::vec3 beyond{fenceX - 4.0f, 0.0f, Worker().transform().Position().z};
     WalkTowards(beyond, 5.0f);

@@ -20,13 +20,13 @@ void HudFixture::SetUp() {
 }
 
 void HudFixture::Play(int level) {
-    game::BrawnManager::Instance().tempLevelId = level;
+    world().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");
 }
 
 void HudFixture::UntilHud() {
-    for (int i = 0; i < 600 && !game::UIManager::Instance().panelDic.contains(game::GamePanel::PanelName); ++i) {
+    for (int i = 0; i < 600 && !world().Part<game::UIManager>().panelDic.contains(game::GamePanel::PanelName); ++i) {
         StepFrames(1);
     }
     StepFrames(1);

@@ -86,7 +86,7 @@ TEST_P(HudLayout, NothingTheHudShowsLiesOverAnythingElseInAnyLevel) {
     UntilHud();
     for (int level = 1; level <= 10; ++level) {
         // As the loading scene between two levels does: the last level's HUD goes.
-        game::UIManager::Instance().HidePanel<game::GamePanel>();
+        world().Part<game::UIManager>().HidePanel<game::GamePanel>();
         StepSeconds(1.0f);
         Play(level);
         UntilHud();
@@ -113,10 +113,10 @@ TEST_F(Hud, TheSpeedGaugeIsPartOfTheHudAndGoesWithIt) {
     UntilHud();
     SceneObject* gauge = Shown("SpeedGauge");
     ASSERT_NE(gauge, nullptr);
-    auto* panel = game::UIManager::Instance().GetPanel<game::GamePanel>();
+    auto* panel = world().Part<game::UIManager>().GetPanel<game::GamePanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(gauge->transform().IsChildOf(panel->transform()));
-    game::UIManager::Instance().HidePanel<game::GamePanel>();
+    world().Part<game::UIManager>().HidePanel<game::GamePanel>();
     StepFrames(1);
     EXPECT_EQ(Shown("SpeedGauge"), nullptr);
 }

@@ -23,8 +23,8 @@ using game::UIManager;
 namespace hud_test {
 namespace {
 
-bool Open(const char* panel) {
-    auto& panels = UIManager::Instance().panelDic;
+bool Open(engine::World& world, const char* panel) {
+    auto& panels = world.Part<UIManager>().panelDic;
     auto it = panels.find(panel);
     return it != panels.end() && it->second && it->second->sceneObject().ActiveSelf();
 }
@@ -34,10 +34,10 @@ using HudPanels = HudFixture;
 TEST_F(HudPanels, TheHudOpensOneSecondIntoTheLevel) {
     Play(5);
     StepSeconds(0.9f);
-    EXPECT_FALSE(Open("GamePanel"));
+    EXPECT_FALSE(Open(world(), "GamePanel"));
     EXPECT_EQ(Shown("GasButton"), nullptr) << "no drive buttons before the HUD";
     StepSeconds(0.2f);
-    EXPECT_TRUE(Open("GamePanel"));
+    EXPECT_TRUE(Open(world(), "GamePanel"));
     EXPECT_NE(Shown("GasButton"), nullptr);
 }
 
@@ -51,15 +51,16 @@ class HudClock : public HudFixture, public ::testing::WithParamInterface<ClockCa
 // The minutes Init writes never reach the screen: the refresh of the same frame replaces them.
 TEST_P(HudClock, TheClockLineIsReplacedInTheFrameTheHudStarts) {
     Play(4);
-    game::LanguageManager::mLanguage = GetParam().language;
-    while (!UIManager::Instance().panelDic.contains("GamePanel")) StepFrames(1);
+    world().Part<game::LanguageChoice>().mLanguage = GetParam().language;
+    while (!world().Part<UIManager>().panelDic.contains("GamePanel")) StepFrames(1);
     StepFrames(1);  // the panel's first frame: Init, then the refresh
-    auto* panel = UIManager::Instance().GetPanel<game::GamePanel>();
+    auto* panel = world().Part<UIManager>().GetPanel<game::GamePanel>();
     ASSERT_TRUE(panel && panel->timetext);
-    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
-    EXPECT_TRUE(game::Timer::instance->TimeNum.starts_with("05 : 2")) << game::Timer::instance->TimeNum;
+    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance.In(world())->TimeNum);
+    const std::string& clock = game::Timer::instance.In(world())->TimeNum;
+    EXPECT_TRUE(clock.starts_with("05 : 2")) << clock;
     StepSeconds(2.0f);
-    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance->TimeNum);
+    EXPECT_EQ(panel->timetext->text, std::string(GetParam().prefix) + game::Timer::instance.In(world())->TimeNum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudClock,
@@ -71,11 +72,11 @@ TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
     UntilHud();
     host->ClearCalls();
     Tap("PauseBtn");
-    EXPECT_TRUE(Open("PausePanel"));
+    EXPECT_TRUE(Open(world(), "PausePanel"));
     EXPECT_EQ(world().time().GameSpeed(), 0.0f);
-    std::string clock = game::Timer::instance->TimeNum;
+    std::string clock = game::Timer::instance.In(world())->TimeNum;
     StepSeconds(3.0f);
-    EXPECT_EQ(game::Timer::instance->TimeNum, clock) << "the countdown stands while paused";
+    EXPECT_EQ(game::Timer::instance.In(world())->TimeNum, clock) << "the countdown stands while paused";
     Tap("Resume");
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     std::vector<std::string> adverts;
@@ -85,19 +86,20 @@ TEST_F(HudPanels, PauseFreezesTimeUntilResumeWithTheAdvertsInOrder) {
     }
     EXPECT_EQ(adverts, (std::vector<std::string>{"101", "TestADInterstitial", "108"}));
     StepSeconds(1.0f);
-    EXPECT_FALSE(UIManager::Instance().panelDic.contains("PausePanel")) << "gone after its fade";
-    EXPECT_FALSE(game::GameMangere::instance->GamePause) << "the pause panel leaves the manager's flag alone";
+    EXPECT_FALSE(world().Part<UIManager>().panelDic.contains("PausePanel")) << "gone after its fade";
+    EXPECT_FALSE(game::GameMangere::instance.In(world())->GamePause)
+        << "the pause panel leaves the manager's flag alone";
 }
 
 // The caption beside the level number shows the player's coins, and keeps up with them.
 TEST_F(HudPanels, TheCoinsCaptionShowsTheBalance) {
-    game::BrawnManager::Instance().AddCoins(700);
+    world().Part<game::BrawnManager>().AddCoins(700);
     Play(3);
     StepFrames(2);
     engine::SceneObject* coins = world().Find("GameCoins");
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->GetComponent<engine::TextLabel>()->text, "700");
-    game::BrawnManager::Instance().AddCoins(300);  // a reward over the level
+    world().Part<game::BrawnManager>().AddCoins(300);  // a reward over the level
     StepFrames(1);
     EXPECT_EQ(coins->GetComponent<engine::TextLabel>()->text, "1000");
 }
@@ -107,35 +109,35 @@ TEST_F(HudPanels, SettingsOverALevelStopTheCountdownUntilClosed) {
     Play(5);
     UntilHud();
     Tap("SettingBtn");
-    ASSERT_TRUE(Open("SettingPanel"));
-    std::string clock = game::Timer::instance->TimeNum;
+    ASSERT_TRUE(Open(world(), "SettingPanel"));
+    std::string clock = game::Timer::instance.In(world())->TimeNum;
     StepSeconds(3.0f);
-    EXPECT_EQ(game::Timer::instance->TimeNum, clock);
+    EXPECT_EQ(game::Timer::instance.In(world())->TimeNum, clock);
     Tap("Close");
     StepSeconds(2.0f);
-    EXPECT_NE(game::Timer::instance->TimeNum, clock) << "the countdown runs again";
+    EXPECT_NE(game::Timer::instance.In(world())->TimeNum, clock) << "the countdown runs again";
 }
 
 TEST_F(HudPanels, RestartFromPauseWithoutEnergyOpensTheEnergyPanelAndRunsTimeAgain) {
     Play(5);
-    game::BrawnManager::Instance().SetBrawns(0);
+    world().Part<game::BrawnManager>().SetBrawns(0);
     UntilHud();
     Tap("PauseBtn");
     Tap("Restart");
-    EXPECT_TRUE(Open("BrawnPanel"));
-    EXPECT_TRUE(Open("PausePanel"));
+    EXPECT_TRUE(Open(world(), "BrawnPanel"));
+    EXPECT_TRUE(Open(world(), "PausePanel"));
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
 }
 
 TEST_F(HudPanels, SettingsWithBothFactorsOffShowTheOnButtonsAndEitherPairSwitchesAllAndShowsIt) {
     Play(5);
     UntilHud();
-    auto& progress = game::BrawnManager::Instance();
+    auto& progress = world().Part<game::BrawnManager>();
     progress.SetMusicValue(0.0f);
     progress.SetSoundValue(0.0f);
     host->ClearCalls();
     Tap("SettingBtn");
-    ASSERT_TRUE(Open("SettingPanel"));
+    ASSERT_TRUE(Open(world(), "SettingPanel"));
     EXPECT_EQ(Requests("TestADShowNative"), std::vector<std::string>{"101"});
     EXPECT_NE(Shown("MusicOpen"), nullptr);
     EXPECT_NE(Shown("SoundOpen"), nullptr);
@@ -178,7 +180,7 @@ TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
         auto* label = button ? button->GetComponentInChildren<engine::TextLabel>() : nullptr;
         return label ? label->text : std::string("(no caption)");
     };
-    auto& progress = game::BrawnManager::Instance();
+    auto& progress = world().Part<game::BrawnManager>();
     EXPECT_EQ(caption(), "Auto");
     const struct {
         int stored;
@@ -190,14 +192,14 @@ TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
         EXPECT_EQ(progress.DrawQuality(), step.stored);
         EXPECT_EQ(caption(), step.shown);
     }
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     Tap("Quality");
     EXPECT_EQ(caption(), "高");
-    game::LanguageManager::mLanguage = game::Language::English;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
 
     world().Part<engine::Store>().Current().SetInt("DrawQuality", 7);
-    game::BrawnManager::ResetForTests();
-    EXPECT_EQ(game::BrawnManager::Instance().DrawQuality(), game::BrawnManager::kQualityAuto);
+    game::BrawnManager afresh;  // as the next run reads it
+    EXPECT_EQ(afresh.DrawQuality(), game::BrawnManager::kQualityAuto);
     EXPECT_EQ(world().Part<engine::Store>().Current().GetInt("DrawQuality"), 7) << "what was stored is left as it was";
 }
 
@@ -222,7 +224,7 @@ TEST_P(SettingsChannel, TheChannelAnswerDecidesSoundButtonsLogoutAndMail) {
     EXPECT_EQ(Shown("Logout") != nullptr, GetParam().logout);
     EXPECT_EQ(Shown("Email") != nullptr, GetParam().mail);
     if (GetParam().mail) {
-        EXPECT_EQ(UIManager::Instance().GetPanel<game::SettingPanel>()->email->text, "Email:help@site.example");
+        EXPECT_EQ(world().Part<UIManager>().GetPanel<game::SettingPanel>()->email->text, "Email:help@site.example");
     }
 }
 
@@ -237,31 +239,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HudPanels, OutOfFuelOkStartsWorkerModeOnceAndCloses) {
     Play(2);
     UntilHud();
-    game::GameMangere& manager = *game::GameMangere::instance;
+    game::GameMangere& manager = *game::GameMangere::instance.In(world());
     host->ClearCalls();
     manager.ShowFill_Fule();
     StepFrames(1);
-    ASSERT_TRUE(Open("MsgPanel"));
+    ASSERT_TRUE(Open(world(), "MsgPanel"));
     EXPECT_TRUE(manager.GamePause);
-    EXPECT_EQ(UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
+    EXPECT_EQ(world().Part<UIManager>().GetPanel<game::MsgPanel>()->message->text, "There's no diesel left");
     EXPECT_EQ(Requests("ADShowNative"), std::vector<std::string>{"108"});
     StepSeconds(0.5f);
     Tap("Ok");
     EXPECT_NE(Shown("WorkerJoyStick"), nullptr) << "worker mode is on";
     EXPECT_EQ(Shown("RccCam"), nullptr);
-    auto* msg = UIManager::Instance().panelDic["MsgPanel"].Get();
+    auto* msg = world().Part<UIManager>().panelDic["MsgPanel"].Get();
     ASSERT_NE(msg, nullptr);
     EXPECT_FALSE(static_cast<game::MsgPanel*>(msg)->peopleWalkBool) << "consumed once";
     StepSeconds(1.0f);
-    EXPECT_FALSE(UIManager::Instance().panelDic.contains("MsgPanel"));
+    EXPECT_FALSE(world().Part<UIManager>().panelDic.contains("MsgPanel"));
 }
 
 TEST_F(HudPanels, TheOutOfFuelMessageSpeaksChinese) {
     Play(2);
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     UntilHud();
-    game::GameMangere::instance->ShowFill_Fule();
-    EXPECT_EQ(UIManager::Instance().GetPanel<game::MsgPanel>()->message->text, "没有柴油了");
+    game::GameMangere::instance.In(world())->ShowFill_Fule();
+    EXPECT_EQ(world().Part<UIManager>().GetPanel<game::MsgPanel>()->message->text, "没有柴油了");
 }
 
 class HudButtons : public HudFixture, public ::testing::WithParamInterface<int> {};
@@ -275,7 +277,7 @@ TEST_P(HudButtons, TheModeSwitchAndTheDriveButtonsFollowTheLevelsControlSets) {
     EXPECT_EQ(Shown("ModeSwitchBtn") != nullptr, excavator);
     EXPECT_EQ(Shown("GasButton") != nullptr, !excavator);
     if (!excavator) return;
-    game::GameMangere& manager = *game::GameMangere::instance;
+    game::GameMangere& manager = *game::GameMangere::instance.In(world());
     Tap("ModeSwitchBtn");
     EXPECT_FALSE(manager.InDriveMode);
     EXPECT_NE(Shown("ExxcavatorTools"), nullptr);

@@ -88,14 +88,14 @@ TEST_F(BestRuns, TheNextTryShowsTheGhostOnTheBestRunsPoseFrameForFrame) {
     for (int frame = 1; frame < 300; ++frame) {
         StepFrames(1);
         if (frame % 60 != 0) continue;
-        engine::SceneObject* ghost = game::BestRun::instance->Ghost();
+        engine::SceneObject* ghost = game::BestRun::instance.In(world())->Ghost();
         ASSERT_NE(ghost, nullptr);
         // The try's first frame showed the best run's first pose.
         ASSERT_LT(static_cast<size_t>(frame), run->poses.size());
         EXPECT_EQ(ghost->transform().Position(), run->poses[static_cast<size_t>(frame)].position) << "frame " << frame;
     }
     // Drawn see-through, with nothing solid about it.
-    engine::SceneObject* ghost = game::BestRun::instance->Ghost();
+    engine::SceneObject* ghost = game::BestRun::instance.In(world())->Ghost();
     EXPECT_FALSE(ghost->GetComponentsInChildren<engine::MeshRenderer>().empty());
     for (auto* renderer : ghost->GetComponentsInChildren<engine::MeshRenderer>()) {
         for (const auto& material : renderer->materials) EXPECT_LT(material->color.a, 1.0f);
@@ -144,7 +144,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(recorder, frame % 3 ? 15'000 : 18'500);
     ASSERT_TRUE(results->winAt.has_value());
     const uint64_t pose = app::PoseHash();
-    const double wonIn = *game::BestRun::instance->wonIn;
+    const double wonIn = *game::BestRun::instance.In(world())->wonIn;
     game::BestRun::tryRecording = nullptr;
 
     Restart(3, false);  // as a run started with --level 3
@@ -155,7 +155,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     player->Install();
     while (!results->winAt && world().time().RealTime() < 60.0) engine::World::Get().Frame(player->NextFrameSecondsOr(kFrame));
     ASSERT_TRUE(results->winAt.has_value());
-    EXPECT_EQ(*game::BestRun::instance->wonIn, wonIn);
+    EXPECT_EQ(*game::BestRun::instance.In(world())->wonIn, wonIn);
     EXPECT_EQ(app::PoseHash(), pose);
 }
 
@@ -167,7 +167,7 @@ TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {
         std::ofstream(game::BestRunPath(3)) << damaged;
         Restart(3);
         StepFrames(5);
-        EXPECT_EQ(game::BestRun::instance->Ghost(), nullptr) << damaged;
+        EXPECT_EQ(game::BestRun::instance.In(world())->Ghost(), nullptr) << damaged;
         EXPECT_TRUE(log->Contains("is set aside")) << damaged;
         EXPECT_FALSE(fs::exists(game::BestRunPath(3))) << damaged;
         EXPECT_TRUE(fs::exists(game::BestRunPath(3) + ".damaged")) << damaged;
@@ -190,7 +190,7 @@ TEST_F(BestRuns, TheSettingsSwitchTurnsTheGhostOffAndOn) {
     Win(3, "level3.json");
     for (bool shown : {false, true}) {
         Restart(3);
-        ASSERT_EQ(game::BestRun::instance->Ghost() != nullptr, !shown);
+        ASSERT_EQ(game::BestRun::instance.In(world())->Ghost() != nullptr, !shown);
         StepSeconds(1.0f);  // the HUD is up
         std::string whyNot;
         engine::SceneObject* settings = world().Find("SettingBtn");
@@ -204,7 +204,7 @@ TEST_F(BestRuns, TheSettingsSwitchTurnsTheGhostOffAndOn) {
         EXPECT_TRUE(world().Find(shown ? "GhostClose" : "GhostOpen")) << "the switch says what a press does now";
         EXPECT_EQ(game::GhostsShown(), shown);
         Restart(3);
-        EXPECT_EQ(game::BestRun::instance->Ghost() != nullptr, shown);
+        EXPECT_EQ(game::BestRun::instance.In(world())->Ghost() != nullptr, shown);
     }
 }
 

@@ -51,8 +51,8 @@ protected:
     // in front of it.
     bool Shows(const glm::vec3& point) {
         engine::Camera* camera = engine::Camera::Active();
-        auto* bucket = game::ExcavatorDiging::insance.Get();
-        auto* car = game::CarController::instance.Get();
+        auto* bucket = game::ExcavatorDiging::insance.In(world());
+        auto* car = game::CarController::instance.In(world());
         if (!camera || !bucket || !car) return false;
         glm::vec3 v = camera->WorldToViewportPoint(point, 1280.0f / 720.0f);
         if (v.z <= 0.0f || v.x < 0.05f || v.x > 0.95f || v.y < 0.05f || v.y > 0.95f) return false;
@@ -96,7 +96,7 @@ TEST_F(ExcavatorLevels, LevelTwoIsWonByTheArmAndBucketBeforeTheTankRunsDry) {
     ASSERT_TRUE(results.winAt.has_value());
     EXPECT_FALSE(results.loseAt.has_value());
     EXPECT_EQ(world().FindWithTag("Destructible"), nullptr);
-    game::CarController* car = game::CarController::instance.Get();
+    game::CarController* car = game::CarController::instance.In(world());
     ASSERT_NE(car, nullptr);
     EXPECT_GT(car->Health, 0.0f) << "won before the fuel ran out";
     EXPECT_LT(car->Health, 50.0f) << "the tank drains in level 2";
@@ -122,15 +122,15 @@ TEST_F(ExcavatorLevels, LevelSevenIsWonByThreeBucketsOfSandInTheDumper) {
         for (auto* zone : world().FindAllComponents<game::DumperTruckTasks>()) {
             mostLoads = std::max(mostLoads, zone->PocketCounter);
             // A pour into the bed is framed: the camera sees the bucket and the bed's heap.
-            auto* bucket = game::ExcavatorDiging::insance.Get();
+            auto* bucket = game::ExcavatorDiging::insance.In(world());
             if (bucket && bucket->sandfill && results.winAt == std::nullopt) {
                 ++pours;
                 glm::vec3 bed = zone->transform().Position();
                 poursSeen += Shows(bucket->transform().Position()) && Shows(bed) && LooksDownOn(bed) > 35.0f;
             }
         }
-        if (auto* car = game::CarController::instance.Get()) braked = braked || car->inputs.BreakPress;
-        if (auto* manager = game::GameMangere::instance.Get(); manager && !manager->InDriveMode) {
+        if (auto* car = game::CarController::instance.In(world())) braked = braked || car->inputs.BreakPress;
+        if (auto* manager = game::GameMangere::instance.In(world()); manager && !manager->InDriveMode) {
             ++toolSeconds;
             auto* cam = engine::Camera::Active();
             auto* view = cam ? cam->GetComponent<game::BucketView>() : nullptr;

@@ -121,7 +121,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
             << "level " << level << " ends in another pose than tests/levels/pose-hashes.json records; "
             << "if the change means to move it, write the new hash there and say why in the commit";
         EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the win freezes the level";
-        game::BrawnManager::Instance().SetBrawns(3);
+        world().Part<game::BrawnManager>().SetBrawns(3);
 
         engine::SceneObject* next = nullptr;
         for (auto* button : world().FindAllComponents<engine::Button>()) {
@@ -154,8 +154,8 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
         EXPECT_EQ(engine::Scenes::Active().name, "gameplay") << "level " << level;
-        EXPECT_EQ(game::PlayLevel(), level + 1);
-        EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 2) << "one energy point for the next level";
+        EXPECT_EQ(game::PlayLevel(world()), level + 1);
+        EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(world().time().GameSpeed(), 1.0f);
         EXPECT_TRUE(world().FindWithTag("Player")) << "level " << level + 1 << " has its machine";
     }
@@ -174,7 +174,7 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
     engine::SceneObject* last = nullptr;
     double since = 0.0;
     auto look = [&] {
-        auto* guide = game::ForkliftGuide::instance.Get();
+        auto* guide = game::ForkliftGuide::instance.In(world());
         engine::Camera* camera = engine::Camera::Active();
         if (!guide || !camera || guide->CurrentStep() == game::ForkliftGuide::Step::Done) return;
         engine::SceneObject* target = guide->Target();
@@ -215,7 +215,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     auto owned = std::make_unique<testing_support::BatchLog>();
     testing_support::BatchLog& disk = *owned;
     world().Part<engine::Store>().Install(std::move(owned));
-    game::BrawnManager& progress = game::BrawnManager::Instance();
+    game::BrawnManager& progress = world().Part<game::BrawnManager>();
     progress.SetLevels(3);
     progress.SetBrawns(4);
     progress.tempLevelId = 3;
@@ -237,9 +237,9 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     };
 
     size_t start = disk.Count();
-    game::GameMangere::instance->TaskComplete = true;
-    const auto won = [] {
-        auto& panels = game::UIManager::Instance().panelDic;
+    game::GameMangere::instance.In(world())->TaskComplete = true;
+    const auto won = [this] {
+        auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find(game::WinPanel::PanelName);
         return it != panels.end() && it->second && it->second->sceneObject().ActiveInHierarchy();
     };
@@ -257,7 +257,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     start = disk.Count();
     StepSeconds(0.5f);
     std::string whyNot;
-    game::WinPanel* win = game::UIManager::Instance().GetPanel<game::WinPanel>();
+    game::WinPanel* win = world().Part<game::UIManager>().GetPanel<game::WinPanel>();
     ASSERT_TRUE(fingers().Tap(win->nextBtn->sceneObject(), fingers().NewId(), &whyNot)) << whyNot;
     StepFrames(3);
     EXPECT_EQ(engine::Scenes::Active().name, "LoadScene");
@@ -271,7 +271,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
 TEST_F(Levels, AWonLevelsClockStandsUnderTheEnergyPanel) {
     Outcome o = Play(3, "level3.json", 60.0);
     ASSERT_TRUE(o.results.winAt.has_value());
-    game::BrawnManager::Instance().SetBrawns(0);
+    world().Part<game::BrawnManager>().SetBrawns(0);
     engine::SceneObject* next = nullptr;
     for (auto* button : world().FindAllComponents<engine::Button>()) {
         if (button->Name() == "Next") next = &button->sceneObject();
@@ -284,10 +284,10 @@ TEST_F(Levels, AWonLevelsClockStandsUnderTheEnergyPanel) {
     std::string whyNot;
     ASSERT_TRUE(fingers().Tap(*next, fingers().NewId(), &whyNot)) << whyNot;
     StepFrames(3);
-    ASSERT_TRUE(game::UIManager::Instance().panelDic.contains("BrawnPanel"));
-    std::string clock = game::Timer::instance->TimeNum;
+    ASSERT_TRUE(world().Part<game::UIManager>().panelDic.contains("BrawnPanel"));
+    std::string clock = game::Timer::instance.In(world())->TimeNum;
     StepSeconds(5.0f);
-    EXPECT_EQ(game::Timer::instance->TimeNum, clock);
+    EXPECT_EQ(game::Timer::instance.In(world())->TimeNum, clock);
     EXPECT_FALSE(watching->loseAt.has_value());
 }
 
@@ -302,7 +302,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
     }
     game::PushOperate(content::kBridgeReceiverName, "Lucky bag rain");
     StepSeconds(1.0f);
-    auto& panels = game::UIManager::Instance().panelDic;
+    auto& panels = world().Part<game::UIManager>().panelDic;
     ASSERT_TRUE(panels.contains("FDYPanel"));
     StepSeconds(6.0f);  // its close button comes late
     engine::SceneObject* close = nullptr;
@@ -352,7 +352,7 @@ TEST_F(Levels, TheHelpListsOnlyWhatTheLevelsMachineRespondsTo) {
 TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
     for (int level = 1; level <= game::kLevelCount; ++level) {
         Play(level, "", 2.0);
-        game::LanguageManager::mLanguage = game::Language::Chinese;  // as a Chinese system chooses
+        world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;  // as a Chinese system chooses
         std::vector<std::string> lines = help().Lines();
         EXPECT_FALSE(lines.empty()) << "level " << level;
         // The window's own lines, and what it says of a screenshot.
@@ -366,7 +366,7 @@ TEST_F(Levels, TheHelpSpeaksChineseInAChineseGame) {
             EXPECT_NE(help().Shown(line), line) << "level " << level << " shows this in English";
         }
     }
-    game::LanguageManager::mLanguage = game::Language::English;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
 }
 
 TEST_F(Levels, ALevelLeftAloneIsLostWhenItsCountdownEnds) {

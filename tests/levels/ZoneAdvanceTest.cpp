@@ -19,7 +19,7 @@ TEST_F(ZoneAdvance, EachLevelsZoneMovesOnByItsStepEveryTime) {
         SetUp();
         testing_support::EnterShippedLevel(level, data);
         StepFrames(1);
-        game::TaskComplete* zone = game::TaskComplete::instance.Get();
+        game::TaskComplete* zone = game::TaskComplete::instance.In(world());
         ASSERT_NE(zone, nullptr) << "level " << level;
         glm::vec3 step = data.levels[static_cast<size_t>(level - 1)].zone.advance;
         glm::vec3 start = zone->transform().Position();

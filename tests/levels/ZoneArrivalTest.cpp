@@ -36,7 +36,7 @@ protected:
     bool DriveInAndStop(engine::SceneObject& machine, float speed, double limit) {
         bool braking = false;
         while (world().time().RealTime() < limit) {
-            game::TaskComplete* zone = game::TaskComplete::instance.Get();
+            game::TaskComplete* zone = game::TaskComplete::instance.In(world());
             if (!zone) return false;
             auto* body = machine.GetComponent<engine::RigidBody>();
             glm::vec3 forward = machine.transform().Forward();
@@ -70,9 +70,9 @@ TEST_P(ZoneArrival, TheMachineDrivenInAndStoppedCounts) {
     ASSERT_TRUE(DriveInAndStop(*first, a.speed, 60.0)) << "the machine never reached the zone";
     for (const char* key : {"w", "s", "a", "d", "space"}) Key(key, false);
     StepSeconds(2.0f);
-    game::TaskComplete* zone = game::TaskComplete::instance.Get();
-    game::GameMangere* manager = game::GameMangere::instance.Get();
-    game::LevelMangere* setup = game::LevelMangere::instance.Get();
+    game::TaskComplete* zone = game::TaskComplete::instance.In(world());
+    game::GameMangere* manager = game::GameMangere::instance.In(world());
+    game::LevelMangere* setup = game::LevelMangere::instance.In(world());
     ASSERT_TRUE(zone && manager && setup);
     switch (a.level) {
         case 3:
@@ -112,7 +112,7 @@ TEST_F(ZoneArrival, EachZoneIsDrawnAsTheBoxThatCounts) {
         SetUp();
         testing_support::EnterShippedLevel(level);
         StepFrames(1);
-        engine::SceneObject& zone = game::TaskComplete::instance.Get()->sceneObject();
+        engine::SceneObject& zone = game::TaskComplete::instance.In(world())->sceneObject();
         auto* trigger = zone.GetComponent<engine::BoxCollider>();
         ASSERT_NE(trigger, nullptr);
         glm::vec3 low = zone.transform().ToWorld(trigger->Center() - trigger->Size() * 0.5f);
@@ -143,7 +143,7 @@ TEST_F(ZoneArrival, LevelSevensZoneVanishesWithItsMarkerAfterTheSecondArrival) {
     StepSeconds(1.5f);
     engine::SceneObject* truck = world().FindWithTag("Player");
     ASSERT_TRUE(truck && truck != excavator);
-    game::TaskComplete* zone = game::TaskComplete::instance.Get();
+    game::TaskComplete* zone = game::TaskComplete::instance.In(world());
     ASSERT_TRUE(DriveInAndStop(*truck, 3.0f, 60.0));
     StepFrames(2);
     ASSERT_TRUE(zone->sceneObject().ActiveInHierarchy());

@@ -24,7 +24,7 @@ using game::ExcavatorToolsWorking;
 class Arm : public machines_test::ShippedLevel {
 public:
     void ToolMode() {
-        game::GameMangere::instance->ExxcavatorControlChange();
+        game::GameMangere::instance.In(world())->ExxcavatorControlChange();
         StepFrames(1);
     }
 
@@ -102,7 +102,7 @@ TEST_F(Arm, StaysStillInDriveModeOnAnEmptyTankAndOnAPhoneWithNoFinger) {
     };
     const Case cases[] = {
         {"drive mode", [](Arm&) {}, false},
-        {"empty tank", [](Arm& a) { a.ToolMode(); game::CarController::instance->Health = 0; }, false},
+        {"empty tank", [this](Arm& a) { a.ToolMode(); game::CarController::instance.In(world())->Health = 0; }, false},
         {"phone, no finger", [](Arm& a) { a.ToolMode(); engine::World::Get().application().SetPlatform(engine::PlatformKind::Android); }, true},
     };
     for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(Arm, ABucketAt80DegreesIsCurledAndAt80Point1ItTips) {
 TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     ToolMode();
     engine::TerrainData& ground = world().Part<engine::Terrains>().Active()->terrainData();
-    ExcavatorDiging* bucket = ExcavatorDiging::insance.Get();
+    ExcavatorDiging* bucket = ExcavatorDiging::insance.In(world());
     ASSERT_NE(bucket, nullptr);
     Set(tools->scoopTool, 30.0f);
     EXPECT_FALSE(ExcavatorDiging::isdigg);

@@ -31,19 +31,19 @@ protected:
 
 TEST_F(WorkView, HoldsToTheTracksAsTheHouseSwingsAndKeepsBucketAndWallInView) {
     Load(2);
-    game::CarController& car = *game::CarController::instance.Get();
+    game::CarController& car = *game::CarController::instance.In(world());
     car.inputs.yAxis = 1.0f;
     StepSeconds(6.0f);  // up to the wall, which stops it
     car.inputs.yAxis = 0.0f;
     StepSeconds(0.5f);
-    game::GameMangere::instance->ExxcavatorControlChange();
+    game::GameMangere::instance.In(world())->ExxcavatorControlChange();
     StepSeconds(2.5f);  // the view settles
     engine::Camera* camera = engine::Camera::Active();
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(camera->GetComponent<game::BucketView>()->Framing());
     const glm::vec3 wall = Find("Wall0")->transform().Position() + glm::vec3(0.0f, 0.8f, 0.0f);
     const float settled = Heading(camera->transform().Forward());
-    auto* bucket = game::ExcavatorDiging::insance.Get();
+    auto* bucket = game::ExcavatorDiging::insance.In(world());
     int frames = 0, wallShown = 0, bucketShown = 0;
     float widest = 0.0f;
     const float tracks = Heading(car.transform().Forward());

@@ -100,7 +100,7 @@ TEST(Gearbox, RefusesToShiftWhileShiftingOrDisabledAndStaysWithinItsGears) {
 
 class Excavator : public machines_test::ShippedLevel {
 protected:
-    CarController& Car() { return *CarController::instance.Get(); }
+    CarController& Car() { return *CarController::instance.In(world()); }
     game::GameButton& Button(const std::string& name) { return *Find(name)->GetComponent<game::GameButton>(); }
     void Hold(const std::string& name, bool down) {
         game::GameButton& b = Button(name);
@@ -200,7 +200,7 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
     EXPECT_LT(Car().transform().Position().z, wallZ - 2.0f) << "the wall stops the machine in front of it";
     EXPECT_LT(Car().speed, 0.2f);
     Car().inputs.yAxis = 0.0f;
-    game::GameMangere::instance->ExxcavatorControlChange();
+    game::GameMangere::instance.In(world())->ExxcavatorControlChange();
     StepSeconds(1.0f);
     EXPECT_EQ(bricksHeld(), all) << "nor does switching to the arm";
     // The bucket rests against the wall: swung either way, even the way that takes it off the
@@ -214,7 +214,7 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
         StepSeconds(5.0f);
         Car().inputs.yAxis = 0.0f;
         StepSeconds(0.3f);
-        game::GameMangere::instance->ExxcavatorControlChange();
+        game::GameMangere::instance.In(world())->ExxcavatorControlChange();
         StepSeconds(1.5f);
         ASSERT_EQ(bricksHeld(), all);
         world().Part<engine::Input>().SetAxis("Horizontal1", "test", way);
@@ -226,7 +226,7 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
 
 TEST_F(Excavator, BrakedAsTheCheckpointDoesItStaysBrakedUntilTheBrakeButtonIsPressedAndReleased) {
     Load(7);
-    game::GameController::instance->BreakPressed();  // as the zone does when the excavator arrives
+    game::GameController::instance.In(world())->BreakPressed();  // as the zone does when the excavator arrives
     Hold("RaceButton", true);
     StepSeconds(2.0f);
     EXPECT_TRUE(Car().inputs.BreakPress);
@@ -254,12 +254,12 @@ TEST_F(Excavator, EveryWheelWorksInTwentySlicesOfAStepAtAnySpeed) {
 TEST_F(Excavator, StandsStillInToolModeAndDrivesAgainInDriveMode) {
     Load(7);
     auto* body = Car().GetComponent<engine::RigidBody>();
-    game::GameMangere::instance->ExxcavatorControlChange();
+    game::GameMangere::instance.In(world())->ExxcavatorControlChange();
     StepFrames(2);
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_FALSE(Find("RaceButton")) << "the drive buttons are hidden in tool mode";
     EXPECT_TRUE(Find("ArmJoystick1"));
-    game::GameMangere::instance->ExxcavatorControlChange();
+    game::GameMangere::instance.In(world())->ExxcavatorControlChange();
     StepFrames(2);
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_TRUE(Find("RaceButton"));
@@ -270,9 +270,9 @@ TEST_F(Excavator, TheLevelTwoTankRunsDryAfter50SecondsInEitherModeAndTheRefillLa
         TearDown();
         SetUp();
         Load(2);
-        if (toolMode) game::GameMangere::instance->ExxcavatorControlChange();
+        if (toolMode) game::GameMangere::instance.In(world())->ExxcavatorControlChange();
         StepSeconds(49.0f, 0.05f);
-        game::GameMangere& m = *game::GameMangere::instance.Get();
+        game::GameMangere& m = *game::GameMangere::instance.In(world());
         EXPECT_FALSE(m.GamePause) << toolMode;
         EXPECT_FALSE(Find("MsgPanel(Clone)")) << toolMode;
         StepSeconds(1.5f, 0.05f);

@@ -153,7 +153,7 @@ TEST_F(Level4, APalletALittleOffTheForksLineIsSlidOntoIt) {
     Play(4);
     Lift().transform().SetPosition(Lift().transform().Position() + Lift().transform().ToWorldDirection({0.5f, 0, 0}));
     Steps(5);
-    auto* guide = game::ForkliftGuide::instance.Get();
+    auto* guide = game::ForkliftGuide::instance.In(world());
     auto* drive = Lift().GetComponent<engine::VehicleController>();
     drive->PressGas(true);
     for (int i = 0; i < 400 && guide->CurrentStep() != game::ForkliftGuide::Step::Lift; ++i) Steps(1);
@@ -166,7 +166,7 @@ TEST_F(Level4, APalletALittleOffTheForksLineIsSlidOntoIt) {
 // the ground, where it stands level again.
 TEST_F(Level4, ABoxIsLiftedLevelAndStaysOnTheForkThroughATurnAndAStop) {
     Play(4);
-    auto* guide = game::ForkliftGuide::instance.Get();
+    auto* guide = game::ForkliftGuide::instance.In(world());
     ASSERT_NE(guide, nullptr);
     auto* drive = Lift().GetComponent<engine::VehicleController>();
     auto* load = Lift().GetComponent<game::ForkLoad>();
@@ -186,7 +186,7 @@ TEST_F(Level4, ABoxIsLiftedLevelAndStaysOnTheForkThroughATurnAndAStop) {
     Lift().FokrUP(false);
     EXPECT_EQ(guide->CurrentStep(), game::ForkliftGuide::Step::Carry);
     EXPECT_EQ(load->Held(), box);
-    EXPECT_EQ(guide->Target(), &LoadingCement::instance->sceneObject()) << "the next target is the truck";
+    EXPECT_EQ(guide->Target(), &LoadingCement::instance.In(world())->sceneObject()) << "the next target is the truck";
     auto level = [&] { return glm::dot(box->transform().Up(), glm::vec3(0, 1, 0)); };
     EXPECT_GT(level(), 0.999f) << "lifted tilted";
     drive->PressReverse(true);
@@ -213,7 +213,7 @@ protected:
     void SetUp() override {
         Level4::SetUp();
         Play(4);
-        zone = LoadingCement::instance.Get();
+        zone = LoadingCement::instance.In(world());
         ASSERT_NE(zone, nullptr);
         inside = zone->transform().Position();
         fork = &world().CreateObject("Probe");
@@ -288,7 +288,7 @@ TEST_F(LoadingZone, TheThirdBoxClosesTheDoorAndFinishesTheTask) {
     }
     EXPECT_EQ(zone->counter, 3);
     EXPECT_EQ(Shown(), 3);
-    EXPECT_TRUE(game::GameMangere::instance->TaskComplete);
+    EXPECT_TRUE(game::GameMangere::instance.In(world())->TaskComplete);
     EXPECT_TRUE(zone->MyAnimator->Close);
     EXPECT_FALSE(zone->MyAnimator->Open);
     BoxInZone(0.0f);
@@ -307,7 +307,7 @@ class TruckLoads : public Level4, public ::testing::WithParamInterface<LevelLoad
 // Level 5's truck starts loaded; where the zone has no job its loads and boxes are hidden.
 TEST_P(TruckLoads, TheLoadsShownAtStartFollowTheLevel) {
     Play(GetParam().level);
-    LoadingCement* zone = LoadingCement::instance.Get();
+    LoadingCement* zone = LoadingCement::instance.In(world());
     ASSERT_NE(zone, nullptr);
     int shown = 0;
     for (auto& load : zone->BarrelsBoxPostion) shown += load->ActiveSelf();

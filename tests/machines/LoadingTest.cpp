@@ -27,8 +27,8 @@ protected:
         Load(7);
         excavator = world().FindWithTag("Player");
         tools = excavator->GetComponent<ExcavatorToolsWorking>();
-        game::GameMangere::instance->ExxcavatorControlChange();  // tool mode: the excavator stands
-        game::LevelMangere::instance->Dumper_Truck_Spwn();
+        game::GameMangere::instance.In(world())->ExxcavatorControlChange();  // tool mode: the excavator stands
+        game::LevelMangere::instance.In(world())->Dumper_Truck_Spwn();
         StepFrames(1);
         for (auto& o : world().Objects()) {
             if (o->name == "DumperTruck(Clone)") truck = o.get();
@@ -37,7 +37,7 @@ protected:
         truck->GetComponent<engine::RigidBody>()->SetKinematic(true);
         zone = truck->GetComponentInChildren<DumperTruckTasks>();
         ASSERT_NE(zone, nullptr);
-        bucket = ExcavatorDiging::insance.Get();
+        bucket = ExcavatorDiging::insance.In(world());
     }
     // Puts the truck where its zone takes in the bucket (or 10 m away from it).
     void TruckUnderTheBucket(bool inside) {
@@ -72,7 +72,7 @@ TEST_F(Loading, ThreeLoadsInsideTheBedFinishTheTaskAndTheFirstTwoGrowTheHeap) {
         EXPECT_EQ(zone->PocketCounter, load) << "each tip counts once";
         float grown = load < 3 ? 62.0f * static_cast<float>(load) : 124.0f;
         EXPECT_NEAR(HeapScale() - start, grown, 1e-3f) << "load " << load;
-        EXPECT_EQ(game::GameMangere::instance->TaskComplete, load == 3) << "load " << load;
+        EXPECT_EQ(game::GameMangere::instance.In(world())->TaskComplete, load == 3) << "load " << load;
     }
     EXPECT_TRUE(zone->DumperSand->ActiveSelf());
 }

@@ -23,13 +23,13 @@ using game::ExcavatorScript;
 
 class Showcase : public machines_test::ShippedLevel {
 protected:
-    ExcavatorScript& Excavator() { return *ExcavatorScript::instance.Get(); }
+    ExcavatorScript& Excavator() { return *ExcavatorScript::instance.In(world()); }
     engine::Animator& Anim() { return *Excavator().anim.Get(); }
     void Open() {
         content::RegisterScenes(content::LevelData::LoadDefault());
         engine::Scenes::LoadNow(content::kShowcaseSceneName);
         StepFrames(2);
-        ASSERT_TRUE(ExcavatorScript::instance.Get());
+        ASSERT_TRUE(ExcavatorScript::instance.In(world()));
     }
     void Hold(const std::string& button, float seconds) {
         int finger = world().Part<engine::Finger>().NewId();
@@ -117,7 +117,7 @@ TEST_F(Showcase, TheTrailerFollowsOnItsHitchAndBrakesWithTheExcavator) {
     Open();
     auto* trailer = Find("ExcavatorTrailer")->GetComponent<game::TrailerController>();
     ASSERT_TRUE(trailer);
-    game::CarController& car = *game::CarController::instance.Get();
+    game::CarController& car = *game::CarController::instance.In(world());
     ASSERT_EQ(trailer->tractor.Get(), &car.sceneObject());
     EXPECT_EQ(trailer->axleNo, 2.0f);
     auto hitchGap = [&] {

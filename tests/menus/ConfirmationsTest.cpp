@@ -13,7 +13,7 @@ class Confirmations : public MenuTest {
 protected:
     // As the settings panel asks: the panel made hidden, then its own show.
     game::ExitPanel& AskToExit() {
-        game::ExitPanel* exit = game::UIManager::Instance().GetPanel<game::ExitPanel>();
+        game::ExitPanel* exit = world().Part<game::UIManager>().GetPanel<game::ExitPanel>();
         exit->ShowPanel();
         StepSeconds(0.5f);
         return *exit;
@@ -58,7 +58,7 @@ TEST_F(Confirmations, TheChannelNeverAnsweringLeavesTheExitPanelHidden) {
 
 TEST_F(Confirmations, LoggingOutAsksTheHostAndKeepsThePanelUntilNo) {
     OpenMainMenu();
-    game::UIManager::Instance().ShowPanel<game::LogoutPanel>();
+    world().Part<game::UIManager>().ShowPanel<game::LogoutPanel>();
     StepSeconds(0.5f);
     game::LogoutPanel& logout = *Open<game::LogoutPanel>();
     Tap(logout.yesBtn->sceneObject());
@@ -83,12 +83,12 @@ TEST_F(Confirmations, TheSettingsPanelsQuitAndLogoutButtonsOpenTheirConfirmation
     };
     const Case cases[] = {
         {&game::SettingPanel::logoutBtn, [this] { return Shown<game::LogoutPanel>(); },
-         [] { game::UIManager::Instance().HidePanel<game::LogoutPanel>(); }},
+         [this] { world().Part<game::UIManager>().HidePanel<game::LogoutPanel>(); }},
         {&game::SettingPanel::exitBtn, [this] { return Shown<game::ExitPanel>(); },
-         [] { game::UIManager::Instance().HidePanel<game::ExitPanel>(); }},
+         [this] { world().Part<game::UIManager>().HidePanel<game::ExitPanel>(); }},
     };
     for (const Case& c : cases) {
-        game::SettingPanel* settings = game::UIManager::Instance().ShowPanel<game::SettingPanel>();
+        game::SettingPanel* settings = world().Part<game::UIManager>().ShowPanel<game::SettingPanel>();
         ASSERT_TRUE(settings);
         StepSeconds(0.5f);
         ASSERT_TRUE(Tap(((*settings).*c.button)->sceneObject()));

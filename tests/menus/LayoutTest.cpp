@@ -64,10 +64,10 @@ protected:
     // Opens the panel over the main menu, checks it and closes it again.
     template <class T>
     void CheckPanel(const std::string& what) {
-        game::UIManager::Instance().ShowPanel<T>();
+        world().Part<game::UIManager>().ShowPanel<T>();
         StepSeconds(0.5f);
         CheckButtons<T>(what);
-        game::UIManager::Instance().HidePanel<T>();
+        world().Part<game::UIManager>().HidePanel<T>();
         StepSeconds(0.6f);
     }
 };
@@ -79,7 +79,7 @@ TEST_F(Layout, EveryPanelFitsEveryScreenShapeInBothLanguages) {
         for (const Screen& s : screens) {
             TearDown();
             SetUp();
-            game::LanguageManager::mLanguage = language;
+            world().Part<game::LanguageChoice>().mLanguage = language;
             menuHost->channel["safeSize"] = s.safeArea;
             world().Part<engine::UserInterface>().SetScreenSize(s.pixels);
             const std::string what = std::to_string(static_cast<int>(s.pixels.x)) + "x" +

@@ -18,8 +18,8 @@ protected:
     // The main menu with that many levels unlocked and that much energy, level select open.
     void OpenWith(int levels, int energy) {
         OpenMainMenu();
-        game::BrawnManager::Instance().SetLevels(levels);
-        game::BrawnManager::Instance().SetBrawns(energy);
+        world().Part<game::BrawnManager>().SetLevels(levels);
+        world().Part<game::BrawnManager>().SetBrawns(energy);
         ASSERT_TRUE(Tap("PlayOneBtn"));
         StepSeconds(0.5f);
         ASSERT_TRUE(Shown<game::LevelPanel>());
@@ -60,7 +60,7 @@ TEST_F(LevelSelect, WithNoEnergyALevelOpensTheEnergyPanelAndSpendsNothing) {
     Tap(LevelButton(1));
     StepSeconds(0.5f);
     EXPECT_TRUE(Shown<game::BrawnPanel>());
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 0);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 0);
     EXPECT_EQ(Scene(), "Mainmenu");
     EXPECT_TRUE(Shown<game::LevelPanel>());
 }
@@ -68,9 +68,9 @@ TEST_F(LevelSelect, WithNoEnergyALevelOpensTheEnergyPanelAndSpendsNothing) {
 TEST_F(LevelSelect, ALevelCostsOneEnergyPointIsStoredAndStartsThroughTheLoadingScene) {
     OpenWith(3, 1);
     Tap(LevelButton(2));
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 0);
-    EXPECT_EQ(game::PlayLevel(), 2);
-    EXPECT_EQ(game::BrawnManager::Instance().tempLevelId, 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 0);
+    EXPECT_EQ(game::PlayLevel(world()), 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().tempLevelId, 2);
     StepFrames(1);
     EXPECT_EQ(Scene(), "LoadScene");
     StepSeconds(1.0f);
@@ -82,7 +82,7 @@ TEST_F(LevelSelect, ALockedLevelCannotBeChosen) {
     OpenWith(1, 5);
     Tap(LevelButton(2));
     StepFrames(2);
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 5);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 5);
     EXPECT_EQ(Scene(), "Mainmenu");
 }
 
@@ -103,7 +103,7 @@ TEST_F(LevelSelect, TheArrowsFlipPagesAndWrapBothWays) {
     // A level of the second page is pressed where it is shown.
     Tap("NextBtn");
     Tap(LevelButton(7));
-    EXPECT_EQ(game::PlayLevel(), 7);
+    EXPECT_EQ(game::PlayLevel(world()), 7);
 }
 
 TEST_F(LevelSelect, AWatchedVideoUnlocksTheNextLevelAtOnceAndASkippedOneNothing) {
@@ -115,12 +115,12 @@ TEST_F(LevelSelect, AWatchedVideoUnlocksTheNextLevelAtOnceAndASkippedOneNothing)
     EXPECT_TRUE(menuHost->Called("TestADShowVideo", "unLock"));
     AnswerVideo(false);
     EXPECT_TRUE(menuHost->Called("ADShowAlert", "Unlock level failed!"));
-    EXPECT_EQ(game::BrawnManager::Instance().Levels(), 2);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 2);
     EXPECT_TRUE(Shown<game::UnlockPanel>());
 
     Tap(Open<game::UnlockPanel>()->unLockBtn->sceneObject());
     AnswerVideo(true);
-    EXPECT_EQ(game::BrawnManager::Instance().Levels(), 3);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 3);
     EXPECT_TRUE(Playable(3)) << "without reopening level select";
     EXPECT_FALSE(LockShown(3));
     EXPECT_TRUE(menuHost->Called("ADShowAlert", "Congratulations on successfully unlocking the next level!"));

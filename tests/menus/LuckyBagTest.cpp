@@ -126,13 +126,13 @@ TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu
         game::ApologizeFDPanel& panel = Arrive(7);
         for (int tap = 0; tap < 4; ++tap) panel.onBtn();
         StepSeconds(0.6f);
-        if (seed == 1) game::UIManager::Instance().ShowPanel<game::FDPanel>();  // a themed bag up as well
+        if (seed == 1) world().Part<game::UIManager>().ShowPanel<game::FDPanel>();  // a themed bag up as well
         AnswerVideo(true);
         if (seed == 1) {
             StepSeconds(0.6f);
             EXPECT_FALSE(Open<game::FDPanel>()) << "the grant closes the themed bag too";
         }
-        const int granted = game::BrawnManager::Instance().Brawns() - 10;
+        const int granted = world().Part<game::BrawnManager>().Brawns() - 10;
         grants.insert(granted);
         EXPECT_TRUE(log->Contains("获得道具"));
         StepSeconds(0.5f);
@@ -156,7 +156,7 @@ TEST_F(LuckyBag, ASkippedVideoGrantsNothingAndSaysNothing) {
     for (int tap = 0; tap < 4; ++tap) panel.onBtn();
     AnswerVideo(false);
     StepSeconds(0.6f);
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 10);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 10);
     EXPECT_FALSE(Open<game::TipsPanel>());
     for (auto& call : menuHost->calls) EXPECT_NE(call.first, "ADShowAlert");
 }

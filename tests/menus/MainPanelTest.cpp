@@ -50,7 +50,7 @@ TEST_F(MainMenu, AFirstRunStartsWithFullEnergyOneLevelAndNoClock) {
     EXPECT_EQ(Menu().brawns->text, "10/10");
     EXPECT_EQ(Menu().coins->text, "0");
     EXPECT_FALSE(ClockShown());
-    game::BrawnManager& progress = game::BrawnManager::Instance();
+    game::BrawnManager& progress = world().Part<game::BrawnManager>();
     EXPECT_EQ(progress.Levels(), 1);
     EXPECT_EQ(progress.GetBrawnsTime(), game::FormatStamp(kNow));
     EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(std::string(FirstRun)), 1);
@@ -81,7 +81,7 @@ TEST_F(MainMenu, EnergyRefillsByWholeSpansOfFiveMinutesWithinTheCap) {
         SCOPED_TRACE(std::to_string(c.energy) + " energy, " + std::to_string(std::chrono::duration<double>(c.away).count()) + " s away");
         EXPECT_EQ(Menu().brawns->text, std::to_string(c.expected) + "/10");
         EXPECT_EQ(ClockShown(), c.expected < 10);
-        const std::string stamp = game::BrawnManager::Instance().GetBrawnsTime();
+        const std::string stamp = world().Part<game::BrawnManager>().GetBrawnsTime();
         EXPECT_EQ(stamp == game::FormatStamp(kNow), c.stampReset) << stamp;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(MainMenu, TheClockShowsMinutesAndSecondsWithoutLeadingZerosAndOnlyTheMinu
         EXPECT_EQ(Menu().brawnsTime->text, c.shown);
         // A grant that would pass 10 is refused, but the clock starts again from now.
         world().clock().Set(kNow);
-        game::BrawnManager::Instance().SetGetBrawnsTime(game::FormatStamp(kNow));
+        world().Part<game::BrawnManager>().SetGetBrawnsTime(game::FormatStamp(kNow));
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(MainMenu, AStampInTheFutureShowsZeroRestartsTheClockFromNowAndGrantsNothi
     OpenMainMenu();
     EXPECT_EQ(Menu().brawnsTime->text, "0:0");
     EXPECT_EQ(Menu().brawns->text, "4/10");
-    EXPECT_EQ(game::BrawnManager::Instance().GetBrawnsTime(), game::FormatStamp(kNow));
+    EXPECT_EQ(world().Part<game::BrawnManager>().GetBrawnsTime(), game::FormatStamp(kNow));
     EXPECT_TRUE(log->Contains("lies in the future"));
     // From now on the refill runs as usual.
     world().clock().Set(kNow + 301s);
@@ -132,9 +132,9 @@ TEST_F(MainMenu, QuickPlayStartsTheStoredLevelForNoEnergy) {
         ASSERT_TRUE(Tap(Menu().playTwoBtn->sceneObject()));
         StepFrames(2);
         EXPECT_EQ(Scene(), "LoadScene");
-        EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 10) << "quick play spends nothing";
-        EXPECT_EQ(game::PlayLevel(), c.played);
-        EXPECT_EQ(game::BrawnManager::Instance().tempLevelId, c.played) << "so a win unlocks the level after it";
+        EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 10) << "quick play spends nothing";
+        EXPECT_EQ(game::PlayLevel(world()), c.played);
+        EXPECT_EQ(world().Part<game::BrawnManager>().tempLevelId, c.played) << "so a win unlocks the level after it";
         StepSeconds(3.5f);
         EXPECT_EQ(Scene(), "gameplay");
     }

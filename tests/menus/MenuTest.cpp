@@ -41,7 +41,7 @@ void MenuTest::SetUp() {
     menuHost->channel = game::DesktopHost::DefaultChannel();
     world().Part<engine::HostLink>().Install(menuHost);
     // English unless a test says otherwise; ResetGame drops the choice again.
-    game::LanguageManager::Override(game::Language::English);
+    world().Part<game::LanguageChoice>().forced = game::Language::English;
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();
 }

@@ -55,7 +55,7 @@ protected:
 
     template <class T>
     T* Open() const {
-        auto& panels = game::UIManager::Instance().panelDic;
+        auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find(T::PanelName);
         if (it == panels.end() || !it->second) return nullptr;
         return static_cast<T*>(it->second.Get());

@@ -80,7 +80,7 @@ public:
     using MenuTest::StepSeconds;
     using MenuTest::Tap;
 
-    game::BrawnManager& Progress() { return game::BrawnManager::Instance(); }
+    game::BrawnManager& Progress() { return world().Part<game::BrawnManager>(); }
     void OpenFromMenu(const std::string& button) {
         ASSERT_TRUE(Tap(button));
         StepSeconds(0.5f);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, Saving, ::testing::Range(0, static_cast<int>(F
 using SavingOnce = Saving;
 
 TEST_F(SavingOnce, CouldNotSaveIsToldInChineseToo) {
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     const Flow& gunShop = Flows()[1];
     gunShop.setUp(*this);
     log->refuse = true;

@@ -53,7 +53,7 @@ TEST_F(Flow, TheStartScreenComesAfterThePrivacyScreenAndItsBarLeadsToTheMainMenu
 }
 
 TEST_F(Flow, WithoutAStartPictureTheStartScreenStaysBlackAndStillLoads) {
-    game::ClientIdeMessage::Instance->customizeImgArr.clear();
+    game::ClientIdeMessage::Instance.In(world())->customizeImgArr.clear();
     Enter("Start");
     StepFrames(2);
     EXPECT_TRUE(log->Contains("未获得开始页面图片"));
@@ -95,20 +95,20 @@ TEST_F(Flow, TheOlderMenusObjectivePageStartsTheLevelForNoEnergy) {
     OpenMainMenu();
     game::MainMenuMangere& menu = OlderMenu();
     menu.LevelNumber_Function(3);
-    EXPECT_EQ(game::PlayLevel(), 3);
+    EXPECT_EQ(game::PlayLevel(world()), 3);
     EXPECT_EQ(menu.ObjectiveShow->text, "Drive into the green zone");
     menu.ObjectiveMenu_Function();
     EXPECT_TRUE(menu.Loading_Menu->ActiveSelf());
     StepSeconds(0.5f);
     EXPECT_EQ(Scene(), "gameplay");
-    EXPECT_EQ(game::BrawnManager::Instance().Brawns(), 10);
+    EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 10);
 }
 
 TEST_F(Flow, GoingHomeHidesEveryPanelOfTheLevelAndTheMenuBeforeTheLoadingPanel) {
     game::SetPlayLevel(1);
     Enter("gameplay");
     StepSeconds(1.1f);  // the HUD comes a second in
-    game::UIManager& ui = game::UIManager::Instance();
+    game::UIManager& ui = world().Part<game::UIManager>();
     ui.ShowPanel<game::PausePanel>();
     ui.ShowPanel<game::WinPanel>();
     ui.GetPanel<game::MainPanel>();   // made hidden by a refresh in the level

@@ -26,7 +26,7 @@ namespace {
 
 class Shop : public MenuTest {
 protected:
-    game::BrawnManager& Progress() { return game::BrawnManager::Instance(); }
+    game::BrawnManager& Progress() { return world().Part<game::BrawnManager>(); }
     void OpenFromMenu(const std::string& button) {
         OpenMainMenu();
         ASSERT_TRUE(Tap(button));
@@ -62,7 +62,7 @@ TEST_F(Shop, TheCoinVideoPaysTwoThousandCoinsOnlyWhenWatchedInEitherLanguage) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        game::LanguageManager::mLanguage = c.language;
+        world().Part<game::LanguageChoice>().mLanguage = c.language;
         OpenFromMenu("CoinsBtn");
         Tap(Open<game::GetCoinsPanel>()->freeBtn->sceneObject());
         EXPECT_TRUE(menuHost->Called("TestADShowVideo", "Coins"));
@@ -91,7 +91,7 @@ TEST_F(Shop, TheEnergyPanelOverTheLosePanelGrantsAndLeavesTheLosePanelUp) {
     game::SetPlayLevel(5);
     Progress().SetBrawns(0);
     Enter("gameplay");
-    game::UIManager::Instance().ShowPanel<game::LostPanel>();
+    world().Part<game::UIManager>().ShowPanel<game::LostPanel>();
     StepSeconds(0.5f);
     Tap(Open<game::LostPanel>()->restartBtn->sceneObject());
     StepSeconds(0.5f);
@@ -149,8 +149,8 @@ TEST_F(Shop, TheNoticeShowsTheIconOfItsTypeAndRunsItsCallbackOnce) {
     };
     for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{7, 0}}) {
         int runs = 0;
-        game::UIManager::Instance().ShowPanel<game::TipsPanel>();
-        game::TipsPanel* tips = game::UIManager::Instance().GetPanel<game::TipsPanel>();
+        world().Part<game::UIManager>().ShowPanel<game::TipsPanel>();
+        game::TipsPanel* tips = world().Part<game::UIManager>().GetPanel<game::TipsPanel>();
         tips->UpdateContext(c.type, 3, [&runs] { ++runs; });
         StepSeconds(0.5f);
         EXPECT_EQ(tips->countText->text, "3");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,6 @@ protected:
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();
         engine::World::Get().Part<engine::Store>().Install(std::move(recording));
-        BrawnManager::ResetForTests();
         engine::World::Get().clock().Set(kStart);
         engine::Log::AddSink(log);
     }
@@ -57,30 +57,34 @@ protected:
         engine::Log::RemoveSink(log);
         engine::World::Get().clock().Clear();
         engine::World::Get().Part<engine::Store>().Install(nullptr);
-        BrawnManager::ResetForTests();
     }
 
-    BrawnManager& manager = BrawnManager::Instance();
+    BrawnManager& manager() { return *made_; }
+    // A manager with nothing read yet, as when the game starts again.
+    void StartAfresh() { made_.emplace(); }
     RecordingStore* store = nullptr;
     std::shared_ptr<engine::LogCapture> log = std::make_shared<engine::LogCapture>();
+
+private:
+    std::optional<BrawnManager> made_{std::in_place};
 };
 
 TEST_F(BrawnManagerTest, BeforeTheFirstRunEveryValueReadsItsAbsentDefault) {
-    EXPECT_EQ(manager.Coins(), 0);
-    EXPECT_EQ(manager.Brawns(), 0);
-    EXPECT_EQ(manager.Levels(), 0) << "\"TestLevels\" never written reads 0";
-    EXPECT_EQ(manager.GetBrawnsTime(), "");
-    EXPECT_EQ(manager.MusicValue(), 0.0f);
-    EXPECT_EQ(manager.SoundValue(), 0.0f);
+    EXPECT_EQ(manager().Coins(), 0);
+    EXPECT_EQ(manager().Brawns(), 0);
+    EXPECT_EQ(manager().Levels(), 0) << "\"TestLevels\" never written reads 0";
+    EXPECT_EQ(manager().GetBrawnsTime(), "");
+    EXPECT_EQ(manager().MusicValue(), 0.0f);
+    EXPECT_EQ(manager().SoundValue(), 0.0f);
     EXPECT_TRUE(store->calls.empty()) << "reading writes nothing";
 }
 
 TEST_F(BrawnManagerTest, FirstRunGivesFullEnergyOneLevelAndAStampOfNow) {
-    manager.InitFirstRun();
-    EXPECT_EQ(manager.Coins(), 0);
-    EXPECT_EQ(manager.Brawns(), 10);
-    EXPECT_EQ(manager.Levels(), 1);
-    EXPECT_EQ(manager.GetBrawnsTime(), game::FormatStamp(kStart));
+    manager().InitFirstRun();
+    EXPECT_EQ(manager().Coins(), 0);
+    EXPECT_EQ(manager().Brawns(), 10);
+    EXPECT_EQ(manager().Levels(), 1);
+    EXPECT_EQ(manager().GetBrawnsTime(), game::FormatStamp(kStart));
     EXPECT_EQ(store->GetInt(Keys::Brawns), 10);
     EXPECT_EQ(store->GetInt(Keys::Levels), 1);
     EXPECT_EQ(store->GetString(Keys::BrawnsTime), game::FormatStamp(kStart));
@@ -88,14 +92,14 @@ TEST_F(BrawnManagerTest, FirstRunGivesFullEnergyOneLevelAndAStampOfNow) {
     EXPECT_EQ(store->calls.back(), "flush");
 
     // Later starts keep what the player has.
-    manager.DelBrawns(7);
+    manager().DelBrawns(7);
     engine::World::Get().clock().Advance(1h);
-    BrawnManager::ResetForTests();
+    StartAfresh();
     store->calls.clear();
-    manager.InitFirstRun();
+    manager().InitFirstRun();
     EXPECT_TRUE(store->calls.empty());
-    EXPECT_EQ(manager.Brawns(), 3);
-    EXPECT_EQ(manager.GetBrawnsTime(), game::FormatStamp(kStart));
+    EXPECT_EQ(manager().Brawns(), 3);
+    EXPECT_EQ(manager().GetBrawnsTime(), game::FormatStamp(kStart));
 }
 
 struct RefillCase {
@@ -115,16 +119,16 @@ class BrawnManagerRefill : public BrawnManagerTest, public ::testing::WithParamI
 
 TEST_P(BrawnManagerRefill, GrantsOnePointPerWholeRefillPeriod) {
     const RefillCase& c = GetParam();
-    manager.SetBrawns(c.energy);
-    manager.SetGetBrawnsTime(game::FormatStamp(kStart));
+    manager().SetBrawns(c.energy);
+    manager().SetGetBrawnsTime(game::FormatStamp(kStart));
     const Clock::TimePoint now = kStart + c.elapsed;
     engine::World::Get().clock().Set(now);
 
-    const game::RefillResult result = manager.CheckRefill();
-    EXPECT_EQ(manager.Brawns(), c.energyAfter);
+    const game::RefillResult result = manager().CheckRefill();
+    EXPECT_EQ(manager().Brawns(), c.energyAfter);
     EXPECT_EQ(store->GetInt(Keys::Brawns), c.energyAfter);
     const std::string stamp = game::FormatStamp(c.stampReset ? now : kStart);
-    EXPECT_EQ(manager.GetBrawnsTime(), stamp);
+    EXPECT_EQ(manager().GetBrawnsTime(), stamp);
     EXPECT_EQ(store->GetString(Keys::BrawnsTime), stamp);
     EXPECT_EQ(result.stampReset, c.stampReset);
     EXPECT_EQ(log->Contains(LogLevel::Info, "体力已达上限!"), c.refused);
@@ -150,26 +154,26 @@ TEST_F(BrawnManagerTest, AnUnreadableStampRestartsTheRefillClockAndGrantsNothing
         SCOPED_TRACE(stamp);
         engine::World::Get().clock().Set(kStart);
         store->SetString(Keys::BrawnsTime, stamp);
-        BrawnManager::ResetForTests();
-        manager.SetBrawns(5);
+        StartAfresh();
+        manager().SetBrawns(5);
         log->Clear();
 
-        EXPECT_TRUE(manager.CheckRefill().stampReset);
-        EXPECT_EQ(manager.Brawns(), 5);
+        EXPECT_TRUE(manager().CheckRefill().stampReset);
+        EXPECT_EQ(manager().Brawns(), 5);
         EXPECT_TRUE(log->Contains(LogLevel::Warning, "refill stamp"));
         EXPECT_EQ(store->GetString(Keys::BrawnsTime), game::FormatStamp(kStart));
 
         // The clock counts from the restart.
         engine::World::Get().clock().Advance(301s);
-        manager.CheckRefill();
-        EXPECT_EQ(manager.Brawns(), 6);
+        manager().CheckRefill();
+        EXPECT_EQ(manager().Brawns(), 6);
     }
 }
 
 TEST_F(BrawnManagerTest, RewardsCarryEnergyPastTheCap) {
-    manager.SetBrawns(10);
-    manager.AddBrawns(10);
-    EXPECT_EQ(manager.Brawns(), 20);
+    manager().SetBrawns(10);
+    manager().AddBrawns(10);
+    EXPECT_EQ(manager().Brawns(), 20);
     EXPECT_EQ(store->GetInt(Keys::Brawns), 20);
 }
 
@@ -207,10 +211,10 @@ TEST_F(BrawnManagerTest, EveryChangeIsWrittenThroughAndFlushed) {
         store->SetInt(Keys::Levels, 3);
         store->SetFloat(Keys::MusicValue, 0.5f);
         store->SetFloat(Keys::SoundValue, 0.5f);
-        BrawnManager::ResetForTests();
+        StartAfresh();
         store->calls.clear();
 
-        c.change(manager);
+        c.change(manager());
         EXPECT_EQ(store->calls, (std::vector<std::string>{"set " + std::string(c.key), "flush"}));
         EXPECT_EQ(store->Stored(c.key), c.stored);
     }
@@ -223,37 +227,37 @@ TEST_F(BrawnManagerTest, EveryCountIsWhatTheStoreHoldsEvenWhenAWriteFails) {
     store->SetInt(Keys::Brawns, 5);
     store->SetInt(Keys::Levels, 3);
     store->SetString(Keys::BrawnsTime, "12/23/2026 08:05:09");
-    EXPECT_EQ(manager.Coins(), 50);
-    EXPECT_EQ(manager.Brawns(), 5);
-    EXPECT_EQ(manager.Levels(), 3);
-    EXPECT_EQ(manager.GetBrawnsTime(), "12/23/2026 08:05:09");
+    EXPECT_EQ(manager().Coins(), 50);
+    EXPECT_EQ(manager().Brawns(), 5);
+    EXPECT_EQ(manager().Levels(), 3);
+    EXPECT_EQ(manager().GetBrawnsTime(), "12/23/2026 08:05:09");
 
     store->SetInt(Keys::Coins, 60);
     store->SetInt(Keys::Levels, 4);
-    EXPECT_EQ(manager.Coins(), 60);
-    EXPECT_EQ(manager.Levels(), 4);
+    EXPECT_EQ(manager().Coins(), 60);
+    EXPECT_EQ(manager().Levels(), 4);
 
     store->refuse = true;
     const auto written = store->Transaction([&] {
-        manager.DelCoins(60);
-        manager.AddBrawns(10);
-        manager.NextLevel();
-        EXPECT_EQ(manager.Coins(), 0) << "inside the transaction its own changes read back";
+        manager().DelCoins(60);
+        manager().AddBrawns(10);
+        manager().NextLevel();
+        EXPECT_EQ(manager().Coins(), 0) << "inside the transaction its own changes read back";
     });
     EXPECT_FALSE(written);
-    EXPECT_EQ(manager.Coins(), 60);
-    EXPECT_EQ(manager.coins, 60);
-    EXPECT_EQ(manager.Brawns(), 5);
-    EXPECT_EQ(manager.brawns, 5);
-    EXPECT_EQ(manager.Levels(), 4);
-    manager.SetCoins(1);  // a lone write that fails as well
-    EXPECT_EQ(manager.coins, 60);
+    EXPECT_EQ(manager().Coins(), 60);
+    EXPECT_EQ(manager().coins, 60);
+    EXPECT_EQ(manager().Brawns(), 5);
+    EXPECT_EQ(manager().brawns, 5);
+    EXPECT_EQ(manager().Levels(), 4);
+    manager().SetCoins(1);  // a lone write that fails as well
+    EXPECT_EQ(manager().coins, 60);
     EXPECT_EQ(store->Stored(Keys::Coins), StoredValue(60));
 
     store->refuse = false;
     EXPECT_TRUE(store->Transaction([&] {
-        manager.DelCoins(60);
-        manager.AddBrawns(10);
+        manager().DelCoins(60);
+        manager().AddBrawns(10);
     }));
     EXPECT_EQ(store->Stored(Keys::Coins), StoredValue(0));
     EXPECT_EQ(store->Stored(Keys::Brawns), StoredValue(15));
@@ -261,32 +265,32 @@ TEST_F(BrawnManagerTest, EveryCountIsWhatTheStoreHoldsEvenWhenAWriteFails) {
 
 TEST_F(BrawnManagerTest, SumsStopAtTheIntLimitsInsteadOfWrapping) {
     store->SetInt(Keys::Coins, std::numeric_limits<int>::max() - 5);
-    manager.AddCoins(2000);
-    EXPECT_EQ(manager.Coins(), std::numeric_limits<int>::max());
-    manager.SetBrawns(std::numeric_limits<int>::min() + 1);
-    manager.DelBrawns(2);
-    EXPECT_EQ(manager.Brawns(), std::numeric_limits<int>::min());
-    manager.AddBrawnByTime(std::numeric_limits<int>::max());
-    EXPECT_EQ(manager.Brawns(), -1);
+    manager().AddCoins(2000);
+    EXPECT_EQ(manager().Coins(), std::numeric_limits<int>::max());
+    manager().SetBrawns(std::numeric_limits<int>::min() + 1);
+    manager().DelBrawns(2);
+    EXPECT_EQ(manager().Brawns(), std::numeric_limits<int>::min());
+    manager().AddBrawnByTime(std::numeric_limits<int>::max());
+    EXPECT_EQ(manager().Brawns(), -1);
 }
 
 TEST_F(BrawnManagerTest, ProgressSurvivesARestartWithTheFileStore) {
     testing_support::TempDir dir;
     const std::string path = dir.File("progress.db");
     engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
-    manager.InitFirstRun();
-    manager.AddCoins(2000);
-    manager.DelBrawns(1);
-    manager.NextLevel();
+    manager().InitFirstRun();
+    manager().AddCoins(2000);
+    manager().DelBrawns(1);
+    manager().NextLevel();
 
     engine::World::Get().Part<engine::Store>().Install(nullptr);  // one store on the file at a time
     engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
-    BrawnManager::ResetForTests();
-    manager.InitFirstRun();
-    EXPECT_EQ(manager.Coins(), 2000);
-    EXPECT_EQ(manager.Brawns(), 9);
-    EXPECT_EQ(manager.Levels(), 2);
-    EXPECT_EQ(manager.GetBrawnsTime(), game::FormatStamp(kStart));
+    StartAfresh();
+    manager().InitFirstRun();
+    EXPECT_EQ(manager().Coins(), 2000);
+    EXPECT_EQ(manager().Brawns(), 9);
+    EXPECT_EQ(manager().Levels(), 2);
+    EXPECT_EQ(manager().GetBrawnsTime(), game::FormatStamp(kStart));
 }
 
 }  // namespace

@@ -13,35 +13,36 @@ namespace {
 class PlayLevelReads : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::MemoryStore>());
+        world.Part<engine::Store>().Install(std::make_unique<engine::MemoryStore>());
         log = std::make_shared<engine::LogCapture>();
         engine::Log::AddSink(log);
     }
     void TearDown() override {
         engine::Log::RemoveSink(log);
-        engine::World::Get().Part<engine::Store>().Install(nullptr);
+        world.Reset();  // its store, and what it last reported
     }
     size_t Complaints() const { return log->Count("names no level"); }
     std::shared_ptr<engine::LogCapture> log;
+    engine::World& world = engine::World::Get();
 };
 
 TEST_F(PlayLevelReads, ABadStoredLevelIsReportedOnceHoweverOftenItIsRead) {
     for (int bad : {0, 11, -3}) {
         log->Clear();
-        engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, bad);
-        for (int i = 0; i < 500; ++i) EXPECT_EQ(game::PlayLevel(), 1);
+        world.Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, bad);
+        for (int i = 0; i < 500; ++i) EXPECT_EQ(game::PlayLevel(world), 1);
         EXPECT_EQ(Complaints(), 1u) << "stored " << bad;
     }
 }
 
 TEST_F(PlayLevelReads, AGoodLevelInBetweenLetsTheNextBadOneBeReportedAgain) {
-    engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
-    game::PlayLevel();
+    world.Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
+    game::PlayLevel(world);
     game::SetPlayLevel(4);
-    EXPECT_EQ(game::PlayLevel(), 4);
-    engine::World::Get().Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
+    EXPECT_EQ(game::PlayLevel(world), 4);
+    world.Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
     log->Clear();
-    game::PlayLevel();
+    game::PlayLevel(world);
     EXPECT_EQ(Complaints(), 1u);
 }
 

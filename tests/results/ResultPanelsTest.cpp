@@ -42,7 +42,7 @@ protected:
 
     // The level as the level select leaves it: in memory, stored, and the energy left.
     void Playing(int level, int unlocked, int energy) {
-        BrawnManager& progress = BrawnManager::Instance();
+        BrawnManager& progress = world().Part<BrawnManager>();
         progress.tempLevelId = level;
         progress.SetLevels(unlocked);
         progress.SetBrawns(energy);
@@ -52,8 +52,9 @@ protected:
     // Opens the panel over a frozen level, as the game manager does, and lets its buttons wire up.
     game::BasePanel& End(Result result) {
         world().time().SetGameSpeed(0.0f);
-        game::BasePanel* panel = result == Result::Win ? static_cast<game::BasePanel*>(UIManager::Instance().ShowPanel<WinPanel>())
-                                                       : UIManager::Instance().ShowPanel<LostPanel>();
+        UIManager& ui = world().Part<UIManager>();
+        game::BasePanel* panel = result == Result::Win ? static_cast<game::BasePanel*>(ui.ShowPanel<WinPanel>())
+                                                       : ui.ShowPanel<LostPanel>();
         EXPECT_NE(panel, nullptr);
         StepFrames(1);
         return *panel;
@@ -80,8 +81,8 @@ protected:
     int StoredEnergy() { return world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Brawns); }
     const std::string& Scene() const { return engine::Scenes::Active().name; }
     bool EnergyPanelOpen() const {
-        auto it = UIManager::Instance().panelDic.find("BrawnPanel");
-        return it != UIManager::Instance().panelDic.end() && it->second && it->second->sceneObject().ActiveSelf();
+        auto it = world().Part<UIManager>().panelDic.find("BrawnPanel");
+        return it != world().Part<UIManager>().panelDic.end() && it->second && it->second->sceneObject().ActiveSelf();
     }
 };
 
@@ -96,7 +97,7 @@ class WinUnlock : public ResultPanels, public ::testing::WithParamInterface<Unlo
 TEST_P(WinUnlock, OnlyWinningTheHighestUnlockedLevelUnlocksOneMore) {
     Playing(GetParam().level, GetParam().unlocked, 5);
     End(Result::Win);
-    EXPECT_EQ(BrawnManager::Instance().Levels(), GetParam().after);
+    EXPECT_EQ(world().Part<BrawnManager>().Levels(), GetParam().after);
     EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Levels), GetParam().after);
     EXPECT_EQ(testing_support::RecentSounds(), std::vector<std::string>{"Sounds/Win"});
 }
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinUnlock,
 TEST_F(ResultPanels, EveryShowAsksForItsAdvertThenSendsItsNoticeAndEveryHideAsksForTheInGameOne) {
     Playing(2, 5, 5);
     End(Result::Win);
-    UIManager::Instance().ShowPanel<WinPanel>();  // the same instance again
+    world().Part<UIManager>().ShowPanel<WinPanel>();  // the same instance again
     EXPECT_EQ(Adverts("TestADShowNative"), (std::vector<std::string>{"103", "103"}));
     EXPECT_EQ(Adverts("onReqOperate"), (std::vector<std::string>{"3", "3"}));
     EXPECT_EQ(world().FindAllComponents<WinPanel>(true).size(), 1u);
@@ -127,8 +128,8 @@ TEST_F(ResultPanels, EveryShowAsksForItsAdvertThenSendsItsNoticeAndEveryHideAsks
     }
     EXPECT_EQ(order, (std::vector<std::string>{"103", "3", "103", "3", "104", "4"}));
 
-    UIManager::Instance().HidePanel<WinPanel>();
-    UIManager::Instance().HidePanel<LostPanel>();
+    world().Part<UIManager>().HidePanel<WinPanel>();
+    world().Part<UIManager>().HidePanel<LostPanel>();
     EXPECT_EQ(Adverts(), (std::vector<std::string>{"108", "108"}));
 }
 
@@ -138,10 +139,10 @@ TEST_F(ResultPanels, NextWithOneEnergyAfterLevelThreeSpendsItAndStartsLevelFour)
     host->ClearCalls();
     Click(panel.nextBtn);
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 0);
     EXPECT_EQ(StoredEnergy(), 0);
-    EXPECT_EQ(BrawnManager::Instance().tempLevelId, 4);
-    EXPECT_EQ(game::PlayLevel(), 4);
+    EXPECT_EQ(world().Part<BrawnManager>().tempLevelId, 4);
+    EXPECT_EQ(game::PlayLevel(world()), 4);
     EXPECT_EQ(Adverts(), std::vector<std::string>{"108"});
     EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
     StepFrames(1);
@@ -154,17 +155,17 @@ TEST_F(ResultPanels, NextAfterLevelTenShowsTheSiteCompleteAndItsButtonGoesHome) 
     Playing(10, 10, 2);
     auto& panel = static_cast<WinPanel&>(End(Result::Win));
     Click(panel.nextBtn);
-    auto& panels = game::UIManager::Instance().panelDic;
+    auto& panels = world().Part<game::UIManager>().panelDic;
     ASSERT_TRUE(panels.contains(game::SiteCompletePanel::PanelName));
     auto* ending = static_cast<game::SiteCompletePanel*>(panels[game::SiteCompletePanel::PanelName].Get());
     ASSERT_NE(ending, nullptr);
-    EXPECT_EQ(BrawnManager::Instance().tempLevelId, 10);
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 2) << "nothing spent";
+    EXPECT_EQ(world().Part<BrawnManager>().tempLevelId, 10);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 2) << "nothing spent";
     StepSeconds(1.0f);
     Click(ending->homeBtn);
     StepFrames(1);
     EXPECT_EQ(Scene(), "LoadHomeScene");
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 2);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 2);
 }
 
 struct NoEnergyCase {
@@ -185,9 +186,9 @@ TEST_P(NoEnergy, OpensTheEnergyPanelOverTheResultClicksAndChangesNothingElse) {
     StepSeconds(1.0f);
     EXPECT_TRUE(panel.sceneObject().ActiveSelf()) << "the result panel stays under the energy panel";
     EXPECT_EQ(Scene(), "gameplay");
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
-    EXPECT_EQ(BrawnManager::Instance().tempLevelId, 3);
-    EXPECT_EQ(game::PlayLevel(), 3);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 0);
+    EXPECT_EQ(world().Part<BrawnManager>().tempLevelId, 3);
+    EXPECT_EQ(game::PlayLevel(world()), 3);
     EXPECT_EQ(Adverts(), std::vector<std::string>{"101"}) << "only the energy panel's own advert";
 }
 
@@ -205,9 +206,9 @@ TEST_P(Travel, RestartSpendsOneEnergyAndReplaysTheStoredLevel) {
     game::BasePanel& panel = End(GetParam());
     host->ClearCalls();
     Click(RestartOf(panel));
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 2);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 2);
     EXPECT_EQ(StoredEnergy(), 2);
-    EXPECT_EQ(game::PlayLevel(), 6);
+    EXPECT_EQ(game::PlayLevel(world()), 6);
     EXPECT_EQ(Adverts(), std::vector<std::string>{"108"});
     StepFrames(1);
     EXPECT_EQ(Scene(), "LoadScene");
@@ -219,7 +220,7 @@ TEST_P(Travel, GoHomeWithNoEnergyCostsNothingAndLoadsTheHomeLoadingScene) {
     host->ClearCalls();
     Click(HomeOf(panel));
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 0);
     EXPECT_FALSE(EnergyPanelOpen());
     EXPECT_EQ(Adverts(), std::vector<std::string>{"106"});
     EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
@@ -239,12 +240,12 @@ struct VideoCase {
 class EnergyVideo : public ResultPanels, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(EnergyVideo, OpenedFromTheLosePanelPaysOnlyOnSuccessAndAlwaysAlerts) {
-    game::LanguageManager::mLanguage = GetParam().language;
+    world().Part<game::LanguageChoice>().mLanguage = GetParam().language;
     Playing(4, 4, 0);
     game::BasePanel& lost = End(Result::Lost);
     Click(RestartOf(lost));
     StepFrames(1);
-    BrawnPanel* energy = UIManager::Instance().GetPanel<BrawnPanel>();
+    BrawnPanel* energy = world().Part<UIManager>().GetPanel<BrawnPanel>();
     ASSERT_NE(energy, nullptr);
     engine::Ref<BrawnPanel> energyRef(energy);
     host->ClearCalls();
@@ -257,7 +258,7 @@ TEST_P(EnergyVideo, OpenedFromTheLosePanelPaysOnlyOnSuccessAndAlwaysAlerts) {
 
     ASSERT_EQ(host->CallsOf("ADShowAlert").size(), 1u);
     EXPECT_EQ(host->CallsOf("ADShowAlert")[0].argument, GetParam().alert);
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), GetParam().success ? 10 : 0);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), GetParam().success ? 10 : 0);
     EXPECT_EQ(StoredEnergy(), GetParam().success ? 10 : 0);
     StepSeconds(1.0f);
     EXPECT_EQ(static_cast<bool>(energyRef), !GetParam().success) << "success closes the energy panel";
@@ -278,15 +279,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultPanels, EnergyVideoPaysPastTheRefillCap) {
     Playing(1, 1, 10);
-    BrawnPanel* energy = UIManager::Instance().ShowPanel<BrawnPanel>();
+    BrawnPanel* energy = world().Part<UIManager>().ShowPanel<BrawnPanel>();
     StepFrames(1);
     Click(energy->freeBtn);
     AnswerHost("callMsg", "ok");
-    EXPECT_EQ(BrawnManager::Instance().Brawns(), 20);
+    EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 20);
 }
 
 TEST_F(ResultPanels, EnergyPanelNoButtonClosesItWithTheHomeAdvert) {
-    BrawnPanel* energy = UIManager::Instance().ShowPanel<BrawnPanel>();
+    BrawnPanel* energy = world().Part<UIManager>().ShowPanel<BrawnPanel>();
     engine::Ref<BrawnPanel> ref(energy);
     StepFrames(1);
     EXPECT_EQ(Adverts(), std::vector<std::string>{"101"});

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(GunShop, AFreshInstallOwnsTheFirstGun) {
-    game::LanguageManager::mLanguage = game::Language::Chinese;
+    world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
     GunShopPanel& panel = Open<GunShopPanel>();
     EXPECT_EQ(panel.GunName->text, "射钉枪");
     EXPECT_EQ(panel.GunPrice->text, "已拥有");

@@ -85,7 +85,7 @@ TEST_F(ThemedBag, EachShowingDrawsAThemeWithTextsInTheDeviceLanguage) {
     std::set<int> themes;
     for (int showing = 0; showing < 16; ++showing) {
         bool chinese = showing % 2 == 0;
-        game::LanguageManager::mLanguage = chinese ? game::Language::Chinese : game::Language::English;
+        world().Part<game::LanguageChoice>().mLanguage = chinese ? game::Language::Chinese : game::Language::English;
         Push("Random props");
         FDPanel& panel = *ui().GetPanel<FDPanel>();
         themes.insert(panel.fdIndex);

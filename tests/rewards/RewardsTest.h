@@ -61,12 +61,12 @@ protected:
         world().resources().Register<engine::AudioClip>(clip->path, clip);
         world().clock().Set(Local(2026, 12, 23, 10));
         world().random().Seed(7);
-        game::LanguageManager::mLanguage = game::Language::English;
+        world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
     }
 
-    game::UIManager& ui() { return game::UIManager::Instance(); }
+    game::UIManager& ui() { return world().Part<game::UIManager>(); }
     engine::KeyValueStore& store() { return world().Part<engine::Store>().Current(); }
-    game::BrawnManager& progress() { return game::BrawnManager::Instance(); }
+    game::BrawnManager& progress() { return world().Part<game::BrawnManager>(); }
 
     // Opens the panel and waits until its pop-in is over, as a player would.
     template <class T>

@@ -35,7 +35,7 @@ struct Line {
 class TaskLine : public Site, public ::testing::WithParamInterface<Line> {};
 
 TEST_P(TaskLine, SaysWhatToDoInTheGamesLanguageForAFewSecondsAtTheStart) {
-    game::LanguageManager::Override(GetParam().language);
+    world().Part<game::LanguageChoice>().forced = GetParam().language;
     Start(GetParam().level);
     const content::TaskText expected = content::TaskTexts::LoadDefault().levels[static_cast<size_t>(GetParam().level - 1)];
     SceneObject* line = world().Find("TaskLine");
@@ -94,7 +94,7 @@ TEST_F(Site, TheMapAndTheMarkerFollowTheWallsStillStandingAndShowNoZoneOnAWallLe
     EXPECT_TRUE(bars[0]->ActiveSelf());
     SceneObject* marker = world().Find("TargetMarker");
     ASSERT_NE(marker, nullptr);
-    game::SiteTarget* site = game::SiteTarget::instance.Get();
+    game::SiteTarget* site = game::SiteTarget::instance.In(world());
     ASSERT_NE(site, nullptr);
     ASSERT_EQ(site->walls.size(), 2u);
     SceneObject* near = site->walls[0].Get();
@@ -122,12 +122,12 @@ namespace {
 // lifted; ForkliftTest follows that).
 TEST_F(Site, OnTheForkliftLevelTheMarkerHangsOverTheBoxToFetchAndTheMapShowsTheTruck) {
     Start(4);
-    game::LoadingCement* loading = game::LoadingCement::instance.Get();
+    game::LoadingCement* loading = game::LoadingCement::instance.In(world());
     ASSERT_NE(loading, nullptr);
     StepFrames(2);
     SceneObject* marker = world().Find("TargetMarker");
     ASSERT_NE(marker, nullptr);
-    SceneObject* box = game::SiteTarget::instance->Target(machine->transform().Position());
+    SceneObject* box = game::SiteTarget::instance.In(world())->Target(machine->transform().Position());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->tag, "cement");
     glm::vec3 d = marker->transform().Position() - box->transform().Position();
@@ -165,7 +165,7 @@ TEST_P(MarkerFromTheCamera, KeepsTheSizeOfAMarker) {
     float scale = arrow->LocalScale().x;
     EXPECT_GE(scale, GetParam().minScale);
     EXPECT_LE(scale, GetParam().maxScale);
-    game::SiteTarget* site = game::SiteTarget::instance.Get();
+    game::SiteTarget* site = game::SiteTarget::instance.In(world());
     ASSERT_NE(site, nullptr);
     SceneObject* target = site->Target(machine->transform().Position());
     ASSERT_NE(target, nullptr);
@@ -190,7 +190,7 @@ TEST_F(Site, TheTaskLineGoesWhenTheLevelIsWon) {
     ASSERT_TRUE(line->ActiveSelf());
     Place(world().Find("TaskZone")->transform().Position() + glm::vec3(0, 0.3f, 0), 0.0f);
     StepFrames(5);
-    ASSERT_TRUE(game::GameMangere::instance->LevelDone) << "won";
+    ASSERT_TRUE(game::GameMangere::instance.In(world())->LevelDone) << "won";
     EXPECT_FALSE(line->ActiveSelf());
 }
 

@@ -81,7 +81,7 @@ TEST_F(SiteAtWork, LooseBricksLandOnTheBulldozerAndTheGroundStaySolidPuffDustAnd
     glm::vec3 wallSide = bricks[1]->transform().Position() + glm::vec3(6.0f, 0, 0);
     Drop(*bricks[0], dozer + glm::vec3(0, 5.0f, -0.7f));  // onto the cab
     Drop(*bricks[1], wallSide + glm::vec3(0, 3.0f, 0));   // onto the ground beside the wall
-    game::DebrisEffects* effects = game::DebrisEffects::instance.Get();
+    game::DebrisEffects* effects = game::DebrisEffects::instance.In(world());
     ASSERT_NE(effects, nullptr);
     StepSeconds(1.5f);
     EXPECT_GT(bricks[0]->transform().Position().y, dozer.y + 2.5f) << "the brick fell through the cab";
@@ -118,7 +118,7 @@ TEST_F(SiteAtWork, TheBulldozersEngineRisesWithSpeedItsPumpWhinesWithTheBladeItB
     StepSeconds(2.5f);
     EXPECT_LT(vehicle->ForwardSpeed(), -0.3f);
     EXPECT_GT(Heard("Sounds/ReverseBeep"), 0.0f);
-    game::GameMangere::instance->Pause_function();
+    game::GameMangere::instance.In(world())->Pause_function();
     StepFrames(2);
     for (const char* clip : {"Sounds/EngineIdle", "Sounds/EngineMid", "Sounds/EngineHigh", "Sounds/ReverseBeep"}) {
         EXPECT_EQ(Heard(clip), 0.0f) << clip << " while paused";
@@ -130,13 +130,13 @@ TEST_F(SiteAtWork, TippingTheLoadedTruckLeavesAHeapOnTheGroundBehindItAndTheSand
     auto* pile = machine->GetComponent<game::SandPile>();
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->Pile(), nullptr);
-    game::GameMangere::instance->DumperControlUp(true);
+    game::GameMangere::instance.In(world())->DumperControlUp(true);
     bool rushed = false;
     for (int i = 0; i < 180; ++i) {
         StepFrames(1);
         rushed = rushed || Heard("Sounds/SandPour") > 0.0f;
     }
-    game::GameMangere::instance->DumperControlUp(false);
+    game::GameMangere::instance.In(world())->DumperControlUp(false);
     StepSeconds(1.0f);
     ASSERT_NE(pile->Pile(), nullptr);
     EXPECT_TRUE(rushed);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return engine::World::Get(); }
+    engine::World& world() const { return engine::World::Get(); }
     void StepFrames(int frames, float frameSeconds = kFrame);
     // Steps whole frames until at least the given real seconds have passed.
     void StepSeconds(float seconds, float frameSeconds = kFrame);

@@ -13,19 +13,20 @@ using Reason = GameFreeze::Reason;
 using GameFreezes = testing_support::TestGame;
 
 TEST_F(GameFreezes, TimeRunsOnlyOnceTheLastHolderLetsGo) {
-    GameFreeze::Hold(Reason::Result);  // a won level
-    GameFreeze::Hold(Reason::Reward);  // a lucky bag over it
+    GameFreeze& freeze = world().Part<GameFreeze>();
+    freeze.Hold(Reason::Result);  // a won level
+    freeze.Hold(Reason::Reward);  // a lucky bag over it
     EXPECT_EQ(world().time().GameSpeed(), 0.0f);
-    GameFreeze::Release(Reason::Reward);
+    freeze.Release(Reason::Reward);
     EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the bag closing leaves the won level frozen";
-    GameFreeze::Release(Reason::Pause);  // let go of what was never held
+    freeze.Release(Reason::Pause);  // let go of what was never held
     EXPECT_EQ(world().time().GameSpeed(), 0.0f);
-    GameFreeze::Hold(Reason::Settings);
-    GameFreeze::Hold(Reason::Settings);
-    GameFreeze::Release(Reason::Settings);
-    EXPECT_FALSE(GameFreeze::Held(Reason::Settings)) << "holds are not counted: one release ends one reason";
-    EXPECT_TRUE(GameFreeze::Held(Reason::Result));
-    GameFreeze::ReleaseAll();  // leaving the level
+    freeze.Hold(Reason::Settings);
+    freeze.Hold(Reason::Settings);
+    freeze.Release(Reason::Settings);
+    EXPECT_FALSE(freeze.Held(Reason::Settings)) << "holds are not counted: one release ends one reason";
+    EXPECT_TRUE(freeze.Held(Reason::Result));
+    freeze.ReleaseAll();  // leaving the level
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
 }
 

@@ -69,14 +69,14 @@ protected:
 };
 
 TEST_F(Panels, ShowingAnOpenPanelReusesItAndRestartsTheFadeFromTransparent) {
-    TestPanel* first = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* first = world().Part<UIManager>().ShowPanel<TestPanel>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->sceneObject().name, "TestPanel(Clone)");
-    EXPECT_EQ(first->transform().Parent(), UIManager::Instance().canvasTrans());
+    EXPECT_EQ(first->transform().Parent(), world().Part<UIManager>().canvasTrans());
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(first->panelCanvasGroup->alpha, 1.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"show", "init"})) << "show runs before Init";
-    TestPanel* again = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* again = world().Part<UIManager>().ShowPanel<TestPanel>();
     EXPECT_EQ(again, first);
     EXPECT_FLOAT_EQ(first->panelCanvasGroup->alpha, 0.0f);
     EXPECT_EQ(world().FindAllComponents<TestPanel>(true).size(), 1u);
@@ -85,75 +85,75 @@ TEST_F(Panels, ShowingAnOpenPanelReusesItAndRestartsTheFadeFromTransparent) {
 }
 
 TEST_F(Panels, GetOfAClosedPanelMakesItHiddenWithoutInitUntilShown) {
-    TestPanel* panel = UIManager::Instance().GetPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().GetPanel<TestPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->sceneObject().ActiveSelf());
     StepFrames(3);
     EXPECT_EQ(panel->inits, 0);
-    EXPECT_EQ(UIManager::Instance().ShowPanel<TestPanel>(), panel);
+    EXPECT_EQ(world().Part<UIManager>().ShowPanel<TestPanel>(), panel);
     StepFrames(1);
     EXPECT_EQ(panel->inits, 1);
 }
 
 TEST_F(Panels, HideFadesOutThenTheManagerDestroysThePanel) {
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.5f);
-    UIManager::Instance().HidePanel<TestPanel>();
+    world().Part<UIManager>().HidePanel<TestPanel>();
     StepSeconds(0.3f);
     EXPECT_TRUE(ref);
     StepSeconds(0.3f);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(log->Contains("删除面板"));
-    EXPECT_TRUE(UIManager::Instance().panelDic.empty());
-    UIManager::Instance().HidePanel<TestPanel>();  // not open: nothing happens
+    EXPECT_TRUE(world().Part<UIManager>().panelDic.empty());
+    world().Part<UIManager>().HidePanel<TestPanel>();  // not open: nothing happens
 }
 
 TEST_F(Panels, HideThenShowWithinHalfASecondStillEndsInDestruction) {
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.4f);
-    UIManager::Instance().HidePanel<TestPanel>();
+    world().Part<UIManager>().HidePanel<TestPanel>();
     StepSeconds(0.2f);
-    EXPECT_EQ(UIManager::Instance().ShowPanel<TestPanel>(), panel);
+    EXPECT_EQ(world().Part<UIManager>().ShowPanel<TestPanel>(), panel);
     StepSeconds(0.5f);
     EXPECT_FALSE(ref);
 }
 
 TEST_F(Panels, ASecondHideDoesNotDestroyANewerCopy) {
-    engine::Ref<TestPanel> panel(UIManager::Instance().ShowPanel<TestPanel>());
+    engine::Ref<TestPanel> panel(world().Part<UIManager>().ShowPanel<TestPanel>());
     StepSeconds(0.4f);
-    UIManager::Instance().HidePanel<TestPanel>();
+    world().Part<UIManager>().HidePanel<TestPanel>();
     StepSeconds(0.2f);
-    UIManager::Instance().HidePanel<TestPanel>();  // a second fade-out of the same panel
+    world().Part<UIManager>().HidePanel<TestPanel>();  // a second fade-out of the same panel
     StepSeconds(0.35f);
     EXPECT_FALSE(panel) << "the first fade-out ended";
-    TestPanel* newer = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* newer = world().Part<UIManager>().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> newerRef(newer);
     StepSeconds(0.5f);
     EXPECT_TRUE(newerRef);
-    EXPECT_EQ(UIManager::Instance().panelDic.count("TestPanel"), 1u);
+    EXPECT_EQ(world().Part<UIManager>().panelDic.count("TestPanel"), 1u);
 }
 
 // The fade-out runs on game time: a panel hidden while the game runs slowly fades slowly. One
 // closed while the game stands still (a won level under it) goes all the same, in real time,
 // so its backdrop never stays over the panel beneath.
 TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoesAllTheSame) {
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     engine::Ref<TestPanel> ref(panel);
     StepSeconds(0.5f);
     world().time().SetGameSpeed(0.25f);
-    UIManager::Instance().HidePanel<TestPanel>();
+    world().Part<UIManager>().HidePanel<TestPanel>();
     StepSeconds(1.0f);
     EXPECT_TRUE(ref) << "half a second of fade takes two at a quarter speed";
     StepSeconds(1.2f);
     EXPECT_FALSE(ref);
 
-    panel = UIManager::Instance().ShowPanel<TestPanel>();
+    panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     ref = panel;
     StepSeconds(0.5f);
     world().time().SetGameSpeed(0.0f);
-    UIManager::Instance().HidePanel<TestPanel>();
+    world().Part<UIManager>().HidePanel<TestPanel>();
     StepSeconds(0.2f);
     ASSERT_TRUE(ref);
     EXPECT_LT(panel->panelCanvasGroup->alpha, 1.0f) << "it fades in real time";
@@ -163,7 +163,7 @@ TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoe
 }
 
 TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     ASSERT_EQ(host->CallsOf("onChannelInfo").size(), 1u);
     AnswerHost("callChannel", R"({"safeSize":40})");
     EXPECT_EQ(panel->width, 40);
@@ -173,7 +173,7 @@ TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {
 
 TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
     withButtons = true;
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     StepFrames(1);
     SceneObject* ok = panel->buttons[0].Get();
     SceneObject* cancel = panel->buttons[1].Get();
@@ -194,7 +194,7 @@ TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
 }
 
 TEST_F(Panels, WithoutPopInTheButtonsKeepTheirScaleAndGetNoPulse) {
-    TestPanel* panel = UIManager::Instance().ShowPanel<TestPanel>();
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     StepSeconds(1.5f);
     for (auto& b : panel->buttons) {
         EXPECT_FLOAT_EQ(b->transform().LocalScale().x, 1.0f);

@@ -1,36 +1,25 @@
 #include "GameFreeze.h"
 
-#include <set>
-
 #include "platform/core/World.h"
 
 namespace game {
 
-namespace {
-
-std::set<GameFreeze::Reason>& Holds() {
-    static std::set<GameFreeze::Reason> holds;
-    return holds;
-}
-
-void Apply() { engine::World::Get().time().SetGameSpeed(Holds().empty() ? 1.0f : 0.0f); }
-
-}  // namespace
+void GameFreeze::Apply() const { world_.time().SetGameSpeed(holds_.empty() ? 1.0f : 0.0f); }
 
 void GameFreeze::Hold(Reason reason) {
-    Holds().insert(reason);
+    holds_.insert(reason);
     Apply();
 }
 
 void GameFreeze::Release(Reason reason) {
-    Holds().erase(reason);
+    holds_.erase(reason);
     Apply();
 }
 
-bool GameFreeze::Held(Reason reason) { return Holds().contains(reason); }
+bool GameFreeze::Held(Reason reason) const { return holds_.contains(reason); }
 
 void GameFreeze::ReleaseAll() {
-    Holds().clear();
+    holds_.clear();
     Apply();
 }
 

@@ -6,16 +6,18 @@ namespace game::MenuCounters {
 
 namespace {
 
-CounterPanel* MainMenu() { return dynamic_cast<CounterPanel*>(UIManager::Instance().GetPanel("MainPanel")); }
+CounterPanel* MainMenu(engine::World& world) {
+    return dynamic_cast<CounterPanel*>(world.Part<UIManager>().GetPanel("MainPanel"));
+}
 
 }  // namespace
 
-void ChangeBrawn() {
-    if (CounterPanel* menu = MainMenu()) menu->ChangeBrawn();
+void ChangeBrawn(engine::World& world) {
+    if (CounterPanel* menu = MainMenu(world)) menu->ChangeBrawn();
 }
 
-void ChangeCoins() {
-    if (CounterPanel* menu = MainMenu()) menu->ChangeCoins();
+void ChangeCoins(engine::World& world) {
+    if (CounterPanel* menu = MainMenu(world)) menu->ChangeCoins();
 }
 
 }  // namespace game::MenuCounters

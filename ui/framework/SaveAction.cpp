@@ -31,10 +31,10 @@ engine::Task WhenSaved(std::uint64_t number, std::function<void()> whenSaved, st
 
 void TellCouldNotSave() { AdShow::AdAlert("保存失败!", "Could not save!"); }
 
-bool SaveAction(engine::Component* owner, const std::function<void()>& changes, std::function<void()> whenSaved,
-                std::function<void()> whenLost) {
-    const auto number = engine::World::Get().Part<engine::Store>().Current().Transaction(changes);
-    BrawnManager::Instance().ReadAll();
+bool SaveAction(engine::World& world, engine::Component* owner, const std::function<void()>& changes,
+                std::function<void()> whenSaved, std::function<void()> whenLost) {
+    const auto number = world.Part<engine::Store>().Current().Transaction(changes);
+    world.Part<BrawnManager>().ReadAll();
     if (!number) {
         TellCouldNotSave();
         return false;
@@ -44,7 +44,7 @@ bool SaveAction(engine::Component* owner, const std::function<void()>& changes, 
         Settled(saving, whenSaved, whenLost);
         return true;
     }
-    if (!owner) owner = ClientIdeMessage::Instance.Get();
+    if (!owner) owner = ClientIdeMessage::Instance.In(world);
     if (owner) owner->StartSequence(WhenSaved(*number, std::move(whenSaved), std::move(whenLost)));
     return true;
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Component;
+class World;
 }
 
 namespace game {
@@ -18,7 +19,7 @@ namespace game {
 // `whenSaved` must not hold on to a panel. Should the disk refuse the change after all, the
 // player is told it could not be saved and `whenLost` runs instead (the change is in this run's
 // values and survives a crash, but a power cut may take it).
-bool SaveAction(engine::Component* owner, const std::function<void()>& changes,
+bool SaveAction(engine::World& world, engine::Component* owner, const std::function<void()>& changes,
                 std::function<void()> whenSaved = {}, std::function<void()> whenLost = {});
 
 // The message of a change that could not be saved, in the current language.

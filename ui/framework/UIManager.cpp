@@ -5,26 +5,16 @@
 
 namespace game {
 
-UIManager& UIManager::Instance() {
-    static UIManager manager;
-    return manager;
-}
-
-void UIManager::ResetForTests() {
-    Instance().panelDic.clear();
-    Instance().canvas.Reset();
-}
-
 engine::Transform* UIManager::canvasTrans() {
     if (engine::SceneObject* existing = canvas.Get()) return &existing->transform();
     engine::SceneObject* made = engine::Copy(engine::World::Get(), "UI/Canvas");
     if (!made) {
         engine::Log::Warning("no UI/Canvas template: using a plain canvas");
-        made = &engine::World::Get().CreateObject("Canvas");
+        made = &world_.CreateObject("Canvas");
         made->AddComponent<engine::Canvas>();
         engine::UiRect::Of(*made);
     }
-    engine::World::Get().KeepAcrossScenes(*made);
+    world_.KeepAcrossScenes(*made);
     canvas = made;
     return &made->transform();
 }
@@ -48,7 +38,7 @@ void UIManager::Hide(const std::string& name) {
         if (!target) return;
         auto it = panelDic.find(name);
         if (it != panelDic.end() && it->second.Get() == target) panelDic.erase(it);
-        engine::World::Get().Destroy(target->sceneObject());
+        world_.Destroy(target->sceneObject());
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The panel manager: one persistent UI canvas, panels made from their templates on demand
 // ("UI/" + the panel's class name), at most one open instance per panel class, and a panel
-// destroyed when its hide animation ends.
+// destroyed when its hide animation ends. A part of the world: each world has its own canvas
+// and panels.
 //
 // Every panel class names itself: static constexpr const char* PanelName = "WinPanel";
 // A panel of a folder above the caller's is reached by that name, as a BasePanel, so the
@@ -18,7 +19,7 @@ namespace game {
 
 class UIManager {
 public:
-    static UIManager& Instance();
+    explicit UIManager(engine::World& world) : world_(world) {}
 
     engine::Ref<engine::SceneObject> canvas;
     engine::Transform* canvasTrans();
@@ -34,11 +35,8 @@ public:
     BasePanel* GetPanel(const std::string& name) { return Get<BasePanel>(name); }
     void HidePanel(const std::string& name) { Hide(name); }
 
-    // Forgets every panel and the canvas (tests, after the world was reset).
-    static void ResetForTests();
-
 private:
-    UIManager() = default;
+    engine::World& world_;
     BasePanel* Registered(const std::string& name);
     // Copies "UI/" + name under the canvas; null, with an error line, when it cannot.
     template <class T>
@@ -57,7 +55,7 @@ T* UIManager::Create(const std::string& name) {
     T* panel = root->GetComponent<T>();
     if (!panel) {
         engine::Log::Error("template UI/" + name + " carries no " + name);
-        engine::World::Get().Destroy(*root);
+        world_.Destroy(*root);
         return nullptr;
     }
     panelDic[name] = engine::Ref<BasePanel>(panel);

@@ -22,7 +22,7 @@ void GamePanel::Init() {
     timer = flow ? flow->Countdown() : nullptr;
     gameMangere = flow ? flow->Manager() : nullptr;
     if (!scripts) engine::Log::Error("GamePanel: no scriptsMangere in this scene");
-    int level = PlayLevel();
+    int level = PlayLevel(world());
     if (level == 2 || level == 7) {
         engine::SceneObject* excavator = engine::World::Get().Find("Exxcavator(Clone)");
         carController = excavator ? excavator->GetComponent<CarController>() : nullptr;
@@ -31,13 +31,13 @@ void GamePanel::Init() {
     engine::SetActive(fuelGauge, static_cast<bool>(carController));
     engine::SetActive(loadsLine, level == 7);
 
-    if (pauseBtn) pauseBtn->onClick.AddListener([] {
-        UIManager::Instance().ShowPanel<PausePanel>();
-        BKMusic::Click();
+    if (pauseBtn) pauseBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().ShowPanel<PausePanel>();
+        BKMusic::Click(world());
     });
-    if (settingBtn) settingBtn->onClick.AddListener([] {
-        UIManager::Instance().ShowPanel<SettingPanel>();
-        BKMusic::Click();
+    if (settingBtn) settingBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().ShowPanel<SettingPanel>();
+        BKMusic::Click(world());
     });
     engine::Ref<GamePanel> self(this);
     if (modeSwitchBtn) modeSwitchBtn->onClick.AddListener([self] {
@@ -61,7 +61,7 @@ void GamePanel::OnDisable() { world().application().RemoveAwayListener(awayListe
 void GamePanel::PauseWhileAway() {
     LevelFlow* manager = flow_.Get();
     if (!manager || manager->Done()) return;  // a result stands: nothing runs on
-    UIManager& ui = UIManager::Instance();
+    UIManager& ui = world().Part<UIManager>();
     if (ui.panelDic.contains(PausePanel::PanelName)) return;
     ui.ShowPanel<PausePanel>();
 }
@@ -77,7 +77,7 @@ void GamePanel::Update() {
     LevelFlow* flow = flow_.Get();
     const std::string* countdown = flow ? flow->CountdownText() : nullptr;
     if (engine::TextLabel* line = timetext.Get(); line && countdown) {
-        line->text = (LanguageManager::mLanguage == Language::Chinese ? "时间: " : "Time: ") + *countdown;
+        line->text = (world().Part<LanguageChoice>().mLanguage == Language::Chinese ? "时间: " : "Time: ") + *countdown;
     }
     // At an empty tank the bar keeps its last value.
     if (CarController* car = carController.Get(); car && car->Health > 0.0f && healthSlider) {
@@ -98,8 +98,9 @@ void GamePanel::ShowLoads() {
         if (bed->IsActiveAndEnabled()) loads = std::max(loads, bed->PocketCounter);
     }
     loads = std::min(loads, DumperTruckTasks::kLoadsToFinish);
-    text->text = (LanguageManager::mLanguage == Language::Chinese ? "装沙: " : "Sand loaded: ") + std::to_string(loads) +
-                 "/" + std::to_string(DumperTruckTasks::kLoadsToFinish);
+    const bool chinese = world().Part<LanguageChoice>().mLanguage == Language::Chinese;
+    text->text = (chinese ? "装沙: " : "Sand loaded: ") + std::to_string(loads) + "/" +
+                 std::to_string(DumperTruckTasks::kLoadsToFinish);
 }
 
 void GamePanel::FollowControlSets() {

@@ -20,8 +20,8 @@ void MsgPanel::Ok() {
         if (LevelFlow* manager = flow_.Get()) manager->WorkingManOn();
         peopleWalkBool = false;
     }
-    UIManager::Instance().HidePanel<MsgPanel>();
-    BKMusic::Click();
+    world().Part<UIManager>().HidePanel<MsgPanel>();
+    BKMusic::Click(world());
 }
 
 void MsgPanel::ShowPanel() {

@@ -9,28 +9,28 @@
 namespace game {
 
 void PausePanel::Init() {
-    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
-    if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); BKMusic::Click(); });
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(world()); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(world()); });
+    if (resumeBtn) resumeBtn->onClick.AddListener([this] { Resume(); BKMusic::Click(world()); });
 }
 
 void PausePanel::ShowPanel() {
     BasePanel::ShowPanel();
-    GameFreeze::Hold(GameFreeze::Reason::Pause);
+    world().Part<GameFreeze>().Hold(GameFreeze::Reason::Pause);
     AdShow::AdPause();
 }
 
 // The fade-out starts before time runs again, so its game-time part proceeds at once.
 void PausePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    GameFreeze::Release(GameFreeze::Reason::Pause);
+    world().Part<GameFreeze>().Release(GameFreeze::Reason::Pause);
     AdShow::AdInGame();
 }
 
-void PausePanel::Resume() { UIManager::Instance().HidePanel<PausePanel>(); }
+void PausePanel::Resume() { world().Part<UIManager>().HidePanel<PausePanel>(); }
 
-void PausePanel::Restart() { RestartLevel(); }
+void PausePanel::Restart() { RestartLevel(world()); }
 
-void PausePanel::GoHome() { GoHomeFromLevel(); }
+void PausePanel::GoHome() { GoHomeFromLevel(world()); }
 
 }  // namespace game

@@ -33,16 +33,16 @@ void SettingPanel::Init() {
     ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         if (SettingPanel* panel = self.Get()) panel->ApplyChannel(channel);
     }));
-    if (closeBtn) closeBtn->onClick.AddListener([] {
-        UIManager::Instance().HidePanel<SettingPanel>();
-        BKMusic::Click();
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<SettingPanel>();
+        BKMusic::Click(world());
     });
     // Either pair switches all audio, music and sound effects together, and both then show
     // the stored state (a pair left as it was would read "On" over silence).
-    auto switchAll = [self](bool on) {
-        if (BKMusic* music = BKMusic::Instance()) on ? music->OpenSounds() : music->StopSounds();
+    auto switchAll = [&world = world(), self](bool on) {
+        if (BKMusic* music = BKMusic::instance.In(world)) on ? music->OpenSounds() : music->StopSounds();
         if (SettingPanel* panel = self.Get()) panel->ShowSwitches();
-        BKMusic::Click();  // at volume 0 once switched off
+        BKMusic::Click(world);  // at volume 0 once switched off
     };
     for (auto* button : {&musicOpenBtn, &soundOpenBtn}) {
         if (*button) (*button)->onClick.AddListener([switchAll] { switchAll(true); });
@@ -50,30 +50,30 @@ void SettingPanel::Init() {
     for (auto* button : {&musicCloseBtn, &soundCloseBtn}) {
         if (*button) (*button)->onClick.AddListener([switchAll] { switchAll(false); });
     }
-    auto ghosts = [self](bool shown) {
+    auto ghosts = [&world = world(), self](bool shown) {
         SetGhostsShown(shown);
         if (SettingPanel* panel = self.Get()) {
             Show(panel->ghostCloseBtn, shown);
             Show(panel->ghostOpenBtn, !shown);
         }
-        BKMusic::Click();
+        BKMusic::Click(world);
     };
     if (ghostOpenBtn) ghostOpenBtn->onClick.AddListener([ghosts] { ghosts(true); });
     if (ghostCloseBtn) ghostCloseBtn->onClick.AddListener([ghosts] { ghosts(false); });
     // The exit and logout panels are the reward games' folder's, which builds on this one.
-    if (exitBtn) exitBtn->onClick.AddListener([] {
-        if (BasePanel* exit = UIManager::Instance().GetPanel("ExitPanel")) exit->ShowPanel();
-        BKMusic::Click();
+    if (exitBtn) exitBtn->onClick.AddListener([this] {
+        if (BasePanel* exit = world().Part<UIManager>().GetPanel("ExitPanel")) exit->ShowPanel();
+        BKMusic::Click(world());
     });
-    if (logoutBtn) logoutBtn->onClick.AddListener([] {
-        UIManager::Instance().ShowPanel("LogoutPanel");
-        BKMusic::Click();
+    if (logoutBtn) logoutBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().ShowPanel("LogoutPanel");
+        BKMusic::Click(world());
     });
-    if (qualityBtn) qualityBtn->onClick.AddListener([self] {
-        BrawnManager& progress = BrawnManager::Instance();
+    if (qualityBtn) qualityBtn->onClick.AddListener([&world = world(), self] {
+        BrawnManager& progress = world.Part<BrawnManager>();
         progress.SetDrawQuality((progress.DrawQuality() + 1) % 3);
         if (SettingPanel* panel = self.Get()) panel->ShowQuality();
-        BKMusic::Click();
+        BKMusic::Click(world);
     });
 }
 
@@ -83,10 +83,10 @@ void SettingPanel::ShowQuality() {
     if (!caption) return;
     static constexpr const char* kChinese[] = {"自动", "高", "低"};
     static constexpr const char* kEnglish[] = {"Auto", "High", "Low"};
-    const int quality = BrawnManager::Instance().DrawQuality();
+    const int quality = world().Part<BrawnManager>().DrawQuality();
     caption->ChineseText = kChinese[quality];
     caption->EnglishText = kEnglish[quality];
-    caption->ChangLanguage(LanguageManager::mLanguage);
+    caption->ChangLanguage(world().Part<LanguageChoice>().mLanguage);
 }
 
 // The logout button and the mail line are the settings entries of the channel switches
@@ -98,7 +98,7 @@ void SettingPanel::ApplyChannel(const ChannelObj& channel) {
 }
 
 void SettingPanel::ShowSwitches() {
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     bool musicOff = progress.MusicValue() == 0.0f;
     Show(musicOpenBtn, musicOff);
     Show(musicCloseBtn, !musicOff);
@@ -113,7 +113,9 @@ void SettingPanel::ShowSwitches() {
 // are off the machine); in the menu there is nothing to stop.
 void SettingPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    if (UIManager::Instance().panelDic.contains(GamePanel::PanelName)) GameFreeze::Hold(GameFreeze::Reason::Settings);
+    if (world().Part<UIManager>().panelDic.contains(GamePanel::PanelName)) {
+        world().Part<GameFreeze>().Hold(GameFreeze::Reason::Settings);
+    }
     ShowSwitches();
     ShowQuality();
     ClientIdeSystem::Request(ClientIde::Native, "101", true);
@@ -121,7 +123,7 @@ void SettingPanel::ShowPanel() {
 
 void SettingPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    GameFreeze::Release(GameFreeze::Reason::Settings);
+    world().Part<GameFreeze>().Release(GameFreeze::Reason::Settings);
     AdShow::AdHome();
 }
 

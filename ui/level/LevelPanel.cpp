@@ -33,7 +33,7 @@ void SetInteractable(engine::SceneObject* button, bool on) {
 
 void LevelPanel::Init() {
     if (engine::Button* close = CloseBtn.Get()) {
-        close->onClick.AddListener([] { UIManager::Instance().HidePanel<LevelPanel>(); });
+        close->onClick.AddListener([this] { world().Part<UIManager>().HidePanel<LevelPanel>(); });
     }
     LockLevels();
     SetUnLockingStatus();
@@ -62,7 +62,7 @@ void LevelPanel::LockLevels() {
 
 void LevelPanel::SetUnLockingStatus() {
     // Winning the last level counts one past the buttons there are.
-    for (int i = 0; i < BrawnManager::Instance().Levels() && i < static_cast<int>(levelButtons.size()); ++i) {
+    for (int i = 0; i < world().Part<BrawnManager>().Levels() && i < static_cast<int>(levelButtons.size()); ++i) {
         engine::SceneObject* button = levelButtons[static_cast<size_t>(i)].Get();
         SetInteractable(button, true);
         if (engine::SceneObject* lock = ChildOf(button, 0)) lock->SetActive(false);
@@ -70,26 +70,26 @@ void LevelPanel::SetUnLockingStatus() {
 }
 
 void LevelPanel::GetClickLevelID(int levelID) {
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.Brawns() < 1) {
-        UIManager::Instance().ShowPanel<BrawnPanel>();
+        world().Part<UIManager>().ShowPanel<BrawnPanel>();
         return;
     }
     // The point spent and the level chosen together, or the level does not start.
-    const bool written = SaveAction(this, [&] {
+    const bool written = SaveAction(world(), this, [&] {
         progress.SetBrawns(progress.Brawns() - 1);
         SetPlayLevel(levelID);
     });
     if (!written) return;
-    UIManager::Instance().HidePanel<MainPanel>();
-    UIManager::Instance().HidePanel<LevelPanel>();
+    world().Part<UIManager>().HidePanel<MainPanel>();
+    world().Part<UIManager>().HidePanel<LevelPanel>();
     progress.tempLevelId = levelID;
     engine::Scenes::Load("LoadScene");
-    BKMusic::Click();
+    BKMusic::Click(world());
 }
 
 void LevelPanel::ShowBestTimes() {
-    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    const bool chinese = world().Part<LanguageChoice>().mLanguage == Language::Chinese;
     for (size_t i = 0; i < bestTimes.size(); ++i) {
         engine::TextLabel* label = bestTimes[i].Get();
         if (!label) continue;
@@ -98,7 +98,7 @@ void LevelPanel::ShowBestTimes() {
     }
 }
 
-void LevelPanel::UnLocked() { UIManager::Instance().ShowPanel<UnlockPanel>(); }
+void LevelPanel::UnLocked() { world().Part<UIManager>().ShowPanel<UnlockPanel>(); }
 
 void LevelPanel::ShowPage() {
     for (size_t i = 0; i < pages.size(); ++i) engine::SetActive(pages[i], static_cast<int>(i) == pageIndex);

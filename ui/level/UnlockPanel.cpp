@@ -13,14 +13,14 @@ namespace game {
 
 void UnlockPanel::Init() {
     if (engine::Button* close = closeBtn.Get()) {
-        close->onClick.AddListener([] {
-            UIManager::Instance().HidePanel<UnlockPanel>();
-            BKMusic::Click();
+        close->onClick.AddListener([this] {
+            world().Part<UIManager>().HidePanel<UnlockPanel>();
+            BKMusic::Click(world());
         });
     }
     if (engine::Button* unlock = unLockBtn.Get()) {
         unlock->onClick.AddListener([this] {
-            BKMusic::Click();
+            BKMusic::Click(world());
             UnLock();
         });
     }
@@ -37,11 +37,11 @@ void UnlockPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void UnlockPanel::UnLock() {
-    ClientIdeSystem::Request(ClientIde::Video, "unLock", true, [](bool success) {
+    ClientIdeSystem::Request(ClientIde::Video, "unLock", true, [&world = world()](bool success) {
         if (success) {
-            SaveAction(nullptr, [] { BrawnManager::Instance().NextLevel(); }, [] {
-                if (LevelPanel* levels = UIManager::Instance().GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
-                UIManager::Instance().HidePanel<UnlockPanel>();
+            SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().NextLevel(); }, [&world] {
+                if (LevelPanel* levels = world.Part<UIManager>().GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
+                world.Part<UIManager>().HidePanel<UnlockPanel>();
                 AdShow::AdAlert("恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!");
             });
         } else {

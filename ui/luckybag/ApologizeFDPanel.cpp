@@ -14,9 +14,9 @@ void ApologizeFDPanel::Init() {
 
 // The outcome table is the one every lucky bag draws from: each row grants energy, and a row
 // whose line names coins shows the coin icon.
-void ApologizeFDPanel::GetReward() {
-    UIManager::Instance().HidePanel<FDPanel>();  // the themed bag, when one is up as well
-    GrantLuckyReward();
+void ApologizeFDPanel::GetReward(engine::World& world) {
+    world.Part<UIManager>().HidePanel<FDPanel>();  // the themed bag, when one is up as well
+    GrantLuckyReward(world);
 }
 
 }  // namespace game

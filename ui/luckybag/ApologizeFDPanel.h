@@ -22,7 +22,7 @@ public:
 
     // The grant of a watched video, which arrives after the panel has gone: it needs nothing
     // of the panel.
-    static void GetReward();
+    static void GetReward(engine::World& world);
 
     // Taps that reach the video: twice a third of btnMax, the remainder dropped.
     float Threshold() const { return static_cast<float>(2 * (btnMax / 3)); }

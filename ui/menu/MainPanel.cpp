@@ -33,16 +33,18 @@ namespace {
 template <class Work>
 void OnClick(engine::Ref<engine::Button>& button, Work work) {
     if (engine::Button* b = button.Get()) {
-        b->onClick.AddListener([work] {
+        b->onClick.AddListener([&world = b->world(), work] {
             work();
-            BKMusic::Click();
+            BKMusic::Click(world);
         });
     }
 }
 
 // By name: the level select builds on this menu (it hides it) and is opened so.
 void Opens(engine::Ref<engine::Button>& button, const char* panel) {
-    OnClick(button, [panel] { UIManager::Instance().ShowPanel(panel); });
+    engine::Button* b = button.Get();
+    if (!b) return;
+    OnClick(button, [&world = b->world(), panel] { world.Part<UIManager>().ShowPanel(panel); });
 }
 
 template <class T>
@@ -52,10 +54,10 @@ void Opens(engine::Ref<engine::Button>& button) {
 
 // The stored level, for no energy. Before any level was chosen there is none: level 1. The
 // level in memory follows the stored one, so a win unlocks the level after it.
-void QuickPlay() {
-    const int stored = engine::World::Get().Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
+void QuickPlay(engine::World& world) {
+    const int stored = world.Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
     if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
-    BrawnManager::Instance().tempLevelId = PlayLevel();
+    world.Part<BrawnManager>().tempLevelId = PlayLevel(world);
     engine::Scenes::Load("LoadScene");
 }
 
@@ -66,7 +68,7 @@ void Show(engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void MainPanel::Init() {
-    BrawnManager::Instance().InitFirstRun(firstValueName);
+    world().Part<BrawnManager>().InitFirstRun(firstValueName);
     engine::Ref<MainPanel> self(this);
     ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         MainPanel* panel = self.Get();
@@ -83,7 +85,7 @@ void MainPanel::Init() {
         }
     }));
     Opens(playOneBtn, "LevelPanel");
-    OnClick(playTwoBtn, [] { QuickPlay(); });
+    OnClick(playTwoBtn, [this] { QuickPlay(world()); });
     OnClick(privacyBtn, [] { AdShow::AdYscl(); });
     OnClick(moveBtn, [] { AdShow::AdMore(); });
     Opens<SettingPanel>(settingBtn);
@@ -127,21 +129,21 @@ void MainPanel::HidePanel(std::function<void()> cellBack) {
 void MainPanel::Update() {
     GetBrawn();
     // Back with nothing over the menu to close: the player wants to leave the game.
-    if (world().Part<engine::ButtonKeys>().BackUnanswered()) ExitPanel::Ask();
+    if (world().Part<engine::ButtonKeys>().BackUnanswered()) ExitPanel::Ask(world());
 }
 
 void MainPanel::ChangeCoins() {
-    if (coins) coins->text = std::to_string(BrawnManager::Instance().Coins());
+    if (coins) coins->text = std::to_string(world().Part<BrawnManager>().Coins());
 }
 
 void MainPanel::ChangeBrawn() {
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (brawns) brawns->text = std::to_string(progress.Brawns()) + "/" + std::to_string(progress.BrawnsMax);
     if (brawnsTime) brawnsTime->sceneObject().SetActive(progress.Brawns() < progress.BrawnsMax);
 }
 
 void MainPanel::GetBrawn() {
-    RefillResult refill = BrawnManager::Instance().CheckRefill();
+    RefillResult refill = world().Part<BrawnManager>().CheckRefill();
     timeSpan = std::chrono::seconds(refill.minutes * 60 + refill.seconds);
     // The minutes component: an hour or more away shows only what is past the whole hours.
     if (brawnsTime) brawnsTime->text = std::to_string(refill.minutes % 60) + ":" + std::to_string(refill.seconds);

@@ -2,6 +2,7 @@
 
 #include "bridge/AdShow.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/SaveAction.h"
@@ -12,27 +13,27 @@ namespace game {
 
 // Time runs again first, also when the energy panel then opens over the level's panel instead
 // (its hide runs on game time); a won level's clock stands all the same.
-bool SpendEnergyForLevel(const std::function<void()>& alsoSave) {
-    GameFreeze::ReleaseAll();
-    BrawnManager& progress = BrawnManager::Instance();
+bool SpendEnergyForLevel(engine::World& world, const std::function<void()>& alsoSave) {
+    world.Part<GameFreeze>().ReleaseAll();
+    BrawnManager& progress = world.Part<BrawnManager>();
     if (progress.Brawns() < 1) {
-        UIManager::Instance().ShowPanel<BrawnPanel>();
+        world.Part<UIManager>().ShowPanel<BrawnPanel>();
         return false;
     }
-    return SaveAction(nullptr, [&] {
+    return SaveAction(world, nullptr, [&] {
         progress.SetBrawns(progress.Brawns() - 1);
         if (alsoSave) alsoSave();
     });
 }
 
-void RestartLevel() {
-    if (!SpendEnergyForLevel()) return;
+void RestartLevel(engine::World& world) {
+    if (!SpendEnergyForLevel(world)) return;
     engine::Scenes::Load("LoadScene");
     AdShow::AdInGame();
 }
 
-void GoHomeFromLevel() {
-    GameFreeze::ReleaseAll();
+void GoHomeFromLevel(engine::World& world) {
+    world.Part<GameFreeze>().ReleaseAll();
     engine::Scenes::Load("LoadHomeScene");
     AdShow::AdHome();
 }

@@ -9,13 +9,13 @@
 namespace game {
 
 void LostPanel::Init() {
-    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(world()); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(world()); });
 }
 
 void LostPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Lost");
+    if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/Lost");
     AdShow::AdLost();
     ClientIdeSystem::Request(ClientIde::ReqOperate, "4");
 }
@@ -25,8 +25,8 @@ void LostPanel::HidePanel(std::function<void()> cellBack) {
     AdShow::AdInGame();
 }
 
-void LostPanel::Restart() { RestartLevel(); }
+void LostPanel::Restart() { RestartLevel(world()); }
 
-void LostPanel::GoHome() { GoHomeFromLevel(); }
+void LostPanel::GoHome() { GoHomeFromLevel(world()); }
 
 }  // namespace game

@@ -16,15 +16,15 @@
 namespace game {
 
 void WinPanel::Init() {
-    if (nextBtn) nextBtn->onClick.AddListener([this] { Next(); BKMusic::Click(); });
-    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(); });
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(); });
+    if (nextBtn) nextBtn->onClick.AddListener([this] { Next(); BKMusic::Click(world()); });
+    if (restartBtn) restartBtn->onClick.AddListener([this] { Restart(); BKMusic::Click(world()); });
+    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHome(); BKMusic::Click(world()); });
 }
 
 void WinPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Win");
-    BrawnManager& progress = BrawnManager::Instance();
+    if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/Win");
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();
     AdShow::AdWin();
     ClientIdeSystem::Request(ClientIde::ReqOperate, "3");
@@ -36,28 +36,28 @@ void WinPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void WinPanel::Next() {
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     // After the last level the site is finished: its ending, and from there the menu.
     if (progress.tempLevelId >= kLevelCount) {
-        UIManager::Instance().HidePanel<WinPanel>();
-        UIManager::Instance().ShowPanel<SiteCompletePanel>();
+        world().Part<UIManager>().HidePanel<WinPanel>();
+        world().Part<UIManager>().ShowPanel<SiteCompletePanel>();
         return;
     }
     const int next = progress.tempLevelId + 1;
-    if (!SpendEnergyForLevel([next] { SetPlayLevel(next); })) return;
+    if (!SpendEnergyForLevel(world(), [next] { SetPlayLevel(next); })) return;
     progress.tempLevelId = next;
     engine::Scenes::Load("LoadScene");
     AdShow::AdInGame();
 }
 
-void WinPanel::Restart() { RestartLevel(); }
+void WinPanel::Restart() { RestartLevel(world()); }
 
-void WinPanel::GoHome() { GoHomeFromLevel(); }
+void WinPanel::GoHome() { GoHomeFromLevel(world()); }
 
 void WinPanel::ShowRunTime(double seconds, bool newBest) {
     engine::TextLabel* label = runTime.Get();
     if (!label) return;
-    const bool chinese = LanguageManager::mLanguage == Language::Chinese;
+    const bool chinese = world().Part<LanguageChoice>().mLanguage == Language::Chinese;
     label->text = (chinese ? "用时 " : "Time ") + RunTimeText(seconds);
     if (newBest) label->text += chinese ? "   新纪录!" : "   New best!";
 }

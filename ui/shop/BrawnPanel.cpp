@@ -12,8 +12,11 @@
 namespace game {
 
 void BrawnPanel::Init() {
-    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<BrawnPanel>(); BKMusic::Click(); });
-    if (freeBtn) freeBtn->onClick.AddListener([this] { GetBrawn(); BKMusic::Click(); });
+    if (noBtn) noBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<BrawnPanel>();
+        BKMusic::Click(world());
+    });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { GetBrawn(); BKMusic::Click(world()); });
 }
 
 void BrawnPanel::ShowPanel() {
@@ -28,12 +31,12 @@ void BrawnPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void BrawnPanel::GetBrawn() {
-    ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [](bool success) {
+    ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [&world = world()](bool success) {
         if (success) {
-            SaveAction(nullptr, [] { BrawnManager::Instance().AddBrawns(10); }, [] {
+            SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().AddBrawns(10); }, [&world] {
                 // In a level the main menu is not open: it is made hidden, to be refreshed.
-                MenuCounters::ChangeBrawn();
-                UIManager::Instance().HidePanel<BrawnPanel>();
+                MenuCounters::ChangeBrawn(world);
+                world.Part<UIManager>().HidePanel<BrawnPanel>();
                 AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
             });
         } else {

@@ -13,8 +13,11 @@
 namespace game {
 
 void GetCoinsPanel::Init() {
-    if (noBtn) noBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<GetCoinsPanel>(); BKMusic::Click(); });
-    if (freeBtn) freeBtn->onClick.AddListener([this] { GetCoins(); BKMusic::Click(); });
+    if (noBtn) noBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<GetCoinsPanel>();
+        BKMusic::Click(world());
+    });
+    if (freeBtn) freeBtn->onClick.AddListener([this] { GetCoins(); BKMusic::Click(world()); });
 }
 
 void GetCoinsPanel::ShowPanel() {
@@ -28,11 +31,11 @@ void GetCoinsPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void GetCoinsPanel::GetCoins() {
-    ClientIdeSystem::Request(ClientIde::Video, "Coins", true, [](bool success) {
+    ClientIdeSystem::Request(ClientIde::Video, "Coins", true, [&world = world()](bool success) {
         if (success) {
-            SaveAction(nullptr, [] { BrawnManager::Instance().AddCoins(2000); }, [] {
-                UIManager& ui = UIManager::Instance();
-                MenuCounters::ChangeCoins();
+            SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().AddCoins(2000); }, [&world] {
+                UIManager& ui = world.Part<UIManager>();
+                MenuCounters::ChangeCoins(world);
                 // The skin shop opens this panel when coins run short: its balance must follow.
                 if (ui.panelDic.count(SkinShopPanel::PanelName)) {
                     if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();

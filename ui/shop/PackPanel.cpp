@@ -26,9 +26,9 @@ bool GrantPack(engine::Component* owner, const std::string& stateKey, std::funct
         return false;
     }
     return SaveAction(
-        owner,
+        owner->world(), owner,
         [&] {
-            BrawnManager::Instance().AddBrawns(15);
+            owner->world().Part<BrawnManager>().AddBrawns(15);
             store.SetInt(stateKey, 1);
         },
         std::move(whenSaved));
@@ -37,8 +37,11 @@ bool GrantPack(engine::Component* owner, const std::string& stateKey, std::funct
 }  // namespace
 
 void PackPanel::Init() {
-    if (closeBtn) closeBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<PackPanel>(); BKMusic::Click(); });
-    if (getPackBtn) getPackBtn->onClick.AddListener([this] { GetPackReward(); BKMusic::Click(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<PackPanel>();
+        BKMusic::Click(world());
+    });
+    if (getPackBtn) getPackBtn->onClick.AddListener([this] { GetPackReward(); BKMusic::Click(world()); });
     ShowClaimButton();
 }
 
@@ -80,8 +83,8 @@ void PackPanel::GetPackReward() {
 
 void PackPanel::GetAllReward() {
     GrantPack(this, SavePackGetState, [this] {
-        UIManager::Instance().ShowPanel<TipsPanel>();
-        if (TipsPanel* tips = UIManager::Instance().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
+        world().Part<UIManager>().ShowPanel<TipsPanel>();
+        if (TipsPanel* tips = world().Part<UIManager>().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
         ShowClaimButton();
     });
 }

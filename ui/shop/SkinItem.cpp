@@ -9,11 +9,11 @@ namespace game {
 void SkinItem::OnStart() {
     if (priceText) priceText->text = "X" + std::to_string(price);
     const int skin = id;
-    if (buyBtn) buyBtn->onClick.AddListener([skin] {
-        if (SkinShopPanel* shop = UIManager::Instance().GetPanel<SkinShopPanel>()) shop->Buy(skin);
+    if (buyBtn) buyBtn->onClick.AddListener([this, skin] {
+        if (SkinShopPanel* shop = world().Part<UIManager>().GetPanel<SkinShopPanel>()) shop->Buy(skin);
     });
-    if (UseBtn) UseBtn->onClick.AddListener([skin] {
-        if (SkinShopPanel* shop = UIManager::Instance().GetPanel<SkinShopPanel>()) shop->Use(skin);
+    if (UseBtn) UseBtn->onClick.AddListener([this, skin] {
+        if (SkinShopPanel* shop = world().Part<UIManager>().GetPanel<SkinShopPanel>()) shop->Use(skin);
     });
 }
 

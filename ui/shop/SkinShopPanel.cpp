@@ -29,8 +29,14 @@ SkinItem* SkinShopPanel::Item(int id) const {
 
 void SkinShopPanel::Init() {
     ChangeCoins();
-    if (CloseBtn) CloseBtn->onClick.AddListener([] { UIManager::Instance().HidePanel<SkinShopPanel>(); BKMusic::Click(); });
-    if (GetCoinsBtn) GetCoinsBtn->onClick.AddListener([] { UIManager::Instance().ShowPanel<GetCoinsPanel>(); BKMusic::Click(); });
+    if (CloseBtn) CloseBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().HidePanel<SkinShopPanel>();
+        BKMusic::Click(world());
+    });
+    if (GetCoinsBtn) GetCoinsBtn->onClick.AddListener([this] {
+        world().Part<UIManager>().ShowPanel<GetCoinsPanel>();
+        BKMusic::Click(world());
+    });
     engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     for (auto& ref : skinItems) {
         SkinItem* item = ref.Get();
@@ -47,40 +53,40 @@ void SkinShopPanel::Init() {
 }
 
 void SkinShopPanel::ChangeCoins() {
-    if (coins) coins->text = std::to_string(BrawnManager::Instance().Coins());
+    if (coins) coins->text = std::to_string(world().Part<BrawnManager>().Coins());
 }
 
 void SkinShopPanel::Buy(int id) {
-    BKMusic::Click();
+    BKMusic::Click(world());
     SkinItem* item = Item(id);
     if (!item) return;
     // Its buy button stays up until the purchase is on the disk: a second tap meanwhile
     // must not pay again.
     if (StoredState(id) != 0) return;
-    BrawnManager& progress = BrawnManager::Instance();
+    BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.Coins() < item->price) {
-        UIManager::Instance().ShowPanel<GetCoinsPanel>();
+        world().Part<UIManager>().ShowPanel<GetCoinsPanel>();
         return;
     }
     const int price = item->price;
     SaveAction(
-        this,
+        world(), this,
         [&] {
             progress.DelCoins(price);
             StoreState(id, 1);
         },
         [this] {
-            MenuCounters::ChangeCoins();
+            MenuCounters::ChangeCoins(world());
             ChangeCoins();
             RefItem();
         });
 }
 
 void SkinShopPanel::Use(int id) {
-    BKMusic::Click();
+    BKMusic::Click(world());
     if (!Item(id)) return;
     SaveAction(
-        this,
+        world(), this,
         [&] {
             for (auto& ref : skinItems) {
                 if (SkinItem* item = ref.Get(); item && StoredState(item->id) == 2) StoreState(item->id, 1);

@@ -14,8 +14,8 @@ void TipsPanel::Init() {
                 GetAction = nullptr;
                 action();
             }
-            UIManager::Instance().HidePanel<TipsPanel>();
-            BKMusic::Click();
+            world().Part<UIManager>().HidePanel<TipsPanel>();
+            BKMusic::Click(world());
         });
     }
 }

@@ -43,8 +43,8 @@ HelpTexts HelpTexts::Load(const std::string& path) {
 void InstallHelpTexts(engine::World& world, HelpTexts texts) {
     auto table = std::make_shared<const HelpTexts>(std::move(texts));
     auto missing = std::make_shared<std::set<std::string>>();
-    world.Part<engine::KeyHelp>().SetTranslation([table, missing](const std::string& line) {
-        if (game::LanguageManager::mLanguage != game::Language::Chinese) return line;
+    world.Part<engine::KeyHelp>().SetTranslation([&world, table, missing](const std::string& line) {
+        if (world.Part<game::LanguageChoice>().mLanguage != game::Language::Chinese) return line;
         if (auto it = table->chinese.find(line); it != table->chinese.end()) return it->second;
         // The overlay asks every frame it shows: one line in the log is enough.
         if (missing->insert(line).second) engine::Log::Warning("the help has no Chinese for \"" + line + "\"");

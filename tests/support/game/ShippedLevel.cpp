@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/World.h"
 #include "progress/BrawnManager.h"
 #include "progress/PlayLevel.h"
 
@@ -10,7 +11,7 @@ namespace testing_support {
 void EnterShippedLevel(int level, const content::LevelData& data) {
     content::RegisterScenes(data);
     content::CreatePersistentObjects();
-    game::BrawnManager::Instance().tempLevelId = level;
+    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");
 }

@@ -13,7 +13,6 @@ namespace testing_support {
 class TestGame : public TestWorld {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Queues the host's answer to the bridge receiver and runs the frame that delivers it.
     void AnswerHost(const std::string& method, const std::string& text);
@@ -25,7 +24,5 @@ protected:
     // user's: a test that starts the game afresh inside keeps it.
     TempDir dataFolder;
 };
-
-void ResetGame();
 
 }  // namespace testing_support
