@@ -25,6 +25,8 @@ namespace {
 
 using nlohmann::json;
 
+// The text handed to the page, kept until its next question: the page reads the C string after
+// the call returns, so it belongs to the process (one page, one answer at a time), not to a world.
 const char* Hand(const json& j) {
     static std::string text;
     text = j.dump(-1, ' ', false, json::error_handler_t::replace);

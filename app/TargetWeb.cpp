@@ -24,6 +24,8 @@ std::vector<float> workMilliseconds;    // the frame's own call, to its drawing 
 std::vector<float> periodMilliseconds;  // from one frame's start to the next's: what is seen
 std::chrono::steady_clock::time_point lastStart;
 
+// The page runs one frame loop per process: its first frame, and what the measurements keep,
+// are the page's, not a world's.
 void Step() {
     static bool first = true;
     auto start = std::chrono::steady_clock::now();
@@ -82,6 +84,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void yellowIronMeasureFrames(int on) {
     app::lastStart = {};
 }
 
+// The page reads the C string after the call returns: it is kept, per process, until the next.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronFrameTimes() {
     static std::string text;
     auto list = [](const std::vector<float>& v) {

@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     // In the window every run is recorded, so that a level's best run can be kept whole.
     app::ScriptRecorder recorder;
     if (options.record || window) recorder.Install();
-    game::BestRun::tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+    engine::World::Get().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
         return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
     };
     app::Results results;
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     if (options.summary) PrintSummary(stats, results, options);
     const bool recordKept = !options.record || app::SaveScript(*options.record, recorder.Script());
 
-    game::BestRun::tryRecording = nullptr;
+    engine::World::Get().Part<game::RunRecording>().tryRecording = nullptr;
     engine::World::Get().Quit();
     window.reset();
     engine::World::Get().Part<engine::Audio>().Close();

@@ -45,7 +45,7 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> customizeImgArr;  // defaults by index − 1
     int width = 1280;
     int height = 720;
-    static inline float OldorthographicSize = 0;
+    float OldorthographicSize = 0;
 
     void OnCreate() override;
     void OnStart() override;

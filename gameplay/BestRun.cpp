@@ -227,6 +227,7 @@ void BestRun::Won() {
     run_.seconds = *wonIn;
     newBest = OfferBestTime(level_, *wonIn);
     if (newBest && !run_.machines.empty()) {
+        const auto& tryRecording = world().Part<RunRecording>().tryRecording;
         SaveBestRun(run_, tryRecording ? tryRecording(firstFrame_, realTimeBefore_) : std::string());
     }
 }

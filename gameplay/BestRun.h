@@ -41,13 +41,17 @@ std::optional<RunFile> LoadBestRun(int level);
 // Written whole or not at all: a new file renamed over the old one.
 bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson);
 
+// The frame loop's recording of this try, when it keeps one: the inputs and frame times from
+// the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a
+// replay script's JSON text. With it a best run replays with --replay anywhere. A part of the
+// world, set by whoever records its frames.
+struct RunRecording {
+    std::function<std::string(long firstFrame, double realTimeBefore)> tryRecording;
+};
+
 class BestRun : public engine::Component {
 public:
     static constexpr engine::PerWorld<BestRun> instance{};
-    // The frame loop's recording of this try, when it keeps one: the inputs and frame times from
-    // the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a
-    // replay script's JSON text. With it a best run replays with --replay anywhere.
-    static inline std::function<std::string(long firstFrame, double realTimeBefore)> tryRecording;
 
     // How see-through the ghost is drawn.
     float ghostAlpha = 0.35f;

@@ -10,6 +10,8 @@ namespace game {
 
 namespace {
 
+// The page's host of this process: the page answers through one exported function that knows
+// no world, so the host the app installed is the one that takes the answer.
 PageHost* current = nullptr;
 
 // A page without a host (opened from a file, say) loses the requests, not the game.
@@ -54,6 +56,7 @@ std::string PageHost::Answer(const std::string& line) {
 }  // namespace game
 
 // The page's way in (exported by the link; the page wraps it as window.yellowIronAnswer).
+// The page reads the C string after the call returns: it is kept, per process, until the next.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronAnswer(const char* line) {
     static std::string why;
     game::PageHost* host = game::PageHost::Current();

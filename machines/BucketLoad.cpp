@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ExcavatorDiging.h"
-#include "ExcavatorToolsWorking.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -19,7 +18,7 @@ void BucketLoad::LateUpdate() {
     ExcavatorDiging* scoop = ExcavatorDiging::insance.In(world());
     if (scoop && scoop->sandfill) {
         fill_ = std::max(0.0f, fill_ - dt / ExcavatorDiging::kPourSeconds);
-    } else if (ExcavatorDiging::isdigg && ExcavatorToolsWorking::isShovelUp) {
+    } else if (const BucketState& state = world().Part<BucketState>(); state.isdigg && state.isShovelUp) {
         fill_ = std::min(1.0f, fill_ + dt / fillSeconds);
     }
     Show();

@@ -1,6 +1,5 @@
 #include "ExcavatorDiging.h"
 
-#include "ExcavatorToolsWorking.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -23,17 +22,18 @@ void ExcavatorDiging::OnStart() {
 void ExcavatorDiging::Update() {
     glm::vec3 from = transform().Position();
     bool found = world().Part<engine::Physics>().Raycast(from, glm::vec3(0, 1, 0), hit);
+    BucketState& state = world().Part<BucketState>();
     if (found && hit.collider && hit.sceneObject().HasTag("terrain")) {
-        hitPoint = hit.point;
-        isdigg = true;
-        isGrounded = true;
-        if (ExcavatorToolsWorking::isShovelUp) engine::SetActive(sand, true);
+        state.hitPoint = hit.point;
+        state.isdigg = true;
+        state.isGrounded = true;
+        if (state.isShovelUp) engine::SetActive(sand, true);
     } else {
-        isdigg = false;
-        isGrounded = false;
+        state.isdigg = false;
+        state.isGrounded = false;
     }
     engine::SceneObject* heap = sand.Get();
-    if (!ExcavatorToolsWorking::isShovelUp && heap && heap->ActiveSelf()) {
+    if (!state.isShovelUp && heap && heap->ActiveSelf()) {
         engine::SetActive(particles, true);
         sandfill = true;
         Invoke([this] { StopParticles(); }, kPourSeconds);

@@ -10,6 +10,15 @@
 
 namespace game {
 
+// Where the bucket meets the ground and whether it is curled, for the terrain it digs and the
+// sand it loads: a part of the world, so each world's excavator digs its own ground.
+struct BucketState {
+    glm::vec3 hitPoint{0.0f};
+    bool isGrounded = false;
+    bool isdigg = false;
+    bool isShovelUp = false;  // curled within the holding range (ExcavatorToolsWorking)
+};
+
 class ExcavatorDiging : public engine::Component {
 public:
     static constexpr float kPourSeconds = 2.0f;
@@ -17,9 +26,6 @@ public:
     static constexpr engine::PerWorld<ExcavatorDiging> insance{};
     engine::RaycastHit hit;
     bool sandfill = false;
-    static inline glm::vec3 hitPoint{0.0f};
-    static inline bool isGrounded = false;
-    static inline bool isdigg = false;
     engine::Ref<engine::SceneObject> particles;      // child 0
     engine::Ref<engine::SceneObject> toolColliders;  // child 1
     engine::Ref<engine::SceneObject> sand;           // child 2

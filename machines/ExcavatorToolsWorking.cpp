@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CarController.h"
+#include "ExcavatorDiging.h"
 #include "LevelFlow.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -58,7 +59,7 @@ void ExcavatorToolsWorking::Update() {
     }
     if (engine::SceneObject* bucket = scoopTool.Get()) {
         float a = JointAngle(*bucket);
-        isShovelUp = a >= 0.0f && a <= kCurledMax;
+        world().Part<BucketState>().isShovelUp = a >= 0.0f && a <= kCurledMax;
     }
 }
 

@@ -21,7 +21,6 @@ public:
     float smallArmSpeed = 25.0f;
     float baseArmSpeed = 25.0f;
     float scoopToolSpeed = 25.0f;
-    static inline bool isShovelUp = false;
 
     void Update() override;
 

@@ -58,7 +58,8 @@ void Digg::OnStart() {
 }
 
 void Digg::Update() {
-    if (!ExcavatorDiging::isdigg || !tData || craterData.empty() || !DiggTexture) return;
+    const BucketState& bucket = world().Part<BucketState>();
+    if (!bucket.isdigg || !tData || craterData.empty() || !DiggTexture) return;
     const int w = DiggTexture->width;
     const int h = DiggTexture->height;
     if ((w > xRes || h > yRes) && !toldOversize_) {
@@ -66,7 +67,7 @@ void Digg::Update() {
         engine::Log::Warning("digging: a crater brush of " + std::to_string(w) + " x " + std::to_string(h) +
                              " samples is larger than the height map; it is cut to the map");
     }
-    BrushPlace at = PlaceBrush(ExcavatorDiging::hitPoint, tData->Size(), xRes, yRes, w, h);
+    BrushPlace at = PlaceBrush(bucket.hitPoint, tData->Size(), xRes, yRes, w, h);
     engine::HeightBlock block = tData->ReadHeights(at.x, at.z, at.width, at.height);
     const float depth = DepthofDigg * FrameShare();
     for (i = 0; i < at.height; ++i) {

@@ -27,7 +27,8 @@ void TextureChanger::OnStart() {
 }
 
 void TextureChanger::Update() {
-    if (!ExcavatorDiging::isdigg || !tData || craterData.empty() || !tex) return;
+    const BucketState& bucket = world().Part<BucketState>();
+    if (!bucket.isdigg || !tData || craterData.empty() || !tex) return;
     const int w = tex->width;
     const int h = tex->height;
     if ((w > xRes || h > yRes) && !toldOversize_) {
@@ -35,7 +36,7 @@ void TextureChanger::Update() {
         engine::Log::Warning("painting: a paint brush of " + std::to_string(w) + " x " + std::to_string(h) +
                              " samples is larger than the weight map; it is cut to the map");
     }
-    BrushPlace at = PlaceBrush(ExcavatorDiging::hitPoint, tData->Size(), xRes, yRes, w, h);
+    BrushPlace at = PlaceBrush(bucket.hitPoint, tData->Size(), xRes, yRes, w, h);
     engine::WeightBlock block = tData->ReadLayerWeights(at.x, at.z, at.width, at.height);
     const float share = FrameShare();
     for (x = 0; x < at.height; ++x) {

@@ -57,10 +57,9 @@ struct Site {
         paint = ground.AddComponent<game::TextureChanger>();
         paint->tex = Brush();
         engine::World::Get().Frame(1.0f / 60.0f);  // starts the components, saves the maps
-        game::ExcavatorDiging::isdigg = true;
+        engine::World::Get().Part<game::BucketState>().isdigg = true;
     }
     ~Site() {
-        game::ExcavatorDiging::isdigg = false;
         engine::World::Get().Reset();
     }
     // Wandering: jumps over the middle of the map so no two frames dig the same warm spot
@@ -76,7 +75,7 @@ struct Site {
             x = size * 0.5f + 40.0f * std::cos(a);
             z = size * 0.5f + 40.0f * std::sin(a);
         }
-        game::ExcavatorDiging::hitPoint = {x, 0, z};
+        engine::World::Get().Part<game::BucketState>().hitPoint = {x, 0, z};
     }
 };
 

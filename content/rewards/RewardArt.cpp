@@ -156,7 +156,9 @@ void Dome(Raster& r, glm::vec2 c, float radius) {
     r.Shade([c, radius](glm::vec2 p) { return 1.12f - 0.28f * glm::clamp(glm::length(p - c + glm::vec2(radius * 0.35f)) / (radius * 1.6f), 0.0f, 1.0f); });
 }
 
-// Painted once per run (the registry may be cleared between tests; the pictures stay).
+// Painted once per process and shared by every world: a painted picture is plain pixels nobody
+// writes to again, so it is no world's state (the registry, cleared between tests, gets it again
+// on first ask).
 template <class Draw>
 SpritePtr Once(const std::string& path, Draw draw) {
     static std::map<std::string, SpritePtr> painted;

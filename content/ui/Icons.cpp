@@ -222,8 +222,9 @@ std::map<std::string, std::function<std::shared_ptr<engine::Sprite>()>> Makers()
 std::shared_ptr<const engine::Sprite> Get(const std::string& name) {
     const std::string path = "UI/Icons/" + name;
     if (auto found = engine::World::Get().resources().Load<engine::Sprite>(path)) return found;
-    // Painted once per process: the resources are cleared between scenes of tests, the
-    // pictures never change.
+    // Painted once per process and shared by every world: a painted picture is plain pixels
+    // nobody writes to again, so it is no world's state (each world's resources, cleared between
+    // tests, get it registered on first ask).
     static std::map<std::string, std::shared_ptr<engine::Sprite>> painted;
     auto& sprite = painted[name];
     if (!sprite) {

@@ -19,7 +19,6 @@ class Receiver : public bridge_test::BridgeGame {
 protected:
     void TearDown() override {
         engine::Scenes::Reset();
-        ClientIdeMessage::OldorthographicSize = 0;
         BridgeGame::TearDown();
     }
     ClientIdeMessage& receiver() { return *ClientIdeMessage::Instance.In(world()); }
@@ -51,7 +50,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
         world().Part<engine::UserInterface>().SetScreenSize(c.screen);
         log->Clear();
         engine::Scenes::LoadNow("Shape");
-        EXPECT_FLOAT_EQ(ClientIdeMessage::OldorthographicSize, 5);
+        EXPECT_FLOAT_EQ(receiver().OldorthographicSize, 5);
         EXPECT_FLOAT_EQ(world().FindComponent<engine::Canvas>()->matchWidthOrHeight, c.match);
         EXPECT_NEAR(engine::Camera::Active()->orthographicSize, c.orthographicSize, 1e-4);
         EXPECT_TRUE(log->Contains("Canvas ReferenceResolution:(1280.0, 720.0)"));

@@ -129,7 +129,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     Restart(3, false);
     app::ScriptRecorder recorder;
     recorder.Install();
-    game::BestRun::tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+    world().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
         return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
     };
     for (int i = 0; i < 7; ++i) WindowFrame(recorder, 13'000);
@@ -145,7 +145,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     ASSERT_TRUE(results->winAt.has_value());
     const uint64_t pose = app::PoseHash();
     const double wonIn = *game::BestRun::instance.In(world())->wonIn;
-    game::BestRun::tryRecording = nullptr;
+    world().Part<game::RunRecording>().tryRecording = nullptr;
 
     Restart(3, false);  // as a run started with --level 3
     auto kept = app::LoadScript(game::BestRunPath(3));

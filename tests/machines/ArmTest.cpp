@@ -109,14 +109,14 @@ TEST_F(Arm, StaysStillInDriveModeOnAnEmptyTankAndOnAPhoneWithNoFinger) {
         TearDown();
         SetUp();
         c.arrange(*this);
-        ExcavatorToolsWorking::isShovelUp = true;
+        world().Part<game::BucketState>().isShovelUp = true;
         float boom = Angle(tools->bigArm);
         Axis("Vertical1", 1.0f);
         Set(tools->scoopTool, 100.0f);  // uncurled by hand: only a running arm notices
         StepSeconds(1.0f);
         Axis("Vertical1", 0.0f);
         EXPECT_NEAR(Angle(tools->bigArm), boom, 1e-3f) << c.name;
-        EXPECT_EQ(ExcavatorToolsWorking::isShovelUp, !c.curledRecomputed) << c.name;
+        EXPECT_EQ(world().Part<game::BucketState>().isShovelUp, !c.curledRecomputed) << c.name;
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(Arm, ABucketAt80DegreesIsCurledAndAt80Point1ItTips) {
     for (auto [angle, curled] : {std::pair{0.0f, true}, std::pair{80.0f, true}, std::pair{80.1f, false}, std::pair{125.0f, false}}) {
         Set(tools->scoopTool, angle);
         StepFrames(1);
-        EXPECT_EQ(ExcavatorToolsWorking::isShovelUp, curled) << angle;
+        EXPECT_EQ(world().Part<game::BucketState>().isShovelUp, curled) << angle;
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     ExcavatorDiging* bucket = ExcavatorDiging::insance.In(world());
     ASSERT_NE(bucket, nullptr);
     Set(tools->scoopTool, 30.0f);
-    EXPECT_FALSE(ExcavatorDiging::isdigg);
+    EXPECT_FALSE(world().Part<game::BucketState>().isdigg);
     Axis("Vertical1", -1.0f);  // boom down
     Axis("Vertical3", 1.0f);   // stick out and down
     float firstFill = -1.0f;     // of the sand drawn in the bucket as it first shows
@@ -146,14 +146,14 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     }
     Centre();
     StepFrames(2);
-    ASSERT_TRUE(ExcavatorDiging::isdigg) << "the bucket is under the ground, at " << bucket->transform().Position().y;
+    ASSERT_TRUE(world().Part<game::BucketState>().isdigg) << "the bucket is under the ground, at " << bucket->transform().Position().y;
     EXPECT_TRUE(bucket->sand->ActiveSelf()) << "a curled bucket in the ground fills";
     // The sand drawn in the bucket shows how full it is: growing while it digs, running out as it pours.
     auto* load = bucket->sand->GetComponentInChildren<game::BucketLoad>();
     ASSERT_NE(load, nullptr);
     EXPECT_GT(firstFill, 0.0f);
     EXPECT_LT(firstFill, 0.5f) << "a bucket that has just scooped holds a little";
-    glm::vec3 at = ExcavatorDiging::hitPoint;
+    glm::vec3 at = world().Part<game::BucketState>().hitPoint;
     glm::vec3 corner = world().Part<engine::Terrains>().Active()->transform().Position();
     float before = ground.InterpolatedHeight(at.x - corner.x, at.z - corner.z);
     StepSeconds(1.0f);
@@ -166,7 +166,7 @@ TEST_F(Arm, TheBucketDigsACraterFillsWhileCurledAndPoursForTwoSeconds) {
     StepSeconds(2.5f);
     Centre();
     StepFrames(2);
-    EXPECT_FALSE(ExcavatorDiging::isdigg);
+    EXPECT_FALSE(world().Part<game::BucketState>().isdigg);
     EXPECT_TRUE(bucket->sand->ActiveSelf()) << "a full bucket stays full while curled";
     Axis("Horizontal3", 1.0f);  // uncurl past 80°
     StepSeconds(2.5f);

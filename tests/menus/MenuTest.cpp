@@ -40,7 +40,7 @@ void MenuTest::SetUp() {
     menuHost = std::make_shared<MenuHost>(world());
     menuHost->channel = game::DesktopHost::DefaultChannel();
     world().Part<engine::HostLink>().Install(menuHost);
-    // English unless a test says otherwise; ResetGame drops the choice again.
+    // English unless a test says otherwise; the world's reset drops the choice again.
     world().Part<game::LanguageChoice>().forced = game::Language::English;
     content::RegisterScenes(content::LevelData::LoadDefault());
     content::CreatePersistentObjects();

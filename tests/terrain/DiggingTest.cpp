@@ -64,8 +64,8 @@ protected:
         ground->AddComponent<engine::Terrain>(data);
     }
     void BucketAt(glm::vec3 p, bool inGround) {
-        ExcavatorDiging::hitPoint = p;
-        ExcavatorDiging::isdigg = inGround;
+        world().Part<game::BucketState>().hitPoint = p;
+        world().Part<game::BucketState>().isdigg = inGround;
     }
     void TearDown() override {
         BucketAt(glm::vec3(0.0f), false);

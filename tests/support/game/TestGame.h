@@ -1,7 +1,7 @@
 #pragma once
 // The headless test game: a fresh world with a recording host, an in-memory store, a data
-// folder of its own, the silent audio back end and every process-wide manager forgotten, for
-// tests of the game's own code.
+// folder of its own and the silent audio back end, for tests of the game's own code (the game's
+// managers are parts of the world, which its reset drops).
 #include <memory>
 
 #include "platform/host/RecordingHost.h"
