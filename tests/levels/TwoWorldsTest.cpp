@@ -51,11 +51,15 @@ TEST_F(TwoWorlds, EachKeepsItsOwnLevelObjectsAndItsOwnFreezeAndEndsWithoutTheOth
     auto& freezeThere = other.Part<GameFreeze>();
     here->Pause_function();
     EXPECT_TRUE(freezeHere.Held(Reason::Pause));
+    EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     EXPECT_FALSE(freezeThere.Held(Reason::Pause)) << "pausing one world's level leaves the other running";
+    EXPECT_EQ(other.time().GameSpeed(), 1.0f);
     there->Pause_function();
     here->Resume_function();
     EXPECT_FALSE(freezeHere.Held(Reason::Pause));
+    EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     EXPECT_TRUE(freezeThere.Held(Reason::Pause)) << "resuming one world's level leaves the other paused";
+    EXPECT_EQ(other.time().GameSpeed(), 0.0f);
     EXPECT_FALSE(here->GamePause);
     EXPECT_TRUE(there->GamePause);
 

@@ -3,7 +3,8 @@
 // the settings opened over a level, a won level, a reward panel over the level) and runs again
 // when the last lets go, so that one panel closing never starts the clock under another: the
 // one place that sets the time scale for panels and results. A scene starting, or the game
-// leaving a level, lets go of everything. A part of the world: each world's game has its own, and sets its own world's time.
+// leaving a level, lets go of everything. A part of the world: each world's game has its own
+// holds and sets its own world's time.
 #include <set>
 
 namespace engine {
