@@ -52,7 +52,7 @@ void BM_Level6WallStanding(benchmark::State& state) {
     engine::GameWindow* window = Open(whyNot);
     if (!window) return state.SkipWithError(whyNot.c_str());
     StartLevel6(*window);
-    if (state.range(0) == 1) world().Part<game::UIManager>().ShowPanel<game::LostPanel>();
+    if (state.range(0) == 1) engine::World::Get().Part<game::UIManager>().ShowPanel<game::LostPanel>();
     for (int i = 0; i < 30; ++i) Frame(*window);
     for (auto _ : state) Frame(*window);
     state.counters["draw_calls"] = window->renderer().Stats().drawCalls;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     content::CreatePersistentObjects();
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
-    world().Part<game::BrawnManager>().tempLevelId = level;
+    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");
     auto frame = [&] {

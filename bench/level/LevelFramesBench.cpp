@@ -62,7 +62,7 @@ double Percentile(std::vector<double> v, double p) {
 Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     Row row;
     row.level = level;
-    world().Part<game::BrawnManager>().tempLevelId = level;
+    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);

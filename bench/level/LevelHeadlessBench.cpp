@@ -61,7 +61,7 @@ void OpenGame() {
 }
 
 void StartLevel(int level) {
-    world().Part<game::BrawnManager>().tempLevelId = level;
+    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
     engine::Scenes::LoadNow("gameplay");
 }
