@@ -26,7 +26,7 @@ class TapFillPanel : public BasePanel {
 public:
     void ShowPanel() override {
         BasePanel::ShowPanel();
-        world().Part<GameFreeze>().Hold(GameFreeze::Reason::Reward);
+        BasePanel::world().template Part<GameFreeze>().Hold(GameFreeze::Reason::Reward);
     }
 
     void HidePanel(std::function<void()> cellBack) override {
@@ -46,7 +46,7 @@ public:
         onDele();
     }
 
-    void onDele() { world().Part<UIManager>().HidePanel<Panel>(); }
+    void onDele() { BasePanel::world().template Part<UIManager>().template HidePanel<Panel>(); }
 
 protected:
     // At Init: the drain starts and the tap button is wired.
