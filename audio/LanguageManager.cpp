@@ -6,6 +6,7 @@
 #include "LanguageTextComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/core/Scenes.h"
 
 namespace game {
 
@@ -31,22 +32,22 @@ void LanguageManager::ResetForTests() {
 
 void LanguageManager::OnCreate() {
     if (isLoad) {
-        engine::World::Get().Destroy(sceneObject());
+        world().Destroy(sceneObject());
         return;
     }
     isLoad = true;
     owner_ = true;
-    engine::World::Get().KeepAcrossScenes(sceneObject());
+    world().KeepAcrossScenes(sceneObject());
     mLanguage = Forced() ? *Forced() : FromSystemLocale(world().application().SystemLocale());
     engine::Ref<LanguageManager> self(this);
-    listener_ = engine::Scenes::AddLoadedListener([self](const engine::SceneInfo& scene) {
+    listener_ = world().Part<engine::Scenes>().AddLoadedListener([self](const engine::SceneInfo& scene) {
         if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);
     });
 }
 
 void LanguageManager::OnDestroy() {
     if (!owner_) return;
-    engine::Scenes::RemoveLoadedListener(listener_);
+    world().Part<engine::Scenes>().RemoveLoadedListener(listener_);
     isLoad = false;
 }
 
@@ -54,7 +55,7 @@ void LanguageManager::loadedEve(const engine::SceneInfo&) { ChangLanguge(); }
 
 void LanguageManager::ChangLanguge() {
     engine::Log::Info(std::string(LanguageName(mLanguage)) + "=======================");
-    auto& world = engine::World::Get();
+    auto& world = sceneObject().world();
     for (auto* image : world.FindAllComponents<LanguageImageComponent>(true)) image->ChangLanguage(mLanguage);
     for (auto* text : world.FindAllComponents<LanguageTextComponent>(true)) text->ChangLanguage(mLanguage);
 }

@@ -31,7 +31,7 @@ void SetMuted(const engine::Ref<engine::SoundSource>& source, bool muted) {
     if (engine::SoundSource* s = source.Get()) s->mute = muted;
 }
 
-bool NoDebrisLeft() { return engine::World::Get().FindWithTag("Destructible") == nullptr; }
+bool NoDebrisLeft(const engine::World& world) { return world.FindWithTag("Destructible") == nullptr; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void GameMangere::LevelComplete() {
     switch (PlayLevel()) {
         case 1:
         case 2:
-            if (NoDebrisLeft()) {
+            if (NoDebrisLeft(world())) {
                 LevelDone = true;
                 StartSomeWait();
             }
@@ -105,7 +105,7 @@ void GameMangere::LevelComplete() {
             }
             break;
         case 6:
-            if (NoDebrisLeft()) {
+            if (NoDebrisLeft(world())) {
                 LevelDone = true;
                 LevelWin();
             }
@@ -118,7 +118,7 @@ void GameMangere::LevelComplete() {
             }
             break;
         case 9:
-            if (NoDebrisLeft()) {
+            if (NoDebrisLeft(world())) {
                 StartSomeWait();
                 LevelDone = true;
             }
@@ -246,7 +246,7 @@ void GameMangere::RePlay_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::Scenes::LoadAsync("gameplay");
+    world().Part<engine::Scenes>().LoadAsync("gameplay");
     GameFreeze::ReleaseAll();
 }
 
@@ -254,7 +254,7 @@ void GameMangere::MainMenu_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::Scenes::LoadAsync("Mainmenu");
+    world().Part<engine::Scenes>().LoadAsync("Mainmenu");
     GameFreeze::ReleaseAll();
 }
 

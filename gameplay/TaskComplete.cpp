@@ -32,8 +32,8 @@ void SwitchOff(engine::SceneObject& body) {
     if (auto* vehicle = body.GetComponent<engine::VehicleController>()) vehicle->SetEnabled(false);
 }
 
-void RetargetCamera() {
-    for (auto* camera : engine::World::Get().FindAllComponents<engine::FollowCamera>()) camera->Retarget();
+void RetargetCamera(engine::World& world) {
+    for (auto* camera : world.FindAllComponents<engine::FollowCamera>()) camera->Retarget();
 }
 
 void RaiseTask() {
@@ -52,7 +52,7 @@ void TaskComplete::OnStart() {
     num = 0.0f;
     Loop = false;
     CheckLevel = false;
-    engine::World& world = engine::World::Get();
+    engine::World& world = sceneObject().world();
     Blackimage = world.FindWithTag("Blackimage");
     BlackScreen = Blackimage ? Blackimage->GetComponent<engine::Picture>() : nullptr;
     if (PlayLevel() == 3) {
@@ -179,7 +179,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
     if (!CheckLevel) {
         co_await engine::WaitSeconds(0.8f);
         if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
-        RetargetCamera();
+        RetargetCamera(world());
         Advance();
         CheckLevel = true;
         co_return;
@@ -188,7 +188,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
     for (auto* marker : sceneObject().GetComponentsInChildren<engine::MeshRenderer>()) marker->SetEnabled(false);
     co_await engine::WaitSeconds(1.0f);
     if (engine::SceneObject* excavator = TempExxcavator.Get()) excavator->tag = "Player";
-    RetargetCamera();
+    RetargetCamera(world());
     engine::SetActive(MiniMap, true);  // back with the excavator, as with every next machine
     co_await engine::WaitSeconds(2.0f);
     sceneObject().SetActive(false);
@@ -197,7 +197,7 @@ engine::Task TaskComplete::Some_WaitForSpwn() {
 engine::Task TaskComplete::ForSpwn() {
     co_await engine::WaitSeconds(0.8f);
     if (LevelMangere* setup = LevelMangere::instance.Get()) setup->Dumper_Truck_Spwn();
-    RetargetCamera();
+    RetargetCamera(world());
     Advance();
 }
 

@@ -19,10 +19,10 @@ namespace {
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
 // The truck's bed nearest the machine within reach, else the task's target (the wall).
-bool Job(const glm::vec3& machine, float reach, glm::vec3& job) {
+bool Job(const engine::World& world, const glm::vec3& machine, float reach, glm::vec3& job) {
     bool found = false;
     float nearest = reach;
-    for (DumperTruckTasks* z : engine::World::Get().FindAllComponents<DumperTruckTasks>()) {
+    for (DumperTruckTasks* z : world.FindAllComponents<DumperTruckTasks>()) {
         if (!z->IsActiveAndEnabled()) continue;
         float d = glm::distance(Flat(z->transform().Position()), Flat(machine));
         if (d < nearest) {
@@ -58,7 +58,7 @@ void BucketView::LateUpdate() {
     glm::vec3 machine = tracks.Position() + glm::vec3(0.0f, 1.5f, 0.0f);
     std::vector<glm::vec3> points{machine, scoop->transform().Position()};
     glm::vec3 job;
-    bool hasJob = Job(tracks.Position(), jobReach, job);
+    bool hasJob = Job(world(), tracks.Position(), jobReach, job);
     if (hasJob) points.push_back(job);
     glm::vec3 low = points.front(), high = points.front();
     for (const glm::vec3& p : points) {

@@ -26,8 +26,8 @@ void RequestTapVideo(void (*reward)()) {
     }));
 }
 
-void LeaveTapBag() {
-    if (engine::SceneObject* bag = engine::World::Get().FindWithTag("FD")) engine::World::Get().Destroy(*bag);
+void LeaveTapBag(engine::World& world) {
+    if (engine::SceneObject* bag = world.FindWithTag("FD")) world.Destroy(*bag);
     GameFreeze::Release(GameFreeze::Reason::Reward);
 }
 

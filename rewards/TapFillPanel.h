@@ -19,7 +19,7 @@ namespace game {
 void TapFeedback();
 void RequestTapVideo(void (*reward)());
 // Leaving a bag: the bag object that started it goes and game time runs again.
-void LeaveTapBag();
+void LeaveTapBag(engine::World& world);
 
 template <class Panel>
 class TapFillPanel : public BasePanel {
@@ -31,7 +31,7 @@ public:
 
     void HidePanel(std::function<void()> cellBack) override {
         BasePanel::HidePanel(std::move(cellBack));
-        LeaveTapBag();
+        LeaveTapBag(this->world());
     }
 
     void onBtn() {

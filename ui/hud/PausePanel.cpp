@@ -29,8 +29,8 @@ void PausePanel::HidePanel(std::function<void()> cellBack) {
 
 void PausePanel::Resume() { UIManager::Instance().HidePanel<PausePanel>(); }
 
-void PausePanel::Restart() { RestartLevel(); }
+void PausePanel::Restart() { RestartLevel(world()); }
 
-void PausePanel::GoHome() { GoHomeFromLevel(); }
+void PausePanel::GoHome() { GoHomeFromLevel(world()); }
 
 }  // namespace game

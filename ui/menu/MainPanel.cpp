@@ -24,6 +24,7 @@
 #include "ui/shop/GetCoinsPanel.h"
 #include "ui/shop/PackPanel.h"
 #include "ui/shop/SkinShopPanel.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -52,11 +53,11 @@ void Opens(engine::Ref<engine::Button>& button) {
 
 // The stored level, for no energy. Before any level was chosen there is none: level 1. The
 // level in memory follows the stored one, so a win unlocks the level after it.
-void QuickPlay() {
-    const int stored = engine::World::Get().Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
+void QuickPlay(engine::World& world) {
+    const int stored = world.Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
     if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
     BrawnManager::Instance().tempLevelId = PlayLevel();
-    engine::Scenes::Load("LoadScene");
+    world.Part<engine::Scenes>().Load("LoadScene");
 }
 
 void Show(engine::Ref<engine::Button>& button, bool shown) {
@@ -83,7 +84,7 @@ void MainPanel::Init() {
         }
     }));
     Opens(playOneBtn, "LevelPanel");
-    OnClick(playTwoBtn, [] { QuickPlay(); });
+    OnClick(playTwoBtn, [world = &world()] { QuickPlay(*world); });
     OnClick(privacyBtn, [] { AdShow::AdYscl(); });
     OnClick(moveBtn, [] { AdShow::AdMore(); });
     Opens<SettingPanel>(settingBtn);

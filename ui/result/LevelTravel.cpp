@@ -7,6 +7,7 @@
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/BrawnPanel.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -25,15 +26,15 @@ bool SpendEnergyForLevel(const std::function<void()>& alsoSave) {
     });
 }
 
-void RestartLevel() {
+void RestartLevel(engine::World& world) {
     if (!SpendEnergyForLevel()) return;
-    engine::Scenes::Load("LoadScene");
+    world.Part<engine::Scenes>().Load("LoadScene");
     AdShow::AdInGame();
 }
 
-void GoHomeFromLevel() {
+void GoHomeFromLevel(engine::World& world) {
     GameFreeze::ReleaseAll();
-    engine::Scenes::Load("LoadHomeScene");
+    world.Part<engine::Scenes>().Load("LoadHomeScene");
     AdShow::AdHome();
 }
 

@@ -2,6 +2,10 @@
 // The journeys out of a played level that the result and pause panels share.
 #include <functional>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 // Time scale back to 1; with no energy the energy panel opens and false comes back;
@@ -11,8 +15,8 @@ bool SpendEnergyForLevel(const std::function<void()>& alsoSave = {});
 
 // Time scale back to 1; with no energy the energy panel opens and nothing else happens;
 // otherwise one energy point is spent and "LoadScene" loads the stored level again.
-void RestartLevel();
+void RestartLevel(engine::World& world);
 // Time scale back to 1, then through "LoadHomeScene" to the main menu; costs nothing.
-void GoHomeFromLevel();
+void GoHomeFromLevel(engine::World& world);
 
 }  // namespace game

@@ -25,8 +25,8 @@ void LostPanel::HidePanel(std::function<void()> cellBack) {
     AdShow::AdInGame();
 }
 
-void LostPanel::Restart() { RestartLevel(); }
+void LostPanel::Restart() { RestartLevel(world()); }
 
-void LostPanel::GoHome() { GoHomeFromLevel(); }
+void LostPanel::GoHome() { GoHomeFromLevel(world()); }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void SiteCompletePanel::Init() {
-    if (homeBtn) homeBtn->onClick.AddListener([] { GoHomeFromLevel(); BKMusic::Click(); });
+    if (homeBtn) homeBtn->onClick.AddListener([world = &world()] { GoHomeFromLevel(*world); BKMusic::Click(); });
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "progress/BrawnManager.h"
 #include "audio/LanguageManager.h"
 #include "ui/framework/UIManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -46,13 +47,13 @@ void WinPanel::Next() {
     const int next = progress.tempLevelId + 1;
     if (!SpendEnergyForLevel([next] { SetPlayLevel(next); })) return;
     progress.tempLevelId = next;
-    engine::Scenes::Load("LoadScene");
+    world().Part<engine::Scenes>().Load("LoadScene");
     AdShow::AdInGame();
 }
 
-void WinPanel::Restart() { RestartLevel(); }
+void WinPanel::Restart() { RestartLevel(world()); }
 
-void WinPanel::GoHome() { GoHomeFromLevel(); }
+void WinPanel::GoHome() { GoHomeFromLevel(world()); }
 
 void WinPanel::ShowRunTime(double seconds, bool newBest) {
     engine::TextLabel* label = runTime.Get();
