@@ -48,12 +48,13 @@ struct RunStats {
     double wallSeconds = 0;
 };
 
-bool ShouldStop(const app::Options& options, const RunStats& stats, const app::Results& results) {
+bool ShouldStop(engine::World& world, const app::Options& options, const RunStats& stats,
+                const app::Results& results) {
     if (options.seconds && stats.realSeconds >= *options.seconds - 1e-9) return true;
     auto first = results.First();
     // Headless and unbounded, nobody could ever close the result panel: the run ends there too.
     bool stopOnResult = options.stopOnResult || (!options.seconds && results.headless);
-    return stopOnResult && first && engine::World::Get().time().RealTime() >= *first + kStopAfterResult - 1e-9;
+    return stopOnResult && first && world.time().RealTime() >= *first + kStopAfterResult - 1e-9;
 }
 
 // A host in another process answers in its own time, so with one the frames keep pace with
@@ -63,7 +64,7 @@ RunStats RunHeadless(engine::World& world, const app::Options& options, const ap
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     while (!world.application().QuitRequested()) {
-        if (ShouldStop(options, stats, results)) break;
+        if (ShouldStop(world, options, stats, results)) break;
         float frame = player ? player->NextFrameSecondsOr(kHeadlessFrame) : kHeadlessFrame;
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
@@ -93,7 +94,7 @@ RunStats RunWindowed(engine::World& world, const app::Options& options, const ap
     auto started = std::chrono::steady_clock::now();
     auto last = started;
     app::RunFrames(world, [&] {
-        if (world.application().QuitRequested() || ShouldStop(options, stats, results)) return false;
+        if (world.application().QuitRequested() || ShouldStop(world, options, stats, results)) return false;
         window.PollEvents();
         auto now = std::chrono::steady_clock::now();
         auto measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
@@ -136,7 +137,7 @@ void PrintSummary(engine::World& world, const RunStats& stats, const app::Result
     game::Timer* timer = game::Timer::instance.Get();
     nlohmann::json summary = {
         {"frames", stats.frames},
-        {"game_seconds", engine::World::Get().time().GameTime()},
+        {"game_seconds", world.time().GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
         {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
         engine::Log::CloseFile();
         return 1;
     }
-    engine::World::Get().Part<engine::Store>().Install(std::move(store));
+    world.Part<engine::Store>().Install(std::move(store));
     world.random().Seed(options.seed);
     if (options.lang) game::LanguageManager::Override(*options.lang == "zh" ? game::Language::Chinese : game::Language::English);
 
@@ -207,26 +208,26 @@ int main(int argc, char** argv) {
             // Running on at the privacy screen with nobody to see it would only burn a core.
             engine::Log::Error("no display found: the game needs a window (is DISPLAY or WAYLAND_DISPLAY set?); "
                                "start it with --headless to run without one");
-            engine::World::Get().Part<engine::Store>().Current().Sync();
-            engine::World::Get().Part<engine::Store>().Install(nullptr);
+            world.Part<engine::Store>().Current().Sync();
+            world.Part<engine::Store>().Install(nullptr);
             engine::Log::CloseFile();
             return 1;
         }
     }
     if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
-    engine::World::Get().Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
+    world.Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
     std::shared_ptr<game::DesktopHost> desktop;
     std::optional<app::OuterHost> outer = app::OpenOuterHost(options);
     if (outer) {
-        engine::World::Get().Part<engine::HostLink>().Install(outer->host);
+        world.Part<engine::HostLink>().Install(outer->host);
         if (options.hostConfig) {
             engine::Log::Warning("--host-config is for the desktop host: ignored with --host " + options.host);
         }
     } else {
         desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
-        engine::World::Get().Part<engine::HostLink>().Install(desktop);
+        world.Part<engine::HostLink>().Install(desktop);
     }
     game::InstallOperateKeys(content::kBridgeReceiverName);
 
@@ -259,7 +260,7 @@ int main(int argc, char** argv) {
         if (!window) {
             player->TakeRecordedScreen();
         } else if (player->RecordedScreen() &&
-                   engine::World::Get().Part<engine::UserInterface>().ScreenSize() != *player->RecordedScreen()) {
+                   world.Part<engine::UserInterface>().ScreenSize() != *player->RecordedScreen()) {
             engine::Log::Warning("the recording was made on a screen of another size: it may not replay the same");
         }
     }
@@ -281,12 +282,12 @@ int main(int argc, char** argv) {
     game::BestRun::tryRecording = nullptr;
     world.Quit();
     window.reset();
-    engine::World::Get().Part<engine::Audio>().Close();
-    engine::World::Get().Part<engine::HostLink>().Install(nullptr);
+    world.Part<engine::Audio>().Close();
+    world.Part<engine::HostLink>().Install(nullptr);
     outer.reset();
     desktop.reset();
-    engine::World::Get().Part<engine::Store>().Current().Sync();
-    engine::World::Get().Part<engine::Store>().Install(nullptr);
+    world.Part<engine::Store>().Current().Sync();
+    world.Part<engine::Store>().Install(nullptr);
     engine::Log::CloseFile();
     return recordKept ? 0 : 1;
 }
