@@ -36,10 +36,10 @@ const std::set<std::string> kActions = {"press", "release", "tap", "click", "sli
 
 // Of the active objects of that name that carry a control, the first a finger at `at` reaches
 // (several may share a name; a hidden one never counts). Nothing, with why, when none is.
-engine::SceneObject* Reachable(const std::string& name, std::string& whyNot, glm::vec2 at = engine::Finger::kCentre) {
+engine::SceneObject* Reachable(engine::World& world, const std::string& name, std::string& whyNot,
+                              glm::vec2 at = engine::Finger::kCentre) {
     whyNot = "there is no such control";
     bool first = true;
-    engine::World& world = engine::World::Get();
     const auto& finger = world.Part<engine::Finger>();
     for (auto& object : world.Objects()) {
         if (object->name != name || object->IsDestroyed() || !object->GetComponent<engine::Control>()) continue;
@@ -197,15 +197,14 @@ InputScript FromFrame(const InputScript& whole, long firstFrame, double realTime
     return part;
 }
 
-ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
+ScriptPlayer::ScriptPlayer(engine::World& world, InputScript script) : world_(world), script_(std::move(script)) {}
 
 void ScriptPlayer::Install() {
     // Host messages are the frame's first stage: keys fed here are taken in this frame.
-    engine::World& world = engine::World::Get();
-    hook_.Set(world.AddSystem(engine::FrameStage::HostMessages, [this, &world] {
+    hook_.Set(world_, engine::FrameStage::HostMessages, [this] {
         const auto& events = script_.events;
-        while (next_ < events.size() && events[next_].t <= world.time().RealTime() + 1e-9) Apply(events[next_++]);
-    }));
+        while (next_ < events.size() && events[next_].t <= world_.time().RealTime() + 1e-9) Apply(events[next_++]);
+    });
 }
 
 std::optional<int32_t> ScriptPlayer::NextFrameMicros() {
@@ -214,7 +213,7 @@ std::optional<int32_t> ScriptPlayer::NextFrameMicros() {
 }
 
 void ScriptPlayer::TakeRecordedScreen() const {
-    if (script_.screen) engine::World::Get().Part<engine::UserInterface>().SetScreenSize(*script_.screen);
+    if (script_.screen) world_.Part<engine::UserInterface>().SetScreenSize(*script_.screen);
 }
 
 float ScriptPlayer::NextFrameSecondsOr(float otherwise) {
@@ -223,9 +222,8 @@ float ScriptPlayer::NextFrameSecondsOr(float otherwise) {
 }
 
 bool ScriptPlayer::Apply(const ScriptEvent& e) {
-    engine::World& world = engine::World::Get();
-    auto& input = world.Part<engine::Input>();
-    auto& finger = world.Part<engine::Finger>();
+    auto& input = world_.Part<engine::Input>();
+    auto& finger = world_.Part<engine::Finger>();
     if (e.action == "key_down") {
         input.KeyDown(e.name);
         return true;
@@ -279,7 +277,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
     if (e.action == "stick") {
         // Down at the stick's centre the first time, as a finger is put on it, then dragged.
         auto held = fingers_.find(e.name);
-        if (held == fingers_.end() && (control = Reachable(e.name, whyNot))) {
+        if (held == fingers_.end() && (control = Reachable(world_, e.name, whyNot))) {
             held = fingers_.emplace(e.name, finger.NewId()).first;
             finger.Press(*control, held->second);
             stickCentres_[e.name] = engine::Finger::DrawnAt(*control);
@@ -290,15 +288,15 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         }
     } else if (e.action == "slider") {
         // A tap at the place along the slider that stands for the value.
-        for (auto* slider : world.FindAllComponents<engine::Slider>()) {
+        for (auto* slider : world_.FindAllComponents<engine::Slider>()) {
             if (slider->Name() != e.name || slider->maxValue == slider->minValue) continue;
             float t = std::clamp((e.value - slider->minValue) / (slider->maxValue - slider->minValue), 0.0f, 1.0f);
-            if ((control = Reachable(e.name, whyNot, {t, 0.5f}))) {
+            if ((control = Reachable(world_, e.name, whyNot, {t, 0.5f}))) {
                 finger.Tap(*control, finger.NewId(), nullptr, {t, 0.5f});
             }
             break;
         }
-    } else if ((control = Reachable(e.name, whyNot))) {
+    } else if ((control = Reachable(world_, e.name, whyNot))) {
         if (e.action == "press") {
             if (fingers_.count(e.name)) finger.Lift(fingers_[e.name]);
             fingers_[e.name] = finger.NewId();
@@ -312,7 +310,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
 }
 
 void ScriptRecorder::Install() {
-    hook_.Set(engine::World::Get().AddSystem(engine::FrameStage::AfterSequences, [this] { Observe(); }));
+    hook_.Set(world_, engine::FrameStage::AfterSequences, [this] { Observe(); });
 }
 
 // Compares the controls with the last frame: keys, a gamepad's axes, hold and drive buttons by
@@ -322,7 +320,7 @@ void ScriptRecorder::Install() {
 void ScriptRecorder::Observe() {
     double t = engine::World::Get().time().RealTime();
     auto& events = script_.events;
-    auto& world = engine::World::Get();
+    auto& world = world_;
     const auto& input = world.Part<engine::Input>();
     if (!script_.screen) script_.screen = world.Part<engine::UserInterface>().ScreenSize();
     // The window's own keys (a screenshot, full screen) are not the game's input.

@@ -69,7 +69,7 @@ InputScript FromFrame(const InputScript& whole, long firstFrame, double realTime
 // Plays a script at the start of every frame, before input is taken.
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(InputScript script);
+    ScriptPlayer(engine::World& world, InputScript script);
     void Install();
     // Applies one event now; false (with a warning) when no finger can reach its control.
     bool Apply(const ScriptEvent& event);
@@ -83,6 +83,7 @@ public:
     void TakeRecordedScreen() const;
 
 private:
+    engine::World& world_;
     InputScript script_;
     size_t next_ = 0;
     size_t nextFrame_ = 0;
@@ -97,6 +98,7 @@ private:
 // tapped, sliders and sticks moved; and, told by the frame loop, every frame's time.
 class ScriptRecorder {
 public:
+    explicit ScriptRecorder(engine::World& world) : world_(world) {}
     void Install();
     // Before each frame runs, the time it runs for (as FrameSecondsOf turns it into seconds).
     void AddFrame(int32_t micros) { script_.frameMicros.push_back(micros); }
@@ -104,6 +106,7 @@ public:
 
 private:
     void Observe();
+    engine::World& world_;
     InputScript script_;
     double lastFrameTime_ = 0;  // the real time of the last frame observed
     // Controls by handle (index and generation), so a destroyed one is never mistaken for a new one.

@@ -1,5 +1,7 @@
 // What the page (and its tests) can ask the running game, as JSON: the state a summary line
 // reports, and where a control is drawn and where a finger on it would land. Only reads.
+#include "PageQueries.h"
+
 #include <emscripten.h>
 
 #include <string>
@@ -27,6 +29,10 @@ using nlohmann::json;
 
 // The text handed to the page, kept until its next question: the page reads the C string after
 // the call returns, so it belongs to the process (one page, one answer at a time), not to a world.
+
+// The page has no way to name a world: it asks about the one the frames run in.
+engine::World* pageWorld = nullptr;
+
 const char* Hand(const json& j) {
     static std::string text;
     text = j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -38,24 +44,32 @@ json TopLeft(glm::vec2 screen, glm::vec2 p) { return {{"x", p.x}, {"y", screen.y
 
 }  // namespace
 
+namespace app {
+
+void AnswerPageAbout(engine::World& world) { pageWorld = &world; }
+
+}  // namespace app
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
-    game::BrawnManager& progress = engine::World::Get().Part<game::BrawnManager>();
+    if (!pageWorld) return Hand(json::object());
+    engine::World& world = *pageWorld;
+    game::BrawnManager& progress = world.Part<game::BrawnManager>();
     json panels = json::array();
     for (const auto& [name, panel] : engine::World::Get().Part<game::UIManager>().panelDic) {
         if (panel && panel->sceneObject().ActiveInHierarchy()) panels.push_back(name);
     }
-    game::Timer* timer = game::Timer::instance.In(engine::World::Get());
-    glm::vec2 screen = engine::World::Get().Part<engine::UserInterface>().ScreenSize();
+    game::Timer* timer = game::Timer::instance.In(world);
+    glm::vec2 screen = world.Part<engine::UserInterface>().ScreenSize();
     return Hand({
-        {"scene", engine::Scenes::Active().name},
+        {"scene", world.Part<engine::Scenes>().Active().name},
         {"panels", panels},
         {"level", game::PlayLevel(engine::World::Get())},
         {"energy", progress.Brawns()},
         {"levels", progress.Levels()},
         {"coins", progress.Coins()},
         {"clock", timer ? json(timer->TimeNum) : json(nullptr)},
-        {"real_seconds", engine::World::Get().time().RealTime()},
-        {"pose_hash", std::to_string(app::PoseHash())},
+        {"real_seconds", world.time().RealTime()},
+        {"pose_hash", std::to_string(app::PoseHash(world))},
         {"screen", {screen.x, screen.y}},
     });
 }
@@ -66,7 +80,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronControls(const char* name) {
     json out = json::array();
     const std::string wanted = name ? name : "";
-    engine::World& world = engine::World::Get();
+    if (!pageWorld) return Hand(out);
+    engine::World& world = *pageWorld;
     const glm::vec2 screen = world.Part<engine::UserInterface>().ScreenSize();
     const auto& finger = world.Part<engine::Finger>();
     for (auto& object : world.Objects()) {

@@ -11,9 +11,8 @@
 
 namespace app {
 
-void Results::Install() {
-    engine::World& world = engine::World::Get();
-    hook_.Set(world.AddSystem(engine::FrameStage::AfterSequences, [this, &world] {
+void Results::Install(engine::World& world) {
+    hook_.Set(world, engine::FrameStage::AfterSequences, [this, &world] {
         auto& panels = world.Part<game::UIManager>().panelDic;
         auto open = [&panels](const char* name) {
             auto it = panels.find(name);
@@ -21,7 +20,7 @@ void Results::Install() {
         };
         if (!winAt && open(game::WinPanel::PanelName)) winAt = world.time().RealTime();
         if (!loseAt && open(game::LostPanel::PanelName)) loseAt = world.time().RealTime();
-    }));
+    });
 }
 
 std::optional<double> Results::First() const {
@@ -29,14 +28,14 @@ std::optional<double> Results::First() const {
     return winAt ? winAt : loseAt;
 }
 
-uint64_t PoseHash() {
+uint64_t PoseHash(const engine::World& world) {
     uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](float v) {
         uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         hash = (hash ^ bits) * 1099511628211ull;
     };
-    for (auto* body : engine::World::Get().FindAllComponents<engine::RigidBody>(true)) {
+    for (auto* body : world.FindAllComponents<engine::RigidBody>(true)) {
         glm::vec3 p = body->transform().Position();
         glm::quat q = body->transform().Rotation();
         for (float v : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) mix(v);

@@ -13,14 +13,14 @@ struct Results {
     std::optional<double> loseAt;
     bool headless = false;  // no window: the run also ends at a result when no --seconds bounds it
 
-    // Watches the panel manager once a frame.
-    void Install();
+    // Watches the world's panel manager once a frame.
+    void Install(engine::World& world);
     std::optional<double> First() const;
 
 private:
     FrameHook hook_;
 };
 
-uint64_t PoseHash();
+uint64_t PoseHash(const engine::World& world);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "platform/core/World.h"
 #include "platform/host/Host.h"
 #include "platform/store/SqliteStore.h"
 
@@ -33,7 +34,8 @@ const char* OuterHostName();
 std::optional<OuterHost> OpenOuterHost(const Options& options);
 
 // Runs frame() until it returns false. The desktop loops and returns; the browser calls it
-// from its animation frame and this never returns (the page lives on after main).
-void RunFrames(std::function<bool()> frame);
+// from its animation frame and this never returns (the page lives on after main), and its page
+// asks the world run here about the game (PageQueries.cpp).
+void RunFrames(engine::World& world, std::function<bool()> frame);
 
 }  // namespace app

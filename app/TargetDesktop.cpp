@@ -26,7 +26,7 @@ std::optional<OuterHost> OpenOuterHost(const Options& options) {
     return OuterHost{pipe, [pipe] { pipe->StartReading(0); }, true};
 }
 
-void RunFrames(std::function<bool()> frame) {
+void RunFrames(engine::World&, std::function<bool()> frame) {
     while (frame()) {
     }
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "PageQueries.h"
 #include "Target.h"
 #include "bridge/ClientIdeMessage.h"
 #include "content/Scenes.h"
@@ -64,7 +65,8 @@ std::optional<OuterHost> OpenOuterHost(const Options& options) {
                      {}, false};
 }
 
-void RunFrames(std::function<bool()> frame) {
+void RunFrames(engine::World& world, std::function<bool()> frame) {
+    AnswerPageAbout(world);
     frameToRun = std::move(frame);
     // 0: at the browser's animation frame. True: main stops here and its locals stay, since
     // the loop goes on using them.

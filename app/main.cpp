@@ -48,22 +48,23 @@ struct RunStats {
     double wallSeconds = 0;
 };
 
-bool ShouldStop(const app::Options& options, const RunStats& stats, const app::Results& results) {
+bool ShouldStop(engine::World& world, const app::Options& options, const RunStats& stats,
+                const app::Results& results) {
     if (options.seconds && stats.realSeconds >= *options.seconds - 1e-9) return true;
     auto first = results.First();
     // Headless and unbounded, nobody could ever close the result panel: the run ends there too.
     bool stopOnResult = options.stopOnResult || (!options.seconds && results.headless);
-    return stopOnResult && first && engine::World::Get().time().RealTime() >= *first + kStopAfterResult - 1e-9;
+    return stopOnResult && first && world.time().RealTime() >= *first + kStopAfterResult - 1e-9;
 }
 
 // A host in another process answers in its own time, so with one the frames keep pace with
 // the clock instead of running as fast as they can.
-RunStats RunHeadless(const app::Options& options, const app::Results& results, bool paced, app::ScriptPlayer* player) {
+RunStats RunHeadless(engine::World& world, const app::Options& options, const app::Results& results, bool paced,
+                     app::ScriptPlayer* player) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
-    engine::World& world = engine::World::Get();
     while (!world.application().QuitRequested()) {
-        if (ShouldStop(options, stats, results)) break;
+        if (ShouldStop(world, options, stats, results)) break;
         float frame = player ? player->NextFrameSecondsOr(kHeadlessFrame) : kHeadlessFrame;
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
@@ -87,14 +88,13 @@ engine::DrawQuality ChosenQuality() {
 // replayed recording runs its own, at their pace. The window draws each frame as the
 // frame's last step. In the browser the frames come from its animation frame and this never
 // returns.
-RunStats RunWindowed(const app::Options& options, const app::Results& results, engine::GameWindow& window,
-                     app::ScriptPlayer* player, app::ScriptRecorder* recorder) {
+RunStats RunWindowed(engine::World& world, const app::Options& options, const app::Results& results,
+                     engine::GameWindow& window, app::ScriptPlayer* player, app::ScriptRecorder* recorder) {
     RunStats stats;
     auto started = std::chrono::steady_clock::now();
     auto last = started;
-    engine::World& world = engine::World::Get();
-    app::RunFrames([&] {
-        if (world.application().QuitRequested() || ShouldStop(options, stats, results)) return false;
+    app::RunFrames(world, [&] {
+        if (world.application().QuitRequested() || ShouldStop(world, options, stats, results)) return false;
         window.PollEvents();
         auto now = std::chrono::steady_clock::now();
         auto measured = std::chrono::duration_cast<std::chrono::microseconds>(now - last);
@@ -116,7 +116,7 @@ RunStats RunWindowed(const app::Options& options, const app::Results& results, e
     return stats;
 }
 
-std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
+std::unique_ptr<engine::GameWindow> OpenWindow(engine::World& world, const app::Options& options) {
     engine::GameWindowSettings settings;
     settings.window.desktopId = "org.yellowiron.YellowIron";  // the installed desktop entry's id
     if (options.font) settings.fontPath = *options.font;
@@ -126,30 +126,30 @@ std::unique_ptr<engine::GameWindow> OpenWindow(const app::Options& options) {
         settings.window.exactSize = true;
     }
     for (const auto& shot : options.screenshotsAt) settings.screenshots.push_back({shot.seconds, shot.path});
-    return engine::GameWindow::Open(settings);
+    return engine::GameWindow::Open(world, settings);
 }
 
 nlohmann::json Seconds(const std::optional<double>& at) { return at ? nlohmann::json(*at) : nlohmann::json(nullptr); }
 
-void PrintSummary(const RunStats& stats, const app::Results& results, const app::Options& options) {
-    engine::World& world = engine::World::Get();
+void PrintSummary(engine::World& world, const RunStats& stats, const app::Results& results,
+                  const app::Options& options) {
     game::BrawnManager& progress = world.Part<game::BrawnManager>();
     game::Timer* timer = game::Timer::instance.In(world);
     nlohmann::json summary = {
         {"frames", stats.frames},
-        {"game_seconds", engine::World::Get().time().GameTime()},
+        {"game_seconds", world.time().GameTime()},
         {"real_seconds", stats.realSeconds},
         {"wall_seconds", stats.wallSeconds},
         {"first_frame_steady_ns", std::chrono::duration_cast<std::chrono::nanoseconds>(
                                       stats.firstFrameDone.time_since_epoch()).count()},
-        {"scene", engine::Scenes::Active().name},
+        {"scene", world.Part<engine::Scenes>().Active().name},
         {"level", options.level ? nlohmann::json(game::PlayLevel(world)) : nlohmann::json(nullptr)},
         {"win_panel_shown", results.winAt.has_value()},
         {"lose_panel_shown", results.loseAt.has_value()},
         {"win_panel_at", Seconds(results.winAt)},
         {"lose_panel_at", Seconds(results.loseAt)},
         {"clock", timer ? nlohmann::json(timer->TimeNum) : nlohmann::json(nullptr)},
-        {"pose_hash", std::to_string(app::PoseHash())},
+        {"pose_hash", std::to_string(app::PoseHash(world))},
         {"coins", progress.Coins()},
         {"energy", progress.Brawns()},
         {"levels", progress.Levels()},
@@ -174,11 +174,12 @@ int main(int argc, char** argv) {
         std::printf("yellow-iron %s\n", engine::Application::Version().c_str());
         return 0;
     }
+    // The one world this run plays in; it outlives everything below that draws or hosts it.
+    engine::World world;
     // The console keeps to what a player should know; the log file has every line.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
     app::PrepareTarget();
-    engine::World& world = engine::World::Get();
     if (options.dataDir) world.application().SetDataFolder(*options.dataDir);
     std::string dataFolder = world.application().DataFolder();
     if (const std::string log = app::LogFile(dataFolder); !log.empty() && !engine::Log::OpenFile(log)) {
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
         engine::Log::CloseFile();
         return 1;
     }
-    engine::World::Get().Part<engine::Store>().Install(std::move(store));
+    world.Part<engine::Store>().Install(std::move(store));
     world.random().Seed(options.seed);
     if (options.lang) {
         const bool chinese = *options.lang == "zh";
@@ -205,90 +206,91 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::GameWindow> window;
     if (!options.headless) {
-        window = OpenWindow(options);
+        window = OpenWindow(world, options);
         if (!window) {
             // Running on at the privacy screen with nobody to see it would only burn a core.
             engine::Log::Error("no display found: the game needs a window (is DISPLAY or WAYLAND_DISPLAY set?); "
                                "start it with --headless to run without one");
-            engine::World::Get().Part<engine::Store>().Current().Sync();
-            engine::World::Get().Part<engine::Store>().Install(nullptr);
+            world.Part<engine::Store>().Current().Sync();
+            world.Part<engine::Store>().Install(nullptr);
             engine::Log::CloseFile();
             return 1;
         }
     }
     if (!window && !options.screenshotsAt.empty()) engine::Log::Warning("--screenshot-at needs a window: no screenshots");
-    engine::World::Get().Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
+    world.Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
     std::shared_ptr<game::DesktopHost> desktop;
     std::optional<app::OuterHost> outer = app::OpenOuterHost(options);
     if (outer) {
-        engine::World::Get().Part<engine::HostLink>().Install(outer->host);
+        world.Part<engine::HostLink>().Install(outer->host);
         if (options.hostConfig) {
             engine::Log::Warning("--host-config is for the desktop host: ignored with --host " + options.host);
         }
     } else {
         desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
-        engine::World::Get().Part<engine::HostLink>().Install(desktop);
+        world.Part<engine::HostLink>().Install(desktop);
     }
     game::InstallOperateKeys(content::kBridgeReceiverName);
 
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world);
     if (desktop) {
         desktop->SetChinese(engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese);
         desktop->SetNativeAdverts(window != nullptr);
     }
     if (outer && outer->start) outer->start();
+    auto& scenes = world.Part<engine::Scenes>();
     if (options.showcase) {
-        engine::Scenes::LoadNow(content::kShowcaseSceneName);
+        scenes.LoadNow(content::kShowcaseSceneName);
     } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         engine::World::Get().Part<game::BrawnManager>().tempLevelId = *options.level;
         game::SetPlayLevel(*options.level);
-        engine::Scenes::LoadNow("gameplay");
+        scenes.LoadNow("gameplay");
     } else {
-        engine::Scenes::LoadNow(content::FirstScene());
+        scenes.LoadNow(content::FirstScene());
     }
 
     std::unique_ptr<app::ScriptPlayer> player;
     if (options.replay) {
         auto script = app::LoadScript(*options.replay);
         if (!script) return 2;
-        player = std::make_unique<app::ScriptPlayer>(std::move(*script));
+        player = std::make_unique<app::ScriptPlayer>(world, std::move(*script));
         player->Install();
         // The controls stand where they stood for the player only on a screen of the same size.
         if (!window) {
             player->TakeRecordedScreen();
         } else if (player->RecordedScreen() &&
-                   engine::World::Get().Part<engine::UserInterface>().ScreenSize() != *player->RecordedScreen()) {
+                   world.Part<engine::UserInterface>().ScreenSize() != *player->RecordedScreen()) {
             engine::Log::Warning("the recording was made on a screen of another size: it may not replay the same");
         }
     }
     // In the window every run is recorded, so that a level's best run can be kept whole.
-    app::ScriptRecorder recorder;
+    app::ScriptRecorder recorder(world);
     if (options.record || window) recorder.Install();
     engine::World::Get().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
         return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
     };
     app::Results results;
     results.headless = !window;
-    results.Install();
+    results.Install(world);
 
-    RunStats stats = window ? RunWindowed(options, results, *window, player.get(), &recorder)
-                             : RunHeadless(options, results, outer && outer->paced, player.get());
-    if (options.summary) PrintSummary(stats, results, options);
+    RunStats stats = window ? RunWindowed(world, options, results, *window, player.get(), &recorder)
+                             : RunHeadless(world, options, results, outer && outer->paced, player.get());
+    if (options.summary) PrintSummary(world, stats, results, options);
     const bool recordKept = !options.record || app::SaveScript(*options.record, recorder.Script());
 
-    engine::World::Get().Part<game::RunRecording>().tryRecording = nullptr;
-    engine::World::Get().Quit();
+    world.Part<game::RunRecording>().tryRecording = nullptr;
+    world.Quit();
     window.reset();
-    engine::World::Get().Part<engine::Audio>().Close();
-    engine::World::Get().Part<engine::HostLink>().Install(nullptr);
+    world.Part<engine::Audio>().Close();
+    world.Part<engine::HostLink>().Install(nullptr);
     outer.reset();
     desktop.reset();
-    engine::World::Get().Part<engine::Store>().Current().Sync();
-    engine::World::Get().Part<engine::Store>().Install(nullptr);
+    world.Part<engine::Store>().Current().Sync();
+    world.Part<engine::Store>().Install(nullptr);
     engine::Log::CloseFile();
     return recordKept ? 0 : 1;
 }

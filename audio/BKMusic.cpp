@@ -19,11 +19,11 @@ void BKMusic::OnCreate() {
     BrawnManager& progress = world().Part<BrawnManager>();
     progress.SetSoundValue(1.0f);
     progress.SetMusicValue(1.0f);
-    engine::World::Get().KeepAcrossScenes(sceneObject());
+    world().KeepAcrossScenes(sceneObject());
 }
 
 engine::SoundSource& BKMusic::MakeCarrier(const std::string& res) {
-    engine::SceneObject& carrier = engine::World::Get().CreateObject(kCarrierName);
+    engine::SceneObject& carrier = world().CreateObject(kCarrierName);
     carrier.tag = kCarrierTag;
     auto* source = carrier.AddComponent<engine::SoundSource>();
     source->clip = engine::AudioClip::Load(res);
@@ -40,7 +40,7 @@ void BKMusic::PlaySound(const std::string& res) { PlaySound(res, 1.0f); }
 void BKMusic::PlaySound(const std::string& res, float desTime) {
     engine::SoundSource& source = MakeCarrier(res);
     source.Play();
-    engine::World::Get().Destroy(source.sceneObject(), desTime);
+    world().Destroy(source.sceneObject(), desTime);
 }
 
 void BKMusic::PlaySound(int num) {
@@ -105,19 +105,19 @@ engine::Task BKMusic::VoiceChain(std::vector<std::string> paths) {
         source.Play();
         engine::Ref<engine::SceneObject> carrier(source.sceneObject());
         if (isStopVoice) {
-            engine::World::Get().Destroy(source.sceneObject());
+            world().Destroy(source.sceneObject());
             co_return;
         }
         float length = source.clip ? static_cast<float>(source.clip->length) : 1.0f;
         co_await engine::WaitSeconds(length);
-        if (engine::SceneObject* previous = carrier.Get()) engine::World::Get().Destroy(*previous, 1.0f);
+        if (engine::SceneObject* previous = carrier.Get()) world().Destroy(*previous, 1.0f);
     }
 }
 
 void BKMusic::ClaerVoice() {
     StopAllSequences();
-    for (engine::SceneObject* carrier : engine::World::Get().FindAllWithTag(kCarrierTag)) {
-        engine::World::Get().Destroy(*carrier);
+    for (engine::SceneObject* carrier : world().FindAllWithTag(kCarrierTag)) {
+        world().Destroy(*carrier);
     }
 }
 

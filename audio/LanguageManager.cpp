@@ -4,6 +4,7 @@
 #include "LanguageTextComponent.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/core/Scenes.h"
 
 namespace game {
 
@@ -23,14 +24,14 @@ void LanguageManager::OnCreate() {
     world().KeepAcrossScenes(sceneObject());
     choice.mLanguage = choice.forced ? *choice.forced : FromSystemLocale(world().application().SystemLocale());
     engine::Ref<LanguageManager> self(this);
-    listener_ = engine::Scenes::AddLoadedListener([self](const engine::SceneInfo& scene) {
+    listener_ = world().Part<engine::Scenes>().AddLoadedListener([self](const engine::SceneInfo& scene) {
         if (LanguageManager* manager = self.Get()) manager->loadedEve(scene);
     });
 }
 
 void LanguageManager::OnDestroy() {
     if (!owner_) return;
-    engine::Scenes::RemoveLoadedListener(listener_);
+    world().Part<engine::Scenes>().RemoveLoadedListener(listener_);
     world().Part<LanguageChoice>().isLoad = false;
 }
 

@@ -6,6 +6,6 @@ namespace game {
 
 bool AdShowIcon::Shown(const ChannelObj& channel) { return channel.showAdIcon; }
 
-void AdShowIcon::OnStart() { ChannelSwitch::ShowAllWhenChannelArrives<AdShowIcon>(); }
+void AdShowIcon::OnStart() { ChannelSwitch::ShowAllWhenChannelArrives<AdShowIcon>(world()); }
 
 }  // namespace game

@@ -6,6 +6,6 @@ namespace game {
 
 bool AdShowSideBar::Shown(const ChannelObj& channel) { return channel.showSideCard; }
 
-void AdShowSideBar::OnStart() { ChannelSwitch::ShowAllWhenChannelArrives<AdShowSideBar>(); }
+void AdShowSideBar::OnStart() { ChannelSwitch::ShowAllWhenChannelArrives<AdShowSideBar>(world()); }
 
 }  // namespace game

@@ -59,9 +59,9 @@ void Collect(engine::SceneObject& object, const engine::RectSpace& space, std::v
 
 }  // namespace
 
-std::vector<AdvertRoom::Box> AdvertRoom::ControlsUnder(int sortOrder) {
+std::vector<AdvertRoom::Box> AdvertRoom::ControlsUnder(const engine::World& world, int sortOrder) {
     std::vector<Box> out;
-    for (engine::Canvas* canvas : engine::World::Get().FindAllComponents<engine::Canvas>()) {
+    for (engine::Canvas* canvas : world.FindAllComponents<engine::Canvas>()) {
         // A canvas inside another is drawn as part of it.
         if (!canvas->Enabled() || canvas->sortOrder >= sortOrder) continue;
         engine::Transform* up = canvas->transform().Parent();
@@ -95,7 +95,7 @@ void AdvertRoom::LateUpdate() { Fit(); }
 void AdvertRoom::Fit() {
     auto* canvas = sceneObject().GetComponentInParent<engine::Canvas>();
     if (!canvas) return;
-    const std::vector<Box> controls = ControlsUnder(canvas->sortOrder);
+    const std::vector<Box> controls = ControlsUnder(world(), canvas->sortOrder);
     engine::UiRect& rect = engine::UiRect::Of(sceneObject());
     auto free = [&] {
         const engine::RectSpace space = rect.Space();

@@ -42,7 +42,7 @@ public:
         glm::vec2 min;
         glm::vec2 max;
     };
-    static std::vector<Box> ControlsUnder(int sortOrder);
+    static std::vector<Box> ControlsUnder(const engine::World& world, int sortOrder);
 
 private:
     void Fit();

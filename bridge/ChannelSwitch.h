@@ -9,14 +9,15 @@
 namespace game::ChannelSwitch {
 
 template <class T>
-void ShowAll(const ChannelObj& channel) {
+void ShowAll(const engine::World& world, const ChannelObj& channel) {
     bool shown = T::Shown(channel);
-    for (T* entry : engine::World::Get().FindAllComponents<T>(true)) entry->sceneObject().SetActive(shown);
+    for (T* entry : world.template FindAllComponents<T>(true)) entry->sceneObject().SetActive(shown);
 }
 
 template <class T>
-void ShowAllWhenChannelArrives() {
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([](const ChannelObj& channel) { ShowAll<T>(channel); }));
+void ShowAllWhenChannelArrives(const engine::World& world) {
+    ClientIdeSystem::Request(ClientIde::ChannelInfo,
+                             ChannelListener([&world](const ChannelObj& channel) { ShowAll<T>(world, channel); }));
 }
 
 }  // namespace game::ChannelSwitch

@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteDecode.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/core/Scenes.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ int ReadInt(const json& record, const char* key) {
 void ClientIdeMessage::OnCreate() {
     engine::Log::Info("赋值自身instance");
     Instance.Set(world(), this);
-    engine::World::Get().KeepAcrossScenes(sceneObject());
+    world().KeepAcrossScenes(sceneObject());
     ResetChannel();
     world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
         Receive(method, text);
@@ -78,10 +79,10 @@ void ClientIdeMessage::OnCreate() {
 }
 
 void ClientIdeMessage::OnStart() {
-    sceneListener_ = engine::Scenes::AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
+    sceneListener_ = world().Part<engine::Scenes>().AddLoadedListener([this](const engine::SceneInfo& scene) { loadedEve(scene); });
     // The first scene was loaded before this first frame: it is fitted to the screen as every
     // later one is.
-    loadedEve(engine::Scenes::Active());
+    loadedEve(world().Part<engine::Scenes>().Active());
 }
 
 void ClientIdeMessage::Update() {
@@ -90,7 +91,7 @@ void ClientIdeMessage::Update() {
 }
 
 void ClientIdeMessage::OnDestroy() {
-    engine::Scenes::RemoveLoadedListener(sceneListener_);
+    world().Part<engine::Scenes>().RemoveLoadedListener(sceneListener_);
     world().Part<engine::HostMessages>().RemoveReceiver(*this);
     if (Instance.In(world()) == this) Instance.Set(world(), nullptr);
 }
@@ -279,14 +280,14 @@ void ClientIdeMessage::callYSVal(const std::string& text) {
 }
 
 void ClientIdeMessage::abMask(const std::string&) {
-    for (JADMask* mask : engine::World::Get().FindAllComponents<JADMask>(true)) mask->Hide();
+    for (JADMask* mask : world().FindAllComponents<JADMask>(true)) mask->Hide();
 }
 
 namespace {
 
 template <class View>
-View* FindView() {
-    return engine::World::Get().FindComponent<View>(true);
+View* FindView(const engine::World& world) {
+    return world.FindComponent<View>(true);
 }
 
 }  // namespace
@@ -298,7 +299,7 @@ void ClientIdeMessage::callNaviteData(const std::string& json) {
         engine::Log::Info("原生加载失败");
         return;
     }
-    ADCanvasInfo* view = FindView<ADCanvasInfo>();
+    ADCanvasInfo* view = FindView<ADCanvasInfo>(world());
     if (!view) {
         engine::Log::Info("请添加广告预制体");
         return;
@@ -313,7 +314,7 @@ void ClientIdeMessage::callIconNaviteData(const std::string& json) {
         engine::Log::Info("原生ICON加载失败");
         return;
     }
-    ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>();
+    ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>(world());
     if (!view) {
         engine::Log::Info("请添加ICON广告预制体");
         return;
@@ -322,7 +323,7 @@ void ClientIdeMessage::callIconNaviteData(const std::string& json) {
 }
 
 void ClientIdeMessage::hideNavite(const std::string&) {
-    if (ADCanvasInfo* view = FindView<ADCanvasInfo>()) {
+    if (ADCanvasInfo* view = FindView<ADCanvasInfo>(world())) {
         view->onCallNativeClose();
     } else {
         engine::Log::Info("请添加广告预制体");
@@ -330,7 +331,7 @@ void ClientIdeMessage::hideNavite(const std::string&) {
 }
 
 void ClientIdeMessage::hideIconNavite(const std::string&) {
-    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>()) {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>(world())) {
         view->onCallNativeClose();
     } else {
         engine::Log::Info("请添加ICON广告预制体");
@@ -338,7 +339,7 @@ void ClientIdeMessage::hideIconNavite(const std::string&) {
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& type) {
-    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>()) {
+    if (ADCanvasIconInfo* view = FindView<ADCanvasIconInfo>(world())) {
         view->setIconShow(type == "true");
     } else {
         engine::Log::Info("请添加ICON广告预制体");
@@ -346,14 +347,14 @@ void ClientIdeMessage::IconSetActive(const std::string& type) {
 }
 
 void ClientIdeMessage::callSHowPP(const std::string& j) {
-    JPrivacyPolicy* scene = engine::World::Get().FindComponent<JPrivacyPolicy>(true);
+    JPrivacyPolicy* scene = world().FindComponent<JPrivacyPolicy>(true);
     if (!scene) {
         // Outside the privacy scene the same loads still make sense.
         engine::Log::Warning("callSHowPP outside the privacy scene");
         if (j == "jump") {
-            JPrivacyPolicy::LoadStartScene();
+            JPrivacyPolicy::LoadStartScene(world());
         } else {
-            JPrivacyPolicy::LoadPrivacyScene();
+            JPrivacyPolicy::LoadPrivacyScene(world());
         }
         return;
     }
@@ -364,7 +365,7 @@ void ClientIdeMessage::callSHowPP(const std::string& j) {
     }
 }
 
-void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { JPrivacyPolicy::LoadPrivacyScene(); }
+void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { JPrivacyPolicy::LoadPrivacyScene(world()); }
 
 void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
     engine::Camera* camera = engine::Camera::Active();
@@ -405,7 +406,7 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
         float s = r * OldorthographicSize / a;
         camera->orthographicSize = s > OldorthographicSize ? s : OldorthographicSize;
     }
-    for (engine::Canvas* canvas : engine::World::Get().FindAllComponents<engine::Canvas>(true)) {
+    for (engine::Canvas* canvas : world().FindAllComponents<engine::Canvas>(true)) {
         canvas->matchWidthOrHeight = m;
         char line[96];
         std::snprintf(line, sizeof line, "Canvas ReferenceResolution:(%.1f, %.1f)", canvas->referenceResolution.x,

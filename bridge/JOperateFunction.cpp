@@ -31,7 +31,7 @@ void JOperateFunction::Accept(const std::string& type) {
 
 // The receiver's answer method lives here, beside the component that does the work.
 void ClientIdeMessage::callAcceptOperate(const std::string& type) {
-    auto handlers = engine::World::Get().FindAllComponents<JOperateFunction>();
+    auto handlers = world().FindAllComponents<JOperateFunction>();
     if (handlers.empty()) {
         engine::Log::Warning("pushed operation \"" + engine::TextShort(type) + "\" arrived where nothing handles it");
         return;

@@ -70,6 +70,6 @@ void JPP::showHealthAdvice() {
     Invoke([this] { JumpGameScene(); }, kHealthAdviceSeconds);
 }
 
-void JPP::JumpGameScene() { JPrivacyPolicy::LoadStartScene(); }
+void JPP::JumpGameScene() { JPrivacyPolicy::LoadStartScene(world()); }
 
 }  // namespace game

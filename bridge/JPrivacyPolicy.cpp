@@ -6,14 +6,15 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressKeys.h"
+#include "platform/core/World.h"
 
 namespace game {
 
-void JPrivacyPolicy::LoadPrivacyScene() { engine::Scenes::Load(kPrivacySceneName); }
-void JPrivacyPolicy::LoadStartScene() { engine::Scenes::Load(1); }
+void JPrivacyPolicy::LoadPrivacyScene(engine::World& world) { world.Part<engine::Scenes>().Load(kPrivacySceneName); }
+void JPrivacyPolicy::LoadStartScene(engine::World& world) { world.Part<engine::Scenes>().Load(1); }
 
-void JPrivacyPolicy::showPPScene() { LoadPrivacyScene(); }
-void JPrivacyPolicy::openGame() { LoadStartScene(); }
+void JPrivacyPolicy::showPPScene() { LoadPrivacyScene(world()); }
+void JPrivacyPolicy::openGame() { LoadStartScene(world()); }
 void JPrivacyPolicy::showPP() { ClientIdeSystem::Request(ClientIde::Yscl); }
 void JPrivacyPolicy::onExit() { ClientIdeSystem::Request(ClientIde::Quit); }
 

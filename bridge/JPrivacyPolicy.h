@@ -19,8 +19,8 @@ public:
     void onExit();
     void onEnter();
 
-    static void LoadPrivacyScene();
-    static void LoadStartScene();  // build index 1
+    static void LoadPrivacyScene(engine::World& world);
+    static void LoadStartScene(engine::World& world);  // build index 1
 };
 
 }  // namespace game

@@ -52,10 +52,8 @@ namespace {
 using engine::SceneObject;
 using engine::Transform;
 
-engine::World& W() { return engine::World::Get(); }
-
 SceneObject& Node(const std::string& name, Transform* parent, glm::vec3 position = glm::vec3(0.0f)) {
-    SceneObject& o = W().CreateObject(name, parent);
+    SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     o.transform().SetLocalPosition(position);
     return o;
 }
@@ -71,13 +69,13 @@ SceneObject& Solid(const std::string& name, Transform* parent, glm::vec3 positio
     return o;
 }
 
-void BuildGround(const TerrainDef& def, float depthOfDigg) {
+void BuildGround(engine::World& world, const TerrainDef& def, float depthOfDigg) {
     const int weights = kGroundWeightSamples;
     auto data = std::make_shared<engine::TerrainData>(def.resolution, def.resolution, def.size, weights, weights,
                                                       kGroundLayers);
     engine::HeightBlock flat(def.resolution, def.resolution, def.groundHeight);
     data->WriteHeights(0, 0, flat);
-    SceneObject& ground = W().CreateObject("Terrain");
+    SceneObject& ground = world.CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-def.size.x * 0.5f, -def.groundHeight * def.size.y, -def.size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
@@ -171,9 +169,9 @@ SceneObject& Group(const std::string& name, Transform* parent, bool active) {
     return g;
 }
 
-Hud BuildHud() {
+Hud BuildHud(engine::World& world) {
     Hud hud;
-    SceneObject& canvas = W().CreateObject("HudCanvas");
+    SceneObject& canvas = world.CreateObject("HudCanvas");
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::UiRect::Of(canvas);
     // The controls keep inside the phone's safe area, as the HUD panel's do; the overlays that
@@ -250,7 +248,7 @@ Hud BuildHud() {
 
     // On a canvas of its own above the panels' (it comes up with the win panel), in the empty
     // middle of the win panel: clear of its buttons and of the advert the host shows below.
-    SceneObject& rateCanvas = W().CreateObject("RateUsCanvas");
+    SceneObject& rateCanvas = world.CreateObject("RateUsCanvas");
     auto* rateLayer = rateCanvas.AddComponent<engine::Canvas>();
     rateLayer->matchWidthOrHeight = 0.5f;
     rateLayer->sortOrder = 20;
@@ -268,8 +266,9 @@ Hud BuildHud() {
     return hud;
 }
 
-SceneObject& BuildZone(const LevelDef& def) {
-    SceneObject& zone = Node("TaskZone", nullptr, def.zone.position);
+SceneObject& BuildZone(engine::World& world, const LevelDef& def) {
+    SceneObject& zone = world.CreateObject("TaskZone");
+    zone.transform().SetLocalPosition(def.zone.position);
     auto* trigger = zone.AddComponent<engine::BoxCollider>(def.zone.size);
     trigger->SetCenter({0, def.zone.size.y * 0.5f, 0});
     trigger->SetTrigger(true);
@@ -294,35 +293,35 @@ SceneObject& BuildZone(const LevelDef& def) {
 
 }  // namespace
 
-void BuildGameplayScene(const LevelData& data) {
-    int level = game::PlayLevel(engine::World::Get());
+void BuildGameplayScene(engine::World& world, const LevelData& data) {
+    int level = game::PlayLevel(world);
     const LevelDef& current = data.levels[static_cast<size_t>(level - 1)];
 
-    SceneObject& sun = W().CreateObject("Sun");
+    SceneObject& sun = world.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<engine::Light>();
 
-    SceneObject& camera = W().CreateObject("RccCam");
+    SceneObject& camera = world.CreateObject("RccCam");
     camera.transform().SetPosition(current.spawn.position + glm::vec3(0, 4, -8));
     camera.AddComponent<engine::Camera>()->farClip = 600.0f;
     auto* follow = camera.AddComponent<engine::FollowCamera>();
     camera.AddComponent<game::BucketView>()->follow = follow;
     // Level 4 frames the fork with the box to fetch or the truck's bed.
     if (level == 4) camera.AddComponent<game::ForkView>()->follow = follow;
-    SceneObject& workerCam = W().CreateObject("WorkerCam");
+    SceneObject& workerCam = world.CreateObject("WorkerCam");
     workerCam.AddComponent<engine::Camera>()->depth = 1.0f;
     FollowWorker(workerCam);
     workerCam.SetActive(false);
 
-    BuildGround(data.terrain, current.depthOfDigg);
-    BuildSiteFence(data.terrain);
-    BuildSky();
-    BuildSiteProps(data);
-    SetUpLayers(W());
-    BuildDebrisEffects();
-    Hud hud = BuildHud();
+    BuildGround(world, data.terrain, current.depthOfDigg);
+    BuildSiteFence(world, data.terrain);
+    BuildSky(world);
+    BuildSiteProps(world, data);
+    SetUpLayers(world);
+    BuildDebrisEffects(world);
+    Hud hud = BuildHud(world);
 
-    SceneObject& setup = W().CreateObject("LevelMangere");
+    SceneObject& setup = world.CreateObject("LevelMangere");
     auto* levels = setup.AddComponent<game::LevelMangere>();
     levels->Bulldozer = BulldozerTemplate();
     levels->Exxcavator = ExcavatorTemplate();
@@ -345,12 +344,12 @@ void BuildGameplayScene(const LevelData& data) {
         levels->vehiclPostion = current.relayPoints;
     }
 
-    SceneObject& zone = BuildZone(current);
+    SceneObject& zone = BuildZone(world, current);
     Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));
-    BuildTaskGuide({hud.root, hud.minimap, &zone, levelGroup ? &levelGroup->sceneObject() : nullptr}, current,
+    BuildTaskGuide(world, {hud.root, hud.minimap, &zone, levelGroup ? &levelGroup->sceneObject() : nullptr}, current,
                    TaskTexts::LoadDefault().levels[static_cast<size_t>(level - 1)]);
 
-    SceneObject& scripts = W().CreateObject("scriptsMangere");
+    SceneObject& scripts = world.CreateObject("scriptsMangere");
     auto* click = scripts.AddComponent<engine::SoundSource>();
     click->clip = engine::AudioClip::Load("Sounds/Button");
     SceneObject& music = Node("GamePlayMusic", &scripts.transform());
@@ -415,8 +414,8 @@ void BuildGameplayScene(const LevelData& data) {
         if (SceneObject* r = rateRef.Get()) r->SetActive(false);
     });
 
-    W().CreateObject("GameScene").AddComponent<game::GameScene>();
-    MoveSite(SiteOrigin(data.terrain));
+    world.CreateObject("GameScene").AddComponent<game::GameScene>();
+    MoveSite(world, SiteOrigin(data.terrain));
 }
 
 }  // namespace content

@@ -7,7 +7,7 @@ namespace content {
 
 engine::SceneObject& Part(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
                           glm::vec4 color, glm::vec3 position, glm::vec3 scale, glm::vec3 euler) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    engine::SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalEulerAngles(euler);
     o.transform().SetLocalScale(scale);
@@ -16,7 +16,7 @@ engine::SceneObject& Part(const std::string& name, engine::Transform* parent, st
 }
 
 engine::SceneObject& Empty(const std::string& name, engine::Transform* parent, glm::vec3 position) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    engine::SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     o.transform().SetLocalPosition(position);
     return o;
 }

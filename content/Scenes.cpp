@@ -29,40 +29,39 @@ namespace content {
 
 namespace {
 
-void Camera(const glm::vec4& background) {
-    engine::SceneObject& o = engine::World::Get().CreateObject("Main Camera");
+void Camera(engine::World& world, const glm::vec4& background) {
+    engine::SceneObject& o = world.CreateObject("Main Camera");
     o.AddComponent<engine::Camera>()->backgroundColor = background;
 }
 
-void BuildLoadScene() {
-    Camera({0, 0, 0, 1});
-    engine::World::Get().CreateObject("LoadScene").AddComponent<game::LoadScene>();
+void BuildLoadScene(engine::World& world) {
+    Camera(world, {0, 0, 0, 1});
+    world.CreateObject("LoadScene").AddComponent<game::LoadScene>();
 }
 
-void BuildLoadHomeScene() {
-    Camera({0, 0, 0, 1});
-    engine::World::Get().CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
+void BuildLoadHomeScene(engine::World& world) {
+    Camera(world, {0, 0, 0, 1});
+    world.CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
 }
 
 }  // namespace
 
-void CreatePersistentObjects() {
-    engine::World& world = engine::World::Get();
-    engine::BuildBatch batch;
+void CreatePersistentObjects(engine::World& world) {
+    engine::BuildBatch batch(world);
     game::ClientIdeSystem::InstallSoundMirror(world);
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}, true),
                                  Backdrop("UI/LoadBackdrop", {0.14f, 0.12f, 0.20f}),
                                  world.resources().Load<engine::Sprite>("UI/MenuBackdrop")};
     world.CreateObject("LanguageManager").AddComponent<game::LanguageManager>();
-    CreateAdvertCanvases();
+    CreateAdvertCanvases(world);
     engine::SceneObject& sound = world.CreateObject("BKMusic");
     auto* music = sound.AddComponent<game::BKMusic>();
     auto* bgm = sound.AddComponent<engine::SoundSource>();
     bgm->loop = true;
     music->bgmSource = bgm;
     music->talkVoiceRes = {"WellDone", "KeepGoing", "WatchOut", "NiceWork"};
-    CreateOperateFunction();
+    CreateOperateFunction(world);
     InstallHelpTexts(world);
 }
 
@@ -70,7 +69,7 @@ namespace {
 
 struct SceneEntry {
     std::string name;
-    std::function<void()> build;
+    engine::Scenes::Builder build;
 };
 
 // The scenes in build order: the first is where a run begins. A screen that must come before
@@ -81,7 +80,7 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
         {"Start", BuildStartScene},
         {"Mainmenu", BuildMenuScene},
         {"LoadScene", BuildLoadScene},
-        {"gameplay", [data] { BuildGameplayScene(data); }},
+        {"gameplay", [data](engine::World& world) { BuildGameplayScene(world, data); }},
         {"LoadHomeScene", BuildLoadHomeScene},
         {kShowcaseSceneName, BuildShowcaseScene},
     };
@@ -89,7 +88,7 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
 
 }  // namespace
 
-void RegisterScenes(const LevelData& data) {
+void RegisterScenes(engine::World& world, const LevelData& data) {
     RegisterPanelTemplates();
     engine::World::Get().resources().Register<engine::Sprite>("UI/MenuBackdrop", Backdrop("UI/MenuBackdrop", {0.16f, 0.24f, 0.38f}, true));
     RegisterMenuTemplates();
@@ -100,8 +99,9 @@ void RegisterScenes(const LevelData& data) {
     const std::vector<SceneEntry> scenes = SceneList(data);
     const auto start = std::find_if(scenes.begin(), scenes.end(), [](const SceneEntry& e) { return e.name == "Start"; });
     const int shift = 1 - static_cast<int>(start - scenes.begin());
+    auto& registry = world.Part<engine::Scenes>();
     for (size_t i = 0; i < scenes.size(); ++i) {
-        engine::Scenes::Register(scenes[i].name, static_cast<int>(i) + shift, scenes[i].build);
+        registry.Register(scenes[i].name, static_cast<int>(i) + shift, scenes[i].build);
     }
 }
 

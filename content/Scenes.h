@@ -4,16 +4,20 @@
 
 #include "LevelData.h"
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 inline constexpr const char* kBridgeReceiverName = "GameBridge";
 
 // The host bridge's receiver, the sound player, the language manager and the advert canvases,
 // kept across scenes.
-void CreatePersistentObjects();
-// Registers every scene (the privacy scene "JPrivacyPolicy" first, build index 0, then "Start"
+void CreatePersistentObjects(engine::World& world);
+// Registers in the world every scene (the privacy scene "JPrivacyPolicy" first, build index 0, then "Start"
 // at 1, "Mainmenu", "LoadScene", "gameplay", "LoadHomeScene") and every template.
-void RegisterScenes(const LevelData& data);
+void RegisterScenes(engine::World& world, const LevelData& data);
 // The scene a run opens on.
 std::string FirstScene();
 

@@ -24,14 +24,12 @@ namespace {
 
 using engine::SceneObject;
 
-engine::World& W() { return engine::World::Get(); }
-
-void Ground() {
+void Ground(engine::World& world) {
     const int samples = 129;
     const glm::vec3 size{80.0f, 10.0f, 80.0f};
     auto data = std::make_shared<engine::TerrainData>(samples, samples, size, kGroundWeightSamples, kGroundWeightSamples,
                                                       kGroundLayers);
-    SceneObject& ground = W().CreateObject("Terrain");
+    SceneObject& ground = world.CreateObject("Terrain");
     ground.tag = "terrain";
     ground.transform().SetPosition({-size.x * 0.5f, 0.0f, -size.z * 0.5f});
     ground.AddComponent<engine::Terrain>(data);
@@ -41,8 +39,8 @@ void Ground() {
 
 // Hold buttons in the corners a thumb reaches: turns on the left, speed and reverse on the
 // right; the drive switch in the top corner.
-void Buttons(game::ExcavatorScript& excavator) {
-    SceneObject& canvas = W().CreateObject("ShowcaseCanvas");
+void Buttons(engine::World& world, game::ExcavatorScript& excavator) {
+    SceneObject& canvas = world.CreateObject("ShowcaseCanvas");
     canvas.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::UiRect::Of(canvas);
     engine::Transform* root = &canvas.transform();
@@ -70,25 +68,25 @@ void Buttons(game::ExcavatorScript& excavator) {
 
 }  // namespace
 
-void BuildShowcaseScene() {
-    SceneObject& sun = W().CreateObject("Sun");
+void BuildShowcaseScene(engine::World& world) {
+    SceneObject& sun = world.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<engine::Light>();
-    SceneObject& camera = W().CreateObject("Main Camera");
+    SceneObject& camera = world.CreateObject("Main Camera");
     camera.transform().SetPosition({8.0f, 9.0f, 16.0f});
     camera.transform().LookAt({-3.5f, 1.2f, 0.0f});
     camera.AddComponent<engine::Camera>()->farClip = 300.0f;
-    Ground();
-    BuildSky();
-    SceneObject& excavator = engine::Copy(W(), ShowcaseExcavatorTemplate());
+    Ground(world);
+    BuildSky(world);
+    SceneObject& excavator = engine::Copy(world, ShowcaseExcavatorTemplate());
     AddContactShadow(excavator, {2.8f, 3.8f});
-    Buttons(*excavator.GetComponent<game::ExcavatorScript>());
+    Buttons(world, *excavator.GetComponent<game::ExcavatorScript>());
     // Beside it the game's own excavator with a trailer on its hitch, driven by the keys.
-    SceneObject& tractor = engine::Copy(W(), ExcavatorTemplate());
+    SceneObject& tractor = engine::Copy(world, ExcavatorTemplate());
     tractor.transform().SetPosition({-8.0f, 0.3f, 2.0f});
     AddContactShadow(tractor, {2.8f, 3.8f});
     BuildExcavatorTrailer(tractor, {0.0f, 0.62f, -2.0f});
-    W().CreateObject("DriveControls").AddComponent<game::DriveControls>();
+    world.CreateObject("DriveControls").AddComponent<game::DriveControls>();
 }
 
 }  // namespace content

@@ -58,7 +58,7 @@ void CopyLook(const engine::Transform& from, engine::Transform& to, float alpha)
             source.GetComponent<engine::ParticleEmitter>()) {
             continue;
         }
-        engine::SceneObject& copy = engine::World::Get().CreateObject(source.name, &to);
+        engine::SceneObject& copy = to.sceneObject().world().CreateObject(source.name, &to);
         copy.transform().SetLocalPosition(child->LocalPosition());
         copy.transform().SetLocalRotation(child->LocalRotation());
         copy.transform().SetLocalScale(child->LocalScale());
@@ -176,7 +176,7 @@ void BestRun::OnStart() {
 }
 
 void BestRun::OnDestroy() {
-    if (engine::SceneObject* ghost = ghost_.Get()) engine::World::Get().Destroy(*ghost);
+    if (engine::SceneObject* ghost = ghost_.Get()) world().Destroy(*ghost);
 }
 
 int BestRun::MachineIndex(const std::string& name) {
@@ -190,7 +190,7 @@ int BestRun::MachineIndex(const std::string& name) {
 void BestRun::LateUpdate() {
     if (wonIn) return;
     const double t = world().time().GameTime() - startedAt_;
-    if (engine::SceneObject* machine = engine::World::Get().FindWithTag("Player")) {
+    if (engine::SceneObject* machine = world().FindWithTag("Player")) {
         const engine::Transform& pose = machine->transform();
         run_.poses.push_back({t, MachineIndex(machine->name), pose.Position(), pose.Rotation()});
     }
@@ -207,16 +207,16 @@ void BestRun::ShowGhostAt(double t) {
 }
 
 void BestRun::BuildGhostOf(const std::string& machineName) {
-    if (engine::SceneObject* old = ghost_.Get()) engine::World::Get().Destroy(*old);
+    if (engine::SceneObject* old = ghost_.Get()) world().Destroy(*old);
     ghost_ = {};
     ghostMachine_ = -1;
     for (size_t i = 0; i < best_->machines.size(); ++i) {
         if (best_->machines[i] == machineName) ghostMachine_ = static_cast<int>(i);
     }
     // The machine as it stands in this try of the level: its look, skin and all.
-    const engine::SceneObject* source = engine::World::Get().Find(machineName);
+    const engine::SceneObject* source = world().Find(machineName);
     if (!source) return;
-    engine::SceneObject& ghost = engine::World::Get().CreateObject("Ghost of " + machineName);
+    engine::SceneObject& ghost = world().CreateObject("Ghost of " + machineName);
     CopyLook(source->transform(), ghost.transform(), ghostAlpha);
     ghost_ = &ghost;
 }

@@ -28,7 +28,7 @@ enum Shown : uint8_t {
 // Which groups of keys respond now: what the lines are made from.
 uint8_t ControlsHelp::Responding() const {
     if (world().time().GameSpeed() <= 0.0f) return 0;
-    engine::World& world = engine::World::Get();
+    engine::World& world = sceneObject().world();
     uint8_t shown = 0;
     engine::SceneObject* player = world.FindWithTag("Player");
     auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr;

@@ -13,7 +13,7 @@ namespace game {
 void ForkView::LateUpdate() {
     ForkliftGuide* guide = ForkliftGuide::instance.In(world());
     engine::FollowCamera* cam = follow.Get();
-    Forklift* lift = engine::World::Get().FindComponent<Forklift>();
+    Forklift* lift = world().FindComponent<Forklift>();
     engine::SceneObject* fork = lift ? lift->fork2.Get() : nullptr;
     bool wanted = guide && cam && fork && cam->Target() == &lift->sceneObject();
     // The follow camera steps aside while this one frames.

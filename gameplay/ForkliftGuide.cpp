@@ -29,7 +29,7 @@ constexpr StepText kSteps[] = {
 
 }  // namespace
 
-Forklift* ForkliftGuide::Lift() const { return engine::World::Get().FindComponent<Forklift>(); }
+Forklift* ForkliftGuide::Lift() const { return world().FindComponent<Forklift>(); }
 
 void ForkliftGuide::Update() {
     elapsed_ += world().time().DeltaTime();
@@ -65,7 +65,7 @@ void ForkliftGuide::Refresh() {
         if (!kept || !kept->ActiveInHierarchy()) {
             glm::vec3 from = lift && lift->fork2 ? lift->fork2->transform().Position() : glm::vec3(0.0f);
             kept = nullptr;
-            for (engine::SceneObject* box : engine::World::Get().FindAllWithTag("cement")) {
+            for (engine::SceneObject* box : world().FindAllWithTag("cement")) {
                 if (!kept || glm::distance(box->transform().Position(), from) <
                                  glm::distance(kept->transform().Position(), from)) {
                     kept = box;

@@ -246,7 +246,7 @@ void GameMangere::RePlay_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::Scenes::LoadAsync("gameplay");
+    world().Part<engine::Scenes>().LoadAsync("gameplay");
     world().Part<GameFreeze>().ReleaseAll();
 }
 
@@ -254,7 +254,7 @@ void GameMangere::MainMenu_function() {
     Click();
     SetMuted(GamePlaySoung, false);
     GamePause = false;
-    engine::Scenes::LoadAsync("Mainmenu");
+    world().Part<engine::Scenes>().LoadAsync("Mainmenu");
     world().Part<GameFreeze>().ReleaseAll();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Scenes.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void LoadHomeScene::OnStart() {
     HideLevelPanels(world());
     LoadPanel* panel = world().Part<UIManager>().ShowPanel<LoadPanel>();
     if (!panel) return;
-    panel->GoMain([] { engine::Scenes::Load("Mainmenu"); });
+    panel->GoMain([world = &world()] { world->Part<engine::Scenes>().Load("Mainmenu"); });
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "progress/BrawnManager.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -15,9 +16,9 @@ void LoadScene::OnStart() {
     LoadPanel* panel = world().Part<UIManager>().ShowPanel<LoadPanel>();
     HideLevelPanels(world());
     if (!panel) return;
-    panel->GoMain([&world = world()] {
-        engine::Log::Info("关卡:" + std::to_string(world.Part<BrawnManager>().tempLevelId));
-        engine::Scenes::Load("gameplay");
+    panel->GoMain([world = &world()] {
+        engine::Log::Info("关卡:" + std::to_string(world->Part<BrawnManager>().tempLevelId));
+        world->Part<engine::Scenes>().Load("gameplay");
     });
 }
 

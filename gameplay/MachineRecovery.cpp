@@ -47,7 +47,7 @@ bool MachineRecovery::InTrouble(const glm::vec3& position, const glm::quat& rota
 }
 
 void MachineRecovery::PhysicsUpdate() {
-    engine::SceneObject* machine = engine::World::Get().FindWithTag("Player");
+    engine::SceneObject* machine = world().FindWithTag("Player");
     if (machine != machine_.Get()) {
         // A new machine (or a hand-over): its own place is the first safe spot.
         machine_ = machine;

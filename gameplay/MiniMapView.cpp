@@ -32,7 +32,7 @@ glm::vec2 MiniMapView::MapPoint(const glm::vec3& world, const glm::vec3& from, f
 
 void MiniMapView::LateUpdate() {
     engine::UiRect* f = frame.Get();
-    engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
+    engine::SceneObject* player = world().FindWithTag("Player");
     if (!f || !player) return;
     glm::vec3 from = player->transform().Position();
     float heading = HeadingOf(player->transform());

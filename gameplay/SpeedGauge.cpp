@@ -13,7 +13,7 @@ namespace game {
 int SpeedGauge::Kmh(float metresPerSecond) { return static_cast<int>(std::lround(std::abs(metresPerSecond) * 3.6f)); }
 
 void SpeedGauge::Update() {
-    engine::SceneObject* machine = engine::World::Get().FindWithTag("Player");
+    engine::SceneObject* machine = world().FindWithTag("Player");
     float speed = 0.0f;
     float top = fullScale;
     if (machine) {

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "ui/framework/UIManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void StartPanel::Init() {
 }
 
 void StartPanel::GoMain() {
-    engine::Scenes::Load("Mainmenu");
+    world().Part<engine::Scenes>().Load("Mainmenu");
     world().Part<UIManager>().HidePanel<StartPanel>();
     AdShow::AdLoadEnd();
 }

@@ -12,7 +12,7 @@ namespace game {
 
 void TargetMarker::LateUpdate() {
     SiteTarget* site = SiteTarget::instance.In(world());
-    engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
+    engine::SceneObject* player = world().FindWithTag("Player");
     glm::vec3 from = player ? player->transform().Position() : transform().Position();
     engine::SceneObject* target = site ? site->Target(from) : nullptr;
     engine::SetActive(look, target != nullptr);

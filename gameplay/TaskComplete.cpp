@@ -52,7 +52,7 @@ void TaskComplete::OnStart() {
     num = 0.0f;
     Loop = false;
     CheckLevel = false;
-    engine::World& world = engine::World::Get();
+    engine::World& world = sceneObject().world();
     Blackimage = world.FindWithTag("Blackimage");
     BlackScreen = Blackimage ? Blackimage->GetComponent<engine::Picture>() : nullptr;
     if (PlayLevel(world) == 3) {

@@ -6,7 +6,7 @@
 namespace game {
 
 void BulldozerToolsWorking::OnStart() {
-    engine::SceneObject* tagged = engine::World::Get().FindWithTag("Slider");
+    engine::SceneObject* tagged = world().FindWithTag("Slider");
     Shoval = tagged ? tagged->GetComponent<engine::Slider>() : nullptr;
 }
 

@@ -297,7 +297,7 @@ void CarController::showDestination() { engine::SetActive(Destination, true); }
 
 void CarController::OnStart() {
     instance.Set(world(), this);
-    engine::SceneObject* tagged = engine::World::Get().FindWithTag("Slider");
+    engine::SceneObject* tagged = world().FindWithTag("Slider");
     PlayerSlider = tagged ? tagged->GetComponent<engine::Slider>() : nullptr;
     if (!PlayerSlider) engine::Log::Error("the excavator finds no fuel gauge (a slider tagged \"Slider\")");
     motorAxleCount = countPoweredAxles();

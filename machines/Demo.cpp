@@ -9,7 +9,7 @@ namespace game {
 
 // A label of its own at (10, 50) from the top left, 800 × 30, over the level.
 void Demo::OnStart() {
-    engine::World& world = engine::World::Get();
+    engine::World& world = sceneObject().world();
     engine::SceneObject& canvas = world.CreateObject("DemoCanvas", &transform());
     canvas.AddComponent<engine::Canvas>()->sortOrder = 5;
     engine::UiRect::Of(canvas);

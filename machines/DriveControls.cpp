@@ -130,7 +130,7 @@ void DriveControls::Update() {
         if (direction != 0.0f) s->SetValue(s->Value() + std::clamp(direction, -1.0f, 1.0f) * bladeRate * world().time().DeltaTime());
     }
 
-    engine::SceneObject* player = engine::World::Get().FindWithTag("Player");
+    engine::SceneObject* player = world().FindWithTag("Player");
     LevelFlow* manager = LevelFlow::current.In(world());
     bool playing = player && world().time().GameSpeed() > 0.0f && !(manager && manager->Paused());
     if (playing) {

@@ -30,7 +30,7 @@ engine::SceneObject* ForkLoad::BoxOnFork() const {
     Forklift* lift = Lift();
     engine::SceneObject* plate = lift ? lift->fork2.Get() : nullptr;
     if (!plate) return nullptr;
-    for (engine::SceneObject* box : engine::World::Get().FindAllWithTag("cement")) {
+    for (engine::SceneObject* box : world().FindAllWithTag("cement")) {
         // The pallet's foot in the plate's frame: the fork well into its gap (the plate reaches
         // 1.17 m ahead), and the deck on the plate or just over it.
         glm::vec3 at = plate->transform().ToLocal(box->transform().Position());
@@ -44,7 +44,7 @@ engine::SceneObject* ForkLoad::BoxOnFork() const {
 void ForkLoad::LineUp(const engine::SceneObject& plate) {
     if (ForkRaised(liftedBy)) return;
     const engine::Transform& p = plate.transform();
-    for (engine::SceneObject* box : engine::World::Get().FindAllWithTag("cement")) {
+    for (engine::SceneObject* box : world().FindAllWithTag("cement")) {
         auto* body = box->GetComponent<engine::RigidBody>();
         if (!body || body->IsKinematic()) continue;
         glm::vec3 at = p.ToLocal(box->transform().Position());

@@ -10,7 +10,7 @@
 namespace game {
 
 void LeftJoystick::OnStart() {
-    engine::SceneObject* bar = engine::World::Get().FindWithTag("MoveBar");
+    engine::SceneObject* bar = world().FindWithTag("MoveBar");
     joystick = bar ? bar->GetComponent<engine::OnScreenJoystick>() : nullptr;
     bgImage = GetComponent<engine::Picture>();
     if (!bgImage) engine::Log::Error("There is no joystick image attached to this script.");

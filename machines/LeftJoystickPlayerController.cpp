@@ -7,7 +7,7 @@
 namespace game {
 
 void LeftJoystickPlayerController::OnEnable() {
-    if (engine::SceneObject* start = engine::World::Get().FindWithTag("workerjoy")) {
+    if (engine::SceneObject* start = world().FindWithTag("workerjoy")) {
         transform().SetPosition(start->transform().Position());
     }
 }

@@ -80,7 +80,7 @@ void LoadingCement::OnTriggerExit(engine::Collider& other) {
     if (engine::RigidBody* body = rb.Get()) body->SetKinematic(false);
     changePostion = false;
     engine::SetActive(BarrelsBoxPostion[static_cast<size_t>(counter - 1)], true);
-    if (box) engine::World::Get().Destroy(*box);
+    if (box) world().Destroy(*box);
 }
 
 }  // namespace game

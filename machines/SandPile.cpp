@@ -28,7 +28,7 @@ void SandPile::Update() {
         // the truck.
         glm::vec3 at = f->transform().Position();
         if (engine::Terrain* t = world().Part<engine::Terrains>().Active()) at.y = t->SampleHeight(at);
-        engine::SceneObject& made = engine::World::Get().CreateObject("SandPile");
+        engine::SceneObject& made = world().CreateObject("SandPile");
         made.transform().SetPosition(at);
         made.transform().SetLocalScale(glm::vec3(0.0f));
         made.AddComponent<engine::MeshRenderer>(engine::Mesh::MakeSphere(0.5f, 8, 16), glm::vec4(0.86f, 0.72f, 0.45f, 1.0f));

@@ -8,7 +8,7 @@
 namespace game {
 
 void WorkerAI::OnStart() {
-    DriverMan = engine::World::Get().FindWithTag("driver");
+    DriverMan = world().FindWithTag("driver");
     OneTime = true;
     engine::SetActive(DriverMan, false);  // the driver has left the vehicle
 }
@@ -19,13 +19,13 @@ void WorkerAI::OnTriggerEnter(engine::Collider& other) {
     CarController* car = CarController::instance.In(world());
     if (OneTime) {
         engine::SetActive(OilCan, true);
-        engine::World::Get().Destroy(touched);
+        world().Destroy(touched);
         if (car) car->showDestination();
         OneTime = false;
         return;
     }
     engine::SetActive(DriverMan, true);
-    engine::World::Get().Destroy(touched);
+    world().Destroy(touched);
     if (car) car->PlayerHealth(300.0f);
     if (LevelFlow* manager = LevelFlow::current.In(world())) manager->WorkingManOff();
 }

@@ -40,7 +40,7 @@ void FDYPanel::ShowPanel() {
 
 void FDYPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    if (engine::SceneObject* rain = engine::World::Get().FindWithTag("FDY")) engine::World::Get().Destroy(*rain);
+    if (engine::SceneObject* rain = world().FindWithTag("FDY")) world().Destroy(*rain);
     world().Part<GameFreeze>().Release(GameFreeze::Reason::Reward);
 }
 

@@ -42,7 +42,7 @@ engine::SceneObject* RainAnime::InitBtn() {
     if (auto* button = bag->GetComponent<engine::Button>()) {
         button->onClick.AddListener([owner, self] {
             if (FDYPanel* panel = owner.Get()) panel->OnBtnClick();
-            if (engine::SceneObject* b = self.Get()) engine::World::Get().Destroy(*b);
+            if (engine::SceneObject* b = self.Get()) b->world().Destroy(*b);
         });
     }
     glm::vec3 at = bag->transform().Position();
@@ -51,7 +51,7 @@ engine::SceneObject* RainAnime::InitBtn() {
     return bag;
 }
 
-void RainAnime::DieBtn(engine::SceneObject& obj) { engine::World::Get().Destroy(obj); }
+void RainAnime::DieBtn(engine::SceneObject& obj) { world().Destroy(obj); }
 
 void RainAnime::ClearBtn() {
     for (auto& ref : buttons) {
@@ -84,7 +84,7 @@ engine::Task RainAnime::Rain(bool diagonal) {
                     if (!b) return;
                     RainAnime* r = rain.Get();
                     if (!diagonal && r) std::erase(r->buttons, self);
-                    engine::World::Get().Destroy(*b);
+                    b->world().Destroy(*b);
                 });
         }
         ++index;

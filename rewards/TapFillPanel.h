@@ -31,7 +31,7 @@ public:
 
     void HidePanel(std::function<void()> cellBack) override {
         BasePanel::HidePanel(std::move(cellBack));
-        LeaveTapBag(world());
+        LeaveTapBag(this->world());
     }
 
     void onBtn() {

@@ -16,7 +16,7 @@ void DWGColliderEnabler::OnCollisionEnter(const engine::Collision& collision) {
     if (auto* body = GetComponent<engine::RigidBody>()) body->SetKinematic(true);
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
     int level = PlayLevel(world());
-    engine::World::Get().Destroy(sceneObject(), level == 9 || level == 6 ? 0.0f : 10.0f);
+    world().Destroy(sceneObject(), level == 9 || level == 6 ? 0.0f : 10.0f);
 }
 
 }  // namespace game

@@ -29,8 +29,8 @@ engine::GameWindow* Open(std::string& whyNot) {
     if (!window || registered) return window;
     engine::Log::EnableConsole(false);
     engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(engine::World::Get());
     registered = true;
     return window;
 }
@@ -43,7 +43,7 @@ void Frame(engine::GameWindow& window) {
 
 void StartLevel6(engine::GameWindow& window) {
     game::SetPlayLevel(6);
-    engine::Scenes::LoadNow("gameplay");
+    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     for (int i = 0; i < 30; ++i) Frame(window);
 }
 

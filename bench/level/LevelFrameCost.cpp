@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
     }
     engine::Log::EnableConsole(false);
     engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(engine::World::Get());
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::Scenes::LoadNow("gameplay");
+    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     auto frame = [&] {
         window->PollEvents();
         engine::World::Get().Frame(1.0f / 60.0f);

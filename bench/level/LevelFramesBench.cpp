@@ -64,16 +64,16 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     row.level = level;
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::Scenes::LoadNow("gameplay");
+    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);
     // Kept to the end: their frame hooks live until the next level's world replaces them.
     static std::vector<std::unique_ptr<app::ScriptPlayer>> players;
     static std::vector<std::unique_ptr<app::Results>> watchers;
-    players.push_back(std::make_unique<app::ScriptPlayer>(events.value_or(app::InputScript{})));
+    players.push_back(std::make_unique<app::ScriptPlayer>(engine::World::Get(), events.value_or(app::InputScript{})));
     players.back()->Install();
     watchers.push_back(std::make_unique<app::Results>());
     app::Results& results = *watchers.back();
-    results.Install();
+    results.Install(engine::World::Get());
     std::vector<double> times;
     std::vector<double> cpu;
     std::vector<double> at;
@@ -117,8 +117,8 @@ int PlayOne(int level, const std::string& script) {
     }
     engine::Log::EnableConsole(false);
     engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(engine::World::Get());
     const Row r = Play(*window, level, script);
     std::printf("| %d | %.1f ms | %.1f ms | %.1f ms at %.2f s | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p95,
                 r.worst, r.worstAt, r.cpu, r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");

@@ -56,14 +56,14 @@ double WallMs() {
 void OpenGame() {
     engine::Log::EnableConsole(false);
     engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(engine::World::Get());
 }
 
 void StartLevel(int level) {
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::Scenes::LoadNow("gameplay");
+    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
 }
 
 std::string ScriptOf(int level) {
@@ -75,10 +75,10 @@ int PlayOne(int level) {
     OpenGame();
     StartLevel(level);
     auto events = app::LoadScript(ScriptOf(level));
-    app::ScriptPlayer player(events.value_or(app::InputScript{}));
+    app::ScriptPlayer player(engine::World::Get(), events.value_or(app::InputScript{}));
     player.Install();
     app::Results results;
-    results.Install();
+    results.Install(engine::World::Get());
     engine::World& world = engine::World::Get();
     long frames = 0, counted = 0;
     double wall = 0, cpu = 0;

@@ -14,7 +14,7 @@ engine::GameWindow* BenchWindow(std::string& whyNot) {
     if (window) return window.get();
     display = testing_support::VirtualDisplay::Start(whyNot, 1280, 720);
     if (!display) return nullptr;
-    window = testing_support::OpenHiddenWindow({});
+    window = testing_support::OpenHiddenWindow(engine::World::Get(), {});
     if (!window) whyNot = "no GL 3.3 core window";
     return window.get();
 }

@@ -204,8 +204,7 @@ void BuildIconAdvert(engine::SceneObject& canvas) {
     view->Icon_miniAdCloseIcon = miniClose.cross;
 }
 
-engine::SceneObject& AdvertCanvas(const std::string& name, int sortOrder) {
-    engine::World& world = engine::World::Get();
+engine::SceneObject& AdvertCanvas(engine::World& world, const std::string& name, int sortOrder) {
     engine::SceneObject& root = world.CreateObject(name);
     world.KeepAcrossScenes(root);
     auto* canvas = root.AddComponent<engine::Canvas>();
@@ -218,9 +217,9 @@ engine::SceneObject& AdvertCanvas(const std::string& name, int sortOrder) {
 
 }  // namespace
 
-void CreateAdvertCanvases() {
-    BuildAdvertCard(AdvertCanvas("AdvertCanvas", kAdvertSortOrder));
-    BuildIconAdvert(AdvertCanvas("IconAdvertCanvas", kAdvertSortOrder + 1));
+void CreateAdvertCanvases(engine::World& world) {
+    BuildAdvertCard(AdvertCanvas(world, "AdvertCanvas", kAdvertSortOrder));
+    BuildIconAdvert(AdvertCanvas(world, "IconAdvertCanvas", kAdvertSortOrder + 1));
 }
 
 }  // namespace content

@@ -171,8 +171,7 @@ std::vector<std::shared_ptr<const engine::Sprite>> AgeMarks() {
             AgeMark("16+", {0.93f, 0.62f, 0.08f}), AgeMark("18+", {0.82f, 0.16f, 0.16f})};
 }
 
-void BuildPrivacyScene() {
-    engine::World& world = engine::World::Get();
+void BuildPrivacyScene(engine::World& world) {
     engine::SceneObject& camera = world.CreateObject("Main Camera");
     camera.AddComponent<engine::Camera>()->backgroundColor = {0.09f, 0.10f, 0.13f, 1};
     engine::SceneObject& canvas = world.CreateObject("Canvas");

@@ -6,9 +6,13 @@
 
 #include "platform/ui/Sprite.h"
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
-void BuildPrivacyScene();
+void BuildPrivacyScene(engine::World& world);
 // The age-rating marks 8+, 12+, 16+ and 18+ (rating i at i − 1).
 std::vector<std::shared_ptr<const engine::Sprite>> AgeMarks();
 

@@ -53,7 +53,7 @@ void BuildExcavator(SceneObject& root) {
     track->texture = ExcavatorTrackPicture();
     track->textureScale = {1.0f, 4.0f};
     for (float x : {-1.05f, 1.05f}) {
-        SceneObject& side = engine::World::Get().CreateObject(x < 0 ? "TrackLeft" : "TrackRight", &root.transform());
+        SceneObject& side = root.world().CreateObject(x < 0 ? "TrackLeft" : "TrackRight", &root.transform());
         side.transform().SetLocalPosition({x, 0.55f, 0.0f});
         side.transform().SetLocalScale({0.6f, 0.8f, 3.8f});
         side.AddComponent<engine::MeshRenderer>(Mesh::Box(), track);

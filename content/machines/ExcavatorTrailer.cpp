@@ -24,7 +24,7 @@ constexpr float kMass = 1500.0f;
 }  // namespace
 
 engine::SceneObject& BuildExcavatorTrailer(engine::SceneObject& tractor, glm::vec3 hitch) {
-    engine::World& w = engine::World::Get();
+    engine::World& w = tractor.world();
     engine::SceneObject& trailer = w.CreateObject("ExcavatorTrailer");
     const engine::Transform& t = tractor.transform();
     trailer.transform().SetRotation(t.Rotation());

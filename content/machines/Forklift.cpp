@@ -105,16 +105,24 @@ void BuildForkliftParts(SceneObject& root) {
     root.AddComponent<game::ForkliftKeys>();
 }
 
+// A machine's or a box's root: under the parent, or at the top of the world without one.
+SceneObject& Root(engine::World& world, const char* name, engine::Transform* parent, glm::vec3 position, float yaw) {
+    SceneObject& root = world.CreateObject(name, parent);
+    root.transform().SetLocalPosition(position);
+    root.transform().SetLocalEulerAngles({0, yaw, 0});
+    return root;
+}
+
 }  // namespace
 
-engine::SceneObject& BuildForklift(engine::Transform* parent, glm::vec3 position, float yaw) {
-    SceneObject& root = Pivot("Forklift", parent, position, {0, yaw, 0});
+engine::SceneObject& BuildForklift(engine::World& world, engine::Transform* parent, glm::vec3 position, float yaw) {
+    SceneObject& root = Root(world, "Forklift", parent, position, yaw);
     BuildForkliftParts(root);
     return root;
 }
 
-engine::SceneObject& BuildCementBox(engine::Transform* parent, glm::vec3 position, float yaw) {
-    SceneObject& box = Pivot("CementBox", parent, position, {0, yaw, 0});
+engine::SceneObject& BuildCementBox(engine::World& world, engine::Transform* parent, glm::vec3 position, float yaw) {
+    SceneObject& box = Root(world, "CementBox", parent, position, yaw);
     box.tag = "cement";
     auto* body = box.AddComponent<engine::RigidBody>();
     body->SetMass(120.0f);
@@ -147,19 +155,20 @@ engine::SceneObject& BuildCementBox(engine::Transform* parent, glm::vec3 positio
 void BuildForkliftYard(engine::Transform* levelGroup, glm::vec3 truckAt, float truckYaw) {
     glm::quat turn = glm::angleAxis(glm::radians(truckYaw), glm::vec3(0, 1, 0));
     auto at = [&](glm::vec3 local) { return truckAt + turn * local; };
-    BuildForklift(levelGroup, at(kForkliftStart), truckYaw);
+    engine::World& world = levelGroup->sceneObject().world();
+    BuildForklift(world, levelGroup, at(kForkliftStart), truckYaw);
     for (float bearing : kBoxBearings) {
         float b = glm::radians(bearing);
         glm::vec3 local = kForkliftStart + glm::vec3(std::sin(b), 0.0f, std::cos(b)) * kBoxReach;
-        BuildCementBox(levelGroup, at({local.x, 0.01f, local.z}), truckYaw + bearing);
+        BuildCementBox(world, levelGroup, at({local.x, 0.01f, local.z}), truckYaw + bearing);
     }
 }
 
 // Over the left thumb's steering buttons, where the other machines' tools are.
 void BuildForkButtons(engine::Transform* forkLifterTool) {
     auto bind = [](engine::HoldButton& button, void (game::Forklift::*press)(bool)) {
-        button.onHold.AddListener([press](bool held) {
-            if (auto* lift = engine::World::Get().FindComponent<game::Forklift>()) (lift->*press)(held);
+        button.onHold.AddListener([world = &button.world(), press](bool held) {
+            if (auto* lift = world->FindComponent<game::Forklift>()) (lift->*press)(held);
         });
     };
     bind(MakeHoldButton("ForkUpButton", forkLifterTool, {0, 0}, {120, 300}, {160, 100}, "升叉", "Fork up"),

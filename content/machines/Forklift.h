@@ -9,9 +9,9 @@
 namespace content {
 
 // A forklift at the place, heading along yaw degrees.
-engine::SceneObject& BuildForklift(engine::Transform* parent, glm::vec3 position, float yaw);
+engine::SceneObject& BuildForklift(engine::World& world, engine::Transform* parent, glm::vec3 position, float yaw);
 // One cement box on its pallet; its pallet leaves a gap a fork slides into.
-engine::SceneObject& BuildCementBox(engine::Transform* parent, glm::vec3 position, float yaw);
+engine::SceneObject& BuildCementBox(engine::World& world, engine::Transform* parent, glm::vec3 position, float yaw);
 // The forklift and a stack of three boxes, laid out from where the truck parks.
 void BuildForkliftYard(engine::Transform* levelGroup, glm::vec3 truckAt, float truckYaw);
 // The hold buttons of the fork in the forklift's control set.

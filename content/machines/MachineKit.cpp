@@ -21,7 +21,7 @@ engine::SceneObject& DrawnPart(const std::string& name, engine::Transform* paren
 }
 
 engine::SceneObject& Pivot(const std::string& name, engine::Transform* parent, glm::vec3 position, glm::vec3 euler) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, parent);
+    engine::SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalEulerAngles(euler);
     return o;

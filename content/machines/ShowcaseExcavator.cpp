@@ -26,7 +26,7 @@ glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm:
 
 // A hinge of the model's own axes where a node sits; the node rides on it unchanged.
 SceneObject& Hinge(SceneObject& node, const std::string& name) {
-    SceneObject& hinge = engine::World::Get().CreateObject(name, node.transform().Parent());
+    SceneObject& hinge = node.world().CreateObject(name, node.transform().Parent());
     hinge.transform().SetLocalPosition(node.transform().LocalPosition());
     node.transform().SetParent(&hinge.transform(), true);
     return hinge;
@@ -87,7 +87,7 @@ void BuildShowcaseExcavator(SceneObject& root) {
         auto tread = engine::Material::Make(glm::vec4(1.0f), x > 0 ? "ShowcaseTreadL" : "ShowcaseTreadR");
         tread->texture = picture;
         tread->textureScale = {1.0f, 4.0f};
-        SceneObject& belt = engine::World::Get().CreateObject(x > 0 ? "TreadsL" : "TreadsR", &root.transform());
+        SceneObject& belt = root.world().CreateObject(x > 0 ? "TreadsL" : "TreadsR", &root.transform());
         belt.transform().SetLocalPosition({x, 0.55f, 0.0f});
         belt.transform().SetLocalScale({0.64f, 1.02f, 3.64f});
         belt.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), tread);

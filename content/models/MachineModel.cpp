@@ -56,7 +56,7 @@ std::vector<const ModelParts*> MachineModels() {
             &WorkerModel()};
 }
 
-MachineModel::MachineModel(engine::SceneObject& root, const ModelParts& spec) : root_(root), path_(spec.path) {
+MachineModel::MachineModel(engine::SceneObject& root, const ModelParts& spec) : world_(root.world()), root_(root), path_(spec.path) {
     if (auto model = engine::Model::Load(spec.path)) holder_ = &model->Spawn(&root.transform());
 }
 
@@ -66,7 +66,7 @@ engine::SceneObject& MachineModel::Joint(const std::string& name) {
         if (engine::SceneObject* found = engine::FindModelNode(*holder, path_, name)) return *found;
     }
     engine::SceneObject* root = root_.Get();
-    engine::SceneObject& standIn = engine::World::Get().CreateObject(name, root ? &root->transform() : nullptr);
+    engine::SceneObject& standIn = world_.CreateObject(name, root ? &root->transform() : nullptr);
     return standIn;
 }
 
@@ -90,7 +90,7 @@ std::shared_ptr<engine::Material> MachineModel::MaterialNamed(const std::string&
 
 void RestAt(engine::SceneObject& joint, const glm::vec3& euler) {
     std::vector<engine::Transform*> parts = joint.transform().Children();
-    engine::SceneObject& carrier = engine::World::Get().CreateObject(joint.name + "Carrier", &joint.transform());
+    engine::SceneObject& carrier = joint.world().CreateObject(joint.name + "Carrier", &joint.transform());
     joint.transform().SetLocalEulerAngles(euler);
     carrier.transform().SetLocalRotation(glm::inverse(engine::QuatFromEuler(euler)));
     for (engine::Transform* part : parts) part->SetParent(&carrier.transform(), false);

@@ -42,6 +42,7 @@ public:
     engine::SceneObject* Holder() const { return holder_.Get(); }
 
 private:
+    engine::World& world_;
     engine::Ref<engine::SceneObject> root_;
     engine::Ref<engine::SceneObject> holder_;
     std::string path_;

@@ -42,9 +42,9 @@ void RegisterRewardGameTemplates() {
     engine::World::Get().resources().RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
 }
 
-void CreateOperateFunction() {
-    engine::SceneObject& object = engine::World::Get().CreateObject("JOperateFunction");
-    engine::World::Get().KeepAcrossScenes(object);
+void CreateOperateFunction(engine::World& world) {
+    engine::SceneObject& object = world.CreateObject("JOperateFunction");
+    world.KeepAcrossScenes(object);
     auto* operate = object.AddComponent<game::JOperateFunction>();
     operate->LBR = RewardScene<game::FDYScene>("FDYScene", "FDY");
     operate->RP = RewardScene<game::FDScene>("FDScene", "FD");

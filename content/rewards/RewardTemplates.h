@@ -3,6 +3,7 @@
 // bag "UI/Btn/FDBtn", and the pushed-operation handler with its two templates.
 namespace engine {
 class SceneObject;
+class World;
 }
 
 namespace content {
@@ -10,7 +11,7 @@ namespace content {
 void RegisterRewardGameTemplates();
 // The handler of the host's pushed operations: one object that lives across scenes, so a push
 // reaches the menu and the levels alike.
-void CreateOperateFunction();
+void CreateOperateFunction(engine::World& world);
 
 // Each panel group's template (one file each).
 void BuildSignPanel(engine::SceneObject& root);

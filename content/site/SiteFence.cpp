@@ -17,7 +17,7 @@ const glm::vec4 kMesh{0.30f, 0.32f, 0.34f, 1.0f};
 const glm::vec4 kSafetyOrange{1.0f, 0.45f, 0.08f, 1.0f};
 
 void Look(engine::SceneObject& parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
-    engine::SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
+    engine::SceneObject& o = parent.world().CreateObject(name, &parent.transform());
     o.transform().SetLocalPosition(at);
     o.transform().SetLocalScale(size);
     o.AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), color);
@@ -31,10 +31,10 @@ float SiteHalfExtent(const TerrainDef& terrain, const SiteFenceDef& fence) {
 
 // Four sides, each one solid box (what stops a machine) drawn as an earth bank with a site
 // fence on it: a handful of meshes, whatever the size of the site.
-void BuildSiteFence(const TerrainDef& terrain, const SiteFenceDef& fence) {
+void BuildSiteFence(engine::World& world, const TerrainDef& terrain, const SiteFenceDef& fence) {
     float half = SiteHalfExtent(terrain, fence);
     float length = 2.0f * half + fence.thickness;
-    engine::SceneObject& root = engine::World::Get().CreateObject("SiteFence");
+    engine::SceneObject& root = world.CreateObject("SiteFence");
     struct Side {
         const char* name;
         glm::vec3 centre;
@@ -45,7 +45,7 @@ void BuildSiteFence(const TerrainDef& terrain, const SiteFenceDef& fence) {
                           {"East", {half, 0, 0}, 90.0f},
                           {"West", {-half, 0, 0}, 90.0f}};
     for (const Side& s : sides) {
-        engine::SceneObject& side = engine::World::Get().CreateObject(std::string("Fence") + s.name, &root.transform());
+        engine::SceneObject& side = world.CreateObject(std::string("Fence") + s.name, &root.transform());
         side.transform().SetLocalPosition(s.centre);
         side.transform().SetLocalEulerAngles({0, s.yaw, 0});
         auto* wall = side.AddComponent<engine::BoxCollider>(glm::vec3(length, fence.height + 2.0f, fence.thickness));

@@ -3,6 +3,10 @@
 // instead of falling off the world.
 #include "content/LevelData.h"
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 // How far inside the ground's edge the fence runs, and how tall the wall is that stops machines.
@@ -14,6 +18,6 @@ struct SiteFenceDef {
 
 // Half the side of the fenced square (centred on the ground like the terrain).
 float SiteHalfExtent(const TerrainDef& terrain, const SiteFenceDef& fence = {});
-void BuildSiteFence(const TerrainDef& terrain, const SiteFenceDef& fence = {});
+void BuildSiteFence(engine::World& world, const TerrainDef& terrain, const SiteFenceDef& fence = {});
 
 }  // namespace content

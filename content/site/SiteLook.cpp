@@ -143,10 +143,10 @@ void SetUpLayers(engine::World& world) {
     physics.SetLayersCollide(kMachineLayer, game::DWGColliderEnabler::kCatcherLayer, false);
 }
 
-void BuildDebrisEffects() {
-    engine::SceneObject& o = engine::World::Get().CreateObject("DebrisEffects");
+void BuildDebrisEffects(engine::World& world) {
+    engine::SceneObject& o = world.CreateObject("DebrisEffects");
     auto* effects = o.AddComponent<game::DebrisEffects>();
-    engine::SceneObject& dust = engine::World::Get().CreateObject("Dust", &o.transform());
+    engine::SceneObject& dust = world.CreateObject("Dust", &o.transform());
     auto* emitter = dust.AddComponent<engine::ParticleEmitter>();
     emitter->emitting = false;
     emitter->lifetime = 1.4f;
@@ -163,19 +163,19 @@ void BuildDebrisEffects() {
     effects->thud = engine::AudioClip::Load("Sounds/Thud");
 }
 
-void BuildSky() {
-    engine::SceneObject& o = engine::World::Get().CreateObject("Sky");
+void BuildSky(engine::World& world) {
+    engine::SceneObject& o = world.CreateObject("Sky");
     o.AddComponent<engine::Sky>();
 }
 
 void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint) {
-    engine::SceneObject& o = engine::World::Get().CreateObject("ContactShadow", &machine.transform());
+    engine::SceneObject& o = machine.world().CreateObject("ContactShadow", &machine.transform());
     o.AddComponent<engine::ContactShadow>()->size = footprint;
 }
 
-void BuildSiteProps(const LevelData& data) {
+void BuildSiteProps(engine::World& world, const LevelData& data) {
     (void)data;
-    engine::SceneObject& root = engine::World::Get().CreateObject("SiteProps");
+    engine::SceneObject& root = world.CreateObject("SiteProps");
     engine::Transform* t = &root.transform();
     // Solid props stop machines: a box round each (size, centre height).
     auto solid = [t](const char* path, glm::vec3 at, float yaw, glm::vec3 box, int layer = 0) {

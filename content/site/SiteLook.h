@@ -19,18 +19,18 @@ constexpr int kSeeThroughLayer = 12;
 // Loose bricks strike machines, the ground and each other; machines pass the catcher below.
 void SetUpLayers(engine::World& world);
 // The scene's dust and thud for falling bricks (one emitter and one voice for them all).
-void BuildDebrisEffects();
+void BuildDebrisEffects(engine::World& world);
 
 // Gives the terrain object its textures and paints its weight layers: 0 trodden dirt, 1 dug
 // sand (what digging paints in), 2 gravel (the haul roads and pads), 3 dry grass towards the
 // fence where the map has a fourth layer.
 void DressGround(engine::SceneObject& ground);
 // The sky gradient and the haze that hides the edge of the map.
-void BuildSky();
+void BuildSky(engine::World& world);
 // A soft shadow under a machine (a child that lies on the ground); footprint in metres.
 void AddContactShadow(engine::SceneObject& machine, glm::vec2 footprint);
 // Site hut, stacked pipes, fence panels, barriers and cones, clear of every level's road.
-void BuildSiteProps(const LevelData& data);
+void BuildSiteProps(engine::World& world, const LevelData& data);
 // A traffic cone standing on the ground: a loose body of a few kilograms that settles asleep.
 void PlaceCone(engine::Transform* parent, glm::vec3 at);
 

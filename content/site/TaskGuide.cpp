@@ -66,9 +66,9 @@ game::TaskBanner& BuildBanner(engine::SceneObject& hud, const TaskText& task) {
     return *line;
 }
 
-void BuildMarker() {
-    engine::SceneObject& marker = engine::World::Get().CreateObject("TargetMarker");
-    engine::SceneObject& look = engine::World::Get().CreateObject("Arrow", &marker.transform());
+void BuildMarker(engine::World& world) {
+    engine::SceneObject& marker = world.CreateObject("TargetMarker");
+    engine::SceneObject& look = world.CreateObject("Arrow", &marker.transform());
     look.AddComponent<engine::MeshRenderer>(ArrowMesh(), kMarker);
     auto* m = marker.AddComponent<game::TargetMarker>();
     m->look = &look;
@@ -108,8 +108,8 @@ void BuildMinimapMarks(const TaskGuideParts& parts, const LevelDef& level, game:
 
 }  // namespace
 
-void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const TaskText& task) {
-    engine::SceneObject& holder = engine::World::Get().CreateObject("SiteTarget");
+void BuildTaskGuide(engine::World& world, const TaskGuideParts& parts, const LevelDef& level, const TaskText& task) {
+    engine::SceneObject& holder = world.CreateObject("SiteTarget");
     auto* site = holder.AddComponent<game::SiteTarget>();
     site->zone = parts.zone;
     for (size_t i = 0; i < level.walls.size() && parts.levelGroup; ++i) {
@@ -136,7 +136,7 @@ void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const Ta
             holder.AddComponent<game::ForkliftGuide>()->banner = &banner;
         }
     }
-    BuildMarker();
+    BuildMarker(world);
 }
 
 }  // namespace content

@@ -15,6 +15,6 @@ struct TaskGuideParts {
     engine::SceneObject* levelGroup = nullptr;  // the level's own objects (its walls among them)
 };
 
-void BuildTaskGuide(const TaskGuideParts& parts, const LevelDef& level, const TaskText& task);
+void BuildTaskGuide(engine::World& world, const TaskGuideParts& parts, const LevelDef& level, const TaskText& task);
 
 }  // namespace content

@@ -15,8 +15,7 @@ void AddDigging(engine::SceneObject& terrain, float depthOfDigg) {
     terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(engine::World::Get().assets().Path("Brushes/Paint.png"));
 }
 
-void MoveSite(const glm::vec3& offset) {
-    engine::World& world = engine::World::Get();
+void MoveSite(engine::World& world, const glm::vec3& offset) {
     for (const auto& object : world.Objects()) {
         engine::SceneObject& o = *object;
         if (o.IsDestroyed() || o.transform().Parent() || world.IsKeptAcrossScenes(o)) continue;

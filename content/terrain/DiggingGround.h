@@ -16,6 +16,6 @@ void AddDigging(engine::SceneObject& terrain, float depthOfDigg);
 
 // Moves every object of the scene just built (not the persistent ones, not the UI) and the
 // level setup's relay points by `offset`.
-void MoveSite(const glm::vec3& offset);
+void MoveSite(engine::World& world, const glm::vec3& offset);
 
 }  // namespace content

@@ -19,8 +19,8 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-void SceneCamera() {
-    engine::World::Get().CreateObject("Main Camera").AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+void SceneCamera(engine::World& world) {
+    world.CreateObject("Main Camera").AddComponent<engine::Camera>()->backgroundColor = {0, 0, 0, 1};
 }
 
 engine::SceneObject& Page(const std::string& name, engine::Transform* parent) {
@@ -106,8 +106,8 @@ void BuildOlderMenu(engine::Transform* canvas) {
     for (const TaskText& task : TaskTexts::LoadDefault().levels) menu->ObjectiveText.push_back(chinese ? task.zh : task.en);
 }
 
-engine::SceneObject& SceneCanvas() {
-    engine::SceneObject& root = engine::World::Get().CreateObject("Canvas");
+engine::SceneObject& SceneCanvas(engine::World& world) {
+    engine::SceneObject& root = world.CreateObject("Canvas");
     root.AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     engine::UiRect::Of(root);
     return root;
@@ -115,16 +115,16 @@ engine::SceneObject& SceneCanvas() {
 
 }  // namespace
 
-void BuildStartScene() {
-    SceneCamera();
-    engine::World::Get().CreateObject("StartScene").AddComponent<game::StartScene>();
+void BuildStartScene(engine::World& world) {
+    SceneCamera(world);
+    world.CreateObject("StartScene").AddComponent<game::StartScene>();
 }
 
-void BuildMenuScene() {
-    SceneCamera();
-    engine::SceneObject& canvas = SceneCanvas();
+void BuildMenuScene(engine::World& world) {
+    SceneCamera(world);
+    engine::SceneObject& canvas = SceneCanvas(world);
     BuildOlderMenu(&canvas.transform());
-    engine::World::Get().CreateObject("MenuScene").AddComponent<game::MenuScene>();
+    world.CreateObject("MenuScene").AddComponent<game::MenuScene>();
 }
 
 }  // namespace content

@@ -2,6 +2,10 @@
 // The menu layer's templates and scenes: the start and loading screens, the main menu, level
 // select, the shop, coin, energy and gift panels, the lucky bag, the exit and logout
 // confirmations.
+namespace engine {
+class World;
+}
+
 namespace content {
 
 // "UI/StartPanel", "UI/LoadPanel", "UI/MainPanel", "UI/LevelPanel", "UI/UnlockPanel", the shop
@@ -12,7 +16,7 @@ void RegisterShopTemplates();
 void RegisterRewardTemplates();
 
 // The start scene and "Mainmenu" (with the older menu under the main menu panel).
-void BuildStartScene();
-void BuildMenuScene();
+void BuildStartScene(engine::World& world);
+void BuildMenuScene(engine::World& world);
 
 }  // namespace content

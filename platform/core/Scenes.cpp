@@ -1,81 +1,59 @@
 #include "Scenes.h"
 
-#include <map>
-#include <vector>
+#include <algorithm>
 
 #include "Log.h"
 #include "World.h"
 
 namespace engine {
 
-namespace {
-
-struct SceneDef {
-    SceneInfo info;
-    std::function<void()> build;
-};
-
-struct SceneState {
-    std::vector<SceneDef> scenes;
-    SceneInfo active;
-    std::map<int, std::function<void(const SceneInfo&)>> listeners;
-    int nextListener = 1;
-};
-
-SceneState& State() {
-    static SceneState state;
-    return state;
-}
-
-const SceneDef* FindByName(const std::string& name) {
-    for (auto& s : State().scenes) {
+const Scenes::SceneDef* Scenes::FindByName(const std::string& name) const {
+    for (const auto& s : scenes_) {
         if (s.info.name == name) return &s;
     }
     return nullptr;
 }
 
-const SceneDef* FindByIndex(int index) {
-    for (auto& s : State().scenes) {
+const Scenes::SceneDef* Scenes::FindByIndex(int index) const {
+    for (const auto& s : scenes_) {
         if (s.info.buildIndex == index) return &s;
     }
     return nullptr;
 }
 
-void LoadDef(const SceneDef& def) {
+void Scenes::LoadDef(const SceneDef& def) {
+    // Copies: the builder may register scenes, and a listener may remove itself.
     SceneInfo info = def.info;
-    auto build = def.build;
-    World& world = World::Get();
-    world.ClearScene();
-    State().active = info;
+    Builder build = def.build;
+    world_.ClearScene();
+    active_ = info;
     {
-        BuildBatch batch;
-        build();
+        BuildBatch batch(world_);
+        build(world_);
     }
-    auto listeners = State().listeners;
+    auto listeners = listeners_;
     for (auto& [id, fn] : listeners) fn(info);
 }
 
-}  // namespace
-
-void Scenes::Register(const std::string& name, int buildIndex, std::function<void()> build) {
-    auto& scenes = State().scenes;
-    for (auto& s : scenes) {
+void Scenes::Register(const std::string& name, int buildIndex, Builder build) {
+    for (auto& s : scenes_) {
         if (s.info.name == name) {
             s = SceneDef{{name, buildIndex}, std::move(build)};
             return;
         }
     }
-    scenes.push_back(SceneDef{{name, buildIndex}, std::move(build)});
+    scenes_.push_back(SceneDef{{name, buildIndex}, std::move(build)});
 }
 
-bool Scenes::Exists(const std::string& name) { return FindByName(name) != nullptr; }
+bool Scenes::Exists(const std::string& name) const { return FindByName(name) != nullptr; }
 
 void Scenes::Load(const std::string& name) {
     if (!FindByName(name)) {
         Log::Error("no scene named " + name);
         return;
     }
-    World::Get().AtEndOfFrame([name] {
+    // Looked up again when the frame ends: the scene list may have changed by then.
+    world_.AtEndOfFrame([this, name] {
         if (const SceneDef* def = FindByName(name)) LoadDef(*def);
     });
 }
@@ -90,7 +68,7 @@ void Scenes::Load(int buildIndex) {
 }
 
 void Scenes::StepAsync(std::shared_ptr<AsyncLoad> load, const std::string& name) {
-    World::Get().AtEndOfFrame([load, name] {
+    world_.AtEndOfFrame([this, load, name] {
         if (load->progress_ < 0.9f) {
             load->progress_ = std::min(0.9f, load->progress_ + 0.3f);
             StepAsync(load, name);
@@ -127,16 +105,12 @@ void Scenes::LoadNow(const std::string& name) {
     LoadDef(*def);
 }
 
-const SceneInfo& Scenes::Active() { return State().active; }
-
 Scenes::ListenerId Scenes::AddLoadedListener(std::function<void(const SceneInfo&)> listener) {
-    int id = State().nextListener++;
-    State().listeners[id] = std::move(listener);
+    int id = nextListener_++;
+    listeners_[id] = std::move(listener);
     return id;
 }
 
-void Scenes::RemoveLoadedListener(ListenerId id) { State().listeners.erase(id); }
-
-void Scenes::Reset() { State() = SceneState{}; }
+void Scenes::RemoveLoadedListener(ListenerId id) { listeners_.erase(id); }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
-// Scenes are named builders with a build index. Loading one clears every object
-// not kept across scenes, builds the new scene in one batch and tells the listeners.
+// Scenes are named builders with a build index, a part of the world they build into. Loading
+// one clears every object not kept across scenes, builds the new scene in one batch and tells
+// the listeners.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class World;
 
 struct SceneInfo {
     std::string name;
@@ -28,25 +33,41 @@ private:
 
 class Scenes {
 public:
-    static void Register(const std::string& name, int buildIndex, std::function<void()> build);
-    static bool Exists(const std::string& name);
+    using Builder = std::function<void(World&)>;
+
+    explicit Scenes(World& world) : world_(world) {}
+    Scenes(const Scenes&) = delete;
+    Scenes& operator=(const Scenes&) = delete;
+
+    void Register(const std::string& name, int buildIndex, Builder build);
+    bool Exists(const std::string& name) const;
     // Loads at the end of this frame. Unknown names log an error and change nothing.
-    static void Load(const std::string& name);
-    static void Load(int buildIndex);
-    static std::shared_ptr<AsyncLoad> LoadAsync(const std::string& name);
+    void Load(const std::string& name);
+    void Load(int buildIndex);
+    std::shared_ptr<AsyncLoad> LoadAsync(const std::string& name);
     // Loads at once (start-up and tests).
-    static void LoadNow(const std::string& name);
-    static const SceneInfo& Active();
+    void LoadNow(const std::string& name);
+    const SceneInfo& Active() const { return active_; }
 
     using ListenerId = int;
-    static ListenerId AddLoadedListener(std::function<void(const SceneInfo&)> listener);
-    static void RemoveLoadedListener(ListenerId id);
-
-    // Forgets every scene and listener (tests).
-    static void Reset();
+    ListenerId AddLoadedListener(std::function<void(const SceneInfo&)> listener);
+    void RemoveLoadedListener(ListenerId id);
 
 private:
-    static void StepAsync(std::shared_ptr<AsyncLoad> load, const std::string& name);
+    struct SceneDef {
+        SceneInfo info;
+        Builder build;
+    };
+    const SceneDef* FindByName(const std::string& name) const;
+    const SceneDef* FindByIndex(int index) const;
+    void LoadDef(const SceneDef& def);
+    void StepAsync(std::shared_ptr<AsyncLoad> load, const std::string& name);
+
+    World& world_;
+    std::vector<SceneDef> scenes_;
+    SceneInfo active_;
+    std::map<int, std::function<void(const SceneInfo&)>> listeners_;
+    int nextListener_ = 1;
 };
 
 }  // namespace engine

@@ -6,13 +6,33 @@
 
 namespace engine {
 
-World::World() = default;
+namespace {
 
-World::~World() { Reset(); }
+// Every world alive, oldest first, and whether the stand-in below is being made.
+std::vector<World*>& Living() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+bool makingStandIn = false;
+
+}  // namespace
+
+World::World() {
+    if (!makingStandIn) Living().push_back(this);
+}
+
+World::~World() {
+    Reset();
+    auto& living = Living();
+    living.erase(std::remove(living.begin(), living.end(), this), living.end());
+}
 
 World& World::Get() {
-    static World world;
-    return world;
+    if (!Living().empty()) return *Living().front();
+    makingStandIn = true;
+    static World standIn;
+    makingStandIn = false;
+    return standIn;
 }
 
 int World::NextPartId() {

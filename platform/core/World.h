@@ -35,7 +35,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the application runs in today; callers move to the world they are given.
+    // The oldest world alive (else a stand-in): for the code not yet handed the world it
+    // works in. Callers move to the world they are given.
     static World& Get();
 
     // A subsystem of this world (input, physics, the UI, ...): made on first use, from the
@@ -320,7 +321,6 @@ T* World::FindComponent(bool includeInactive) const {
 class BuildBatch {
 public:
     explicit BuildBatch(World& world) : world_(world) { world_.BeginBatch(); }
-    BuildBatch() : BuildBatch(World::Get()) {}
     ~BuildBatch() { world_.EndBatch(); }
     BuildBatch(const BuildBatch&) = delete;
     BuildBatch& operator=(const BuildBatch&) = delete;

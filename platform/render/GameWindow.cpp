@@ -71,7 +71,7 @@ bool GameWindow::ShowError(const std::string& title, const std::string& text) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
+std::unique_ptr<GameWindow> GameWindow::Open(World& world, GameWindowSettings settings) {
     auto window = Window::Open(settings.window);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> g(new GameWindow());
@@ -81,7 +81,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     ChooseLook(*g->renderer_, g->settings_);
     g->resolution_.SetQuality(g->settings_.quality);
     g->renderer_->SetSceneScale(g->resolution_.Scale());
-    g->world_ = &World::Get();
+    g->world_ = &world;
     if (g->settings_.assetFolders.empty()) g->settings_.assetFolders = {g->world_->assets().Root()};
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
@@ -94,7 +94,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(GameWindowSettings settings) {
     g->drawSystem_ = g->world_->AddSystem(FrameStage::Draw, [self] { self->Draw(); });
     // Not removed when the window goes: at exit the scenes' list may be gone before it.
     g->alive_ = std::make_shared<GameWindow*>(self);
-    Scenes::AddLoadedListener([alive = std::weak_ptr<GameWindow*>(g->alive_)](const SceneInfo&) {
+    world.Part<Scenes>().AddLoadedListener([alive = std::weak_ptr<GameWindow*>(g->alive_)](const SceneInfo&) {
         if (auto window = alive.lock()) (*window)->PrepareScene();
     });
     return g;

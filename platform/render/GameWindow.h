@@ -43,8 +43,9 @@ struct GameWindowSettings {
 
 class GameWindow {
 public:
-    // Null, with a log line, when no window can be opened.
-    static std::unique_ptr<GameWindow> Open(GameWindowSettings settings);
+    // A window that draws the world each frame. Null, with a log line, when no window can be
+    // opened. The world outlives the window.
+    static std::unique_ptr<GameWindow> Open(World& world, GameWindowSettings settings);
     // A box of its own with an error the player must read before the game ends; false when
     // there is no display to show it on.
     static bool ShowError(const std::string& title, const std::string& text);

@@ -6,7 +6,7 @@
 namespace engine {
 
 SceneObject& UiObject(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    SceneObject& o = World::Get().CreateObject(name, parent);
+    SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     UiRect& r = UiRect::Of(o);
     r.anchorMin = anchor;
     r.anchorMax = anchor;
@@ -17,7 +17,7 @@ SceneObject& UiObject(const std::string& name, Transform* parent, glm::vec2 anch
 }
 
 SceneObject& FullScreen(const std::string& name, Transform* parent) {
-    SceneObject& o = World::Get().CreateObject(name, parent);
+    SceneObject& o = parent->sceneObject().world().CreateObject(name, parent);
     UiRect& r = UiRect::Of(o);
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};

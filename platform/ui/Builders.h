@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// A UI object with a rectangle centred on its pivot; anchor, position and size in canvas units.
+// A UI object under parent (never null: it is made in the parent's world) with a rectangle
+// centred on its pivot; anchor, position and size in canvas units.
 SceneObject& UiObject(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 // A rectangle that fills its parent.
 SceneObject& FullScreen(const std::string& name, Transform* parent);

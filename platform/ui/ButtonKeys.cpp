@@ -187,8 +187,9 @@ void ButtonKeys::Step() {
     backUnanswered_ = false;
     // A new scene starts without a focus: the next key shows it on its first button, not on
     // whatever the screens in between left it on.
-    if (Scenes::Active().name != scene_) {
-        scene_ = Scenes::Active().name;
+    const std::string& scene = world_.Part<Scenes>().Active().name;
+    if (scene != scene_) {
+        scene_ = scene;
         shown_ = false;
         focused_.Reset();
     }

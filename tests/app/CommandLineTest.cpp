@@ -97,7 +97,7 @@ TEST_F(InputScripts, AnUnusableScriptIsRefusedWithItsReasonLoggedShort) {
 }
 
 TEST_F(InputScripts, AnEventForAControlThatIsNotThereWarnsAndChangesNothing) {
-    app::ScriptPlayer player(app::InputScript{});
+    app::ScriptPlayer player(world(), app::InputScript{});
     EXPECT_FALSE(player.Apply({0, "press", "Nowhere", 0}));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Nowhere"));
 }

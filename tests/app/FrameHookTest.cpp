@@ -14,7 +14,7 @@ namespace {
 using FrameHooks = testing_support::TestWorld;
 
 TEST_F(FrameHooks, AScriptThatIsGoneFeedsNoMoreKeys) {
-    auto script = std::make_unique<app::ScriptPlayer>(app::InputScript{{{0.1, "key_down", "w", 0}}});
+    auto script = std::make_unique<app::ScriptPlayer>(world(), app::InputScript{{{0.1, "key_down", "w", 0}}});
     script->Install();
     script.reset();
     StepFrames(20);
@@ -22,10 +22,10 @@ TEST_F(FrameHooks, AScriptThatIsGoneFeedsNoMoreKeys) {
 }
 
 TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
-    auto recorder = std::make_unique<app::ScriptRecorder>();
+    auto recorder = std::make_unique<app::ScriptRecorder>(world());
     recorder->Install();
     auto results = std::make_unique<app::Results>();
-    results->Install();
+    results->Install(world());
     app::Results snapshot = *results;  // a copy is a record, and watches nothing
     recorder.reset();
     results.reset();
@@ -35,7 +35,7 @@ TEST_F(FrameHooks, ARecorderAndAResultsWatchThatAreGoneAreNotCalled) {
 }
 
 TEST_F(FrameHooks, AScriptStillHookedPlaysItsEvents) {
-    app::ScriptPlayer script(app::InputScript{{{0.1, "key_down", "w", 0}}});
+    app::ScriptPlayer script(world(), app::InputScript{{{0.1, "key_down", "w", 0}}});
     script.Install();
     StepFrames(20);
     EXPECT_TRUE(world().Part<engine::Input>().KeyHeld("w"));

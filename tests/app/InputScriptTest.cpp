@@ -39,7 +39,7 @@ protected:
     }
     // Plays the events at the start of the next frames, as a replay does.
     void Play(std::vector<app::ScriptEvent> events) {
-        player = std::make_unique<app::ScriptPlayer>(app::InputScript{std::move(events)});
+        player = std::make_unique<app::ScriptPlayer>(world(), app::InputScript{std::move(events)});
         player->Install();
     }
     engine::SceneObject* canvas = nullptr;
@@ -164,7 +164,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     std::vector<Seen> played;
     app::InputScript script;
     {
-        app::ScriptRecorder recorder;
+        app::ScriptRecorder recorder(world());
         recorder.Install();
         for (int f = 0; f < frames; ++f) {
             if (hand.count(f)) hand[f]();
@@ -183,7 +183,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     SetUp();
     c = build();
     Play(script.events);
-    app::ScriptPlayer replay(script);  // for its frames only
+    app::ScriptPlayer replay(world(), script);  // for its frames only
     std::vector<Seen> replayed;
     for (int f = 0; f < frames; ++f) {
         StepFrames(1, replay.NextFrameSecondsOr(kFrame));
@@ -197,7 +197,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
 TEST_F(ScriptFingers, ADriveButtonHiddenWhileHeldIsReleasedInTheRecording) {
     engine::SceneObject& gas = Box("GasButton", {0, -250}, {150, 150});
     gas.AddComponent<game::TouchButton>();
-    app::ScriptRecorder recorder;
+    app::ScriptRecorder recorder(world());
     recorder.Install();
     input().PointerDown(engine::Input::kMouseFinger, engine::Finger::DrawnAt(gas));
     StepFrames(3);
@@ -216,7 +216,7 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
     std::vector<float> played;
     app::InputScript script;
     {
-        app::ScriptRecorder recorder;
+        app::ScriptRecorder recorder(world());
         recorder.Install();
         for (int f = 0; f < 12; ++f) {
             if (f == 3) input().SetAxis("PadLeftX", "gamepad", 0.62f);

@@ -89,8 +89,8 @@ protected:
     }
 
     void Until(const std::string& scene) {
-        for (int i = 0; i < 200 && engine::Scenes::Active().name != scene; ++i) StepSeconds(0.1f);
-        ASSERT_EQ(engine::Scenes::Active().name, scene);
+        for (int i = 0; i < 200 && world().Part<engine::Scenes>().Active().name != scene; ++i) StepSeconds(0.1f);
+        ASSERT_EQ(world().Part<engine::Scenes>().Active().name, scene);
     }
 
     std::map<std::string, bool> placed;
@@ -102,7 +102,7 @@ TEST_P(AdvertPlaces, NoScreenOfARunHasAControlUnderAnAdvert) {
     ASSERT_TRUE(Tap("Agree"));
     Check("health advice");
     StepSeconds(2.0f);
-    ASSERT_EQ(engine::Scenes::Active().name, "Start");
+    ASSERT_EQ(world().Part<engine::Scenes>().Active().name, "Start");
     Check("start screen");
     Until("Mainmenu");
     StepSeconds(1.2f);

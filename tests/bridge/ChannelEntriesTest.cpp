@@ -96,7 +96,7 @@ TEST_F(ChannelEntriesRun, TheHudKeepsOutOfTheSafeArea) {
     world().Part<game::BrawnManager>().tempLevelId = 3;
     Enter("gameplay");
     StepSeconds(1.5f);
-    auto* hud = engine::World::Get().FindComponent<game::GamePanel>();
+    auto* hud = world().FindComponent<game::GamePanel>();
     ASSERT_NE(hud, nullptr);
     engine::UiRect& content = engine::UiRect::Of(hud->transform().GetChild(0)->sceneObject());
     EXPECT_EQ(content.OffsetMin(), glm::vec2(60, 0));

@@ -27,7 +27,7 @@ class NativeAdvert : public bridge_test::BridgeGame {
 protected:
     void SetUp() override {
         BridgeGame::SetUp();
-        content::CreateAdvertCanvases();
+        content::CreateAdvertCanvases(world());
         StepFrames(1);
         view = world().FindComponent<game::ADCanvasInfo>(true);
         icon = world().FindComponent<game::ADCanvasIconInfo>(true);

@@ -19,15 +19,14 @@ class PrivacyScreen : public bridge_test::BridgeGame {
 protected:
     void SetUp() override {
         BridgeGame::SetUp();
-        content::RegisterScenes(content::LevelData{});
-        engine::Scenes::AddLoadedListener([this](const engine::SceneInfo& s) { loaded.push_back(s.buildIndex); });
+        content::RegisterScenes(world(), content::LevelData{});
+        world().Part<engine::Scenes>().AddLoadedListener([this](const engine::SceneInfo& s) { loaded.push_back(s.buildIndex); });
     }
     void TearDown() override {
-        engine::Scenes::Reset();
         BridgeGame::TearDown();
     }
     void Open() {
-        engine::Scenes::LoadNow(game::kPrivacySceneName);
+        world().Part<engine::Scenes>().LoadNow(game::kPrivacySceneName);
         StepFrames(1);
     }
     bool Showing(const char* name) { return world().Find(name) != nullptr; }

@@ -18,7 +18,6 @@ using game::ClientIdeMessage;
 class Receiver : public bridge_test::BridgeGame {
 protected:
     void TearDown() override {
-        engine::Scenes::Reset();
         BridgeGame::TearDown();
     }
     ClientIdeMessage& receiver() { return *ClientIdeMessage::Instance.In(world()); }
@@ -27,11 +26,11 @@ protected:
 TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
     // A scene with an orthographic camera of size 5 and a canvas, loaded on screens of
     // several shapes; the reference is 1280 × 720 (16:9).
-    engine::Scenes::Register("Shape", 7, [] {
-        auto* camera = engine::World::Get().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    world().Part<engine::Scenes>().Register("Shape", 7, [](engine::World& into) {
+        auto* camera = into.CreateObject("Main Camera").AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5;
-        engine::World::Get().CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+        into.CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     });
     struct Case {
         const char* what;
@@ -49,7 +48,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
         SCOPED_TRACE(c.what);
         world().Part<engine::UserInterface>().SetScreenSize(c.screen);
         log->Clear();
-        engine::Scenes::LoadNow("Shape");
+        world().Part<engine::Scenes>().LoadNow("Shape");
         EXPECT_FLOAT_EQ(receiver().OldorthographicSize, 5);
         EXPECT_FLOAT_EQ(world().FindComponent<engine::Canvas>()->matchWidthOrHeight, c.match);
         EXPECT_NEAR(engine::Camera::Active()->orthographicSize, c.orthographicSize, 1e-4);
@@ -69,11 +68,11 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
 TEST_F(Receiver, AScreenThatChangesItsShapeMidSceneHasTheCanvasesAdaptedAgain) {
     // A phone turned to landscape in a level, or a browser going full screen: the scene
     // loaded on one shape, the frames go on on another.
-    engine::Scenes::Register("Turned", 8, [] {
-        engine::World::Get().CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+    world().Part<engine::Scenes>().Register("Turned", 8, [](engine::World& into) {
+        into.CreateObject("Canvas").AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
     });
     world().Part<engine::UserInterface>().SetScreenSize({720, 1280});
-    engine::Scenes::LoadNow("Turned");
+    world().Part<engine::Scenes>().LoadNow("Turned");
     StepFrames(1);
     auto match = [this] { return world().FindComponent<engine::Canvas>()->matchWidthOrHeight; };
     EXPECT_FLOAT_EQ(match(), 0);
@@ -102,8 +101,8 @@ TEST_F(Receiver, TheAdvertMaskHidesItsViewAtStartAndWhenTheHostSaysSo) {
 
 TEST_F(Receiver, ThePrivacyAnswersLoadThePrivacySceneOrTheStartScene) {
     std::vector<std::string> loaded;
-    engine::Scenes::Register("JPrivacyPolicy", 0, [&] { loaded.push_back("JPrivacyPolicy"); });
-    engine::Scenes::Register("Start", 1, [&] { loaded.push_back("Start"); });
+    world().Part<engine::Scenes>().Register("JPrivacyPolicy", 0, [&](engine::World&) { loaded.push_back("JPrivacyPolicy"); });
+    world().Part<engine::Scenes>().Register("Start", 1, [&](engine::World&) { loaded.push_back("Start"); });
     AnswerHost("callSHowPP", "jump");
     AnswerHost("callSHowPP", "show");
     AnswerHost("OpenPrivacyPolicy", "");

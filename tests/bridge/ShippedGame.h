@@ -48,11 +48,10 @@ protected:
         watched = std::make_shared<WatchedDesktopHost>();
         world().Part<engine::HostLink>().Install(watched);
         world().Part<game::LanguageChoice>().forced = game::Language::English;
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
+        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::CreatePersistentObjects(world());
     }
     void TearDown() override {
-        engine::Scenes::Reset();
         TestGame::TearDown();
     }
 
@@ -61,12 +60,12 @@ protected:
         ASSERT_TRUE(watched->desktop.LoadConfigText(nlohmann::json{{"channel", record}}.dump(), "test"));
     }
     void Enter(const std::string& scene) {
-        engine::Scenes::LoadNow(scene);
+        world().Part<engine::Scenes>().LoadNow(scene);
         StepFrames(2);
     }
     // The object of that name that is active in the world, or null.
-    static engine::SceneObject* Shown(const std::string& name) {
-        for (auto& object : engine::World::Get().Objects()) {
+    engine::SceneObject* Shown(const std::string& name) const {
+        for (auto& object : world().Objects()) {
             if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
         }
         return nullptr;

@@ -15,7 +15,7 @@ class Hooks : public testing_support::TestWorld {};
 TEST_F(Hooks, EveryObjectOfABatchHasItsFirstStepBeforeAnyStartsAndStartComesBeforeUpdate) {
     Journal j;
     {
-        engine::BuildBatch batch;
+        engine::BuildBatch batch(world());
         world().CreateObject("a").AddComponent<Recorder>(j, "a");
         world().CreateObject("b").AddComponent<Recorder>(j, "b");
         EXPECT_TRUE(j.entries.empty()) << "no hook may run while the batch is open";
@@ -67,7 +67,7 @@ private:
     void Spawn() {
         if (done_) return;
         done_ = true;
-        World::Get().CreateObject("late").AddComponent<Recorder>(journal_, "late");
+        world().CreateObject("late").AddComponent<Recorder>(journal_, "late");
     }
     Journal& journal_;
     bool inPhysics_;

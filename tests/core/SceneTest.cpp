@@ -15,33 +15,34 @@ class SceneLoads : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Scenes::Register("menu", 1, [this] {
-            world().CreateObject("menuThing").AddComponent<Recorder>(journal, "menu");
+        scenes().Register("menu", 1, [this](engine::World& into) {
+            into.CreateObject("menuThing").AddComponent<Recorder>(journal, "menu");
         });
-        Scenes::Register("gameplay", 2, [this] {
-            world().CreateObject("first").AddComponent<Recorder>(journal, "first");
-            world().CreateObject("second").AddComponent<Recorder>(journal, "second");
+        scenes().Register("gameplay", 2, [this](engine::World& into) {
+            into.CreateObject("first").AddComponent<Recorder>(journal, "first");
+            into.CreateObject("second").AddComponent<Recorder>(journal, "second");
         });
     }
+    Scenes& scenes() { return world().Part<Scenes>(); }
     Journal journal;
 };
 
 TEST_F(SceneLoads, ALoadRemovesEverythingButTheSurvivorsAndTellsTheListeners) {
-    Scenes::LoadNow("menu");
+    scenes().LoadNow("menu");
     SceneObject& keeper = world().CreateObject("keeper");
     world().CreateObject("keeperChild", &keeper.transform());
     world().KeepAcrossScenes(keeper);
     std::vector<std::string> loaded;
-    Scenes::AddLoadedListener([&](const engine::SceneInfo& s) { loaded.push_back(s.name); });
+    scenes().AddLoadedListener([&](const engine::SceneInfo& s) { loaded.push_back(s.name); });
 
-    Scenes::Load(2);
+    scenes().Load(2);
     EXPECT_NE(world().Find("menuThing"), nullptr) << "a load waits for the end of the frame";
     StepFrames(1);
     EXPECT_EQ(world().Find("menuThing"), nullptr);
     EXPECT_NE(world().Find("keeper"), nullptr);
     EXPECT_NE(world().Find("keeperChild"), nullptr);
     EXPECT_NE(world().Find("first"), nullptr);
-    EXPECT_EQ(Scenes::Active().name, "gameplay");
+    EXPECT_EQ(scenes().Active().name, "gameplay");
     EXPECT_EQ(loaded, (std::vector<std::string>{"gameplay"}));
     EXPECT_LT(journal.IndexOf("menu.destroy"), journal.IndexOf("first.create"));
     StepFrames(1);
@@ -49,31 +50,31 @@ TEST_F(SceneLoads, ALoadRemovesEverythingButTheSurvivorsAndTellsTheListeners) {
 }
 
 TEST_F(SceneLoads, AnAsyncLoadReportsProgressAndWaitsForActivation) {
-    Scenes::LoadNow("menu");
-    auto load = Scenes::LoadAsync("gameplay");
+    scenes().LoadNow("menu");
+    auto load = scenes().LoadAsync("gameplay");
     load->allowActivation = false;
     StepFrames(10);
     EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
     EXPECT_FALSE(load->IsDone());
-    EXPECT_EQ(Scenes::Active().name, "menu");
+    EXPECT_EQ(scenes().Active().name, "menu");
     load->allowActivation = true;
     StepFrames(1);
     EXPECT_TRUE(load->IsDone());
-    EXPECT_EQ(Scenes::Active().name, "gameplay");
+    EXPECT_EQ(scenes().Active().name, "gameplay");
 }
 
 TEST_F(SceneLoads, AnUnknownSceneLogsAndChangesNothing) {
-    Scenes::LoadNow("menu");
-    Scenes::Load("nowhere");
+    scenes().LoadNow("menu");
+    scenes().Load("nowhere");
     StepFrames(1);
-    EXPECT_EQ(Scenes::Active().name, "menu");
+    EXPECT_EQ(scenes().Active().name, "menu");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "nowhere"));
 }
 
 TEST_F(SceneLoads, CopiesOfATemplateAreNamedCloneAndStartTogether) {
     world().resources().RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [this](SceneObject& root) {
         root.AddComponent<Recorder>(journal, "root");
-        SceneObject& child = engine::World::Get().CreateObject("Next", &root.transform());
+        SceneObject& child = world().CreateObject("Next", &root.transform());
         child.AddComponent<Recorder>(journal, "child");
     }});
     SceneObject* copy = engine::Copy(world(), "UI/WinPanel");

@@ -25,18 +25,18 @@ protected:
     // The first scene with the desktop host's answers, as a run starts.
     void Start() {
         world().Part<engine::HostLink>().Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreatePersistentObjects();
-        engine::Scenes::LoadNow(content::FirstScene());
+        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::CreatePersistentObjects(world());
+        world().Part<engine::Scenes>().LoadNow(content::FirstScene());
     }
     // From the first scene, for `seconds` of frame time.
     void Play(const std::string& script, double seconds) {
         Start();
         auto events = app::LoadScript(world().assets().Path("../tests/flows/" + script));
         ASSERT_TRUE(events.has_value()) << script;
-        app::ScriptPlayer player(std::move(*events));
+        app::ScriptPlayer player(world(), std::move(*events));
         player.Install();
-        results.Install();
+        results.Install(world());
         while (world().time().RealTime() < seconds) StepFrames(1, player.NextFrameSecondsOr(kFrame));
     }
 
@@ -70,11 +70,11 @@ protected:
     // A first run from the keys: the privacy prompt accepted, on to the main menu.
     void ToTheMenu() {
         Start();
-        results.Install();
+        results.Install(world());
         StepSeconds(0.5f);
         Press("Agree");
         StepSeconds(8.0f);  // the health advice, then the start screen's bar
-        ASSERT_EQ(engine::Scenes::Active().name, "Mainmenu");
+        ASSERT_EQ(world().Part<engine::Scenes>().Active().name, "Mainmenu");
     }
     // From the menu into level 1 through level select.
     void IntoLevelOne() {
@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(Open("LevelPanel"));
         Press("Level1");
         StepSeconds(5.0f);
-        ASSERT_EQ(engine::Scenes::Active().name, "gameplay");
+        ASSERT_EQ(world().Part<engine::Scenes>().Active().name, "gameplay");
         ASSERT_TRUE(Open("GamePanel"));
     }
 
@@ -93,7 +93,7 @@ protected:
 TEST_F(Flows, AFirstGameWinsLevelOneAndComesHomeToTheNextLevelUnlockedForOneEnergyPoint) {
     Play("first-game.json", 120.0);
     EXPECT_TRUE(results.winAt.has_value());
-    EXPECT_EQ(engine::Scenes::Active().name, "Mainmenu");
+    EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "Mainmenu");
     EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 2);
     EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 9);
     EXPECT_FALSE(log->Contains("input script: cannot")) << "every tap reached its control";
@@ -113,7 +113,7 @@ TEST_F(Flows, AFirstGameIsPlayedFromTheKeyboardAloneFromThePrivacyPromptToLevelT
 
     Press("Next");
     StepSeconds(6.0f);
-    EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
+    EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "gameplay");
     EXPECT_EQ(game::PlayLevel(world()), 2);
     EXPECT_EQ(world().Part<game::BrawnManager>().Levels(), 2);
     EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 8) << "level 1 and Next each cost a point";

@@ -17,7 +17,7 @@ class Languages : public testing_support::TestGame {
 protected:
     // Built as a scene builds it: fields set before the first step.
     engine::TextLabel* Text(const std::string& chinese, const std::string& english, bool active = true) {
-        engine::BuildBatch batch;
+        engine::BuildBatch batch(world());
         engine::SceneObject& o = world().CreateObject("text");
         o.SetActive(active);
         auto* label = o.AddComponent<engine::TextLabel>();
@@ -69,16 +69,16 @@ TEST_F(Languages, BackslashNAndStarBreakLines) {
 
 TEST_F(Languages, AfterASceneLoadEveryTextAndPictureFollowsTheLanguageInactiveOnesToo) {
     world().application().SetSystemLocale("zh-cn");
-    engine::Scenes::Register("menu", 1, [this] {
+    world().Part<engine::Scenes>().Register("menu", 1, [this](engine::World& into) {
         Text("开始", "Start", false);
-        engine::SceneObject& pictureObject = world().CreateObject("picture");
+        engine::SceneObject& pictureObject = into.CreateObject("picture");
         pictureObject.AddComponent<engine::Picture>();
         auto* image = pictureObject.AddComponent<game::LanguageImageComponent>();
         image->ChineseSprite = std::make_shared<engine::Sprite>(engine::Sprite{"UI/zh", {}, {}});
         image->EnglishSprite = std::make_shared<engine::Sprite>(engine::Sprite{"UI/en", {}, {}});
     });
     world().CreateObject("lang").AddComponent<LanguageManager>();
-    engine::Scenes::LoadNow("menu");
+    world().Part<engine::Scenes>().LoadNow("menu");
     EXPECT_TRUE(log->Contains("Chinese======================="));
     auto labels = world().FindAllComponents<engine::TextLabel>(true);
     ASSERT_EQ(labels.size(), 1u);

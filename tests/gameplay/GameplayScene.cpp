@@ -58,8 +58,8 @@ std::vector<engine::SceneObject*> Machines() {
 
 std::vector<engine::SceneObject*> GameplayScene::Bricks() const { return engine::World::Get().FindAllWithTag("Destructible"); }
 
-void GameplayScene::Register() {
-    engine::Scenes::Register("gameplay", 2, [this] {
+void GameplayScene::Register(engine::World& world) {
+    world.Part<engine::Scenes>().Register("gameplay", 2, [this](engine::World&) {
         engine::SceneObject& ui = Make("GameUI");
         bulldozerTool = &Make("BulldozerTool", &ui, false);
         auto& slider = Tagged("Slider", bulldozerTool.Get());

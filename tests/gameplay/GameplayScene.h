@@ -36,7 +36,7 @@ struct GameplayScene {
     static glm::vec3 Relay(int i) { return {-100.0f - 20.0f * static_cast<float>(i), 0.0f, 0.0f}; }
 
     // Registers the scene under "gameplay".
-    void Register();
+    void Register(engine::World& world);
     // The held bricks of the level being played.
     std::vector<engine::SceneObject*> Bricks() const;
 };

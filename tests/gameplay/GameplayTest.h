@@ -21,13 +21,13 @@ protected:
         testing_support::RegisterResultPanels();
         MakeBridgeReceiver();
         testing_support::MakeSoundPlayer();
-        scene.Register();
+        scene.Register(world());
     }
 
     // Loads the gameplay scene for the level; its first frame has not run yet.
     void Load(int level) {
         game::SetPlayLevel(level);
-        engine::Scenes::LoadNow("gameplay");
+        world().Part<engine::Scenes>().LoadNow("gameplay");
     }
 
     bool PanelShown(const std::string& name) const {

@@ -22,22 +22,22 @@ protected:
         world().resources().RegisterTemplate("UI/LoadPanel", engine::Template{"LoadPanel", [](SceneObject& root) {
             auto& panel = testing_support::PanelShell<game::LoadPanel>(root);
             SceneObject& form = panel.transform().GetChild(0)->sceneObject();
-            auto& w = engine::World::Get();
+            auto& w = root.world();
             panel.bgImg = w.CreateObject("Bg", &form.transform()).AddComponent<engine::Picture>();
             panel.fillImg = w.CreateObject("Fill", &form.transform()).AddComponent<engine::Picture>();
             panel.loadText = w.CreateObject("Caption", &form.transform()).AddComponent<engine::TextLabel>();
             panel.slider = w.CreateObject("Bar", &form.transform()).AddComponent<engine::Slider>();
         }});
-        engine::Scenes::Register("LoadScene", 3, [] {
-            engine::World::Get().CreateObject("LoadScene").AddComponent<game::LoadScene>();
+        world().Part<engine::Scenes>().Register("LoadScene", 3, [](engine::World& into) {
+            into.CreateObject("LoadScene").AddComponent<game::LoadScene>();
         });
-        engine::Scenes::Register("LoadHomeScene", 4, [] {
-            engine::World::Get().CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
+        world().Part<engine::Scenes>().Register("LoadHomeScene", 4, [](engine::World& into) {
+            into.CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
         });
-        engine::Scenes::Register("Mainmenu", 5, [] {});
+        world().Part<engine::Scenes>().Register("Mainmenu", 5, [](engine::World&) {});
     }
 
-    const std::string& Scene() const { return engine::Scenes::Active().name; }
+    const std::string& Scene() { return world().Part<engine::Scenes>().Active().name; }
     game::LoadPanel* Loading() const {
         auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find("LoadPanel");

@@ -15,14 +15,14 @@ namespace hud_test {
 
 void HudFixture::SetUp() {
     TestGame::SetUp();
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(world(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world());
 }
 
 void HudFixture::Play(int level) {
     world().Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::Scenes::LoadNow("gameplay");
+    world().Part<engine::Scenes>().LoadNow("gameplay");
 }
 
 void HudFixture::UntilHud() {
@@ -32,8 +32,8 @@ void HudFixture::UntilHud() {
     StepFrames(1);
 }
 
-engine::SceneObject* HudFixture::Shown(const std::string& name) {
-    for (auto& object : engine::World::Get().Objects()) {
+engine::SceneObject* HudFixture::Shown(const std::string& name) const {
+    for (auto& object : world().Objects()) {
         if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
     }
     return nullptr;

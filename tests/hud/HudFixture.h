@@ -21,7 +21,7 @@ protected:
     void UntilHud();
 
     // The active object of that name, or null.
-    static engine::SceneObject* Shown(const std::string& name);
+    engine::SceneObject* Shown(const std::string& name) const;
     // A finger down and up on the control's place, a frame each.
     void Tap(const std::string& name);
 

@@ -34,9 +34,9 @@ struct Box {
     glm::vec2 min, max;
 };
 
-std::vector<Box> ShownParts() {
+std::vector<Box> ShownParts(const engine::World& world) {
     std::vector<Box> out;
-    for (auto& object : engine::World::Get().Objects()) {
+    for (auto& object : world.Objects()) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
         for (const char* part : kParts) {
             if (object->name != part) continue;
@@ -62,7 +62,7 @@ class HudLayout : public hud_test::HudFixture, public ::testing::WithParamInterf
 protected:
     void ExpectNothingOverlaps(const std::string& when) {
         const glm::vec2 screen = GetParam().size;
-        std::vector<Box> parts = ShownParts();
+        std::vector<Box> parts = ShownParts(world());
         ASSERT_GE(parts.size(), 5u) << when;
         for (size_t i = 0; i < parts.size(); ++i) {
             const Box& a = parts[i];
@@ -124,7 +124,7 @@ TEST_F(Hud, TheSpeedGaugeIsPartOfTheHudAndGoesWithIt) {
 TEST_F(Hud, InToolModeThePadsRightStickWorksTheArmAndNotTheCamera) {
     Play(2);
     UntilHud();
-    auto* camera = engine::World::Get().FindComponent<engine::FollowCamera>();
+    auto* camera = world().FindComponent<engine::FollowCamera>();
     ASSERT_NE(camera, nullptr);
     auto orbitFor = [&](float seconds) {
         float before = camera->OrbitYaw();

@@ -146,7 +146,7 @@ TEST_F(InputTest, AWorldResetForgetsHeldKeysAndAxes) {
     input().SetAxis("Vertical3", 1.0f);
     StepFrames(1);
     ASSERT_TRUE(input().KeyHeld("e"));
-    testing_support::ResetEngine();
+    world().Reset();
     EXPECT_FALSE(input().KeyHeld("e"));
     EXPECT_EQ(input().Axis("Vertical3"), 0.0f);
 }

@@ -36,7 +36,7 @@ protected:
         auto events = app::LoadScript(world().assets().Path("../tests/levels/" + script));
         ASSERT_TRUE(events.has_value());
         for (auto& e : events->events) e.t += late;
-        player = std::make_unique<app::ScriptPlayer>(*events);
+        player = std::make_unique<app::ScriptPlayer>(world(), *events);
         player->Install();
         while (!results->First() && world().time().RealTime() < 120.0) StepFrames(1);
         ASSERT_TRUE(results->winAt.has_value()) << script;
@@ -47,10 +47,10 @@ protected:
         SetUp();
         // One player's store on disk for the whole test, as a second start of the game finds it.
         world().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(dataFolder.File("progress.db")));
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         player.reset();
         results = std::make_unique<app::Results>();
-        results->Install();
+        results->Install(world());
         if (firstFrame) StepFrames(1);
     }
     std::string WinText() {
@@ -118,32 +118,32 @@ TEST_F(BestRuns, TheGhostGoesThroughTheWallAndLeavesItStanding) {
 }
 
 // Runs one frame of the given microseconds as the window's loop does, the recorder told first.
-void WindowFrame(app::ScriptRecorder& recorder, int32_t micros) {
+void WindowFrame(engine::World& world, app::ScriptRecorder& recorder, int32_t micros) {
     recorder.AddFrame(micros);
-    engine::World::Get().Frame(app::FrameSecondsOf(micros));
+    world.Frame(app::FrameSecondsOf(micros));
 }
 
 // A try entered some way into the run (as from the menus), its frames as uneven as a window's:
 // its kept run replays with --replay, straight into the level, to the same win in the same pose.
 TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     Restart(3, false);
-    app::ScriptRecorder recorder;
+    app::ScriptRecorder recorder(world());
     recorder.Install();
     world().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
         return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
     };
-    for (int i = 0; i < 7; ++i) WindowFrame(recorder, 13'000);
-    testing_support::EnterShippedLevel(3);
+    for (int i = 0; i < 7; ++i) WindowFrame(world(), recorder, 13'000);
+    testing_support::EnterShippedLevel(world(), 3);
     results = std::make_unique<app::Results>();
-    results->Install();
+    results->Install(world());
     auto script = app::LoadScript(world().assets().Path("../tests/levels/level3.json"));
     ASSERT_TRUE(script.has_value());
     for (auto& e : script->events) e.t += world().time().RealTime();
-    player = std::make_unique<app::ScriptPlayer>(*script);
+    player = std::make_unique<app::ScriptPlayer>(world(), *script);
     player->Install();
-    for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(recorder, frame % 3 ? 15'000 : 18'500);
+    for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(world(), recorder, frame % 3 ? 15'000 : 18'500);
     ASSERT_TRUE(results->winAt.has_value());
-    const uint64_t pose = app::PoseHash();
+    const uint64_t pose = app::PoseHash(world());
     const double wonIn = *game::BestRun::instance.In(world())->wonIn;
     world().Part<game::RunRecording>().tryRecording = nullptr;
 
@@ -151,12 +151,12 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     auto kept = app::LoadScript(game::BestRunPath(3));
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->frameMicros.empty());
-    player = std::make_unique<app::ScriptPlayer>(*kept);
+    player = std::make_unique<app::ScriptPlayer>(world(), *kept);
     player->Install();
-    while (!results->winAt && world().time().RealTime() < 60.0) engine::World::Get().Frame(player->NextFrameSecondsOr(kFrame));
+    while (!results->winAt && world().time().RealTime() < 60.0) world().Frame(player->NextFrameSecondsOr(kFrame));
     ASSERT_TRUE(results->winAt.has_value());
     EXPECT_EQ(*game::BestRun::instance.In(world())->wonIn, wonIn);
-    EXPECT_EQ(app::PoseHash(), pose);
+    EXPECT_EQ(app::PoseHash(world()), pose);
 }
 
 TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {

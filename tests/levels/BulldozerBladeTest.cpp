@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(BulldozerBlade, RRaisesFLowersAndTheMachineDrivesAtFullSpeedAtEverySetting) {
-    testing_support::EnterShippedLevel(1);
+    testing_support::EnterShippedLevel(world(), 1);
     StepSeconds(1.5f);
     float start = Blade().Value();
     Hold("r", 0.3f);
@@ -34,7 +34,7 @@ TEST_F(BulldozerBlade, RRaisesFLowersAndTheMachineDrivesAtFullSpeedAtEverySettin
     for (float setting : {Blade().minValue, 0.0f, Blade().maxValue}) {
         TearDown();
         SetUp();
-        testing_support::EnterShippedLevel(1);
+        testing_support::EnterShippedLevel(world(), 1);
         StepSeconds(1.5f);
         Blade().SetValue(setting);
         world().Part<engine::Input>().KeyDown("w");

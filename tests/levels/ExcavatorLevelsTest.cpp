@@ -27,12 +27,12 @@ namespace {
 class ExcavatorLevels : public testing_support::TestGame {
 protected:
     void Start(int level) {
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         auto events = app::LoadScript(world().assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
         ASSERT_TRUE(events.has_value());
-        player = std::make_unique<app::ScriptPlayer>(*events);
+        player = std::make_unique<app::ScriptPlayer>(world(), *events);
         player->Install();
-        results.Install();
+        results.Install(world());
     }
     // Plays until a result panel has been up for a second, or the time runs out; `each` runs
     // once a second of play.

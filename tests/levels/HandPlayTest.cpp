@@ -20,16 +20,16 @@ class HandPlay : public testing_support::TestGame, public ::testing::WithParamIn
 
 TEST_P(HandPlay, ItsRecordingWinsTheLevel) {
     const int level = GetParam();
-    testing_support::EnterShippedLevel(level);
+    testing_support::EnterShippedLevel(world(), level);
     const std::string path = "../tests/levels/level" + std::to_string(level) + "-hand.json";
     auto script = app::LoadScript(world().assets().Path(path));
     ASSERT_TRUE(script.has_value()) << path;
     ASSERT_FALSE(script->frameMicros.empty()) << path << " keeps the frame times it was played at";
-    app::ScriptPlayer player(*script);
+    app::ScriptPlayer player(world(), *script);
     player.TakeRecordedScreen();
     player.Install();
     app::Results results;
-    results.Install();
+    results.Install(world());
     while (world().time().RealTime() < 300.0 && !results.winAt && !results.loseAt) {
         StepFrames(1, player.NextFrameSecondsOr(1.0f / 60.0f));
     }

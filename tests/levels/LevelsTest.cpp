@@ -54,18 +54,18 @@ protected:
                  const std::function<void()>& eachFrame = {}) {
         TearDown();  // a fresh game for every run
         SetUp();
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         player.reset();  // their frame hooks went with the old world
         watching.reset();
         if (!script.empty()) {
             auto events = app::LoadScript(world().assets().Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
-            player = std::make_unique<app::ScriptPlayer>(events.value_or(app::InputScript{}));
+            player = std::make_unique<app::ScriptPlayer>(world(), events.value_or(app::InputScript{}));
             player->Install();
             player->TakeRecordedScreen();
         }
         watching = std::make_unique<app::Results>();
-        watching->Install();
+        watching->Install(world());
         Outcome outcome;
         while (world().time().RealTime() < limitSeconds) {
             StepFrames(1, player ? player->NextFrameSecondsOr(kFrame) : kFrame);  // a recording's own frames
@@ -74,7 +74,7 @@ protected:
             if (first && world().time().RealTime() >= *first + after) break;
         }
         outcome.results = *watching;
-        outcome.poseHash = app::PoseHash();
+        outcome.poseHash = app::PoseHash(world());
         return outcome;
     }
 
@@ -142,18 +142,18 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
             StepSeconds(1.0f);
             engine::SceneObject* menu = world().Find("Menu");
             ASSERT_TRUE(menu && menu->ActiveInHierarchy()) << "the site-complete screen shows";
-            EXPECT_EQ(engine::Scenes::Active().name, "gameplay");
+            EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "gameplay");
             ASSERT_TRUE(fingers().Tap(*menu, fingers().NewId(), &whyNot)) << whyNot;
             StepFrames(3);
             AnswerHost("callImgArr", "2");  // no picture for the loading screen
             StepSeconds(4.0f);
-            EXPECT_EQ(engine::Scenes::Active().name, "Mainmenu");
+            EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "Mainmenu");
             continue;
         }
-        ASSERT_EQ(engine::Scenes::Active().name, "LoadScene") << "level " << level;
+        ASSERT_EQ(world().Part<engine::Scenes>().Active().name, "LoadScene") << "level " << level;
         AnswerHost("callImgArr", "2");  // no picture for the loading screen
         StepSeconds(4.0f);
-        EXPECT_EQ(engine::Scenes::Active().name, "gameplay") << "level " << level;
+        EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "gameplay") << "level " << level;
         EXPECT_EQ(game::PlayLevel(world()), level + 1);
         EXPECT_EQ(world().Part<game::BrawnManager>().Brawns(), 2) << "one energy point for the next level";
         EXPECT_EQ(world().time().GameSpeed(), 1.0f);
@@ -219,7 +219,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     progress.SetLevels(3);
     progress.SetBrawns(4);
     progress.tempLevelId = 3;
-    testing_support::EnterShippedLevel(3);
+    testing_support::EnterShippedLevel(world(), 3);
     StepFrames(2);
     const auto at = [](const testing_support::BatchLog::Values& values, std::string_view key) {
         const auto it = values.find(key);
@@ -260,7 +260,7 @@ TEST_F(Levels, AWinAndItsNextAreEachSavedWholeOrNotAtAll) {
     game::WinPanel* win = world().Part<game::UIManager>().GetPanel<game::WinPanel>();
     ASSERT_TRUE(fingers().Tap(win->nextBtn->sceneObject(), fingers().NewId(), &whyNot)) << whyNot;
     StepFrames(3);
-    EXPECT_EQ(engine::Scenes::Active().name, "LoadScene");
+    EXPECT_EQ(world().Part<engine::Scenes>().Active().name, "LoadScene");
     wholeOrNothing(
         start, [](const auto&, auto value) { return value(Keys::Brawns) == 3 && value(Keys::PlayLevelNumber) == 4; },
         [](const auto&, auto value) { return value(Keys::Brawns) == 4 && value(Keys::PlayLevelNumber) == 3; });

@@ -22,7 +22,7 @@ using Reason = GameFreeze::Reason;
 using TwoWorlds = testing_support::TestGame;
 
 TEST_F(TwoWorlds, EachKeepsItsOwnLevelObjectsAndItsOwnFreezeAndEndsWithoutTheOther) {
-    testing_support::EnterShippedLevel(1);
+    testing_support::EnterShippedLevel(world(), 1);
     StepFrames(2);
     game::GameMangere* here = game::GameMangere::instance.In(world());
     ASSERT_NE(here, nullptr);

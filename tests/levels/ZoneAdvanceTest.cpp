@@ -17,7 +17,7 @@ TEST_F(ZoneAdvance, EachLevelsZoneMovesOnByItsStepEveryTime) {
     for (int level = 1; level <= game::kLevelCount; ++level) {
         TearDown();
         SetUp();
-        testing_support::EnterShippedLevel(level, data);
+        testing_support::EnterShippedLevel(world(), level, data);
         StepFrames(1);
         game::TaskComplete* zone = game::TaskComplete::instance.In(world());
         ASSERT_NE(zone, nullptr) << "level " << level;

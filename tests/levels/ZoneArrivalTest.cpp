@@ -63,7 +63,7 @@ protected:
 
 TEST_P(ZoneArrival, TheMachineDrivenInAndStoppedCounts) {
     const Arrival a = GetParam();
-    testing_support::EnterShippedLevel(a.level);
+    testing_support::EnterShippedLevel(world(), a.level);
     StepSeconds(1.0f);
     engine::SceneObject* first = world().FindWithTag("Player");
     ASSERT_NE(first, nullptr);
@@ -110,7 +110,7 @@ TEST_F(ZoneArrival, EachZoneIsDrawnAsTheBoxThatCounts) {
     for (int level : {3, 5, 7, 8, 10}) {
         TearDown();
         SetUp();
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         StepFrames(1);
         engine::SceneObject& zone = game::TaskComplete::instance.In(world())->sceneObject();
         auto* trigger = zone.GetComponent<engine::BoxCollider>();
@@ -136,7 +136,7 @@ TEST_F(ZoneArrival, EachZoneIsDrawnAsTheBoxThatCounts) {
 // Level 7: the excavator in, then the dumper truck the hand-over brings; the zone's marker goes
 // at the second arrival, all of it, and the zone with it soon after.
 TEST_F(ZoneArrival, LevelSevensZoneVanishesWithItsMarkerAfterTheSecondArrival) {
-    testing_support::EnterShippedLevel(7);
+    testing_support::EnterShippedLevel(world(), 7);
     StepSeconds(1.0f);
     engine::SceneObject* excavator = world().FindWithTag("Player");
     ASSERT_TRUE(excavator && DriveInAndStop(*excavator, 3.0f, 30.0));

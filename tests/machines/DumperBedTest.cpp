@@ -15,7 +15,7 @@ class DumperBed : public testing_support::TestGame {
 protected:
     DumperToolWorking* Make(bool loaded) {
         game::SetPlayLevel(loaded ? 8 : 5);  // level 8 starts loaded
-        engine::BuildBatch batch;
+        engine::BuildBatch batch(world());
         SceneObject& truck = world().CreateObject("DumperTruck");
         bed = &world().CreateObject("DumperBack", &truck.transform());
         bed->transform().SetLocalEulerAngles({DumperToolWorking::kBedMax, 0, 0});

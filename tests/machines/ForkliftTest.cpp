@@ -30,7 +30,7 @@ using game::LoadingCement;
 class Level4 : public testing_support::TestGame {
 protected:
     void Play(int level) {
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         StepFrames(2);
     }
     Forklift& Lift() { return *world().FindComponent<Forklift>(); }
@@ -225,7 +225,7 @@ protected:
     }
     glm::vec3 Outside() const { return inside + glm::vec3(0, 0, -8); }
     SceneObject& BoxInZone(float x) {
-        SceneObject& box = content::BuildCementBox(nullptr, inside + glm::vec3(x, 0.0f, 0.5f), 0.0f);
+        SceneObject& box = content::BuildCementBox(world(), nullptr, inside + glm::vec3(x, 0.0f, 0.5f), 0.0f);
         Steps(3);
         return box;
     }

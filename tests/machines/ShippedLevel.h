@@ -11,7 +11,7 @@ namespace machines_test {
 class ShippedLevel : public testing_support::TestGame {
 protected:
     void Load(int level) {
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         StepFrames(2);
     }
     engine::SceneObject* Find(const std::string& name) { return world().Find(name); }

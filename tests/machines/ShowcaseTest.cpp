@@ -26,8 +26,8 @@ protected:
     ExcavatorScript& Excavator() { return *ExcavatorScript::instance.In(world()); }
     engine::Animator& Anim() { return *Excavator().anim.Get(); }
     void Open() {
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        engine::Scenes::LoadNow(content::kShowcaseSceneName);
+        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        world().Part<engine::Scenes>().LoadNow(content::kShowcaseSceneName);
         StepFrames(2);
         ASSERT_TRUE(ExcavatorScript::instance.In(world()));
     }

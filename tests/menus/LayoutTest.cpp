@@ -40,7 +40,7 @@ protected:
         const glm::vec2 screen = world().Part<engine::UserInterface>().ScreenSize();
         const float minimum = 48.0f * screen.y / 720.0f;
         int checked = 0;
-        for (auto* button : engine::World::Get().FindAllComponents<engine::Button>()) {
+        for (auto* button : world().FindAllComponents<engine::Button>()) {
             engine::Transform* t = &button->transform();
             bool under = false;
             for (engine::Transform* up = t; up; up = up->Parent()) under = under || up == &panel->transform();

@@ -100,7 +100,7 @@ TEST_F(LuckyBag, SlowTapsNeverFillTheBarAndTheDrainStopsAtZero) {
 TEST_F(LuckyBag, GameTimeStandsStillWhileTheBagIsUpAndTheBagGoesWithThePanel) {
     game::ApologizeFDPanel& panel = Arrive(7);
     EXPECT_EQ(world().time().GameSpeed(), 0.0f);
-    ASSERT_TRUE(engine::World::Get().FindWithTag("FD"));
+    ASSERT_TRUE(world().FindWithTag("FD"));
     panel.onBtn();
     StepSeconds(0.5f);
     EXPECT_NEAR(panel.btnNum, 0.5f, 0.01f) << "the drain counts real time";
@@ -111,7 +111,7 @@ TEST_F(LuckyBag, GameTimeStandsStillWhileTheBagIsUpAndTheBagGoesWithThePanel) {
     ASSERT_TRUE(VideoAsked());
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     StepFrames(1);
-    EXPECT_FALSE(engine::World::Get().FindWithTag("FD"));
+    EXPECT_FALSE(world().FindWithTag("FD"));
     StepSeconds(0.6f);
     EXPECT_FALSE(Open<game::ApologizeFDPanel>());
 }

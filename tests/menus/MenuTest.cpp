@@ -42,12 +42,12 @@ void MenuTest::SetUp() {
     world().Part<engine::HostLink>().Install(menuHost);
     // English unless a test says otherwise; the world's reset drops the choice again.
     world().Part<game::LanguageChoice>().forced = game::Language::English;
-    content::RegisterScenes(content::LevelData::LoadDefault());
-    content::CreatePersistentObjects();
+    content::RegisterScenes(world(), content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world());
 }
 
 engine::SceneObject* MenuTest::Find(const std::string& name) const {
-    for (auto& object : engine::World::Get().Objects()) {
+    for (auto& object : world().Objects()) {
         if (object->name == name && !object->IsDestroyed() && object->ActiveInHierarchy()) return object.get();
     }
     return nullptr;
@@ -78,7 +78,7 @@ void MenuTest::AnswerVideo(bool watched) {
 }
 
 void MenuTest::Enter(const std::string& scene) {
-    engine::Scenes::LoadNow(scene);
+    world().Part<engine::Scenes>().LoadNow(scene);
     StepFrames(2);
 }
 
@@ -87,7 +87,7 @@ void MenuTest::OpenMainMenu() {
     StepSeconds(1.2f);
 }
 
-const std::string& MenuTest::Scene() const { return engine::Scenes::Active().name; }
+const std::string& MenuTest::Scene() { return world().Part<engine::Scenes>().Active().name; }
 
 std::string MenuTest::Text(const std::string& name) const {
     engine::SceneObject* object = Find(name);

@@ -66,7 +66,7 @@ protected:
         T* panel = Open<T>();
         return panel && panel->sceneObject().ActiveInHierarchy();
     }
-    const std::string& Scene() const;
+    const std::string& Scene();
     std::string Text(const std::string& name) const;
 
     std::shared_ptr<MenuHost> menuHost;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Flow, TheStartScreenComesAfterThePrivacyScreenAndItsBarLeadsToTheMainMenu) {
     EXPECT_EQ(content::FirstScene(), "JPrivacyPolicy");
-    engine::Scenes::Load(1);  // where the privacy screen goes on to
+    world().Part<engine::Scenes>().Load(1);  // where the privacy screen goes on to
     StepFrames(2);
     EXPECT_EQ(Scene(), "Start");
     StepFrames(2);  // its first start asks for the picture, which comes a frame later

@@ -207,9 +207,9 @@ TEST_F(Shop, UsingASkinReleasesTheOneInUse) {
 }
 
 // The materials of the played machine's parts, by name and colour.
-std::vector<std::pair<std::string, glm::vec4>> MachinePaint() {
+std::vector<std::pair<std::string, glm::vec4>> MachinePaint(const engine::World& world) {
     std::vector<std::pair<std::string, glm::vec4>> out;
-    for (auto* renderer : engine::World::Get().FindAllComponents<engine::MeshRenderer>()) {
+    for (auto* renderer : world.FindAllComponents<engine::MeshRenderer>()) {
         engine::Transform* t = &renderer->transform();
         while (t->Parent()) t = t->Parent();
         if (t->sceneObject().tag != "Player") continue;
@@ -230,7 +230,7 @@ TEST_F(Shop, TheSkinInUsePaintsTheBodyworkOfTheMachinesAndNothingElse) {
             world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), stored);
             game::SetPlayLevel(level);
             Enter("gameplay");
-            paint[stored] = MachinePaint();
+            paint[stored] = MachinePaint(world());
             if (stored == 99) {
                 EXPECT_TRUE(log->Contains("stored skin 99 names no skin"));
             }

@@ -91,8 +91,8 @@ TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
     const Machine machines[] = {FromTemplate(content::BulldozerTemplate()), FromTemplate(content::DumperTruckTemplate()),
                                 FromTemplate(content::ExcavatorTemplate()), FromTemplate(content::CementMixerTemplate()),
-                                {"Forklift", [] { content::BuildForklift(nullptr, glm::vec3(0.0f), 0.0f); }, 0.8f},
-                                {"Worker", [] { content::DressWorker(engine::World::Get().CreateObject("Worker")); }, 0.4f, 0.9f}};
+                                {"Forklift", [this] { content::BuildForklift(world(), nullptr, glm::vec3(0.0f), 0.0f); }, 0.8f},
+                                {"Worker", [this] { content::DressWorker(world().CreateObject("Worker")); }, 0.4f, 0.9f}};
     for (const Machine& machine : machines) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;

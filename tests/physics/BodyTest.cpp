@@ -144,7 +144,7 @@ TEST_F(BodyTest, LayerChangedAtRunTimeIsFilteredFromTheNextStep) {
 TEST_F(BodyTest, HeldBricksFreedTogetherStackUpAndAreNotLaunched) {
     for (int heldFramesAfterTheMove : {0, 1, 150}) {
         SCOPED_TRACE(heldFramesAfterTheMove);
-        engine::World::Get().Reset();
+        world().Reset();
         StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
         std::vector<engine::SceneObject*> bricks;
         for (int i = 0; i < 3; ++i) bricks.push_back(&BodyBox("Brick", {-1, 0.25f + 0.5f * i, 0}, glm::vec3(0.5f), true));

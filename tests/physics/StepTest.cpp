@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SceneObject& h, SceneObject&) { h.transform().RotateAround({3, 0, 0}, {0, 1, 0}, 180); }},
         ChainCase{"ArmReparentedOntoAMovedObject",
                   [](SceneObject&, SceneObject& a) {
-                      auto& elsewhere = engine::World::Get().CreateObject("Elsewhere", a.transform().Parent());
+                      auto& elsewhere = a.world().CreateObject("Elsewhere", a.transform().Parent());
                       elsewhere.transform().SetLocalPosition({6, 0, 0});
                       a.transform().SetParent(&elsewhere.transform(), false);
                   }}),

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ColliderDisabled", [](SceneObject& b) { b.GetComponent<engine::BoxCollider>()->SetEnabled(false); },
                 true},
         EndCase{"ObjectDeactivated", [](SceneObject& b) { b.SetActive(false); }, false},
-        EndCase{"ObjectDestroyed", [](SceneObject& b) { engine::World::Get().Destroy(b); }, false}),
+        EndCase{"ObjectDestroyed", [](SceneObject& b) { b.world().Destroy(b); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, CompoundPartReportsItselfAndReachesTheBodysObject) {

@@ -23,7 +23,7 @@ protected:
         cart->GetComponent<engine::RigidBody>()->SetMass(10.0f);
         for (float x : {-0.6f, 0.6f}) {
             for (float z : {-0.9f, 0.9f}) {
-                auto& w = engine::World::Get().CreateObject("Wheel", &cart->transform());
+                auto& w = world().CreateObject("Wheel", &cart->transform());
                 w.transform().SetLocalPosition({x, 0, z});
                 auto* c = w.AddComponent<engine::WheelCollider>();
                 c->radius = 0.3f;

@@ -350,14 +350,14 @@ TEST_F(RenderTest, ASceneJustBuiltIsOnTheGpuBeforeItsFirstFrame) {
     stripes->rgba = {255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 255};
     world().resources().Register<Image>("test/stripes", stripes);
     MeshRenderer* behind = nullptr;
-    engine::Scenes::Register("site", 0, [&] {
+    world().Part<engine::Scenes>().Register("site", 0, [&](engine::World&) {
         MakeCamera({0, 2, -8}, {10, 0, 0});
         MakeBox({0, 0, 0}, {1, 0, 0, 1}, false);
         behind = &MakeBox({0, 0, -30}, {1, 1, 1, 1}, false);
         behind->mesh = engine::Mesh::MakeBox({2, 1, 1});
         behind->material().texture = "test/stripes";
     });
-    engine::Scenes::LoadNow("site");
+    world().Part<engine::Scenes>().LoadNow("site");
     DrawFrame();
     EXPECT_GT(window_->renderer().Stats().drawCalls, 0);
     EXPECT_EQ(window_->renderer().Stats().uploads, 0) << "the first frame uploaded what it draws";
@@ -444,7 +444,7 @@ TEST_F(RenderTest, ADugPitIsLitByItsOwnSlopes) {
 }
 
 SceneObject& UiObject(SceneObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    SceneObject& o = engine::World::Get().CreateObject(name, &parent.transform());
+    SceneObject& o = parent.world().CreateObject(name, &parent.transform());
     engine::UiRect& rt = engine::UiRect::Of(o);
     rt.anchorMin = anchorMin;
     rt.anchorMax = anchorMax;

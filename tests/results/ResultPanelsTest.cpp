@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         TestGame::SetUp();
         for (const char* scene : {"gameplay", "LoadScene", "LoadHomeScene"}) {
-            engine::Scenes::Register(scene, -1, [] {});
+            world().Part<engine::Scenes>().Register(scene, -1, [](engine::World&) {});
         }
-        engine::Scenes::LoadNow("gameplay");
+        world().Part<engine::Scenes>().LoadNow("gameplay");
         testing_support::RegisterResultPanels();
         MakeBridgeReceiver();
         testing_support::MakeSoundPlayer();
@@ -79,7 +79,7 @@ protected:
         return out;
     }
     int StoredEnergy() { return world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Brawns); }
-    const std::string& Scene() const { return engine::Scenes::Active().name; }
+    const std::string& Scene() { return world().Part<engine::Scenes>().Active().name; }
     bool EnergyPanelOpen() const {
         auto it = world().Part<UIManager>().panelDic.find("BrawnPanel");
         return it != world().Part<UIManager>().panelDic.end() && it->second && it->second->sceneObject().ActiveSelf();

@@ -19,7 +19,7 @@ class LuckyBags : public rewards_test::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        content::CreateOperateFunction();
+        content::CreateOperateFunction(world());
         progress().SetBrawns(2);
     }
     void Push(const std::string& type) { AnswerHost("callAcceptOperate", type); StepFrames(1); }

@@ -17,9 +17,9 @@ class FromTheMenu : public rewards_test::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        content::RegisterScenes(content::LevelData::LoadDefault());
-        content::CreateOperateFunction();
-        engine::Scenes::LoadNow("Mainmenu");
+        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::CreateOperateFunction(world());
+        world().Part<engine::Scenes>().LoadNow("Mainmenu");
         StepSeconds(1.2f);
         menu = ui().GetPanel<game::MainPanel>();
         ASSERT_TRUE(menu);

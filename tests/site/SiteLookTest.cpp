@@ -29,7 +29,7 @@ using engine::SceneObject;
 class SiteAtWork : public testing_support::TestGame {
 protected:
     void Start(int level) {
-        testing_support::EnterShippedLevel(level);
+        testing_support::EnterShippedLevel(world(), level);
         StepSeconds(1.5f);  // the machine placed and settled
         machine = world().FindWithTag("Player");
         ASSERT_NE(machine, nullptr);

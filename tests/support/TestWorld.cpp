@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/Scenes.h"
-
 namespace testing_support {
 
 void ResetEngine() {
-    engine::World::Get().Reset();
-    engine::Scenes::Reset();
     engine::Log::ClearSinks();
 }
 
@@ -20,6 +16,7 @@ void TestWorld::SetUp() {
 }
 
 void TestWorld::TearDown() {
+    world_.Reset();
     ResetEngine();
     engine::Log::EnableConsole(true);
 }

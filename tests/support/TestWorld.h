@@ -1,6 +1,8 @@
 #pragma once
-// A fresh headless world for each test: empty scene, no systems, time at zero, a log
-// capture, and helpers to step frames at the fixed headless frame time.
+// A fresh headless world for each test, its own: empty scene, no systems, time at zero, a log
+// capture, and helpers to step frames at the fixed headless frame time. TearDown ends what
+// the world holds; the world itself goes with the fixture, after whatever the test kept that
+// still names it (a script player's frame hook).
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -17,15 +19,18 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() const { return engine::World::Get(); }
+    engine::World& world() const { return world_; }
     void StepFrames(int frames, float frameSeconds = kFrame);
     // Steps whole frames until at least the given real seconds have passed.
     void StepSeconds(float seconds, float frameSeconds = kFrame);
 
     std::shared_ptr<engine::LogCapture> log;
+
+private:
+    mutable engine::World world_;  // const helpers still step and read it
 };
 
-// The same clean-up for tests that do not use the fixture.
+// The same clean-up of what lives outside a world, for tests that do not use the fixture.
 void ResetEngine();
 
 }  // namespace testing_support

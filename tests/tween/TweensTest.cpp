@@ -151,6 +151,7 @@ TEST_F(TweensTest, LoopsRestartOrGoBackAndForth) {
         {LoopType::Yoyo, 0.5f, 0.5f},    {LoopType::Yoyo, 1.3f, 0.7f},    {LoopType::Yoyo, 2.0f, 0.0f},
     };
     for (const Case& c : cases) {
+        world().Reset();
         testing_support::ResetEngine();
         float value = 0.0f;
         bool done = false;

@@ -198,16 +198,15 @@ TEST_F(ButtonKeysCases, ANewSceneStartsWithoutAFocusAndItsFirstKeyShowsItOnItsFi
     // A button kept across scenes (as an advert's is) holds the focus when the scene changes.
     ButtonAt("Kept", {0, -300});
     world().KeepAcrossScenes(*root);
-    engine::Scenes::Register("Next", 3, [this] { ButtonAt("NextFirst", {-200, 200}); });
+    world().Part<engine::Scenes>().Register("Next", 3, [this](engine::World&) { ButtonAt("NextFirst", {-200, 200}); });
     StepFrames(1);
     Key("tab");
     ASSERT_EQ(Focused(), "Kept");
-    engine::Scenes::LoadNow("Next");
+    world().Part<engine::Scenes>().LoadNow("Next");
     StepFrames(1);
     EXPECT_EQ(Focused(), "");
     Key("tab");
     EXPECT_EQ(Focused(), "NextFirst");
-    engine::Scenes::Reset();
 }
 
 }  // namespace

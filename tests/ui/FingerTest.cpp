@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Hidden", [](engine::SceneObject& ok, FingerCases&) { ok.SetActive(false); }, false, "not shown"},
         Case{"UnderAHiddenParent",
              [](engine::SceneObject& ok, FingerCases&) {
-                 auto& parent = engine::World::Get().CreateObject("Group", ok.transform().Parent());
+                 auto& parent = ok.world().CreateObject("Group", ok.transform().Parent());
                  ok.transform().SetParent(&parent.transform(), false);
                  parent.SetActive(false);
              },

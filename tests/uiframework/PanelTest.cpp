@@ -40,7 +40,7 @@ protected:
             engine::UiRect::Of(root);
         }});
         world().resources().RegisterTemplate("UI/TestPanel", engine::Template{"TestPanel", [this](SceneObject& root) {
-            auto& w = engine::World::Get();
+            auto& w = world();
             auto& rect = engine::UiRect::Of(root);
             rect.anchorMin = {0, 0};
             rect.anchorMax = {1, 1};

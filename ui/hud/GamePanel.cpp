@@ -16,7 +16,7 @@
 namespace game {
 
 void GamePanel::Init() {
-    engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
+    engine::SceneObject* scripts = world().Find("scriptsMangere");
     LevelFlow* flow = scripts ? scripts->GetComponent<LevelFlow>() : nullptr;
     flow_ = flow;
     timer = flow ? flow->Countdown() : nullptr;
@@ -24,7 +24,7 @@ void GamePanel::Init() {
     if (!scripts) engine::Log::Error("GamePanel: no scriptsMangere in this scene");
     int level = PlayLevel(world());
     if (level == 2 || level == 7) {
-        engine::SceneObject* excavator = engine::World::Get().Find("Exxcavator(Clone)");
+        engine::SceneObject* excavator = world().Find("Exxcavator(Clone)");
         carController = excavator ? excavator->GetComponent<CarController>() : nullptr;
     }
     if (CarController* car = carController.Get(); car && healthSlider) healthSlider->maxValue = car->Health;
@@ -94,7 +94,7 @@ void GamePanel::ShowLoads() {
     if (!text || !loadsLine || !loadsLine->ActiveSelf()) return;
     // The truck of the hand-over carries the count; there is none before it comes.
     int loads = 0;
-    for (DumperTruckTasks* bed : engine::World::Get().FindAllComponents<DumperTruckTasks>()) {
+    for (DumperTruckTasks* bed : world().FindAllComponents<DumperTruckTasks>()) {
         if (bed->IsActiveAndEnabled()) loads = std::max(loads, bed->PocketCounter);
     }
     loads = std::min(loads, DumperTruckTasks::kLoadsToFinish);

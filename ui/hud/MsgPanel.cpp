@@ -8,7 +8,7 @@
 namespace game {
 
 void MsgPanel::Init() {
-    engine::SceneObject* scripts = engine::World::Get().Find("scriptsMangere");
+    engine::SceneObject* scripts = world().Find("scriptsMangere");
     LevelFlow* flow = scripts ? scripts->GetComponent<LevelFlow>() : nullptr;
     flow_ = flow;
     gameMangere = flow ? flow->Manager() : nullptr;

@@ -38,7 +38,7 @@ void LevelPanel::Init() {
     LockLevels();
     SetUnLockingStatus();
     pageIndex = 0;
-    if (engine::SceneObject* menu = engine::World::Get().Find("MainMenu")) MainMenu = menu->GetComponent<MainMenuMangere>();
+    if (engine::SceneObject* menu = world().Find("MainMenu")) MainMenu = menu->GetComponent<MainMenuMangere>();
 }
 
 void LevelPanel::ShowPanel() {
@@ -84,7 +84,7 @@ void LevelPanel::GetClickLevelID(int levelID) {
     world().Part<UIManager>().HidePanel<MainPanel>();
     world().Part<UIManager>().HidePanel<LevelPanel>();
     progress.tempLevelId = levelID;
-    engine::Scenes::Load("LoadScene");
+    world().Part<engine::Scenes>().Load("LoadScene");
     BKMusic::Click(world());
 }
 

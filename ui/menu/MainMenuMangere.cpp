@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "progress/PlayLevel.h"
 #include "progress/ProgressKeys.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -123,7 +124,7 @@ void MainMenuMangere::ObjectiveMenu_Function() {
     Click();
     engine::SetActive(Objective_Menu, false);
     engine::SetActive(Loading_Menu, true);
-    engine::Scenes::LoadAsync("gameplay");
+    world().Part<engine::Scenes>().LoadAsync("gameplay");
 }
 
 void MainMenuMangere::Privacy(const std::string& link) { world().application().OpenURL(link); }

@@ -24,6 +24,7 @@
 #include "ui/shop/GetCoinsPanel.h"
 #include "ui/shop/PackPanel.h"
 #include "ui/shop/SkinShopPanel.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void QuickPlay(engine::World& world) {
     const int stored = world.Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
     if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
     world.Part<BrawnManager>().tempLevelId = PlayLevel(world);
-    engine::Scenes::Load("LoadScene");
+    world.Part<engine::Scenes>().Load("LoadScene");
 }
 
 void Show(engine::Ref<engine::Button>& button, bool shown) {
@@ -85,7 +86,7 @@ void MainPanel::Init() {
         }
     }));
     Opens(playOneBtn, "LevelPanel");
-    OnClick(playTwoBtn, [this] { QuickPlay(world()); });
+    OnClick(playTwoBtn, [world = &world()] { QuickPlay(*world); });
     OnClick(privacyBtn, [] { AdShow::AdYscl(); });
     OnClick(moveBtn, [] { AdShow::AdMore(); });
     Opens<SettingPanel>(settingBtn);

@@ -8,6 +8,7 @@
 #include "ui/framework/SaveAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/BrawnPanel.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -28,13 +29,13 @@ bool SpendEnergyForLevel(engine::World& world, const std::function<void()>& also
 
 void RestartLevel(engine::World& world) {
     if (!SpendEnergyForLevel(world)) return;
-    engine::Scenes::Load("LoadScene");
+    world.Part<engine::Scenes>().Load("LoadScene");
     AdShow::AdInGame();
 }
 
 void GoHomeFromLevel(engine::World& world) {
     world.Part<GameFreeze>().ReleaseAll();
-    engine::Scenes::Load("LoadHomeScene");
+    world.Part<engine::Scenes>().Load("LoadHomeScene");
     AdShow::AdHome();
 }
 

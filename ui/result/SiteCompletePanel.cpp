@@ -6,7 +6,7 @@
 namespace game {
 
 void SiteCompletePanel::Init() {
-    if (homeBtn) homeBtn->onClick.AddListener([this] { GoHomeFromLevel(world()); BKMusic::Click(world()); });
+    if (homeBtn) homeBtn->onClick.AddListener([world = &world()] { GoHomeFromLevel(*world); BKMusic::Click(*world); });
 }
 
 }  // namespace game

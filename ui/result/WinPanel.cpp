@@ -12,6 +12,7 @@
 #include "progress/BrawnManager.h"
 #include "audio/LanguageManager.h"
 #include "ui/framework/UIManager.h"
+#include "platform/core/World.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void WinPanel::Next() {
     const int next = progress.tempLevelId + 1;
     if (!SpendEnergyForLevel(world(), [next] { SetPlayLevel(next); })) return;
     progress.tempLevelId = next;
-    engine::Scenes::Load("LoadScene");
+    world().Part<engine::Scenes>().Load("LoadScene");
     AdShow::AdInGame();
 }
 

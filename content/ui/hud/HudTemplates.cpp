@@ -34,8 +34,8 @@ game::TouchButton& MakeTouchButton(const std::string& name, engine::Transform* p
 // A drive button works whichever machine is tagged "Player" now, so a relay's next machine
 // takes over a button that is still held.
 void WireDrive(game::TouchButton& button, void (engine::VehicleController::*press)(bool)) {
-    auto apply = [press](bool held) {
-        SceneObject* player = engine::World::Get().FindWithTag("Player");
+    auto apply = [world = &button.world(), press](bool held) {
+        SceneObject* player = world->FindWithTag("Player");
         if (auto* vehicle = player ? player->GetComponent<engine::VehicleController>() : nullptr) (vehicle->*press)(held);
     };
     button.onTouchDown.AddListener([apply] { apply(true); });

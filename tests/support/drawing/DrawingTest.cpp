@@ -24,7 +24,7 @@ void DrawingTest::SetUp() {
     // Full resolution unless a test asks otherwise: a slow machine must not change the picture.
     settings.quality = engine::DrawQuality::High;
     Configure(settings);
-    window_ = OpenHiddenWindow(std::move(settings));
+    window_ = OpenHiddenWindow(world(), std::move(settings));
     ASSERT_TRUE(window_) << "Xvfb runs but no GL 3.3 core window opened (is libgl1-mesa-dri installed?)";
     // A hidden window's own frame buffer cannot be read back reliably: the tests read kept frames.
     window_->renderer().KeepFrames(true);

@@ -4,11 +4,11 @@
 
 namespace testing_support {
 
-std::unique_ptr<engine::GameWindow> OpenHiddenWindow(engine::GameWindowSettings settings) {
+std::unique_ptr<engine::GameWindow> OpenHiddenWindow(engine::World& world, engine::GameWindowSettings settings) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     settings.window.hidden = true;
     settings.window.vsync = false;
-    return engine::GameWindow::Open(std::move(settings));
+    return engine::GameWindow::Open(world, std::move(settings));
 }
 
 }  // namespace testing_support

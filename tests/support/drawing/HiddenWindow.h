@@ -8,6 +8,6 @@
 namespace testing_support {
 
 // Null, with a log line, when no GL 3.3 core window opens.
-std::unique_ptr<engine::GameWindow> OpenHiddenWindow(engine::GameWindowSettings settings);
+std::unique_ptr<engine::GameWindow> OpenHiddenWindow(engine::World& world, engine::GameWindowSettings settings);
 
 }  // namespace testing_support

@@ -8,12 +8,12 @@
 
 namespace testing_support {
 
-void EnterShippedLevel(int level, const content::LevelData& data) {
-    content::RegisterScenes(data);
-    content::CreatePersistentObjects();
-    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
+void EnterShippedLevel(engine::World& world, int level, const content::LevelData& data) {
+    content::RegisterScenes(world, data);
+    content::CreatePersistentObjects(world);
+    world.Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::Scenes::LoadNow("gameplay");
+    world.Part<engine::Scenes>().LoadNow("gameplay");
 }
 
 }  // namespace testing_support

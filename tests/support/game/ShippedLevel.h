@@ -2,9 +2,10 @@
 // The shipped gameplay scene, as content/ builds it, entered for a level the way the level
 // select enters it (yi_test_level). Its first frame has not run yet.
 #include "content/LevelData.h"
+#include "platform/core/World.h"
 
 namespace testing_support {
 
-void EnterShippedLevel(int level, const content::LevelData& data = content::LevelData::LoadDefault());
+void EnterShippedLevel(engine::World& world, int level, const content::LevelData& data = content::LevelData::LoadDefault());
 
 }  // namespace testing_support
