@@ -31,8 +31,9 @@ void DWGDestroyer::OnTriggerEnter(engine::Collider&) { ExplodeForce(); }
 void DWGDestroyer::ExplodeForce() {
     glm::vec3 centre = transform().Position();
     // The overlap list is valid for this call only; a brick destroyed meanwhile is not in it,
-    // because destruction waits for the end of the frame.
-    for (engine::Collider* collider : world().Part<engine::Physics>().BodiesInSphere(centre, radius)) {
+    // because destruction waits for the end of the frame. Only bricks with bodies are pushed,
+    // so the ground's triangles under the sphere are not tested.
+    for (engine::Collider* collider : world().Part<engine::Physics>().BodyCollidersInSphere(centre, radius)) {
         engine::SceneObject& brick = collider->sceneObject();
         if (!brick.HasTag("Destructible")) continue;
         auto* body = brick.GetComponent<engine::RigidBody>();

@@ -74,13 +74,14 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     uint32_t mask;
     bool triggers;
+    bool bodiesOnly;
     std::vector<Collider*> found;
-    Overlaps(const PhysicsWorld& p, const btCollisionObject* pr, uint32_t m, bool t)
-        : physics(p), probe(pr), mask(m), triggers(t) {}
+    Overlaps(const PhysicsWorld& p, const btCollisionObject* pr, uint32_t m, bool t, bool b)
+        : physics(p), probe(pr), mask(m), triggers(t), bodiesOnly(b) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const BulletProxy* p = physics.ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return p && (triggers || !p->trigger);
+        return p && (triggers || !p->trigger) && (!bodiesOnly || p->body);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -115,18 +116,31 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     return true;
 }
 
-std::vector<Collider*> Physics::BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask,
-                                              QueryTriggers triggers) {
+namespace {
+
+std::vector<Collider*> InSphere(PhysicsWorld& pw, const glm::vec3& center, float radius, uint32_t layerMask,
+                                QueryTriggers triggers, bool bodiesOnly) {
     if (!(radius > 0.0f)) return {};
-    PhysicsWorld& pw = physics_;
     pw.PrepareForQuery();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Overlaps cb(pw, &probe, layerMask, triggers == QueryTriggers::Collide);
+    Overlaps cb(pw, &probe, layerMask, triggers == QueryTriggers::Collide, bodiesOnly);
     pw.Bullet().contactTest(&probe, cb);
     return std::move(cb.found);
+}
+
+}  // namespace
+
+std::vector<Collider*> Physics::BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                              QueryTriggers triggers) {
+    return InSphere(physics_, center, radius, layerMask, triggers, false);
+}
+
+std::vector<Collider*> Physics::BodyCollidersInSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                                     QueryTriggers triggers) {
+    return InSphere(physics_, center, radius, layerMask, triggers, true);
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ public:
     // Every collider whose volume overlaps the sphere, in no particular order.
     std::vector<Collider*> BodiesInSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                           QueryTriggers triggers = QueryTriggers::Collide);
+    // The same, of the colliders on rigid bodies only (what a blast can push): anything else,
+    // the ground under the blast too, is passed over before its shape is tested.
+    std::vector<Collider*> BodyCollidersInSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                                                 QueryTriggers triggers = QueryTriggers::Collide);
 
 private:
     PhysicsWorld& physics_;  // the world's Bullet side, a part made before this one

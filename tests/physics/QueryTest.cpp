@@ -96,6 +96,11 @@ TEST_F(QueryTest, BodiesInSphereFindsEveryColliderItTouchesAndNoOther) {
     EXPECT_EQ(names(world().Part<Physics>().BodiesInSphere({0, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggers::Ignore)),
               (std::vector<std::string>{"Grazing", "Inside", "Part"}));
     EXPECT_TRUE(world().Part<Physics>().BodiesInSphere({0, 50, 0}, 2.0f).empty());
+    // Of the bodies' colliders only: the static boxes and the zone are passed over.
+    auto& physics = world().Part<Physics>();
+    EXPECT_EQ(names(physics.BodyCollidersInSphere({0, 0, 0}, 2.0f)), (std::vector<std::string>{"Part"}));
+    EXPECT_EQ(names(physics.BodyCollidersInSphere({0, 0, 10}, 0.1f)), (std::vector<std::string>{"Body"}));
+    EXPECT_TRUE(physics.BodyCollidersInSphere({4, 0, 0}, 0.5f).empty());
 }
 
 TEST_F(QueryTest, DisabledColliderIsNotHit) {
