@@ -53,6 +53,30 @@ double WallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// A data folder of its own, gone when the process ends: a run neither reads nor leaves behind a
+// best run (its ghost) or progress of the user's, so that every run plays the same level.
+class FreshDataFolder {
+public:
+    explicit FreshDataFolder(engine::World& world) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "level_headless.XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+            world.application().SetDataFolder(path_);
+        } else {
+            std::fprintf(stderr, "level_headless: no temporary data folder; the user's is used\n");
+        }
+    }
+    ~FreshDataFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    FreshDataFolder(const FreshDataFolder&) = delete;
+    FreshDataFolder& operator=(const FreshDataFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
 void OpenGame() {
     engine::Log::EnableConsole(false);
     engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
@@ -72,6 +96,7 @@ std::string ScriptOf(int level) {
 
 // One level from its script, in this process (the parent runs each in a fresh copy).
 int PlayOne(int level) {
+    FreshDataFolder folder(engine::World::Get());
     OpenGame();
     StartLevel(level);
     auto events = app::LoadScript(ScriptOf(level));
@@ -128,6 +153,7 @@ Cost Frames(int count, const char* name) {
 }
 
 int FingerHeld() {
+    FreshDataFolder folder(engine::World::Get());
     OpenGame();
     StartLevel(6);
     engine::World& world = engine::World::Get();
