@@ -41,7 +41,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kLimitSeconds = 150.0;
+// As long as the level tests let a recording run: level 4's, played by hand, wins at 188 s.
+constexpr double kLimitSeconds = 400.0;
 
 double CpuMs() {
     timespec t{};
@@ -102,17 +103,20 @@ int PlayOne(int level) {
     auto events = app::LoadScript(ScriptOf(level));
     app::ScriptPlayer player(engine::World::Get(), events.value_or(app::InputScript{}));
     player.Install();
+    player.TakeRecordedScreen();  // a recording plays on its own screen and frames, as --replay plays it
     app::Results results;
     results.Install(engine::World::Get());
     engine::World& world = engine::World::Get();
     long frames = 0, counted = 0;
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, game = 0;
     uint64_t scans = 0;
     while (engine::World::Get().time().RealTime() < kLimitSeconds) {
         const uint64_t s0 = world.Scans();
+        const float frame = player.NextFrameSecondsOr(kFrame);
         const double w0 = WallMs(), c0 = CpuMs();
-        world.Frame(kFrame);
+        world.Frame(frame);
         wall += WallMs() - w0;
+        game += frame;
         cpu += CpuMs() - c0;
         ++frames;
         if (engine::World::Get().time().RealTime() > 1.0) {
@@ -122,7 +126,6 @@ int PlayOne(int level) {
         auto first = results.First();
         if (first && engine::World::Get().time().RealTime() > *first + 1.0) break;
     }
-    const double game = static_cast<double>(frames) * kFrame;
     std::printf("| %d | %ld | %.1f s | %.0f ms | %.0f× | %.0f µs | %.2f | %s |\n", level, frames, game, wall,
                 game * 1e3 / wall, cpu * 1e3 / static_cast<double>(frames),
                 counted ? static_cast<double>(scans) / static_cast<double>(counted) : 0.0,
