@@ -56,7 +56,12 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    const uint64_t chain = ChainStamp();
+    if (matrixStamp_ != chain) {
+        worldMatrix_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        matrixStamp_ = chain;
+    }
+    return worldMatrix_;
 }
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -71,7 +76,13 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    const uint64_t chain = ChainStamp();
+    if (rotationStamp_ != chain) {
+        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        rotationStamp_ = chain;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& r) {

@@ -109,6 +109,13 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::vector<Transform*> children_;
+    // The world matrix and rotation as last worked out, and the chain stamp they were worked
+    // out at (0: not yet): a part deep in a machine is read many times a frame, by its own
+    // code, the physics and the parts below it, while nothing above it moves.
+    mutable uint64_t matrixStamp_ = 0;
+    mutable uint64_t rotationStamp_ = 0;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Euler angles (degrees, z then x then y) to and from rotations; angles read back in [0, 360).
