@@ -307,12 +307,14 @@ void Register() {
 // Keeps every run's time to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;  // "<case><<wall>>/<count>" → the median real time (µs)
+    // "<case><<wall>>/<count>" → the median real and processor times (µs)
+    std::map<std::string, std::pair<double, double>> times;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-            times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            times[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
+                                                                           run.GetAdjustedCPUTime()};
         }
     }
 };
@@ -362,19 +364,23 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n| case | bricks | ours | plain Bullet | ratio |\n|---|---|---|---|---|\n");
+    std::printf("\n| case | bricks | ours | plain Bullet | ratio | processor time: ours, plain Bullet, ratio |\n"
+                "|---|---|---|---|---|---|\n");
     for (const char* name : {"Held", "Blast", "AfterBlast", "Resting"}) {
         for (int n : kCounts) {
             auto find = [&](const char* wall) {
                 auto it = reporter.times.find(std::string(name) + "<" + wall + ">/" + std::to_string(n));
-                return it == reporter.times.end() ? -1.0 : it->second;
+                return it == reporter.times.end() ? std::pair{-1.0, -1.0} : it->second;
             };
-            double ours = find("LayerWall"), plain = find("PlainWall");
+            auto [ours, oursCpu] = find("LayerWall");
+            auto [plain, plainCpu] = find("PlainWall");
             if (ours < 0 || plain < 0) continue;
             if (same.count(n) && same[n]) {
-                std::printf("| %s | %d | %.1f µs | %.1f µs | %.2f× |\n", name, n, ours, plain, ours / plain);
+                std::printf("| %s | %d | %.1f µs | %.1f µs | %.2f× | %.1f µs, %.1f µs, %.2f× |\n", name, n, ours, plain,
+                            ours / plain, oursCpu, plainCpu, oursCpu / plainCpu);
             } else {
-                std::printf("| %s | %d | %.1f µs | %.1f µs | (different scenes) |\n", name, n, ours, plain);
+                std::printf("| %s | %d | %.1f µs | %.1f µs | (different scenes) | %.1f µs, %.1f µs |\n", name, n, ours,
+                            plain, oursCpu, plainCpu);
             }
         }
     }
