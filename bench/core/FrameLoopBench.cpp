@@ -13,13 +13,11 @@ public:
 
 void FrameWithIdleComponents(benchmark::State& state) {
     engine::Log::EnableConsole(false);
-    engine::World& world = engine::World::Get();
-    world.Reset();
+    engine::World world;
     for (int i = 0; i < state.range(0); ++i) world.CreateObject("idle").AddComponent<Idle>();
     world.Frame(1.0f / 60.0f);  // the first frame runs every OnStart
     for (auto _ : state) world.Frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    world.Reset();
 }
 BENCHMARK(FrameWithIdleComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -22,60 +22,81 @@
 
 namespace {
 
-// The window, and the scenes registered once for it.
-engine::GameWindow* Open(std::string& whyNot) {
-    static bool registered = false;
-    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
-    if (!window || registered) return window;
-    engine::Log::EnableConsole(false);
-    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
-    content::CreatePersistentObjects(engine::World::Get());
-    registered = true;
-    return window;
-}
+// The program's world, the window that draws it, and the game's scenes registered once in it.
+struct Bench {
+    engine::World world;
+    bench_support::BenchWindow window{world};
+    bool registered = false;
 
-void Frame(engine::GameWindow& window) {
+    engine::GameWindow* Open(std::string& whyNot) {
+        engine::GameWindow* opened = window.Open(whyNot);
+        if (!opened || registered) return opened;
+        engine::Log::EnableConsole(false);
+        world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+        content::RegisterScenes(world, content::LevelData::LoadDefault());
+        content::CreatePersistentObjects(world);
+        registered = true;
+        return opened;
+    }
+};
+
+void Frame(engine::World& world, engine::GameWindow& window) {
     window.PollEvents();
-    engine::World::Get().Frame(1.0f / 60.0f);
+    world.Frame(1.0f / 60.0f);
     glFinish();  // count the drawing, not just handing it over
 }
 
-void StartLevel6(engine::GameWindow& window) {
+void StartLevel6(engine::World& world, engine::GameWindow& window) {
     game::SetPlayLevel(6);
-    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
-    for (int i = 0; i < 30; ++i) Frame(window);
+    world.Part<engine::Scenes>().LoadNow("gameplay");
+    for (int i = 0; i < 30; ++i) Frame(world, window);
 }
 
-void BM_Level6WallStanding(benchmark::State& state) {
+void BM_Level6WallStanding(benchmark::State& state, Bench& bench) {
     std::string whyNot;
-    engine::GameWindow* window = Open(whyNot);
+    engine::GameWindow* window = bench.Open(whyNot);
     if (!window) return state.SkipWithError(whyNot.c_str());
-    StartLevel6(*window);
-    if (state.range(0) == 1) engine::World::Get().Part<game::UIManager>().ShowPanel<game::LostPanel>();
-    for (int i = 0; i < 30; ++i) Frame(*window);
-    for (auto _ : state) Frame(*window);
+    engine::World& world = bench.world;
+    StartLevel6(world, *window);
+    if (state.range(0) == 1) world.Part<game::UIManager>().ShowPanel<game::LostPanel>();
+    for (int i = 0; i < 30; ++i) Frame(world, *window);
+    for (auto _ : state) Frame(world, *window);
     state.counters["draw_calls"] = window->renderer().Stats().drawCalls;
 }
-BENCHMARK(BM_Level6WallStanding)->Arg(0)->Arg(1)->ArgNames({"panel"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Every frame of the first second after the blast, the bricks falling and rolling.
-void BM_Level6AfterTheBlast(benchmark::State& state) {
+void BM_Level6AfterTheBlast(benchmark::State& state, Bench& bench) {
     std::string whyNot;
-    engine::GameWindow* window = Open(whyNot);
+    engine::GameWindow* window = bench.Open(whyNot);
     if (!window) return state.SkipWithError(whyNot.c_str());
+    engine::World& world = bench.world;
     for (auto _ : state) {
         state.PauseTiming();
-        StartLevel6(*window);
-        auto* blast = engine::World::Get().FindComponent<game::DWGDestroyer>();
+        StartLevel6(world, *window);
+        auto* blast = world.FindComponent<game::DWGDestroyer>();
         if (blast) blast->transform().SetPosition({0, 0.7f, 14});
         if (blast) blast->ExplodeForce();
         state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) Frame(*window);
+        for (int i = 0; i < 60; ++i) Frame(world, *window);
     }
 }
-BENCHMARK(BM_Level6AfterTheBlast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Bench bench;
+    benchmark::RegisterBenchmark("BM_Level6WallStanding", [&](benchmark::State& state) { BM_Level6WallStanding(state, bench); })
+        ->Arg(0)
+        ->Arg(1)
+        ->ArgNames({"panel"})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("BM_Level6AfterTheBlast", [&](benchmark::State& state) { BM_Level6AfterTheBlast(state, bench); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -35,24 +35,26 @@
 int main(int argc, char** argv) {
     const int level = argc > 1 ? std::atoi(argv[1]) : 1;
     const int frames = std::max(1, argc > 2 ? std::atoi(argv[2]) : 2);
+    engine::World world;
+    bench_support::BenchWindow bench(world);
     std::string whyNot;
-    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    engine::GameWindow* window = bench.Open(whyNot);
     if (!window) {
         std::fprintf(stderr, "level_frame_cost: %s\n", whyNot.c_str());
         return 1;
     }
     engine::Log::EnableConsole(false);
-    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
-    content::CreatePersistentObjects(engine::World::Get());
+    world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world);
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
-    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
+    world.Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
+    world.Part<engine::Scenes>().LoadNow("gameplay");
     auto frame = [&] {
         window->PollEvents();
-        engine::World::Get().Frame(1.0f / 60.0f);
+        world.Frame(1.0f / 60.0f);
         glFinish();
     };
     // The first second: the level settles and its buttons pop in.

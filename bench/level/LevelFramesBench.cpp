@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,36 +58,32 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
+Row Play(engine::World& world, engine::GameWindow& window, int level, const std::string& scriptPath) {
     Row row;
     row.level = level;
-    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
+    world.Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
+    world.Part<engine::Scenes>().LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);
-    // Kept to the end: their frame hooks live until the next level's world replaces them.
-    static std::vector<std::unique_ptr<app::ScriptPlayer>> players;
-    static std::vector<std::unique_ptr<app::Results>> watchers;
-    players.push_back(std::make_unique<app::ScriptPlayer>(engine::World::Get(), events.value_or(app::InputScript{})));
-    players.back()->Install();
-    watchers.push_back(std::make_unique<app::Results>());
-    app::Results& results = *watchers.back();
-    results.Install(engine::World::Get());
+    app::ScriptPlayer player(world, events.value_or(app::InputScript{}));
+    player.Install();
+    app::Results results;
+    results.Install(world);
     std::vector<double> times;
     std::vector<double> cpu;
     std::vector<double> at;
-    const double start = engine::World::Get().time().RealTime();
-    while (engine::World::Get().time().RealTime() - start < kLimitSeconds) {
+    const double start = world.time().RealTime();
+    while (world.time().RealTime() - start < kLimitSeconds) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = ProcessCpuMs();
         window.PollEvents();
-        engine::World::Get().Frame(players.back()->NextFrameSecondsOr(static_cast<float>(kFrame)));
+        world.Frame(player.NextFrameSecondsOr(static_cast<float>(kFrame)));
         glFinish();  // count the drawing, not just handing it over
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         cpu.push_back(ProcessCpuMs() - c0);
-        at.push_back(engine::World::Get().time().RealTime() - start);
+        at.push_back(world.time().RealTime() - start);
         auto first = results.First();
-        if (first && engine::World::Get().time().RealTime() > *first + 1.0) break;
+        if (first && world.time().RealTime() > *first + 1.0) break;
     }
     row.frames = static_cast<int>(times.size());
     row.median = Percentile(times, 0.5);
@@ -107,19 +102,20 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
 
 }  // namespace
 
-// The child: plays one level and prints its row.
-int PlayOne(int level, const std::string& script) {
+// The child: plays one level in the world it is given and prints its row.
+int PlayOne(engine::World& world, int level, const std::string& script) {
+    bench_support::BenchWindow bench(world);
     std::string whyNot;
-    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    engine::GameWindow* window = bench.Open(whyNot);
     if (!window) {
         std::fprintf(stderr, "level_frames: %s\n", whyNot.c_str());
         return 1;
     }
     engine::Log::EnableConsole(false);
-    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
-    content::CreatePersistentObjects(engine::World::Get());
-    const Row r = Play(*window, level, script);
+    world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world);
+    const Row r = Play(world, *window, level, script);
     std::printf("| %d | %.1f ms | %.1f ms | %.1f ms at %.2f s | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p95,
                 r.worst, r.worstAt, r.cpu, r.frames, r.drawCalls, r.triangles, r.won ? "yes" : "no");
     std::fflush(stdout);
@@ -127,9 +123,10 @@ int PlayOne(int level, const std::string& script) {
 }
 
 int main(int argc, char** argv) {
+    engine::World world;
     if (argc == 3 && std::string(argv[1]) == "--one") {
         const int level = std::atoi(argv[2]);
-        return PlayOne(level, engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
+        return PlayOne(world, level, world.assets().Path("../tests/levels/level" + std::to_string(level) + ".json"));
     }
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
@@ -141,7 +138,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int level : levels) {
-        const std::string script = engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
+        const std::string script = world.assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
         if (!std::filesystem::exists(script)) continue;
         const std::string command = "'" + self + "' --one " + std::to_string(level);
         if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | | |\n", level);

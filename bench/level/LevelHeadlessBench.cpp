@@ -78,39 +78,38 @@ private:
     std::string path_;
 };
 
-void OpenGame() {
+void OpenGame(engine::World& world) {
     engine::Log::EnableConsole(false);
-    engine::World::Get().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(engine::World::Get(), content::LevelData::LoadDefault());
-    content::CreatePersistentObjects(engine::World::Get());
+    world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::CreatePersistentObjects(world);
 }
 
-void StartLevel(int level) {
-    engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
+void StartLevel(engine::World& world, int level) {
+    world.Part<game::BrawnManager>().tempLevelId = level;
     game::SetPlayLevel(level);
-    engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
+    world.Part<engine::Scenes>().LoadNow("gameplay");
 }
 
-std::string ScriptOf(int level) {
-    return engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
+std::string ScriptOf(engine::World& world, int level) {
+    return world.assets().Path("../tests/levels/level" + std::to_string(level) + ".json");
 }
 
 // One level from its script, in this process (the parent runs each in a fresh copy).
-int PlayOne(int level) {
-    FreshDataFolder folder(engine::World::Get());
-    OpenGame();
-    StartLevel(level);
-    auto events = app::LoadScript(ScriptOf(level));
-    app::ScriptPlayer player(engine::World::Get(), events.value_or(app::InputScript{}));
+int PlayOne(engine::World& world, int level) {
+    FreshDataFolder folder(world);
+    OpenGame(world);
+    StartLevel(world, level);
+    auto events = app::LoadScript(ScriptOf(world, level));
+    app::ScriptPlayer player(world, events.value_or(app::InputScript{}));
     player.Install();
     player.TakeRecordedScreen();  // a recording plays on its own screen and frames, as --replay plays it
     app::Results results;
-    results.Install(engine::World::Get());
-    engine::World& world = engine::World::Get();
+    results.Install(world);
     long frames = 0, counted = 0;
     double wall = 0, cpu = 0, game = 0;
     uint64_t scans = 0;
-    while (engine::World::Get().time().RealTime() < kLimitSeconds) {
+    while (world.time().RealTime() < kLimitSeconds) {
         const uint64_t s0 = world.Scans();
         const float frame = player.NextFrameSecondsOr(kFrame);
         const double w0 = WallMs(), c0 = CpuMs();
@@ -119,12 +118,12 @@ int PlayOne(int level) {
         game += frame;
         cpu += CpuMs() - c0;
         ++frames;
-        if (engine::World::Get().time().RealTime() > 1.0) {
+        if (world.time().RealTime() > 1.0) {
             scans += world.Scans() - s0;
             ++counted;
         }
         auto first = results.First();
-        if (first && engine::World::Get().time().RealTime() > *first + 1.0) break;
+        if (first && world.time().RealTime() > *first + 1.0) break;
     }
     std::printf("| %d | %ld | %.1f s | %.0f ms | %.0f× | %.0f µs | %.2f | %s |\n", level, frames, game, wall,
                 game * 1e3 / wall, cpu * 1e3 / static_cast<double>(frames),
@@ -140,8 +139,7 @@ struct Cost {
     double scans = 0;
 };
 
-Cost Frames(int count, const char* name) {
-    engine::World& world = engine::World::Get();
+Cost Frames(engine::World& world, int count, const char* name) {
     const uint64_t s0 = world.Scans();
     const double w0 = WallMs(), c0 = CpuMs();
     CALLGRIND_START_INSTRUMENTATION;
@@ -155,11 +153,10 @@ Cost Frames(int count, const char* name) {
     return c;
 }
 
-int FingerHeld() {
-    FreshDataFolder folder(engine::World::Get());
-    OpenGame();
-    StartLevel(6);
-    engine::World& world = engine::World::Get();
+int FingerHeld(engine::World& world) {
+    FreshDataFolder folder(world);
+    OpenGame(world);
+    StartLevel(world, 6);
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);  // the machine settles
     engine::SceneObject* brake = world.Find("BrakeButton");
     if (!brake) {
@@ -167,7 +164,7 @@ int FingerHeld() {
         return 1;
     }
     constexpr int kCount = 600;
-    const Cost none = Frames(kCount, "no finger");
+    const Cost none = Frames(world, kCount, "no finger");
     std::string whyNot;
     auto& fingers = world.Part<engine::Finger>();
     const int finger = fingers.NewId();
@@ -176,7 +173,7 @@ int FingerHeld() {
         return 1;
     }
     world.Frame(kFrame);
-    const Cost held = Frames(kCount, "finger held");
+    const Cost held = Frames(world, kCount, "finger held");
     std::printf("| level 6, no finger | %.1f µs | %.1f µs | %.2f |\n", none.wall, none.cpu, none.scans);
     std::printf("| level 6, a finger held on the brake | %.1f µs | %.1f µs | %.2f |\n", held.wall, held.cpu, held.scans);
     std::printf("held / none: %.2f× (wall), %.2f× (processor)\n", held.wall / none.wall, held.cpu / none.cpu);
@@ -186,8 +183,9 @@ int FingerHeld() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--finger") return FingerHeld();
-    if (argc == 3 && std::string(argv[1]) == "--one") return PlayOne(std::atoi(argv[2]));
+    engine::World world;
+    if (argc == 2 && std::string(argv[1]) == "--finger") return FingerHeld(world);
+    if (argc == 3 && std::string(argv[1]) == "--one") return PlayOne(world, std::atoi(argv[2]));
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
     if (levels.empty()) {
@@ -198,7 +196,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (int level : levels) {
-        if (!std::filesystem::exists(ScriptOf(level))) continue;
+        if (!std::filesystem::exists(ScriptOf(world, level))) continue;
         const std::string command = "'" + self + "' --one " + std::to_string(level);
         if (std::system(command.c_str()) != 0) std::printf("| %d | (failed) | | | | | | |\n", level);
         std::fflush(stdout);

@@ -71,17 +71,18 @@ struct Impacts : engine::Component {
     void OnCollisionEnter(const engine::Collision&) override { ++heard; }
 };
 
+// In a fresh world of its own.
 struct LayerWall {
+    engine::World world;
     Layout layout;
     std::vector<engine::RigidBody*> bricks;
 
     explicit LayerWall(int n, int rows = 0) : layout(n, rows) {
-        engine::World::Get().Reset();
-        auto& ground = engine::World::Get().CreateObject("Ground");
+        auto& ground = world.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>(glm::vec3(2000, 1, 2000))->sceneObject().layer = 8;
         for (int i = 0; i < n; ++i) {
-            auto& b = engine::World::Get().CreateObject("Brick");
+            auto& b = world.CreateObject("Brick");
             b.tag = "Destructible";
             b.transform().SetPosition(layout.Brick(i));
             b.AddComponent<engine::BoxCollider>(glm::vec3(kBrick));
@@ -92,8 +93,7 @@ struct LayerWall {
         }
         Step();
     }
-    ~LayerWall() { engine::World::Get().Reset(); }
-    static void Step() { engine::World::Get().Part<engine::PhysicsWorld>().Step(); }
+    void Step() { world.Part<engine::PhysicsWorld>().Step(); }
     void Free() {
         for (auto* b : bricks) {
             b->SetKinematic(false);

@@ -26,17 +26,16 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-SceneObject& Shape(const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 color,
-                   engine::Transform* parent = nullptr) {
-    SceneObject& o = World::Get().CreateObject(name, parent);
+SceneObject& Shape(World& w, const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec3 scale,
+                   glm::vec4 color, engine::Transform* parent = nullptr) {
+    SceneObject& o = w.CreateObject(name, parent);
     o.transform().SetLocalPosition(at);
     o.transform().SetLocalScale(scale);
     o.AddComponent<engine::MeshRenderer>(std::move(mesh), color);
     return o;
 }
 
-void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
-    World& w = World::Get();
+void BuildSite(World& w, int wallColumns, int wallRows, int terrainSamples = 129) {
     SceneObject& cam = w.CreateObject("Camera");
     cam.transform().SetPosition({-9, 6, -14});
     cam.transform().LookAt({1, 1.5f, 2});
@@ -85,14 +84,14 @@ void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
     dozer.transform().SetPosition({-2, 0, -2});
     dozer.transform().SetEulerAngles({0, 20, 0});
     engine::Transform* d = &dozer.transform();
-    Shape("Body", engine::Mesh::Box(), {0, 1.0f, 0}, {2.2f, 1.0f, 3.2f}, yellow, d);
-    Shape("Cab", engine::Mesh::Box(), {0, 2.0f, -0.5f}, {1.6f, 1.1f, 1.4f}, yellow, d);
-    Shape("Window", engine::Mesh::Box(), {0, 2.1f, 0.22f}, {1.4f, 0.7f, 0.02f}, {0.3f, 0.45f, 0.6f, 0.7f}, d);
-    Shape("Blade", engine::Mesh::Box(), {0, 0.6f, 2.1f}, {3.0f, 1.0f, 0.2f}, yellow * 0.85f, d);
+    Shape(w, "Body", engine::Mesh::Box(), {0, 1.0f, 0}, {2.2f, 1.0f, 3.2f}, yellow, d);
+    Shape(w, "Cab", engine::Mesh::Box(), {0, 2.0f, -0.5f}, {1.6f, 1.1f, 1.4f}, yellow, d);
+    Shape(w, "Window", engine::Mesh::Box(), {0, 2.1f, 0.22f}, {1.4f, 0.7f, 0.02f}, {0.3f, 0.45f, 0.6f, 0.7f}, d);
+    Shape(w, "Blade", engine::Mesh::Box(), {0, 0.6f, 2.1f}, {3.0f, 1.0f, 0.2f}, yellow * 0.85f, d);
     for (float side : {-1.25f, 1.25f}) {
-        Shape("Track", engine::Mesh::Box(), {side, 0.45f, 0}, {0.5f, 0.9f, 3.4f}, dark, d);
+        Shape(w, "Track", engine::Mesh::Box(), {side, 0.45f, 0}, {0.5f, 0.9f, 3.4f}, dark, d);
         for (float z : {-1.3f, 0.0f, 1.3f}) {
-            SceneObject& wheel = Shape("Roller", engine::Mesh::Cylinder(), {side, 0.45f, z}, {0.8f, 0.55f, 0.8f}, {0.3f, 0.3f, 0.3f, 1}, d);
+            SceneObject& wheel = Shape(w, "Roller", engine::Mesh::Cylinder(), {side, 0.45f, z}, {0.8f, 0.55f, 0.8f}, {0.3f, 0.3f, 0.3f, 1}, d);
             wheel.transform().SetLocalEulerAngles({0, 0, 90});
         }
         SceneObject& lamp = w.CreateObject("BrakeLight", d);
@@ -102,7 +101,7 @@ void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
         light->color = {1, 0.1f, 0.05f};
         light->intensity = 8;
     }
-    Shape("Exhaust", engine::Mesh::Cylinder(), {0.7f, 2.1f, 0.9f}, {0.15f, 0.8f, 0.15f}, dark, d);
+    Shape(w, "Exhaust", engine::Mesh::Cylinder(), {0.7f, 2.1f, 0.9f}, {0.15f, 0.8f, 0.15f}, dark, d);
     SceneObject& smoke = w.CreateObject("Smoke", d);
     smoke.transform().SetLocalPosition({0.7f, 2.6f, 0.9f});
     auto* e = smoke.AddComponent<engine::ParticleEmitter>();
@@ -114,7 +113,7 @@ void BuildSite(int wallColumns, int wallRows, int terrainSamples = 129) {
 }
 
 engine::Picture& Panel(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
-    SceneObject& o = World::Get().CreateObject("Panel", &parent.transform());
+    SceneObject& o = parent.world().CreateObject("Panel", &parent.transform());
     auto& rt = engine::UiRect::Of(o);
     rt.anchorMin = lo;
     rt.anchorMax = hi;
@@ -125,7 +124,7 @@ engine::Picture& Panel(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, glm::vec
 }
 
 void Label(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, const char* text, int size) {
-    SceneObject& o = World::Get().CreateObject("Label", &parent.transform());
+    SceneObject& o = parent.world().CreateObject("Label", &parent.transform());
     auto& rt = engine::UiRect::Of(o);
     rt.anchorMin = lo;
     rt.anchorMax = hi;
@@ -136,8 +135,8 @@ void Label(SceneObject& parent, glm::vec2 lo, glm::vec2 hi, const char* text, in
 }
 
 // Two settings panels, one in Chinese and one in English, and the driving controls.
-void BuildUi() {
-    SceneObject& canvas = World::Get().CreateObject("Canvas");
+void BuildUi(World& w) {
+    SceneObject& canvas = w.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     struct Texts {
         const char* title;
@@ -171,65 +170,89 @@ void BuildUi() {
     gauge.fill = 0.7f;
 }
 
+// The program's world and the window that draws it.
+struct Bench {
+    World world;
+    bench_support::BenchWindow window{world};
+};
+
 // terrainSamples 0: the 129² site with a wall of range(0) columns; otherwise 20 columns on that terrain.
-void RunFrames(benchmark::State& state, bool withUi, int terrainSamples = 0) {
+void RunFrames(benchmark::State& state, Bench& bench, bool withUi, int terrainSamples = 0) {
     std::string whyNot;
-    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    engine::GameWindow* window = bench.window.Open(whyNot);
     if (!window) {
         state.SkipWithError(whyNot.c_str());
         return;
     }
+    World& world = bench.world;
     // Clearing, not resetting: a reset would also drop the window's drawing step.
-    World::Get().ClearScene();
+    world.ClearScene();
     int columns = terrainSamples == 0 ? static_cast<int>(state.range(0)) : 20;
-    BuildSite(columns, 15, terrainSamples == 0 ? 129 : terrainSamples);
-    if (withUi) BuildUi();
-    for (int i = 0; i < 5; ++i) World::Get().Frame(1.0f / 60.0f);
+    BuildSite(world, columns, 15, terrainSamples == 0 ? 129 : terrainSamples);
+    if (withUi) BuildUi(world);
+    for (int i = 0; i < 5; ++i) world.Frame(1.0f / 60.0f);
     for (auto _ : state) {
         window->PollEvents();
-        World::Get().Frame(1.0f / 60.0f);
+        world.Frame(1.0f / 60.0f);
         glFinish();  // count the drawing, not just handing it to the driver
     }
     const auto& stats = window->renderer().Stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["boxes"] = columns * 15;
-    World::Get().ClearScene();
+    world.ClearScene();
 }
 
-void BM_WallAndUi(benchmark::State& state) { RunFrames(state, true); }
-void BM_WallOnly(benchmark::State& state) { RunFrames(state, false); }
-// The site with its wall of 300 bricks on terrains of 129² to 2049² samples over the same ground.
-void BM_TerrainResolution(benchmark::State& state) { RunFrames(state, false, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_WallAndUi)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WallOnly)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TerrainResolution)->Arg(129)->Arg(257)->Arg(1025)->Arg(2049)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void Register(Bench& bench) {
+    benchmark::RegisterBenchmark("BM_WallAndUi", [&bench](benchmark::State& state) { RunFrames(state, bench, true); })
+        ->Arg(20)
+        ->Arg(40)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark("BM_WallOnly", [&bench](benchmark::State& state) { RunFrames(state, bench, false); })
+        ->Arg(20)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    // The site with its wall of 300 bricks on terrains of 129² to 2049² samples over the same ground.
+    benchmark::RegisterBenchmark("BM_TerrainResolution",
+                                 [&bench](benchmark::State& state) {
+                                     RunFrames(state, bench, false, static_cast<int>(state.range(0)));
+                                 })
+        ->Arg(129)
+        ->Arg(257)
+        ->Arg(1025)
+        ->Arg(2049)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+}
 
-int SavePicture(const char* path) {
+int SavePicture(Bench& bench, const char* path) {
     std::string whyNot;
-    engine::GameWindow* window = bench_support::BenchWindow(whyNot);
+    engine::GameWindow* window = bench.window.Open(whyNot);
     if (!window) {
         std::fprintf(stderr, "cannot draw: %s\n", whyNot.c_str());
         return 1;
     }
-    BuildSite(20, 15);
-    BuildUi();
+    BuildSite(bench.world, 20, 15);
+    BuildUi(bench.world);
     for (int i = 0; i < 60; ++i) {
         window->PollEvents();
-        World::Get().Frame(1.0f / 60.0f);
+        bench.world.Frame(1.0f / 60.0f);
     }
     bool ok = window->SaveScreenshot(path);
-    World::Get().ClearScene();
+    bench.world.ClearScene();
     return ok ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench bench;
     int result = 0;
     if (argc >= 3 && std::strcmp(argv[1], "--picture") == 0) {
-        result = SavePicture(argv[2]);
+        result = SavePicture(bench, argv[2]);
     } else {
+        Register(bench);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

@@ -37,17 +37,20 @@ std::shared_ptr<engine::Image> Brush() {
     return image;
 }
 
+// The program's world, reset to a site for one case and reset again after it (the window of
+// the upload cases lives in the same world).
 struct Site {
+    engine::World& world;
     game::Digg* digg = nullptr;
     game::TextureChanger* paint = nullptr;
     float size = 0;
-    explicit Site(int samples) {
-        engine::World::Get().Reset();
+    Site(engine::World& world, int samples) : world(world) {
+        world.Reset();
         size = static_cast<float>(samples - 1);  // a metre between height samples
         int weights = samples - 1;
         auto data = std::make_shared<engine::TerrainData>(samples, samples, glm::vec3(size, 20, size), weights, weights, 3);
         data->WriteHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
-        auto& ground = engine::World::Get().CreateObject("Terrain");
+        auto& ground = world.CreateObject("Terrain");
         ground.tag = "terrain";
         ground.AddComponent<engine::Terrain>(data);
         ground.AddComponent<engine::TerrainCollider>();
@@ -56,12 +59,10 @@ struct Site {
         digg->DiggTexture = Brush();
         paint = ground.AddComponent<game::TextureChanger>();
         paint->tex = Brush();
-        engine::World::Get().Frame(1.0f / 60.0f);  // starts the components, saves the maps
-        engine::World::Get().Part<game::BucketState>().isdigg = true;
+        world.Frame(1.0f / 60.0f);  // starts the components, saves the maps
+        world.Part<game::BucketState>().isdigg = true;
     }
-    ~Site() {
-        engine::World::Get().Reset();
-    }
+    ~Site() { world.Reset(); }
     // Wandering: jumps over the middle of the map so no two frames dig the same warm spot
     // (the worst case: every block cold in the caches). Dragging: the bucket drawn along a
     // slow circle, half a metre a frame, as it digs in the game.
@@ -75,29 +76,31 @@ struct Site {
             x = size * 0.5f + 40.0f * std::cos(a);
             z = size * 0.5f + 40.0f * std::sin(a);
         }
-        engine::World::Get().Part<game::BucketState>().hitPoint = {x, 0, z};
+        world.Part<game::BucketState>().hitPoint = {x, 0, z};
     }
 };
 
-// The GPU side: the bench window's context and a terrain drawer of its own.
+// The GPU side: the bench window's context, opened for the first case that uploads, and a
+// terrain drawer of its own.
 struct Gpu {
+    bench_support::BenchWindow window;
     std::unique_ptr<engine::TextureCache> textures;
-    std::unique_ptr<engine::TerrainDrawer> drawer;
+    std::unique_ptr<engine::TerrainDrawer> drawer;  // released before the window's context
     std::string whyNot;
-    static Gpu& Get() {
-        static Gpu gpu;
-        if (!gpu.drawer && gpu.whyNot.empty() && bench_support::BenchWindow(gpu.whyNot)) {
-            gpu.textures = std::make_unique<engine::TextureCache>();
-            gpu.drawer = std::make_unique<engine::TerrainDrawer>(*gpu.textures);
+    explicit Gpu(engine::World& world) : window(world) {}
+    bool Open() {
+        if (!drawer && whyNot.empty() && window.Open(whyNot)) {
+            textures = std::make_unique<engine::TextureCache>();
+            drawer = std::make_unique<engine::TerrainDrawer>(*textures);
         }
-        return gpu;
+        return drawer != nullptr;
     }
 };
 
 // The same frame without the upload, to tell the two halves apart.
-void DigFrameNoUpload(benchmark::State& state) {
-    Site site(static_cast<int>(state.range(0)));
-    engine::TerrainData& data = engine::World::Get().Part<engine::Terrains>().Active()->terrainData();
+void DigFrameNoUpload(benchmark::State& state, engine::World& world) {
+    Site site(world, static_cast<int>(state.range(0)));
+    engine::TerrainData& data = world.Part<engine::Terrains>().Active()->terrainData();
     int n = 0;
     for (auto _ : state) {
         site.Move(n++, state.range(1) == 0);
@@ -110,14 +113,13 @@ void DigFrameNoUpload(benchmark::State& state) {
     }
 }
 
-void DigFrame(benchmark::State& state) {
-    Gpu& gpu = Gpu::Get();
-    if (!gpu.drawer) {
+void DigFrame(benchmark::State& state, engine::World& world, Gpu& gpu) {
+    if (!gpu.Open()) {
         state.SkipWithError(("no GPU to upload to: " + gpu.whyNot).c_str());
         return;
     }
-    Site site(static_cast<int>(state.range(0)));
-    const auto& data = engine::World::Get().Part<engine::Terrains>().Active()->SharedData();
+    Site site(world, static_cast<int>(state.range(0)));
+    const auto& data = world.Part<engine::Terrains>().Active()->SharedData();
     gpu.drawer->Upload(data);  // the whole map once, as the first drawn frame does
     glFinish();
     int n = 0;
@@ -157,11 +159,16 @@ public:
 
 }  // namespace
 
-// Arguments: map samples a side; 0 wandering, 1 dragging.
-BENCHMARK(DigFrameNoUpload)->ArgsProduct({{257, 2049}, {0, 1}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(DigFrame)->ArgsProduct({{257, 2049}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv) {
+    engine::World world;
+    Gpu gpu(world);
+    // Arguments: map samples a side; 0 wandering, 1 dragging.
+    benchmark::RegisterBenchmark("DigFrameNoUpload", [&](benchmark::State& state) { DigFrameNoUpload(state, world); })
+        ->ArgsProduct({{257, 2049}, {0, 1}})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DigFrame", [&](benchmark::State& state) { DigFrame(state, world, gpu); })
+        ->ArgsProduct({{257, 2049}, {0, 1}})
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -11,21 +11,21 @@
 
 namespace {
 
+// A fresh world of its own with one flat terrain and its collider.
 struct Scene {
+    engine::World world;
     std::shared_ptr<engine::TerrainData> data;
     explicit Scene(int samples) {
-        engine::World::Get().Reset();
         float size = static_cast<float>(samples - 1);  // a metre between samples
         data = std::make_shared<engine::TerrainData>(samples, samples, glm::vec3(size, 50, size));
         data->WriteHeights(0, 0, engine::HeightBlock(samples, samples, 0.5f));
-        auto& o = engine::World::Get().CreateObject("Terrain");
+        auto& o = world.CreateObject("Terrain");
         o.AddComponent<engine::Terrain>(data);
         o.AddComponent<engine::TerrainCollider>();
         engine::RaycastHit hit;
-        engine::World::Get().Part<engine::Physics>().Raycast({1, 100, 1}, {0, -1, 0}, hit);  // builds the collider
+        world.Part<engine::Physics>().Raycast({1, 100, 1}, {0, -1, 0}, hit);  // builds the collider
         data->TakeDirtyHeights();
     }
-    ~Scene() { engine::World::Get().Reset(); }
 };
 
 void BlockWrite(benchmark::State& state) {
@@ -53,7 +53,7 @@ void Raycast(benchmark::State& state) {
     for (auto _ : state) {
         float x = static_cast<float>((n * 37) % 1000) + 10.5f;
         float z = static_cast<float>((n * 53) % 1000) + 10.5f;
-        benchmark::DoNotOptimize(engine::World::Get().Part<engine::Physics>().Raycast({x, 100, z}, {0, -1, 0}, hit));
+        benchmark::DoNotOptimize(scene.world.Part<engine::Physics>().Raycast({x, 100, z}, {0, -1, 0}, hit));
         ++n;
     }
     state.SetItemsProcessed(state.iterations());
