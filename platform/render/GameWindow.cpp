@@ -318,20 +318,7 @@ void GameWindow::Draw() {
     }
     // Only a frame to be saved is drawn off-screen and copied to the window: the copy is a
     // full-screen pass a weak GPU feels.
-    renderer_->BeginFrame(size, pictured ? Renderer::Destination::Kept : Renderer::Destination::Window);
-    renderer_->DrawScene();
-    ui_->Draw();
-    DrawFocus();
-    if (helpShown_) DrawHelp();
-    DrawToast();
-    if (const auto& pad = world_->Part<Gamepad>(); pad.CursorShown()) {
-        // The gamepad's finger: a ring where "A" would touch.
-        glm::vec2 at = pad.CursorPosition();
-        float y = static_cast<float>(size.y) - at.y;
-        renderer_->DrawRect({at.x - 11, y - 11, 22, 22}, {0, 0, 0, 0.7f});
-        renderer_->DrawRect({at.x - 7, y - 7, 14, 14}, {1.0f, 0.85f, 0.2f, 0.95f});
-    }
-    renderer_->EndFrame();
+    DrawFrame(size, pictured ? Renderer::Destination::Kept : Renderer::Destination::Window);
     ++framesDrawn_;
 
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
@@ -396,11 +383,31 @@ void GameWindow::DrawToast() {
     renderer_->DrawRect({at.x + pad, at.y + pad, static_cast<float>(t->width), static_cast<float>(t->height)}, {1, 1, 1, 1}, t->id);
 }
 
+void GameWindow::DrawFrame(glm::ivec2 size, Renderer::Destination to) {
+    renderer_->BeginFrame(size, to);
+    renderer_->DrawScene();
+    ui_->Draw();
+    DrawFocus();
+    if (helpShown_) DrawHelp();
+    DrawToast();
+    if (const auto& pad = world_->Part<Gamepad>(); pad.CursorShown()) {
+        // The gamepad's finger: a ring where "A" would touch.
+        glm::vec2 at = pad.CursorPosition();
+        float y = static_cast<float>(size.y) - at.y;
+        renderer_->DrawRect({at.x - 11, y - 11, 22, 22}, {0, 0, 0, 0.7f});
+        renderer_->DrawRect({at.x - 7, y - 7, 14, 14}, {1.0f, 0.85f, 0.2f, 0.95f});
+    }
+    renderer_->EndFrame();
+}
+
 bool GameWindow::SaveScreenshot(const std::string& path) {
     if (framesDrawn_ == 0) {
         Log::Warning("no frame drawn yet to save as " + path);
         return false;
     }
+    // Asked between frames, after one drawn straight into the window: the same state drawn
+    // again, kept this time.
+    if (!renderer_->FrameKept()) DrawFrame(renderer_->FrameSize(), Renderer::Destination::Kept);
     Image frame = renderer_->ReadFrame();
     if (!SaveImagePng(frame, path)) return false;
     Log::Info("screenshot saved: " + path);

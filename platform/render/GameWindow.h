@@ -64,7 +64,7 @@ public:
     // frame).
     void PrepareScene();
 
-    // Saves the last drawn frame. The first form picks the next free name in the
+    // Saves the last drawn frame (drawn again, kept, when it went straight to the window). The first form picks the next free name in the
     // screenshot folder and returns it (empty when it could not be saved).
     std::string SaveScreenshot();
     bool SaveScreenshot(const std::string& path);
@@ -83,6 +83,8 @@ public:
     TextRenderer& text() { return *text_; }
 
 private:
+    // One frame's drawing, from the clear to the last of the 2D layer.
+    void DrawFrame(glm::ivec2 size, Renderer::Destination to);
     GameWindow() = default;
     void HandleKey(const std::string& name, bool down, bool repeat);
     void WindowEvent(int event);  // focus and showing, told to the application

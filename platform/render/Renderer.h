@@ -98,6 +98,7 @@ public:
     glm::ivec2 FrameSize() const { return size_; }
     // The finished frame, top row first, opaque (a kept frame's; empty otherwise).
     Image ReadFrame();
+    bool FrameKept() const { return kept_; }
     // A kept frame goes to the window's own frame buffer, scaled to its drawable size.
     void Present(glm::ivec2 drawableSize);
 
