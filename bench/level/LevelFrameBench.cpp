@@ -42,7 +42,7 @@ void Frame(engine::GameWindow& window) {
 }
 
 void StartLevel6(engine::GameWindow& window) {
-    game::SetPlayLevel(6);
+    game::SetPlayLevel(engine::World::Get(), 6);
     engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     for (int i = 0; i < 30; ++i) Frame(window);
 }

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(engine::World::Get(), level);
     engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     auto frame = [&] {
         window->PollEvents();

@@ -63,7 +63,7 @@ Row Play(engine::GameWindow& window, int level, const std::string& scriptPath) {
     Row row;
     row.level = level;
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(engine::World::Get(), level);
     engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);
     // Kept to the end: their frame hooks live until the next level's world replaces them.

@@ -87,7 +87,7 @@ void OpenGame() {
 
 void StartLevel(int level) {
     engine::World::Get().Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(engine::World::Get(), level);
     engine::World::Get().Part<engine::Scenes>().LoadNow("gameplay");
 }
 
