@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
         engine::World::Get().Part<game::BrawnManager>().tempLevelId = *options.level;
-        game::SetPlayLevel(*options.level);
+        game::SetPlayLevel(world, *options.level);
         scenes.LoadNow("gameplay");
     } else {
         scenes.LoadNow(content::FirstScene());

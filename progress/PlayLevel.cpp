@@ -32,8 +32,8 @@ int PlayLevel(engine::World& world) {
     return level;
 }
 
-void SetPlayLevel(int level) {
-    auto& store = engine::World::Get().Part<engine::Store>().Current();
+void SetPlayLevel(engine::World& world, int level) {
+    auto& store = world.Part<engine::Store>().Current();
     store.SetInt(ProgressKeys::PlayLevelNumber, level);
     store.Flush();
 }

@@ -12,6 +12,6 @@ inline constexpr int kLevelCount = 10;
 // reads as level 1, so a level always starts.
 int PlayLevel(engine::World& world);
 // Writes the number and flushes (no range check: callers keep it within 1..10).
-void SetPlayLevel(int level);
+void SetPlayLevel(engine::World& world, int level);
 
 }  // namespace game

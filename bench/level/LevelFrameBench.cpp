@@ -47,7 +47,7 @@ void Frame(engine::World& world, engine::GameWindow& window) {
 }
 
 void StartLevel6(engine::World& world, engine::GameWindow& window) {
-    game::SetPlayLevel(6);
+    game::SetPlayLevel(world, 6);
     world.Part<engine::Scenes>().LoadNow("gameplay");
     for (int i = 0; i < 30; ++i) Frame(world, window);
 }

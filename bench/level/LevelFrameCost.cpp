@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);
     world.Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world, level);
     world.Part<engine::Scenes>().LoadNow("gameplay");
     auto frame = [&] {
         window->PollEvents();

@@ -62,7 +62,7 @@ Row Play(engine::World& world, engine::GameWindow& window, int level, const std:
     Row row;
     row.level = level;
     world.Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world, level);
     world.Part<engine::Scenes>().LoadNow("gameplay");
     auto events = app::LoadScript(scriptPath);
     app::ScriptPlayer player(world, events.value_or(app::InputScript{}));

@@ -87,7 +87,7 @@ void OpenGame(engine::World& world) {
 
 void StartLevel(engine::World& world, int level) {
     world.Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world, level);
     world.Part<engine::Scenes>().LoadNow("gameplay");
 }
 

@@ -179,8 +179,7 @@ TEST_F(ScriptFingers, ARecordingReplaysTheMouseAndTheKeysFrameForFrame) {
     ASSERT_NE(played[14].stick, glm::vec2(0.0f));
     ASSERT_EQ(played[28].view, glm::vec2(655.5f, 641));
 
-    TearDown();
-    SetUp();
+    FreshWorld();
     c = build();
     Play(script.events);
     app::ScriptPlayer replay(world(), script);  // for its frames only
@@ -227,8 +226,7 @@ TEST_F(ScriptFingers, AGamepadsStickReplaysAsTheAxisItSet) {
         }
         script = recorder.Script();
     }
-    TearDown();
-    SetUp();
+    FreshWorld();
     Play(script.events);
     std::vector<float> replayed;
     for (int f = 0; f < 12; ++f) {

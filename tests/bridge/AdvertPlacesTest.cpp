@@ -170,7 +170,7 @@ protected:
 };
 
 TEST_F(AdvertWaiting, AnAdvertIsReportedShownOnlyOnceThePlayerCanSeeIt) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     world().Part<game::BrawnManager>().tempLevelId = 1;
     Enter("gameplay");
     StepSeconds(1.5f);

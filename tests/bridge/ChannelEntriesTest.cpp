@@ -92,7 +92,7 @@ TEST_F(ChannelEntriesRun, TheShortcutEntryGoesOnceTheShortcutIsInstalled) {
 
 TEST_F(ChannelEntriesRun, TheHudKeepsOutOfTheSafeArea) {
     Channel({{"safeSize", 60}});
-    game::SetPlayLevel(3);
+    game::SetPlayLevel(world(), 3);
     world().Part<game::BrawnManager>().tempLevelId = 3;
     Enter("gameplay");
     StepSeconds(1.5f);

@@ -37,7 +37,7 @@ TEST_P(FirstScene, ThePrivacyScreenOfARunIsFittedToTheScreen) {
 }
 
 TEST_P(FirstScene, ALevelStartedStraightFromTheCommandLineIsFittedToTheScreen) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     Enter("gameplay");
     ExpectFitted();
 }

@@ -26,7 +26,7 @@ protected:
 
     // Loads the gameplay scene for the level; its first frame has not run yet.
     void Load(int level) {
-        game::SetPlayLevel(level);
+        game::SetPlayLevel(world(), level);
         world().Part<engine::Scenes>().LoadNow("gameplay");
     }
 

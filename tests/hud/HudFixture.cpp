@@ -21,7 +21,7 @@ void HudFixture::SetUp() {
 
 void HudFixture::Play(int level) {
     world().Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world(), level);
     world().Part<engine::Scenes>().LoadNow("gameplay");
 }
 

@@ -43,12 +43,12 @@ protected:
     }
     // A fresh try of the level, nobody at the controls; its first frame has run unless told not to.
     void Restart(int level, bool firstFrame = true) {
-        TearDown();
-        SetUp();
+        player.reset();  // hooked into the old world
+        results.reset();
+        FreshWorld();
         // One player's store on disk for the whole test, as a second start of the game finds it.
         world().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(dataFolder.File("progress.db")));
         testing_support::EnterShippedLevel(world(), level);
-        player.reset();
         results = std::make_unique<app::Results>();
         results->Install(world());
         if (firstFrame) StepFrames(1);
@@ -127,25 +127,29 @@ void WindowFrame(engine::World& world, app::ScriptRecorder& recorder, int32_t mi
 // its kept run replays with --replay, straight into the level, to the same win in the same pose.
 TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     Restart(3, false);
-    app::ScriptRecorder recorder(world());
-    recorder.Install();
-    world().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
-        return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
-    };
-    for (int i = 0; i < 7; ++i) WindowFrame(world(), recorder, 13'000);
-    testing_support::EnterShippedLevel(world(), 3);
-    results = std::make_unique<app::Results>();
-    results->Install(world());
-    auto script = app::LoadScript(world().assets().Path("../tests/levels/level3.json"));
-    ASSERT_TRUE(script.has_value());
-    for (auto& e : script->events) e.t += world().time().RealTime();
-    player = std::make_unique<app::ScriptPlayer>(world(), *script);
-    player->Install();
-    for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(world(), recorder, frame % 3 ? 15'000 : 18'500);
-    ASSERT_TRUE(results->winAt.has_value());
-    const uint64_t pose = app::PoseHash(world());
-    const double wonIn = *game::BestRun::instance.In(world())->wonIn;
-    world().Part<game::RunRecording>().tryRecording = nullptr;
+    uint64_t pose = 0;
+    double wonIn = 0.0;
+    {  // the recorder is hooked into this world, which the next start ends
+        app::ScriptRecorder recorder(world());
+        recorder.Install();
+        world().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+            return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
+        };
+        for (int i = 0; i < 7; ++i) WindowFrame(world(), recorder, 13'000);
+        testing_support::EnterShippedLevel(world(), 3);
+        results = std::make_unique<app::Results>();
+        results->Install(world());
+        auto script = app::LoadScript(world().assets().Path("../tests/levels/level3.json"));
+        ASSERT_TRUE(script.has_value());
+        for (auto& e : script->events) e.t += world().time().RealTime();
+        player = std::make_unique<app::ScriptPlayer>(world(), *script);
+        player->Install();
+        for (int frame = 0; !results->winAt && frame < 4000; ++frame) WindowFrame(world(), recorder, frame % 3 ? 15'000 : 18'500);
+        ASSERT_TRUE(results->winAt.has_value());
+        pose = app::PoseHash(world());
+        wonIn = *game::BestRun::instance.In(world())->wonIn;
+        world().Part<game::RunRecording>().tryRecording = nullptr;
+    }
 
     Restart(3, false);  // as a run started with --level 3
     auto kept = app::LoadScript(game::BestRunPath(3));

@@ -32,8 +32,7 @@ TEST_F(BulldozerBlade, RRaisesFLowersAndTheMachineDrivesAtFullSpeedAtEverySettin
     Hold("f", 0.6f);
     EXPECT_GT(Blade().Value(), start);
     for (float setting : {Blade().minValue, 0.0f, Blade().maxValue}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         testing_support::EnterShippedLevel(world(), 1);
         StepSeconds(1.5f);
         Blade().SetValue(setting);

@@ -5,9 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "app/InputScript.h"
 #include "gameplay/ForkliftGuide.h"
 #include "platform/core/World.h"
@@ -33,6 +30,7 @@
 #include "host/OperatePush.h"
 #include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
+#include "tests/levels/PoseHashes.h"
 
 namespace {
 
@@ -52,11 +50,10 @@ protected:
     // the time runs out; `eachFrame` looks at every frame played.
     Outcome Play(int level, const std::string& script, double limitSeconds, double after = 1.0,
                  const std::function<void()>& eachFrame = {}) {
-        TearDown();  // a fresh game for every run
-        SetUp();
-        testing_support::EnterShippedLevel(world(), level);
-        player.reset();  // their frame hooks went with the old world
+        player.reset();  // their frame hooks are the old world's
         watching.reset();
+        FreshWorld();  // a fresh game for every run
+        testing_support::EnterShippedLevel(world(), level);
         if (!script.empty()) {
             auto events = app::LoadScript(world().assets().Path("../tests/levels/" + script));
             EXPECT_TRUE(events.has_value()) << script;
@@ -97,16 +94,6 @@ TEST_F(Levels, TheRatingPromptFadesInWithTheWinPanel) {
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
-// Each level's pose hash at the end of its scripted replay, as tests/levels/pose-hashes.json
-// keeps it: a change that moves one updates the file and says why in its commit.
-std::string RecordedPoseHash(int level) {
-    std::ifstream in(engine::World::Get().assets().Path("../tests/levels/pose-hashes.json"));
-    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-    const std::string key = std::to_string(level);
-    if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return "(none)";
-    return record[key].get<std::string>();
-}
-
 // Each scripted level is won, and from its win panel, with the game still frozen, a finger
 // on Next (where it is drawn) starts the following level; after the last, it shows that the
 // site is finished and leads home.
@@ -117,7 +104,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 400.0);  // a recording runs as long as its player took
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
-        EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(level))
+        EXPECT_EQ(std::to_string(o.poseHash), levels_test::RecordedPoseHash(world().assets(), level))
             << "level " << level << " ends in another pose than tests/levels/pose-hashes.json records; "
             << "if the change means to move it, write the new hash there and say why in the commit";
         EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the win freezes the level";

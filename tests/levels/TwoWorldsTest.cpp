@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "platform/host/RecordingHost.h"
+#include "tests/levels/PoseHashes.h"
+#include "tests/support/TempDir.h"
 
 #include "gameplay/GameMangere.h"
 #include "gameplay/LevelMangere.h"
@@ -68,6 +76,56 @@ TEST_F(TwoWorlds, EachKeepsItsOwnLevelObjectsAndItsOwnFreezeAndEndsWithoutTheOth
     StepFrames(2);
     EXPECT_EQ(game::GameMangere::instance.In(world()), here);
     EXPECT_FALSE(freezeHere.Held(Reason::Pause));
+}
+
+// A level played from its script in a world of its own, a frame at a time, as the levels'
+// tests play it: until its result panel has been up a second.
+struct ScriptedRun {
+    explicit ScriptedRun(int level) : level(level) {
+        host = testing_support::SetUpTestGame(world, dataFolder);
+        testing_support::EnterShippedLevel(world, level);
+        const std::string script = "level" + std::to_string(level) + ".json";
+        auto events = app::LoadScript(world.assets().Path("../tests/levels/" + script));
+        EXPECT_TRUE(events.has_value()) << script;
+        player.emplace(world, events.value_or(app::InputScript{}));
+        player->Install();
+        player->TakeRecordedScreen();
+        results.Install(world);
+    }
+    bool Over() const {
+        const double now = world.time().RealTime();
+        const auto first = results.First();
+        return now >= 400.0 || (first && now >= *first + 1.0);
+    }
+    void Frame() { world.Frame(player->NextFrameSecondsOr(1.0f / 60.0f)); }
+
+    int level;
+    testing_support::TempDir dataFolder;  // outlives the world
+    engine::World world;
+    std::shared_ptr<engine::RecordingHost> host;
+    std::optional<app::ScriptPlayer> player;  // hooked into the world: goes before it
+    app::Results results;
+};
+
+// Two levels played at once, a frame of one and then a frame of the other, each in a world of
+// its own beside this test's (left empty): each wins and ends in the pose its script ends in
+// when played alone. Off while the content builders, the panels, the camera, the store's
+// readers and the bridge still reach the oldest world instead of the one they are handed.
+TEST_F(TwoWorlds, DISABLED_TwoLevelsPlayedFrameByFrameInTurnEachEndInTheirOwnRecordedPose) {
+    const size_t here = world().Objects().size();
+    ScriptedRun first(1);
+    ScriptedRun second(9);
+    while (!first.Over() || !second.Over()) {
+        if (!first.Over()) first.Frame();
+        if (!second.Over()) second.Frame();
+    }
+    for (ScriptedRun* run : {&first, &second}) {
+        ASSERT_TRUE(run->results.winAt.has_value()) << "level " << run->level;
+        EXPECT_FALSE(run->results.loseAt.has_value()) << "level " << run->level;
+        EXPECT_EQ(std::to_string(app::PoseHash(run->world)), levels_test::RecordedPoseHash(run->world.assets(), run->level))
+            << "level " << run->level << " played beside another ends in another pose than played alone";
+    }
+    EXPECT_EQ(world().Objects().size(), here) << "neither level reached this test's world";
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ class ZoneAdvance : public testing_support::TestGame {};
 TEST_F(ZoneAdvance, EachLevelsZoneMovesOnByItsStepEveryTime) {
     content::LevelData data = content::LevelData::LoadDefault();
     for (int level = 1; level <= game::kLevelCount; ++level) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         testing_support::EnterShippedLevel(world(), level, data);
         StepFrames(1);
         game::TaskComplete* zone = game::TaskComplete::instance.In(world());

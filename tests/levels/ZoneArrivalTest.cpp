@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ZoneArrival,
 // stops short look, from the camera behind and above it, as if it stood on the pad.
 TEST_F(ZoneArrival, EachZoneIsDrawnAsTheBoxThatCounts) {
     for (int level : {3, 5, 7, 8, 10}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         testing_support::EnterShippedLevel(world(), level);
         StepFrames(1);
         engine::SceneObject& zone = game::TaskComplete::instance.In(world())->sceneObject();

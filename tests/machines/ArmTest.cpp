@@ -106,8 +106,7 @@ TEST_F(Arm, StaysStillInDriveModeOnAnEmptyTankAndOnAPhoneWithNoFinger) {
         {"phone, no finger", [](Arm& a) { a.ToolMode(); engine::World::Get().application().SetPlatform(engine::PlatformKind::Android); }, true},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         c.arrange(*this);
         world().Part<game::BucketState>().isShovelUp = true;
         float boom = Angle(tools->bigArm);

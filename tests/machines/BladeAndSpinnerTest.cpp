@@ -19,7 +19,7 @@ class Blade : public testing_support::TestGame, public ::testing::WithParamInter
 TEST_P(Blade, FollowsTheSliderInOneFrameOnlyInTheBladeLevels) {
     const int level = GetParam();
     const bool follows = level == 1 || level == 3 || level == 6 || level == 9;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world(), level);
     SceneObject& control = world().CreateObject("BladeSlider");
     control.tag = "Slider";
     auto* slider = control.AddComponent<engine::Slider>();

@@ -206,8 +206,7 @@ TEST_F(Excavator, DrivenIntoTheWallItIsStoppedThereAndOnlyTheArmsSwingKnocksBric
     // The bucket rests against the wall: swung either way, even the way that takes it off the
     // wall at once, its blow knocks bricks loose.
     for (float way : {1.0f, -1.0f}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         Load(2);
         StepSeconds(1.0f);
         Car().inputs.yAxis = 1.0f;
@@ -267,8 +266,7 @@ TEST_F(Excavator, StandsStillInToolModeAndDrivesAgainInDriveMode) {
 
 TEST_F(Excavator, TheLevelTwoTankRunsDryAfter50SecondsInEitherModeAndTheRefillLasts300) {
     for (bool toolMode : {false, true}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         Load(2);
         if (toolMode) game::GameMangere::instance.In(world())->ExxcavatorControlChange();
         StepSeconds(49.0f, 0.05f);

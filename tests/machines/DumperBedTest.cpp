@@ -14,7 +14,7 @@ using game::DumperToolWorking;
 class DumperBed : public testing_support::TestGame {
 protected:
     DumperToolWorking* Make(bool loaded) {
-        game::SetPlayLevel(loaded ? 8 : 5);  // level 8 starts loaded
+        game::SetPlayLevel(world(), loaded ? 8 : 5);  // level 8 starts loaded
         engine::BuildBatch batch(world());
         SceneObject& truck = world().CreateObject("DumperTruck");
         bed = &world().CreateObject("DumperBack", &truck.transform());

@@ -33,8 +33,7 @@ TEST_F(Confirmations, ConfirmingTheExitAsksTheHostToQuitAndRefusingOnlyClosesThe
         bool confirm;
     };
     for (const Case& c : {Case{true}, Case{false}}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         OpenMainMenu();
         game::ExitPanel& exit = AskToExit();
         ASSERT_TRUE(Shown<game::ExitPanel>());

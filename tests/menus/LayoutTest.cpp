@@ -77,8 +77,7 @@ TEST_F(Layout, EveryPanelFitsEveryScreenShapeInBothLanguages) {
                               {{1024, 768}, 40}, {{2048, 1536}, 0}};
     for (game::Language language : {game::Language::English, game::Language::Chinese}) {
         for (const Screen& s : screens) {
-            TearDown();
-            SetUp();
+            FreshWorld();
             world().Part<game::LanguageChoice>().mLanguage = language;
             menuHost->channel["safeSize"] = s.safeArea;
             world().Part<engine::UserInterface>().SetScreenSize(s.pixels);

@@ -56,8 +56,7 @@ TEST_F(LuckyBag, QuickTapsReachTheVideoAtTwiceAThirdOfTheScale) {
         int taps;  // the tap that asks for the video
     };
     for (const Case& c : {Case{7, 4}, Case{8, 4}, Case{9, 6}}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         game::ApologizeFDPanel& panel = Arrive(c.btnMax);
         for (int tap = 1; tap < c.taps; ++tap) panel.onBtn();
         EXPECT_FALSE(VideoAsked()) << c.btnMax;
@@ -120,8 +119,7 @@ TEST_F(LuckyBag, AWatchedVideoGrantsOneToThreeEnergyAndTheNoticeRefreshesTheMenu
     std::set<int> grants;
     std::set<bool> icons;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         world().random().Seed(seed);
         game::ApologizeFDPanel& panel = Arrive(7);
         for (int tap = 0; tap < 4; ++tap) panel.onBtn();

@@ -71,8 +71,7 @@ TEST_F(MainMenu, EnergyRefillsByWholeSpansOfFiveMinutesWithinTheCap) {
         {3, 1000s, 6, true},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         // The stamp lies a whole number of seconds back; the clock adds the fraction.
         const auto whole = std::chrono::floor<std::chrono::seconds>(c.away);
         Returning(c.energy, whole);
@@ -125,8 +124,7 @@ TEST_F(MainMenu, QuickPlayStartsTheStoredLevelForNoEnergy) {
     };
     // Before any level was chosen nothing is stored: quick play starts level 1.
     for (const Case& c : {Case{3, 3}, Case{0, 1}}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::PlayLevelNumber), c.stored);
         OpenMainMenu();
         ASSERT_TRUE(Tap(Menu().playTwoBtn->sceneObject()));
@@ -158,8 +156,7 @@ TEST_F(MainMenu, EachButtonOpensItsPanel) {
         {"PrivacyBtn", [this] { return menuHost->Called("YinSiZhengCe", ""); }},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         OpenMainMenu();
         ASSERT_TRUE(Tap(c.button)) << c.button;
         StepSeconds(0.4f);

@@ -80,8 +80,7 @@ TEST_F(Flow, TheOlderMenuShowsItsSplashForASecondAndAHalfOrOpensOnItsLevelList) 
     EXPECT_FALSE(menu.Splsh->ActiveSelf());
     EXPECT_FALSE(menu.Level_Menu->ActiveSelf());
 
-    TearDown();
-    SetUp();
+    FreshWorld();
     world().Part<engine::Store>().Current().SetString(std::string(game::ProgressKeys::NextLevelcompelet), "true");
     OpenMainMenu();
     game::MainMenuMangere& again = OlderMenu();
@@ -105,7 +104,7 @@ TEST_F(Flow, TheOlderMenusObjectivePageStartsTheLevelForNoEnergy) {
 }
 
 TEST_F(Flow, GoingHomeHidesEveryPanelOfTheLevelAndTheMenuBeforeTheLoadingPanel) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     Enter("gameplay");
     StepSeconds(1.1f);  // the HUD comes a second in
     game::UIManager& ui = world().Part<game::UIManager>();

@@ -60,8 +60,7 @@ TEST_F(Shop, TheCoinVideoPaysTwoThousandCoinsOnlyWhenWatchedInEitherLanguage) {
         {game::Language::Chinese, false, 0, "领取金币失败!"},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         world().Part<game::LanguageChoice>().mLanguage = c.language;
         OpenFromMenu("CoinsBtn");
         Tap(Open<game::GetCoinsPanel>()->freeBtn->sceneObject());
@@ -88,7 +87,7 @@ TEST_F(Shop, TheEnergyVideoAddsTenPastTheCap) {
 }
 
 TEST_F(Shop, TheEnergyPanelOverTheLosePanelGrantsAndLeavesTheLosePanelUp) {
-    game::SetPlayLevel(5);
+    game::SetPlayLevel(world(), 5);
     Progress().SetBrawns(0);
     Enter("gameplay");
     world().Part<game::UIManager>().ShowPanel<game::LostPanel>();
@@ -225,10 +224,9 @@ TEST_F(Shop, TheSkinInUsePaintsTheBodyworkOfTheMachinesAndNothingElse) {
     for (int level : {1, 5}) {  // a bulldozer and a dumper truck
         std::map<int, std::vector<std::pair<std::string, glm::vec4>>> paint;
         for (int stored : {0, 2, 99}) {
-            TearDown();
-            SetUp();
+            FreshWorld();
             world().Part<engine::Store>().Current().SetInt(std::string(game::ProgressKeys::CurrentTorvikSkinNum), stored);
-            game::SetPlayLevel(level);
+            game::SetPlayLevel(world(), level);
             Enter("gameplay");
             paint[stored] = MachinePaint(world());
             if (stored == 99) {

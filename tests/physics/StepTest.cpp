@@ -64,8 +64,7 @@ TEST_F(StepTest, ASceneReplayedAfterAWorldResetTellsTheSameOrderAndEndsInTheSame
     ASSERT_GE(first.arrivals.size(), 6u);  // every box came in (some more than once)
     // A reset frees the objects' handle slots, and the next scene takes them in another order.
     for (int again = 0; again < 2; ++again) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         Run next = play();
         EXPECT_EQ(next.arrivals, first.arrivals);
         EXPECT_EQ(next.positions, first.positions);  // exactly: bit for bit

@@ -38,7 +38,7 @@ TEST_F(PlayLevelReads, ABadStoredLevelIsReportedOnceHoweverOftenItIsRead) {
 TEST_F(PlayLevelReads, AGoodLevelInBetweenLetsTheNextBadOneBeReportedAgain) {
     world.Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
     game::PlayLevel(world);
-    game::SetPlayLevel(4);
+    game::SetPlayLevel(world, 4);
     EXPECT_EQ(game::PlayLevel(world), 4);
     world.Part<engine::Store>().Current().SetInt(game::ProgressKeys::PlayLevelNumber, 0);
     log->Clear();

@@ -46,7 +46,7 @@ protected:
         progress.tempLevelId = level;
         progress.SetLevels(unlocked);
         progress.SetBrawns(energy);
-        game::SetPlayLevel(level);
+        game::SetPlayLevel(world(), level);
     }
 
     // Opens the panel over a frozen level, as the game manager does, and lets its buttons wire up.

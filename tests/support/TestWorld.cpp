@@ -16,9 +16,16 @@ void TestWorld::SetUp() {
 }
 
 void TestWorld::TearDown() {
-    world_.Reset();
+    world_->Reset();
     ResetEngine();
     engine::Log::EnableConsole(true);
+}
+
+void TestWorld::FreshWorld() {
+    TearDown();
+    world_.reset();  // the old one ends before the new one begins
+    world_ = std::make_unique<engine::World>();
+    SetUp();
 }
 
 void TestWorld::StepFrames(int frames, float frameSeconds) {

@@ -2,7 +2,8 @@
 // A fresh headless world for each test, its own: empty scene, no systems, time at zero, a log
 // capture, and helpers to step frames at the fixed headless frame time. TearDown ends what
 // the world holds; the world itself goes with the fixture, after whatever the test kept that
-// still names it (a script player's frame hook).
+// still names it (a script player's frame hook). A test that plays several cases, each from
+// the start, gives each a fresh world with FreshWorld.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() const { return world_; }
+    engine::World& world() const { return *world_; }
+    // Ends this world (the fixture's TearDown) and builds a new one, set up as the fixture sets
+    // up each test's. Whatever the test kept that names the old world must go first.
+    void FreshWorld();
     void StepFrames(int frames, float frameSeconds = kFrame);
     // Steps whole frames until at least the given real seconds have passed.
     void StepSeconds(float seconds, float frameSeconds = kFrame);
@@ -27,7 +31,7 @@ protected:
     std::shared_ptr<engine::LogCapture> log;
 
 private:
-    mutable engine::World world_;  // const helpers still step and read it
+    std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
 };
 
 // The same clean-up of what lives outside a world, for tests that do not use the fixture.

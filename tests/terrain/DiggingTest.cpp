@@ -77,8 +77,7 @@ protected:
 
 TEST_F(Digging, AFramePressesEachSampleByItsAlphaAndTheSameDepthASecondAtAnyRate) {
     for (float fps : {60.0f, 30.0f, 120.0f}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         MakeGround(1);
         auto* digg = ground->AddComponent<game::Digg>();
         digg->DepthofDigg = 0.005f;
@@ -134,8 +133,7 @@ TEST_F(Digging, PaintingRaisesTheSecondLayerAndLowersEveryOther) {
         std::vector<float> after;  // under the opaque pixel, one frame
     };
     for (const Case& c : {Case{1, {0.0f}}, Case{3, {0.0f, 1.0f, -1.0f}}}) {
-        TearDown();
-        SetUp();
+        FreshWorld();
         MakeGround(c.layers);
         auto* paint = ground->AddComponent<game::TextureChanger>();
         paint->tex = RowBrush();

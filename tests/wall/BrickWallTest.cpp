@@ -64,7 +64,7 @@ class BlastPerLevel : public Wall, public ::testing::WithParamInterface<Reach> {
 
 TEST_P(BlastPerLevel, ReleasesTheBricksWithinItsRadiusAndPushesThemWithItsForce) {
     const Reach& r = GetParam();
-    game::SetPlayLevel(r.level);
+    game::SetPlayLevel(world(), r.level);
     game::DWGDestroyer& blade = Destroyer({0.0f, 5.0f, 0.0f});
     SceneObject& probe = Brick({1.0f, 5.0f, 0.0f});                 // 1 unit out
     SceneObject& inside = Brick({0.0f, 5.0f, r.radius - 0.3f});     // just inside the reach
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BlastPerLevel,
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(Wall, ASecondBlastMovesNoBrickTheFirstReleased) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     // Two like walls far apart; the second blade strikes twice.
     game::DWGDestroyer& once = Destroyer({0.0f, 5.0f, 0.0f});
     game::DWGDestroyer& twice = Destroyer({100.0f, 5.0f, 0.0f});
@@ -115,7 +115,7 @@ TEST_F(Wall, ASecondBlastMovesNoBrickTheFirstReleased) {
 }
 
 TEST_F(Wall, BricksNotTaggedOrWithoutABodyAreNeverMoved) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     game::DWGDestroyer& blade = Destroyer({0.0f, 5.0f, 0.0f});
     SceneObject& untagged = Brick({1.0f, 5.0f, 0.0f});
     untagged.tag = "Untagged";
@@ -137,7 +137,7 @@ TEST_F(Wall, BricksNotTaggedOrWithoutABodyAreNeverMoved) {
 
 
 TEST_F(Wall, AReleasedBrickFreezesOnTheFirstStepAfterTwoSecondsAsleep) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     game::DWGDestroyer& blade = Destroyer({0.0f, 5.0f, 0.0f});
     SceneObject& brick = Brick({1.0f, 5.0f, 0.0f});
     Step();
@@ -158,7 +158,7 @@ TEST_F(Wall, AReleasedBrickFreezesOnTheFirstStepAfterTwoSecondsAsleep) {
 }
 
 TEST_F(Wall, WakingUpBeforeTwoSecondsStartsTheRestAgain) {
-    game::SetPlayLevel(1);
+    game::SetPlayLevel(world(), 1);
     game::DWGDestroyer& blade = Destroyer({0.0f, 5.0f, 0.0f});
     SceneObject& brick = Brick({1.0f, 5.0f, 0.0f});
     Step();
@@ -186,7 +186,7 @@ struct Retire {
 class Retirement : public Wall, public ::testing::WithParamInterface<Retire> {};
 
 TEST_P(Retirement, ABrickTouchingLayerEightStopsLosesItsColliderAndGoes) {
-    game::SetPlayLevel(GetParam().level);
+    game::SetPlayLevel(world(), GetParam().level);
     Floor(8);
     game::DWGDestroyer& blade = Destroyer({0.0f, 1.0f, 0.0f});
     SceneObject& brick = Brick({0.5f, 1.0f, 0.0f});
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Retirement,
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(Wall, OtherLayersLeaveALandedBrickAlone) {
-    game::SetPlayLevel(6);
+    game::SetPlayLevel(world(), 6);
     Floor(0);
     game::DWGDestroyer& blade = Destroyer({0.0f, 1.0f, 0.0f});
     SceneObject& brick = Brick({0.5f, 1.0f, 0.0f});
@@ -233,7 +233,7 @@ TEST_F(Wall, OtherLayersLeaveALandedBrickAlone) {
 }
 
 TEST_F(Wall, BlastingEveryFrameWhileBricksAreRetiredAtOnceIsSafe) {
-    game::SetPlayLevel(9);
+    game::SetPlayLevel(world(), 9);
     Floor(8);
     game::DWGDestroyer& blade = Destroyer({0.0f, 1.5f, 0.0f});
     for (int i = 0; i < 5; ++i) {

@@ -78,7 +78,7 @@ void LevelPanel::GetClickLevelID(int levelID) {
     // The point spent and the level chosen together, or the level does not start.
     const bool written = SaveAction(world(), this, [&] {
         progress.SetBrawns(progress.Brawns() - 1);
-        SetPlayLevel(levelID);
+        SetPlayLevel(world(), levelID);
     });
     if (!written) return;
     world().Part<UIManager>().HidePanel<MainPanel>();

@@ -83,7 +83,7 @@ void MainMenuMangere::ExitMenu_Function(const std::string& Name) {
 void MainMenuMangere::MoreRate_Function(const std::string&) { Click(); }
 
 void MainMenuMangere::LevelNumber_Function(int Number) {
-    SetPlayLevel(Number);
+    SetPlayLevel(world(), Number);
     if (engine::TextLabel* show = ObjectiveShow.Get()) {
         if (Number >= 1 && Number <= static_cast<int>(ObjectiveText.size())) {
             show->text = ObjectiveText[static_cast<size_t>(Number - 1)];

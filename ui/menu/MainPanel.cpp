@@ -57,7 +57,7 @@ void Opens(engine::Ref<engine::Button>& button) {
 // level in memory follows the stored one, so a win unlocks the level after it.
 void QuickPlay(engine::World& world) {
     const int stored = world.Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::PlayLevelNumber));
-    if (stored < 1 || stored > kLevelCount) SetPlayLevel(1);
+    if (stored < 1 || stored > kLevelCount) SetPlayLevel(world, 1);
     world.Part<BrawnManager>().tempLevelId = PlayLevel(world);
     world.Part<engine::Scenes>().Load("LoadScene");
 }

@@ -45,7 +45,7 @@ void WinPanel::Next() {
         return;
     }
     const int next = progress.tempLevelId + 1;
-    if (!SpendEnergyForLevel(world(), [next] { SetPlayLevel(next); })) return;
+    if (!SpendEnergyForLevel(world(), [&world = world(), next] { SetPlayLevel(world, next); })) return;
     progress.tempLevelId = next;
     world().Part<engine::Scenes>().Load("LoadScene");
     AdShow::AdInGame();

@@ -12,7 +12,7 @@ void EnterShippedLevel(engine::World& world, int level, const content::LevelData
     content::RegisterScenes(world, data);
     content::CreatePersistentObjects(world);
     world.Part<game::BrawnManager>().tempLevelId = level;
-    game::SetPlayLevel(level);
+    game::SetPlayLevel(world, level);
     world.Part<engine::Scenes>().LoadNow("gameplay");
 }
 

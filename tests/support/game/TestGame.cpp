@@ -11,13 +11,18 @@ namespace {
 constexpr const char* kReceiverName = "GameBridge";
 }
 
+std::shared_ptr<engine::RecordingHost> SetUpTestGame(engine::World& world, const TempDir& dataFolder) {
+    world.application().SetDataFolder(dataFolder.Path());
+    world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
+    auto host = std::make_shared<engine::RecordingHost>(world);
+    world.Part<engine::HostLink>().Install(host);
+    game::ClientIdeSystem::InstallSoundMirror(world);
+    return host;
+}
+
 void TestGame::SetUp() {
     TestWorld::SetUp();
-    world().application().SetDataFolder(dataFolder.Path());
-    world().Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    host = std::make_shared<engine::RecordingHost>(world());
-    world().Part<engine::HostLink>().Install(host);
-    game::ClientIdeSystem::InstallSoundMirror(world());
+    host = SetUpTestGame(world(), dataFolder);
 }
 
 void TestGame::MakeBridgeReceiver() {

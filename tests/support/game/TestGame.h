@@ -25,4 +25,8 @@ protected:
     TempDir dataFolder;
 };
 
+// Sets a world up as the test game sets up its own (for a second world beside it): the data
+// folder, the silent audio, a recording host, which it returns, and the bridge's sound mirror.
+std::shared_ptr<engine::RecordingHost> SetUpTestGame(engine::World& world, const TempDir& dataFolder);
+
 }  // namespace testing_support
