@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "GameplayTest.h"
-#include "platform/core/World.h"
-#include "progress/BrawnManager.h"
 #include "machines/DumperToolWorking.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "progress/BrawnManager.h"
 #include "progress/ProgressKeys.h"
 
 namespace gameplay_test {
@@ -25,14 +25,13 @@ class LevelStart : public GameplayTest, public ::testing::WithParamInterface<Con
 
 TEST_P(LevelStart, ShowsTheControlSetsOfTheLevelsMachine) {
     const Controls& c = GetParam();
-    scene.bricks = 1;  // no level is decided at once
     Load(c.level);
     StepFrames(1);
-    EXPECT_EQ(scene.bulldozerTool->ActiveSelf(), c.bulldozer);
-    EXPECT_EQ(scene.buttonControl->ActiveSelf(), c.buttons);
+    EXPECT_EQ(manager().BulldozerTool->ActiveSelf(), c.bulldozer);
+    EXPECT_EQ(manager().ButtonControl->ActiveSelf(), c.buttons);
     EXPECT_EQ(manager().ExxcavatorAllTools->ActiveSelf(), c.excavator);
-    EXPECT_EQ(scene.forkLifterTool->ActiveSelf(), c.forklift);
-    EXPECT_FALSE(scene.dumperTool->ActiveSelf());
+    EXPECT_EQ(manager().ForkLifterTool->ActiveSelf(), c.forklift);
+    EXPECT_FALSE(manager().DumperTool->ActiveSelf());
     EXPECT_FALSE(manager().GamePause);
     EXPECT_TRUE(manager().InDriveMode);
 }
@@ -50,15 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
 class TimedWin : public GameplayTest, public ::testing::WithParamInterface<int> {
 protected:
     bool ByDebris() const { return GetParam() == 1 || GetParam() == 2 || GetParam() == 9; }
-    // Loads with one brick in the brick levels; Complete() then clears it or raises the task.
+    // Loads the level with its work to do; Complete() then clears its walls or raises the task.
     void LoadWithWork() {
-        scene.bricks = 1;
         Load(GetParam());
         StepFrames(1);
     }
     void Complete() {
         if (ByDebris()) {
-            for (auto* brick : scene.Bricks()) brick->tag = "Untagged";
+            for (auto* brick : Bricks()) brick->tag = "Untagged";
         } else {
             manager().TaskComplete = true;
         }
@@ -79,8 +77,8 @@ TEST_P(TimedWin, ThePanelComesFiveSecondsAfterTheCompletionAndFreezesTheLevel) {
     EXPECT_TRUE(WinShown());
     EXPECT_EQ(world().time().GameSpeed(), 0.0f);
     EXPECT_TRUE(manager().GamePause);
-    EXPECT_TRUE(scene.music->mute);
-    EXPECT_FALSE(scene.rateUs->ActiveSelf());
+    EXPECT_TRUE(manager().GamePlaySoung->mute);
+    EXPECT_FALSE(manager().RateUsPanel->ActiveSelf());
 }
 
 TEST_P(TimedWin, PausingDuringTheWaitPostponesTheWinUntilPlayResumes) {
@@ -88,12 +86,12 @@ TEST_P(TimedWin, PausingDuringTheWaitPostponesTheWinUntilPlayResumes) {
     Complete();
     StepSeconds(2.0f);
     manager().Pause_function();
-    EXPECT_TRUE(scene.pausePanel->ActiveSelf());
+    EXPECT_TRUE(manager().PausePanel->ActiveSelf());
     StepSeconds(10.0f);
     EXPECT_FALSE(WinShown());
     manager().Resume_function();
-    EXPECT_FALSE(scene.pausePanel->ActiveSelf());
-    EXPECT_FALSE(scene.music->mute);
+    EXPECT_FALSE(manager().PausePanel->ActiveSelf());
+    EXPECT_FALSE(manager().GamePlaySoung->mute);
     StepSeconds(2.9f);
     EXPECT_FALSE(WinShown());
     StepSeconds(0.2f);
@@ -101,7 +99,7 @@ TEST_P(TimedWin, PausingDuringTheWaitPostponesTheWinUntilPlayResumes) {
 }
 
 TEST_P(TimedWin, CountdownEndingDuringTheWaitShowsTheLosePanelAndTheWinStillComes) {
-    scene.levelTime[static_cast<size_t>(GetParam() - 1)] = 0;  // about 29 s
+    data.levels[static_cast<size_t>(GetParam() - 1)].minutes = 0;  // about 29 s
     LoadWithWork();
     StepSeconds(26.0f);
     Complete();
@@ -123,6 +121,7 @@ class NoBricksAtStart : public GameplayTest, public ::testing::WithParamInterfac
 
 TEST_P(NoBricksAtStart, TheFirstFrameDecidesTheLevelAndTheWinComesFiveSecondsLater) {
     Load(GetParam());
+    for (auto* brick : Bricks()) brick->tag = "Untagged";  // a wall already down
     StepFrames(1);
     EXPECT_TRUE(manager().LevelDone);
     StepSeconds(4.9f);
@@ -135,12 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, NoBricksAtStart, ::testing::Values(1, 2, 9),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GameplayTest, LevelSixWinsInTheFrameItsLastBrickIsBlastedOrGone) {
-    scene.bricks = 2;
     Load(6);
     StepSeconds(1.0f);
-    auto bricks = scene.Bricks();
+    auto bricks = Bricks();
+    ASSERT_GE(bricks.size(), 2u);
+    // A blast untags what it releases: all but the last two, then one of those.
+    for (size_t i = 0; i + 2 < bricks.size(); ++i) bricks[i]->tag = "Untagged";
+    StepFrames(1);
+    EXPECT_FALSE(manager().LevelDone);
+    bricks = Bricks();
     ASSERT_EQ(bricks.size(), 2u);
-    bricks[0]->tag = "Untagged";  // a blast untags what it releases
+    bricks[0]->tag = "Untagged";
     StepFrames(1);
     EXPECT_FALSE(manager().LevelDone);
     world().Destroy(*bricks[1]);
@@ -167,7 +171,7 @@ TEST_P(RateUs, ThePromptComesWithTheWinOfLevelsThreeFiveAndEight) {
     manager().TaskComplete = true;
     StepFrames(1);
     EXPECT_TRUE(WinShown()) << "these levels win at once";
-    EXPECT_EQ(scene.rateUs->ActiveSelf(), GetParam().prompt);
+    EXPECT_EQ(manager().RateUsPanel->ActiveSelf(), GetParam().prompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RateUs,
@@ -235,7 +239,7 @@ protected:
 TEST_F(Steering, EachChoiceSwitchesTheInputsAndClicksAndUnknownTextsChangeNothing) {
     Load(5);
     StepFrames(1);
-    manager().ClickSound->clip = engine::AudioClip::Load("Sounds/Button");
+    ASSERT_NE(manager().ClickSound->clip, nullptr);
     EXPECT_TRUE(Press("tilt"));
     EXPECT_EQ(world().Part<engine::VehicleSettings>().Steering(), engine::SteeringInput::Tilt);
     EXPECT_TRUE(Press("LftRigjtBtns"));

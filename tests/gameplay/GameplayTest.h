@@ -1,65 +1,93 @@
 #pragma once
-// The fixture of the level tests: the bare gameplay scene, the result panels, the bridge
-// receiver and the sound player; helpers to load a level and move things into the zone.
+// The fixture of the level tests: a level of the shipped gameplay scene, as content/ builds it,
+// with the level's own objects at hand, and helpers to put a body into the level's zone.
 #include <string>
+#include <vector>
 
-#include "GameplayScene.h"
-#include "platform/core/Scenes.h"
+#include <glm/glm.hpp>
+
+#include "content/LevelData.h"
+#include "gameplay/GameMangere.h"
+#include "gameplay/LevelMangere.h"
+#include "gameplay/TaskComplete.h"
+#include "gameplay/Timer.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "progress/PlayLevel.h"
+#include "tests/support/game/ShippedLevel.h"
 #include "tests/support/game/TestGame.h"
-#include "tests/support/game/TestPanels.h"
 #include "ui/framework/UIManager.h"
 
 namespace gameplay_test {
 
 class GameplayTest : public testing_support::TestGame {
 protected:
-    void SetUp() override {
-        TestGame::SetUp();
-        testing_support::RegisterResultPanels();
-        MakeBridgeReceiver();
-        testing_support::MakeSoundPlayer();
-        scene.Register(world());
-    }
+    // Enters the level as the level select does, built from `data` (the shipped tuning unless
+    // the test changes it first); its first frame has not run yet.
+    void Load(int level) { testing_support::EnterShippedLevel(world(), level, data); }
 
-    // Loads the gameplay scene for the level; its first frame has not run yet.
-    void Load(int level) {
-        game::SetPlayLevel(world(), level);
-        world().Part<engine::Scenes>().LoadNow("gameplay");
-    }
+    // The level's own objects, once its first frame has run.
+    game::GameMangere& manager() { return *game::GameMangere::instance.In(world()); }
+    game::LevelMangere& setup() { return *game::LevelMangere::instance.In(world()); }
+    game::TaskComplete& checkpoint() { return *game::TaskComplete::instance.In(world()); }
+    game::Timer& timer() { return *game::Timer::instance.In(world()); }
+    engine::SceneObject& zone() { return checkpoint().sceneObject(); }
+    engine::SceneObject& minimap() { return *setup().MiniMap; }
+    engine::SceneObject& blackimage() { return *checkpoint().Blackimage; }
 
-    bool PanelShown(const std::string& name) const {
+    // The machines the level's set-up placed, oldest first, by template name ("DumperTruck(Clone)").
+    std::vector<engine::SceneObject*> Machines() {
+        const game::LevelMangere& placer = *world().FindAllComponents<game::LevelMangere>().front();
+        std::vector<engine::SceneObject*> out;
+        for (auto& o : world().Objects()) {
+            if (o->IsDestroyed()) continue;
+            for (const auto* t : {&placer.Bulldozer, &placer.Exxcavator, &placer.DumperTruck, &placer.CementMixture}) {
+                if (o->name == t->name + "(Clone)") out.push_back(o.get());
+            }
+        }
+        return out;
+    }
+    // The bricks still standing in the level being played.
+    std::vector<engine::SceneObject*> Bricks() { return world().FindAllWithTag("Destructible"); }
+
+    bool PanelShown(const std::string& name) {
         auto& panels = world().Part<game::UIManager>().panelDic;
         auto it = panels.find(name);
         return it != panels.end() && it->second && it->second->sceneObject().ActiveSelf();
     }
-    bool WinShown() const { return PanelShown("WinPanel"); }
-    bool LoseShown() const { return PanelShown("LostPanel"); }
+    bool WinShown() { return PanelShown("WinPanel"); }
+    bool LoseShown() { return PanelShown("LostPanel"); }
 
-    // Puts the object at the zone's current place and runs the physics step that notices it.
+    // Puts the body, standing still, just over the zone's floor and runs the physics step
+    // that notices it (the rules are under test here, not the driving).
     void IntoZone(engine::SceneObject& body) {
-        body.transform().SetPosition(scene.zone->transform().Position());
+        Place(body, zone().transform().Position() + glm::vec3(0.0f, 0.3f, 0.0f));
         StepFrames(2);
     }
     void OutOfZone(engine::SceneObject& body) {
-        body.transform().SetPosition(scene.zone->transform().Position() + glm::vec3(0.0f, 0.0f, -15.0f));
+        Place(body, zone().transform().Position() + glm::vec3(0.0f, 0.3f, -15.0f));
         StepFrames(2);
     }
-    // A floating body that is no machine.
+    // A floating body that is no machine, away from the zone.
     engine::SceneObject& Crate(const std::string& tag = "Untagged") {
         engine::SceneObject& crate = world().CreateObject("Crate");
         crate.tag = tag;
-        crate.transform().SetPosition({0.0f, 0.0f, -40.0f});
+        crate.transform().SetPosition(zone().transform().Position() + glm::vec3(0.0f, 1.0f, -40.0f));
         crate.AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
         crate.AddComponent<engine::RigidBody>()->SetUseGravity(false);
         return crate;
     }
 
-    game::GameMangere& manager() { return *scene.manager; }
+    content::LevelData data = content::LevelData::LoadDefault();
 
-    GameplayScene scene;
+private:
+    static void Place(engine::SceneObject& body, const glm::vec3& at) {
+        body.transform().SetPosition(at);
+        if (auto* rigid = body.GetComponent<engine::RigidBody>()) {
+            rigid->SetVelocity(glm::vec3(0.0f));
+            rigid->SetAngularVelocity(glm::vec3(0.0f));
+        }
+    }
 };
 
 }  // namespace gameplay_test

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "GameplayTest.h"
-#include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadPanel.h"
-#include "gameplay/LoadScene.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/World.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Slider.h"
 #include "progress/BrawnManager.h"
 #include "ui/result/LostPanel.h"
 #include "ui/result/WinPanel.h"
@@ -17,26 +18,6 @@ using engine::SceneObject;
 
 class SceneFlow : public GameplayTest {
 protected:
-    void SetUp() override {
-        GameplayTest::SetUp();
-        world().resources().RegisterTemplate("UI/LoadPanel", engine::Template{"LoadPanel", [](SceneObject& root) {
-            auto& panel = testing_support::PanelShell<game::LoadPanel>(root);
-            SceneObject& form = panel.transform().GetChild(0)->sceneObject();
-            auto& w = root.world();
-            panel.bgImg = w.CreateObject("Bg", &form.transform()).AddComponent<engine::Picture>();
-            panel.fillImg = w.CreateObject("Fill", &form.transform()).AddComponent<engine::Picture>();
-            panel.loadText = w.CreateObject("Caption", &form.transform()).AddComponent<engine::TextLabel>();
-            panel.slider = w.CreateObject("Bar", &form.transform()).AddComponent<engine::Slider>();
-        }});
-        world().Part<engine::Scenes>().Register("LoadScene", 3, [](engine::World& into) {
-            into.CreateObject("LoadScene").AddComponent<game::LoadScene>();
-        });
-        world().Part<engine::Scenes>().Register("LoadHomeScene", 4, [](engine::World& into) {
-            into.CreateObject("LoadHomeScene").AddComponent<game::LoadHomeScene>();
-        });
-        world().Part<engine::Scenes>().Register("Mainmenu", 5, [](engine::World&) {});
-    }
-
     const std::string& Scene() { return world().Part<engine::Scenes>().Active().name; }
     game::LoadPanel* Loading() const {
         auto& panels = world().Part<game::UIManager>().panelDic;
@@ -101,7 +82,10 @@ TEST_F(SceneFlow, NextGoesThroughTheLoadingPanelWhichWaitsForTheHostsPictureThen
     StepSeconds(0.4f);
     ASSERT_EQ(Scene(), "gameplay");
     EXPECT_TRUE(log->Contains("关卡:4"));
-    EXPECT_EQ(Calls().back(), "ADShowNative 144");
+    calls = Calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "ADShowNative 144") << "the loading scene's last call";
+    EXPECT_EQ(calls.back(), "onChannelInfo ") << "then the level asks for its channel";
     ASSERT_EQ(Machines().size(), 1u);
     EXPECT_EQ(Machines()[0]->name, "DumperTruck(Clone)") << "level 4 is played";
     StepSeconds(0.6f);
@@ -109,7 +93,7 @@ TEST_F(SceneFlow, NextGoesThroughTheLoadingPanelWhichWaitsForTheHostsPictureThen
 }
 
 TEST_F(SceneFlow, HomeHidesTheLevelsPanelsBeforeTheLoadingPanelAndEndsInTheMainMenu) {
-    scene.levelTime[4] = 0;
+    data.levels[4].minutes = 0;
     Load(5);
     StepSeconds(29.5f);
     ASSERT_TRUE(LoseShown());

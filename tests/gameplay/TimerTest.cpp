@@ -3,14 +3,14 @@
 
 #include "GameplayTest.h"
 #include "platform/core/Time.h"
-#include "platform/ui/TextLabel.h"
 
 namespace gameplay_test {
 namespace {
 
 class Countdown : public GameplayTest {
 protected:
-    std::string Shown() const { return scene.timerText->GetComponent<engine::TextLabel>()->text; }
+    // The countdown's text (the HUD shows it after its caption: tests/hud).
+    std::string Shown() { return timer().TimeNum; }
     // Every text the label shows over the given game time, without repeats.
     std::vector<std::string> Watch(float seconds) {
         std::vector<std::string> texts;
@@ -32,7 +32,7 @@ std::vector<std::string> Clock(int minutes, int fromSeconds, int toSeconds) {
 }
 
 TEST_F(Countdown, ALimitOfNoMinutesRunsThirtySecondsDownAndEndsOnceAfterAbout29) {
-    scene.levelTime[4] = 0;
+    data.levels[4].minutes = 0;
     Load(5);
     auto texts = Watch(28.9f);
     EXPECT_EQ(texts, Clock(0, 30, 1)) << "the first text a player sees is the full limit";
@@ -40,7 +40,6 @@ TEST_F(Countdown, ALimitOfNoMinutesRunsThirtySecondsDownAndEndsOnceAfterAbout29)
     StepSeconds(0.2f);
     EXPECT_TRUE(LoseShown());
     EXPECT_EQ(Shown(), "00 : 00");
-    EXPECT_EQ(scene.timer->TimeNum, "00 : 00");
     StepSeconds(10.0f);
     EXPECT_EQ(Shown(), "00 : 00");
     EXPECT_EQ(LosePanelShows(), 1u) << "zero is reported once";
@@ -48,7 +47,7 @@ TEST_F(Countdown, ALimitOfNoMinutesRunsThirtySecondsDownAndEndsOnceAfterAbout29)
 }
 
 TEST_F(Countdown, ALimitOfOneMinuteRollsOverAt01To0059AndEndsAfterAbout87Seconds) {
-    scene.levelTime[2] = 1;
+    data.levels[2].minutes = 1;
     Load(3);
     std::vector<std::string> expected = Clock(1, 30, 1);
     auto rest = Clock(0, 59, 1);
@@ -72,12 +71,11 @@ class ClockText : public Countdown, public ::testing::WithParamInterface<Step> {
 TEST_P(ClockText, SecondsBelowTenGetOneLeadingZeroAndMinutesAlwaysOne) {
     Load(4);
     StepFrames(1);
-    game::Timer& timer = *scene.timer;
-    timer.tempTime = GetParam().minutes;
-    timer.sec = GetParam().sec;
-    timer.Step(GetParam().delta);
-    EXPECT_EQ(timer.TimeNum, GetParam().text);
-    EXPECT_EQ(Shown(), GetParam().text);
+    game::Timer& clock = timer();
+    clock.tempTime = GetParam().minutes;
+    clock.sec = GetParam().sec;
+    clock.Step(GetParam().delta);
+    EXPECT_EQ(clock.TimeNum, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ClockText,
@@ -86,14 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClockText,
                                            Step{0, 5.0f, 0.5f, "00 : 04"}));
 
 TEST_F(Countdown, AWinFreezesTheClockAtItsText) {
-    scene.bricks = 1;
     Load(6);
     StepSeconds(5.0f);
-    for (auto* brick : scene.Bricks()) brick->tag = "Untagged";
+    for (auto* brick : Bricks()) brick->tag = "Untagged";
     StepFrames(1);
     ASSERT_TRUE(WinShown());
     std::string atWin = Shown();
-    EXPECT_EQ(atWin, "03 : 25");
+    EXPECT_EQ(atWin, "02 : 25");
     StepSeconds(30.0f);
     EXPECT_EQ(Shown(), atWin);
 }
