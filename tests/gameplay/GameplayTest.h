@@ -18,9 +18,9 @@ class GameplayTest : public testing_support::TestGame {
 protected:
     void SetUp() override {
         TestGame::SetUp();
-        testing_support::RegisterResultPanels();
+        testing_support::RegisterResultPanels(world());
         MakeBridgeReceiver();
-        testing_support::MakeSoundPlayer();
+        testing_support::MakeSoundPlayer(world());
         scene.Register(world());
     }
 
