@@ -99,8 +99,8 @@ TEST_F(Levels, TheRatingPromptFadesInWithTheWinPanel) {
 
 // Each level's pose hash at the end of its scripted replay, as tests/levels/pose-hashes.json
 // keeps it: a change that moves one updates the file and says why in its commit.
-std::string RecordedPoseHash(int level) {
-    std::ifstream in(engine::World::Get().assets().Path("../tests/levels/pose-hashes.json"));
+std::string RecordedPoseHash(engine::World& world, int level) {
+    std::ifstream in(world.assets().Path("../tests/levels/pose-hashes.json"));
     nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
     const std::string key = std::to_string(level);
     if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return "(none)";
@@ -117,7 +117,7 @@ TEST_P(EveryLevel, ItsScriptWinsItAndATapOnNextStartsTheFollowingOneOrEndsTheSit
         Outcome o = Play(level, "level" + std::to_string(level) + ".json", 400.0);  // a recording runs as long as its player took
         ASSERT_TRUE(o.results.winAt.has_value()) << "level " << level;
         EXPECT_FALSE(o.results.loseAt.has_value()) << "level " << level;
-        EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(level))
+        EXPECT_EQ(std::to_string(o.poseHash), RecordedPoseHash(world(), level))
             << "level " << level << " ends in another pose than tests/levels/pose-hashes.json records; "
             << "if the change means to move it, write the new hash there and say why in the commit";
         EXPECT_EQ(world().time().GameSpeed(), 0.0f) << "the win freezes the level";
