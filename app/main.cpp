@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     }
     game::InstallOperateKeys(content::kBridgeReceiverName);
 
-    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::RegisterScenes(world, content::LevelData::LoadDefault(world));
     content::CreatePersistentObjects(world);
     if (desktop) {
         desktop->SetChinese(engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese);

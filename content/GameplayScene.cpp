@@ -347,7 +347,7 @@ void BuildGameplayScene(engine::World& world, const LevelData& data) {
     SceneObject& zone = BuildZone(world, current);
     Transform* levelGroup = groups.transform().Find("Level" + std::to_string(level));
     BuildTaskGuide(world, {hud.root, hud.minimap, &zone, levelGroup ? &levelGroup->sceneObject() : nullptr}, current,
-                   TaskTexts::LoadDefault().levels[static_cast<size_t>(level - 1)]);
+                   TaskTexts::LoadDefault(world).levels[static_cast<size_t>(level - 1)]);
 
     SceneObject& scripts = world.CreateObject("scriptsMangere");
     auto* click = scripts.AddComponent<engine::SoundSource>();

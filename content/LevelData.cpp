@@ -133,6 +133,6 @@ LevelData LevelData::Parse(std::string_view text, const std::string& path) {
     return data;
 }
 
-LevelData LevelData::LoadDefault() { return Load(engine::World::Get().assets().Path("levels.json")); }
+LevelData LevelData::LoadDefault(engine::World& world) { return Load(world.assets().Path("levels.json")); }
 
 }  // namespace content

@@ -9,6 +9,10 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 struct SpawnDef {
@@ -63,7 +67,7 @@ struct LevelData {
     static LevelData Load(const std::string& path);
     // The same from the file's text; path only names it in the log lines.
     static LevelData Parse(std::string_view text, const std::string& path);
-    static LevelData LoadDefault();  // assets/levels.json
+    static LevelData LoadDefault(engine::World& world);  // the world's assets/levels.json
 };
 
 }  // namespace content

@@ -51,23 +51,23 @@ void BuildSiteCompletePanel(engine::SceneObject& root) {
     panel.fadeTime = 0.6f;
 }
 
-void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
-    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
+void Register(engine::World& world, const std::string& name, void (*build)(engine::SceneObject&)) {
+    world.resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 }  // namespace
 
-void RegisterPanelTemplates() {
-    engine::World::Get().resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
+void RegisterPanelTemplates(engine::World& world) {
+    world.resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
         auto* canvas = root.AddComponent<engine::Canvas>();
         canvas->matchWidthOrHeight = 0.5f;
         canvas->sortOrder = 10;  // panels over the level's own controls
         engine::UiRect::Of(root);
     }});
-    Register(game::WinPanel::PanelName, BuildWinPanel);
-    Register(game::LostPanel::PanelName, BuildLostPanel);
-    Register(game::SiteCompletePanel::PanelName, BuildSiteCompletePanel);
-    RegisterHudTemplates();
+    Register(world, game::WinPanel::PanelName, BuildWinPanel);
+    Register(world, game::LostPanel::PanelName, BuildLostPanel);
+    Register(world, game::SiteCompletePanel::PanelName, BuildSiteCompletePanel);
+    RegisterHudTemplates(world);
 }
 
 }  // namespace content

@@ -89,12 +89,12 @@ std::vector<SceneEntry> SceneList(const LevelData& data) {
 }  // namespace
 
 void RegisterScenes(engine::World& world, const LevelData& data) {
-    RegisterPanelTemplates();
-    engine::World::Get().resources().Register<engine::Sprite>("UI/MenuBackdrop", Backdrop("UI/MenuBackdrop", {0.16f, 0.24f, 0.38f}, true));
-    RegisterMenuTemplates();
-    RegisterShopTemplates();
-    RegisterRewardTemplates();
-    RegisterRewardGameTemplates();
+    RegisterPanelTemplates(world);
+    world.resources().Register<engine::Sprite>("UI/MenuBackdrop", Backdrop("UI/MenuBackdrop", {0.16f, 0.24f, 0.38f}, true));
+    RegisterMenuTemplates(world);
+    RegisterShopTemplates(world);
+    RegisterRewardTemplates(world);
+    RegisterRewardGameTemplates(world);
     // The start scene keeps build index 1 whatever comes before it.
     const std::vector<SceneEntry> scenes = SceneList(data);
     const auto start = std::find_if(scenes.begin(), scenes.end(), [](const SceneEntry& e) { return e.name == "Start"; });

@@ -33,7 +33,7 @@ struct Bench {
         if (!opened || registered) return opened;
         engine::Log::EnableConsole(false);
         world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-        content::RegisterScenes(world, content::LevelData::LoadDefault());
+        content::RegisterScenes(world, content::LevelData::LoadDefault(world));
         content::CreatePersistentObjects(world);
         registered = true;
         return opened;

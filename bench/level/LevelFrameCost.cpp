@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::EnableConsole(false);
     world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::RegisterScenes(world, content::LevelData::LoadDefault(world));
     content::CreatePersistentObjects(world);
     // Counted at a fixed scale: full unless "low" is asked (the lowest, 0.6).
     window->SetQuality(argc > 4 && std::string(argv[4]) == "low" ? engine::DrawQuality::Low : engine::DrawQuality::High);

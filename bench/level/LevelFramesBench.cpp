@@ -113,7 +113,7 @@ int PlayOne(engine::World& world, int level, const std::string& script) {
     }
     engine::Log::EnableConsole(false);
     world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::RegisterScenes(world, content::LevelData::LoadDefault(world));
     content::CreatePersistentObjects(world);
     const Row r = Play(world, *window, level, script);
     std::printf("| %d | %.1f ms | %.1f ms | %.1f ms at %.2f s | %.1f ms | %d | %d | %d | %s |\n", r.level, r.median, r.p95,

@@ -81,7 +81,7 @@ private:
 void OpenGame(engine::World& world) {
     engine::Log::EnableConsole(false);
     world.Part<engine::Audio>().Open(engine::AudioOutput::Silent);
-    content::RegisterScenes(world, content::LevelData::LoadDefault());
+    content::RegisterScenes(world, content::LevelData::LoadDefault(world));
     content::CreatePersistentObjects(world);
 }
 

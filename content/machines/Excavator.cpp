@@ -50,7 +50,7 @@ void BuildExcavator(SceneObject& root) {
 
     // Tracks: one shared material whose offset the chain component sets.
     auto track = engine::Material::Make(glm::vec4(1.0f), "ExcavatorTrack");
-    track->texture = ExcavatorTrackPicture();
+    track->texture = ExcavatorTrackPicture(root.world());
     track->textureScale = {1.0f, 4.0f};
     for (float x : {-1.05f, 1.05f}) {
         SceneObject& side = root.world().CreateObject(x < 0 ? "TrackLeft" : "TrackRight", &root.transform());
@@ -192,9 +192,9 @@ void BuildExcavator(SceneObject& root) {
 
 }  // namespace
 
-const char* ExcavatorTrackPicture() {
+const char* ExcavatorTrackPicture(engine::World& world) {
     constexpr const char* kTrackPicture = "Textures/ExcavatorTrack";
-    if (engine::World::Get().resources().Load<engine::Image>(kTrackPicture)) return kTrackPicture;
+    if (world.resources().Load<engine::Image>(kTrackPicture)) return kTrackPicture;
     auto image = std::make_shared<engine::Image>();
     image->width = 8;
     image->height = 32;
@@ -210,7 +210,7 @@ const char* ExcavatorTrackPicture() {
             p[3] = 255;
         }
     }
-    engine::World::Get().resources().Register<engine::Image>(kTrackPicture, image);
+    world.resources().Register<engine::Image>(kTrackPicture, image);
     return kTrackPicture;
 }
 

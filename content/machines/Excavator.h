@@ -8,7 +8,8 @@
 namespace content {
 
 engine::Template ExcavatorTemplate();
-// Dark track plates with lighter gaps, so a track's scroll shows; registered on first use.
-const char* ExcavatorTrackPicture();
+// Dark track plates with lighter gaps, so a track's scroll shows; registered in the world's
+// resources on first use there.
+const char* ExcavatorTrackPicture(engine::World& world);
 
 }  // namespace content

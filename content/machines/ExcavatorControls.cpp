@@ -14,9 +14,10 @@ using engine::SceneObject;
 using engine::Transform;
 using Handler = void (game::GameController::*)();
 
-void Bind(engine::Listeners<>& event, Handler handler) {
-    event.AddListener([handler] {
-        if (game::GameController* c = game::GameController::instance.In(engine::World::Get())) (c->*handler)();
+// The button is in `world`, so the world outlives the listener.
+void Bind(engine::World& world, engine::Listeners<>& event, Handler handler) {
+    event.AddListener([&world, handler] {
+        if (game::GameController* c = game::GameController::instance.In(world)) (c->*handler)();
     });
 }
 
@@ -24,8 +25,8 @@ game::GameButton& DriveButton(const std::string& name, Transform* parent, glm::v
                               glm::vec2 size, const std::string& zh, const std::string& en, Handler down, Handler up) {
     SceneObject& box = CaptionedBox(name, parent, anchor, position, size, glm::vec4(1, 1, 1, 0.55f), zh, en, 34);
     auto* button = box.AddComponent<game::GameButton>();
-    Bind(button->onPointerDown, down);
-    Bind(button->onPointerUp, up);
+    Bind(box.world(), button->onPointerDown, down);
+    Bind(box.world(), button->onPointerUp, up);
     return *button;
 }
 

@@ -82,7 +82,7 @@ void BuildShowcaseExcavator(SceneObject& root) {
     auto* script = root.AddComponent<game::ExcavatorScript>();
 
     // Each belt wears a material of its own over the model's, so the two can scroll apart.
-    const char* picture = ExcavatorTrackPicture();
+    const char* picture = ExcavatorTrackPicture(root.world());
     for (float x : {1.05f, -1.05f}) {
         auto tread = engine::Material::Make(glm::vec4(1.0f), x > 0 ? "ShowcaseTreadL" : "ShowcaseTreadR");
         tread->texture = picture;

@@ -16,7 +16,7 @@ void BuildFDPanel(engine::SceneObject& root) {
     auto& panel = PanelFrame<game::FDPanel>(root, {760, 640}, "神秘道具", "Mystery Prize", box);
     panel.closeBtn = &CloseCross(&box->transform());
     panel.fdContext = &PlainLabel("Context", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 60}, 32);
-    art::SpritePtr pictures[] = {art::LuckyBag(), art::GiftBox(), art::Balloon(), art::Shake()};
+    art::SpritePtr pictures[] = {art::LuckyBag(root.world()), art::GiftBox(root.world()), art::Balloon(root.world()), art::Shake(root.world())};
     const char* names[] = {"LuckyBag", "GiftBox", "Balloon", "Shake"};
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject& theme = UiObject(names[i], &box->transform(), {0.5f, 0.5f}, {0, 50}, {200, 200});

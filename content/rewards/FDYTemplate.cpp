@@ -19,7 +19,7 @@ void BuildFDYPanel(engine::SceneObject& root) {
     Line("Rule", &box->transform(), {0.5f, 1.0f}, {0, -140}, {700, 80}, "福袋从天而降，点中福袋领取神秘道具!",
           "Lucky bags are falling: tap them to win a mystery prize!", 30);
     engine::SceneObject& item = UiObject("FdItem", &box->transform(), {0.5f, 0.5f}, {0, 30}, {200, 200});
-    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, art::LuckyBag()).hitTestable = true;
+    Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, art::LuckyBag(root.world())).hitTestable = true;
     panel.fdItem = &item;
     panel.formBtn = item.AddComponent<engine::Button>();
     panel.openBtn = &MakeButton("OpenBtn", &box->transform(), {0.5f, 0.0f}, {0, 140}, {300, 96}, "开始", "Start");
@@ -58,7 +58,7 @@ void BuildFDBtn(engine::SceneObject& root) {
     engine::UiRect& rect = engine::UiRect::Of(root);
     rect.size = {120, 140};
     engine::Picture& picture = AddPicture(root, colors::kWhite);
-    picture.sprite = art::LuckyBag();
+    picture.sprite = art::LuckyBag(root.world());
     root.AddComponent<engine::Button>();
 }
 

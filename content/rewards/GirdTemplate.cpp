@@ -14,7 +14,7 @@ void BuildGirdPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::GirdPanel>(root, {1000, 680}, "九宫格抽奖", "Nine-Box Draw", box);
     panel.closeBtn = &CloseCross(&box->transform());
-    panel.sprites = {art::Coin(), art::Energy()};
+    panel.sprites = {art::Coin(root.world()), art::Energy(root.world())};
     for (int id = 0; id < 9; ++id) {
         glm::vec2 at{-296.0f + 146.0f * static_cast<float>(id % 3), 152.0f - 146.0f * static_cast<float>(id / 3)};
         engine::SceneObject& cell = UiObject("Box" + std::to_string(id), &box->transform(), {0.5f, 0.5f}, at, {136, 136});
@@ -34,7 +34,7 @@ void BuildGirdPanel(engine::SceneObject& root) {
 
         engine::SceneObject& lid = UiObject("Lid", &cell.transform(), {0.5f, 0.5f}, {0, 0}, {136, 136});
         engine::Picture& lidPicture = AddPicture(lid, colors::kWhite);
-        lidPicture.sprite = art::Lid();
+        lidPicture.sprite = art::Lid(root.world());
         lidPicture.hitTestable = false;
         AddText(FullScreen("Mark", &lid.transform()), "?", "?", 64, colors::kWhite);
         item->box = &lid;

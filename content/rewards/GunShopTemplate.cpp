@@ -52,7 +52,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
 
     engine::SceneObject& wallet = UiObject("Wallet", boxT, {0.0f, 1.0f}, {150, -60}, {220, 64});
     AddPicture(wallet, glm::vec4(0, 0, 0, 0.35f)).hitTestable = false;
-    Icon("Coin", &wallet.transform(), {0.0f, 0.5f}, {30, 0}, {52, 52}, art::Coin());
+    Icon("Coin", &wallet.transform(), {0.0f, 0.5f}, {30, 0}, {52, 52}, art::Coin(root.world()));
     panel.coins = &PlainLabel("Coins", &wallet.transform(), {0.5f, 0.5f}, {10, 0}, {110, 64}, 32, colors::kIron);
     engine::SceneObject& more = UiObject("CoinsBtn", &wallet.transform(), {1.0f, 0.5f}, {0, 0}, {56, 56});
     AddPicture(more, rewardkit::kGreen);
@@ -66,7 +66,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
     for (int id = 0; id < count; ++id) {
         const Stock& s = kStock[id];
         engine::SceneObject& item = FullScreen("Gun" + std::to_string(id), &stage.transform());
-        Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {420, 262}, art::Gun(id));
+        Icon("Picture", &item.transform(), {0.5f, 0.5f}, {0, 0}, {420, 262}, art::Gun(root.world(), id));
         auto* gun = item.AddComponent<game::GunsItem>();
         gun->id = id;
         gun->name = s.name;
@@ -86,7 +86,7 @@ void BuildGunShopPanel(engine::SceneObject& root) {
         AddPicture(chosen, colors::kIron).hitTestable = false;
         engine::SceneObject& thumb = UiObject("Pick" + std::to_string(id), boxT, {0.5f, 0.5f}, {x, -170}, {72, 60});
         AddPicture(thumb, glm::vec4(0.30f, 0.33f, 0.38f, 1));
-        Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {66, 42}, art::Gun(id));
+        Icon("Picture", &thumb.transform(), {0.5f, 0.5f}, {0, 0}, {66, 42}, art::Gun(root.world(), id));
         thumb.AddComponent<engine::Button>()->onClick.AddListener([shop, id] {
             if (game::GunShopPanel* p = shop.Get()) p->GetGun(id);
         });

@@ -75,7 +75,6 @@ public:
                     static_cast<unsigned char>(std::lround(std::clamp(px_[i][c], 0.0f, 1.0f) * 255.0f));
             }
         }
-        engine::World::Get().resources().Register<engine::Sprite>(path, sprite);
         return sprite;
     }
 
@@ -160,20 +159,21 @@ void Dome(Raster& r, glm::vec2 c, float radius) {
 // writes to again, so it is no world's state (the registry, cleared between tests, gets it again
 // on first ask).
 template <class Draw>
-SpritePtr Once(const std::string& path, Draw draw) {
+SpritePtr Once(engine::World& world, const std::string& path, Draw draw) {
     static std::map<std::string, SpritePtr> painted;
     SpritePtr& made = painted[path];
     if (!made) made = draw(path);
-    if (!engine::World::Get().resources().Load<engine::Sprite>(path)) {
-        engine::World::Get().resources().Register<engine::Sprite>(path, std::const_pointer_cast<engine::Sprite>(made));
+    engine::Resources& resources = world.resources();
+    if (!resources.Load<engine::Sprite>(path)) {
+        resources.Register<engine::Sprite>(path, std::const_pointer_cast<engine::Sprite>(made));
     }
     return made;
 }
 
 }  // namespace
 
-SpritePtr Wheel() {
-    return Once("UI/Rewards/Wheel", [](const std::string& path) {
+SpritePtr Wheel(engine::World& world) {
+    return Once(world, "UI/Rewards/Wheel", [](const std::string& path) {
         constexpr int kSize = 512;
         const glm::vec2 c(256.0f);
         Raster r(kSize, kSize);
@@ -204,8 +204,8 @@ SpritePtr Wheel() {
     });
 }
 
-SpritePtr Pointer() {
-    return Once("UI/Rewards/Pointer", [](const std::string& path) {
+SpritePtr Pointer(engine::World& world) {
+    return Once(world, "UI/Rewards/Pointer", [](const std::string& path) {
         Raster r(96, 128);
         r.Fill(Polygon({{14, 40}, {82, 40}, {48, 124}}), Hex(0xB71C1C));
         r.Fill(Circle({48, 40}, 36.0f), Hex(0xD32F2F));
@@ -215,8 +215,8 @@ SpritePtr Pointer() {
     });
 }
 
-SpritePtr Coin() {
-    return Once("UI/Rewards/Coin", [](const std::string& path) {
+SpritePtr Coin(engine::World& world) {
+    return Once(world, "UI/Rewards/Coin", [](const std::string& path) {
         Raster r(96, 96, 0.75f);  // the nine boxes show it at its own size
         const glm::vec2 c(64.0f);
         r.Fill(Circle(c, 60.0f), Hex(0xC98A0B));
@@ -230,8 +230,8 @@ SpritePtr Coin() {
     });
 }
 
-SpritePtr Energy() {
-    return Once("UI/Rewards/Energy", [](const std::string& path) {
+SpritePtr Energy(engine::World& world) {
+    return Once(world, "UI/Rewards/Energy", [](const std::string& path) {
         Raster r(96, 96, 0.75f);
         const glm::vec2 c(64.0f);
         r.Fill(Circle(c, 60.0f), Hex(0x1B7F3B));
@@ -242,8 +242,8 @@ SpritePtr Energy() {
     });
 }
 
-SpritePtr LuckyBag() {
-    return Once("UI/Rewards/LuckyBag", [](const std::string& path) {
+SpritePtr LuckyBag(engine::World& world) {
+    return Once(world, "UI/Rewards/LuckyBag", [](const std::string& path) {
         Raster r(256, 256);
         r.Fill(Ellipse({128, 168}, {92, 80}), Hex(0xC62828));
         r.Fill(Polygon({{84, 96}, {172, 96}, {150, 60}, {106, 60}}), Hex(0xC62828));
@@ -257,8 +257,8 @@ SpritePtr LuckyBag() {
     });
 }
 
-SpritePtr GiftBox() {
-    return Once("UI/Rewards/GiftBox", [](const std::string& path) {
+SpritePtr GiftBox(engine::World& world) {
+    return Once(world, "UI/Rewards/GiftBox", [](const std::string& path) {
         Raster r(256, 256);
         r.Fill(Box({40, 110}, {216, 236}, 8.0f), Hex(0x8E24AA));
         r.Fill(Box({28, 80}, {228, 118}, 8.0f), Hex(0xAB47BC));
@@ -272,8 +272,8 @@ SpritePtr GiftBox() {
     });
 }
 
-SpritePtr Balloon() {
-    return Once("UI/Rewards/Balloon", [](const std::string& path) {
+SpritePtr Balloon(engine::World& world) {
+    return Once(world, "UI/Rewards/Balloon", [](const std::string& path) {
         Raster r(256, 256);
         r.Fill(Line({128, 196}, {118, 252}, 3.0f), Hex(0xEEEEEE));
         r.Fill(Polygon({{116, 200}, {140, 200}, {128, 184}}), Hex(0xD81B60));
@@ -284,8 +284,8 @@ SpritePtr Balloon() {
     });
 }
 
-SpritePtr Shake() {
-    return Once("UI/Rewards/Shake", [](const std::string& path) {
+SpritePtr Shake(engine::World& world) {
+    return Once(world, "UI/Rewards/Shake", [](const std::string& path) {
         Raster r(256, 256);
         r.Fill(Box({84, 30}, {172, 226}, 16.0f), Hex(0x263238));
         r.Fill(Box({94, 52}, {162, 196}, 4.0f), Hex(0x4FC3F7));
@@ -305,8 +305,8 @@ SpritePtr Shake() {
     });
 }
 
-SpritePtr Lid() {
-    return Once("UI/Rewards/Lid", [](const std::string& path) {
+SpritePtr Lid(engine::World& world) {
+    return Once(world, "UI/Rewards/Lid", [](const std::string& path) {
         Raster r(160, 160);
         r.Fill(Box({4, 4}, {156, 156}, 10.0f), Hex(0x8D5A2B));
         r.Fill(Box({14, 14}, {146, 146}, 6.0f), Hex(0xC08040));
@@ -320,9 +320,9 @@ SpritePtr Lid() {
     });
 }
 
-SpritePtr Gun(int id) {
+SpritePtr Gun(engine::World& world, int id) {
     id = std::clamp(id, 0, 5);
-    return Once("UI/Rewards/Gun" + std::to_string(id), [id](const std::string& path) {
+    return Once(world, "UI/Rewards/Gun" + std::to_string(id), [id](const std::string& path) {
         // Tools of the site: nail gun, rivet gun, staple gun, caulking gun, heat gun, spray gun.
         static constexpr unsigned kBody[] = {0xF5B81A, 0x1E88E5, 0xE53935, 0x43A047, 0xFB8C00, 0x8E24AA};
         Raster r(320, 200);

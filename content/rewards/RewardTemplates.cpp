@@ -16,8 +16,8 @@ namespace content {
 
 namespace {
 
-void Register(const std::string& name, void (*build)(engine::SceneObject&)) {
-    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
+void Register(engine::World& world, const std::string& name, void (*build)(engine::SceneObject&)) {
+    world.resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 // The reward scenes arrive as these copies: a starter on an object with the tag its panel
@@ -32,14 +32,14 @@ engine::Template RewardScene(const char* name, const char* tag) {
 
 }  // namespace
 
-void RegisterRewardGameTemplates() {
-    Register(game::SignPanel::PanelName, BuildSignPanel);
-    Register(game::TurnPanel::PanelName, BuildTurnPanel);
-    Register(game::GirdPanel::PanelName, BuildGirdPanel);
-    Register(game::FDPanel::PanelName, BuildFDPanel);
-    Register(game::FDYPanel::PanelName, BuildFDYPanel);
-    Register(game::GunShopPanel::PanelName, BuildGunShopPanel);
-    engine::World::Get().resources().RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
+void RegisterRewardGameTemplates(engine::World& world) {
+    Register(world, game::SignPanel::PanelName, BuildSignPanel);
+    Register(world, game::TurnPanel::PanelName, BuildTurnPanel);
+    Register(world, game::GirdPanel::PanelName, BuildGirdPanel);
+    Register(world, game::FDPanel::PanelName, BuildFDPanel);
+    Register(world, game::FDYPanel::PanelName, BuildFDYPanel);
+    Register(world, game::GunShopPanel::PanelName, BuildGunShopPanel);
+    world.resources().RegisterTemplate("UI/Btn/FDBtn", engine::Template{"FDBtn", BuildFDBtn});
 }
 
 void CreateOperateFunction(engine::World& world) {

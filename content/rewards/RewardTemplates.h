@@ -8,7 +8,7 @@ class World;
 
 namespace content {
 
-void RegisterRewardGameTemplates();
+void RegisterRewardGameTemplates(engine::World& world);
 // The handler of the host's pushed operations: one object that lives across scenes, so a push
 // reaches the menu and the levels alike.
 void CreateOperateFunction(engine::World& world);

@@ -25,7 +25,7 @@ void BuildSignPanel(engine::SceneObject& root) {
         day.AddComponent<engine::Button>();
         Line("DayName", &day.transform(), {0.5f, 1.0f}, {0, -28}, {130, 44}, chineseDays[i], "Day " + std::to_string(i + 1), 28,
               colors::kIron);
-        Icon("EnergyIcon", &day.transform(), {0.5f, 0.5f}, {0, 16}, {84, 84}, art::Energy());
+        Icon("EnergyIcon", &day.transform(), {0.5f, 0.5f}, {0, 16}, {84, 84}, art::Energy(root.world()));
         std::string reward = "+" + std::to_string(game::SignPanel::RewardOf(i));
         Line("Reward", &day.transform(), {0.5f, 0.0f}, {0, 56}, {130, 44}, reward + " 体力", reward + " energy", 26);
         // Another day: greyed.

@@ -19,7 +19,7 @@ void BuildTurnPanel(engine::SceneObject& root) {
 
     engine::SceneObject& wheel = UiObject("TurnTable", &box->transform(), {0.5f, 0.5f}, {-210, -40}, {500, 500});
     engine::Picture& face = AddPicture(wheel, colors::kWhite);
-    face.sprite = art::Wheel();
+    face.sprite = art::Wheel(root.world());
     face.hitTestable = false;
     // Sector k rests under the pointer when the wheel is turned by 45° × (k − 1), so it is
     // drawn 45° × (k − 1) clockwise from the top.
@@ -31,7 +31,7 @@ void BuildTurnPanel(engine::SceneObject& root) {
         label.transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, -bearing));
         game::TurnPrize prize = game::TurnPanel::PrizeOf(sector);
         if (prize.energy > 0) {
-            Icon("Icon", &label.transform(), {0.5f, 1.0f}, {0, -22}, {46, 46}, art::Energy());
+            Icon("Icon", &label.transform(), {0.5f, 1.0f}, {0, -22}, {46, 46}, art::Energy(root.world()));
             std::string n = std::to_string(prize.energy);
             AddText(UiObject("Text", &label.transform(), {0.5f, 0.0f}, {0, 22}, {130, 40}), "体力×" + n, n + " energy", 24,
                     colors::kTextDark);
@@ -41,12 +41,12 @@ void BuildTurnPanel(engine::SceneObject& root) {
         }
     }
     panel.turnTable = &wheel;
-    Icon("Pointer", &box->transform(), {0.5f, 0.5f}, {-210, 225}, {72, 96}, art::Pointer());
+    Icon("Pointer", &box->transform(), {0.5f, 0.5f}, {-210, 225}, {72, 96}, art::Pointer(root.world()));
 
     engine::SceneObject& side = UiObject("Side", &box->transform(), {0.5f, 0.5f}, {270, -40}, {380, 460});
     Line("Rule", &side.transform(), {0.5f, 1.0f}, {0, -40}, {360, 90}, "转动转盘赢取体力!", "Spin the wheel to win energy!", 30,
           colors::kIron);
-    Icon("PriceCoin", &side.transform(), {0.5f, 0.5f}, {-90, 90}, {64, 64}, art::Coin());
+    Icon("PriceCoin", &side.transform(), {0.5f, 0.5f}, {-90, 90}, {64, 64}, art::Coin(root.world()));
     panel.price = &PlainLabel("Price", &side.transform(), {0.5f, 0.5f}, {30, 90}, {160, 64}, 40, colors::kIron);
     panel.price->alignment = engine::TextAlignment::MiddleLeft;
     panel.coinDrawBtn = &MakeButton("CoinDrawBtn", &side.transform(), {0.5f, 0.5f}, {0, 0}, {300, 90}, "金币抽奖", "Spin for coins");

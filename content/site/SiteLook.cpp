@@ -101,9 +101,10 @@ void DressGround(engine::SceneObject& ground) {
     auto* terrain = ground.GetComponent<engine::Terrain>();
     if (!terrain) return;
     auto* layers = ground.AddComponent<engine::TerrainLayers>();
+    engine::Resources& resources = ground.world().resources();
     for (const GroundLook& look : kLooks) {
         if (layers->layers.size() >= static_cast<size_t>(terrain->terrainData().WeightLayers())) break;
-        if (!engine::World::Get().resources().Load<engine::Image>(look.path)) engine::World::Get().resources().Register<engine::Image>(look.path, GroundPicture(look));
+        if (!resources.Load<engine::Image>(look.path)) resources.Register<engine::Image>(look.path, GroundPicture(look));
         layers->layers.push_back({glm::vec4(1.0f), look.path, look.tile});
     }
     engine::TerrainData& data = terrain->terrainData();

@@ -69,6 +69,6 @@ TaskTexts TaskTexts::Load(const std::string& path) {
     return out;
 }
 
-TaskTexts TaskTexts::LoadDefault() { return Load(engine::World::Get().assets().Path("tasks.json")); }
+TaskTexts TaskTexts::LoadDefault(engine::World& world) { return Load(world.assets().Path("tasks.json")); }
 
 }  // namespace content

@@ -4,6 +4,10 @@
 #include <array>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 struct TaskText {
@@ -18,7 +22,7 @@ struct TaskTexts {
 
     // The file, or the defaults (with an error line) for what it lacks or gets wrong.
     static TaskTexts Load(const std::string& path);
-    static TaskTexts LoadDefault();  // assets/tasks.json
+    static TaskTexts LoadDefault(engine::World& world);  // the world's assets/tasks.json
 };
 
 }  // namespace content

@@ -11,8 +11,9 @@ namespace content {
 void AddDigging(engine::SceneObject& terrain, float depthOfDigg) {
     auto* digg = terrain.AddComponent<game::Digg>();
     digg->DepthofDigg = depthOfDigg;
-    digg->DiggTexture = engine::LoadImageFile(engine::World::Get().assets().Path("Brushes/Crater.png"));
-    terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(engine::World::Get().assets().Path("Brushes/Paint.png"));
+    engine::Assets& assets = terrain.world().assets();
+    digg->DiggTexture = engine::LoadImageFile(assets.Path("Brushes/Crater.png"));
+    terrain.AddComponent<game::TextureChanger>()->tex = engine::LoadImageFile(assets.Path("Brushes/Paint.png"));
 }
 
 void MoveSite(engine::World& world, const glm::vec3& offset) {

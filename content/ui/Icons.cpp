@@ -219,9 +219,9 @@ std::map<std::string, std::function<std::shared_ptr<engine::Sprite>()>> Makers()
 
 }  // namespace
 
-std::shared_ptr<const engine::Sprite> Get(const std::string& name) {
+std::shared_ptr<const engine::Sprite> Get(engine::World& world, const std::string& name) {
     const std::string path = "UI/Icons/" + name;
-    if (auto found = engine::World::Get().resources().Load<engine::Sprite>(path)) return found;
+    if (auto found = world.resources().Load<engine::Sprite>(path)) return found;
     // Painted once per process and shared by every world: a painted picture is plain pixels
     // nobody writes to again, so it is no world's state (each world's resources, cleared between
     // tests, get it registered on first ask).
@@ -233,7 +233,7 @@ std::shared_ptr<const engine::Sprite> Get(const std::string& name) {
         if (it == makers.end()) return nullptr;
         sprite = it->second();
     }
-    engine::World::Get().resources().Register<engine::Sprite>(path, sprite);
+    world.resources().Register<engine::Sprite>(path, sprite);
     return sprite;
 }
 

@@ -6,15 +6,15 @@
 
 namespace content {
 
-void RegisterPanelTemplate(const std::string& name, std::function<void(engine::SceneObject&)> build) {
-    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, std::move(build)});
+void RegisterPanelTemplate(engine::World& world, const std::string& name, std::function<void(engine::SceneObject&)> build) {
+    world.resources().RegisterTemplate("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                       float size, const std::string& icon) {
     engine::SceneObject& o = UiObject(name, parent, anchor, position, {size, size});
     engine::Picture& picture = AddPicture(o, colors::kWhite);
-    picture.sprite = icons::Get(icon);
+    picture.sprite = icons::Get(o.world(), icon);
     if (!picture.sprite) engine::Log::Error("no icon " + icon);
     picture.hitTestable = false;
     return picture;

@@ -10,7 +10,7 @@
 namespace content {
 
 // Registers the template "UI/" + name.
-void RegisterPanelTemplate(const std::string& name, std::function<void(engine::SceneObject&)> build);
+void RegisterPanelTemplate(engine::World& world, const std::string& name, std::function<void(engine::SceneObject&)> build);
 // A picture of the named icon (Icons.h), sized `size`.
 engine::Picture& Icon(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
                       float size, const std::string& icon);

@@ -33,8 +33,8 @@ engine::SceneObject& Page(const std::string& name, engine::Transform* parent) {
 // The older menu: pages the main menu panel covers, bound as they always were. Its splash
 // shows for 1.5 s under the panel on every visit; its level list opens when "NextLevelcompelet"
 // says so.
-void BuildOlderMenu(engine::Transform* canvas) {
-    const bool chinese = engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese;
+void BuildOlderMenu(engine::World& world, engine::Transform* canvas) {
+    const bool chinese = world.Part<game::LanguageChoice>().mLanguage == game::Language::Chinese;
     engine::SceneObject& root = FullScreen("MainMenu", canvas);
     auto* menu = root.AddComponent<game::MainMenuMangere>();
     engine::Ref<game::MainMenuMangere> self(menu);
@@ -103,7 +103,7 @@ void BuildOlderMenu(engine::Transform* canvas) {
     MakeButton("Go", &objectiveMenu.transform(), kCentre, {0, -80}, {260, 90}, "出发", "Go")
         .onClick.AddListener([self] { if (auto* m = self.Get()) m->ObjectiveMenu_Function(); });
     // The same task lines the levels show at their start.
-    for (const TaskText& task : TaskTexts::LoadDefault().levels) menu->ObjectiveText.push_back(chinese ? task.zh : task.en);
+    for (const TaskText& task : TaskTexts::LoadDefault(world).levels) menu->ObjectiveText.push_back(chinese ? task.zh : task.en);
 }
 
 engine::SceneObject& SceneCanvas(engine::World& world) {
@@ -123,7 +123,7 @@ void BuildStartScene(engine::World& world) {
 void BuildMenuScene(engine::World& world) {
     SceneCamera(world);
     engine::SceneObject& canvas = SceneCanvas(world);
-    BuildOlderMenu(&canvas.transform());
+    BuildOlderMenu(world, &canvas.transform());
     world.CreateObject("MenuScene").AddComponent<game::MenuScene>();
 }
 

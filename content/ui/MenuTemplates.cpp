@@ -111,7 +111,7 @@ void BuildLevelPanel(engine::SceneObject& root) {
     panel.CloseBtn = &SymbolButton("CloseBtn", b, {1, 1}, {-46, -46}, 72, "Close", glm::vec4(0.6f, 0.15f, 0.12f, 1));
     panel.CloseBtn->backKey = true;
     constexpr int kPerPage = 5;
-    const TaskTexts tasks = TaskTexts::LoadDefault();
+    const TaskTexts tasks = TaskTexts::LoadDefault(root.world());
     for (int page = 0; page * kPerPage < game::kLevelCount; ++page) {
         engine::SceneObject& pageObject = FullScreen("Page" + std::to_string(page + 1), b);
         panel.pages.push_back(&pageObject);
@@ -163,14 +163,14 @@ void BuildUnlockPanel(engine::SceneObject& root) {
 
 }  // namespace
 
-void RegisterMenuTemplates() {
-    RegisterPanelTemplate(game::StartPanel::PanelName,
+void RegisterMenuTemplates(engine::World& world) {
+    RegisterPanelTemplate(world, game::StartPanel::PanelName,
              [](engine::SceneObject& root) { BuildLoadingScreen<game::StartPanel>(root, "正在启动...", "Starting..."); });
-    RegisterPanelTemplate(game::LoadPanel::PanelName,
+    RegisterPanelTemplate(world, game::LoadPanel::PanelName,
              [](engine::SceneObject& root) { BuildLoadingScreen<game::LoadPanel>(root, "加载中...", "Loading..."); });
-    RegisterPanelTemplate(game::MainPanel::PanelName, BuildMainPanel);
-    RegisterPanelTemplate(game::LevelPanel::PanelName, BuildLevelPanel);
-    RegisterPanelTemplate(game::UnlockPanel::PanelName, BuildUnlockPanel);
+    RegisterPanelTemplate(world, game::MainPanel::PanelName, BuildMainPanel);
+    RegisterPanelTemplate(world, game::LevelPanel::PanelName, BuildLevelPanel);
+    RegisterPanelTemplate(world, game::UnlockPanel::PanelName, BuildUnlockPanel);
 }
 
 }  // namespace content

@@ -11,9 +11,9 @@ namespace content {
 // "UI/StartPanel", "UI/LoadPanel", "UI/MainPanel", "UI/LevelPanel", "UI/UnlockPanel", the shop
 // panels, "UI/ApologizeFDPanel", "UI/ExitPanel", "UI/LogoutPanel" and the lucky-bag starter
 // "Operate/ApologizeFD".
-void RegisterMenuTemplates();
-void RegisterShopTemplates();
-void RegisterRewardTemplates();
+void RegisterMenuTemplates(engine::World& world);
+void RegisterShopTemplates(engine::World& world);
+void RegisterRewardTemplates(engine::World& world);
 
 // The start scene and "Mainmenu" (with the older menu under the main menu panel).
 void BuildStartScene(engine::World& world);

@@ -41,19 +41,19 @@ void BuildLuckyBag(engine::SceneObject& root) {
 
 }  // namespace
 
-void RegisterRewardTemplates() {
-    RegisterPanelTemplate(game::ExitPanel::PanelName, [](engine::SceneObject& root) {
+void RegisterRewardTemplates(engine::World& world) {
+    RegisterPanelTemplate(world, game::ExitPanel::PanelName, [](engine::SceneObject& root) {
         BuildConfirmation<game::ExitPanel>(root, "Exit", "退出游戏", "Quit", "确定要退出游戏吗?", "Quit the game?", "退出",
                                            "Quit");
     });
-    RegisterPanelTemplate(game::LogoutPanel::PanelName, [](engine::SceneObject& root) {
+    RegisterPanelTemplate(world, game::LogoutPanel::PanelName, [](engine::SceneObject& root) {
         BuildConfirmation<game::LogoutPanel>(root, "Exit", "退出登录", "Log Out", "确定要退出当前账号吗?",
                                              "Log out of your account?", "退出登录", "Log Out");
     });
-    RegisterPanelTemplate(game::ApologizeFDPanel::PanelName, BuildLuckyBag);
+    RegisterPanelTemplate(world, game::ApologizeFDPanel::PanelName, BuildLuckyBag);
     // The plain lucky bag's starter on the bag the panel removes, to be copied as the host's
     // pushes copy theirs (the "Random props" push copies the themed bag of rewards/).
-    engine::World::Get().resources().RegisterTemplate("Operate/ApologizeFD", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
+    world.resources().RegisterTemplate("Operate/ApologizeFD", engine::Template{"ApologizeFD", [](engine::SceneObject& root) {
         root.tag = "FD";
         root.AddComponent<game::ApologizeFDScene>();
     }});

@@ -53,7 +53,7 @@ void BuildPackPanel(engine::SceneObject& root) {
     engine::SceneObject* box = nullptr;
     auto& panel = PanelFrame<game::PackPanel>(root, {640, 440}, "暑期大礼包", "Summer Gift Pack", box);
     engine::Transform* b = &box->transform();
-    panel.itemSprite = icons::Get("Gift");
+    panel.itemSprite = icons::Get(root.world(), "Gift");
     RewardLine(b, "Gift", "15", "观看视频领取15体力,仅限一次", "Watch a video for 15 energy, once only");
     // Under the claim button, so it shows once the pack is claimed and the button hidden.
     Line("Claimed", b, {0.5f, 0.0f}, {130, 70}, {260, 84}, "已领取", "Claimed", 32, glm::vec4(0.7f, 0.7f, 0.7f, 1));
@@ -70,7 +70,7 @@ void BuildTipsPanel(engine::SceneObject& root) {
     engine::SceneObject& count = UiObject("CountText", b, kCentre, {70, 20}, {260, 90});
     panel.countText = &AddLabel(count, 48, colors::kIron);
     // Type 1: coins; type 2: energy.
-    panel.sprites = {icons::Get("Coin"), icons::Get("Energy")};
+    panel.sprites = {icons::Get(root.world(), "Coin"), icons::Get(root.world(), "Energy")};
     panel.getBtn = &MakeButton("GetBtn", b, {0.5f, 0.0f}, {0, 70}, {240, 84}, "领取", "Collect");
     panel.getBtn->backKey = true;  // the panel's only way out
 }
@@ -117,12 +117,12 @@ void BuildSkinShopPanel(engine::SceneObject& root) {
 
 }  // namespace
 
-void RegisterShopTemplates() {
-    RegisterPanelTemplate(game::GetCoinsPanel::PanelName, BuildGetCoinsPanel);
-    RegisterPanelTemplate(game::BrawnPanel::PanelName, BuildBrawnPanel);
-    RegisterPanelTemplate(game::PackPanel::PanelName, BuildPackPanel);
-    RegisterPanelTemplate(game::TipsPanel::PanelName, BuildTipsPanel);
-    RegisterPanelTemplate(game::SkinShopPanel::PanelName, BuildSkinShopPanel);
+void RegisterShopTemplates(engine::World& world) {
+    RegisterPanelTemplate(world, game::GetCoinsPanel::PanelName, BuildGetCoinsPanel);
+    RegisterPanelTemplate(world, game::BrawnPanel::PanelName, BuildBrawnPanel);
+    RegisterPanelTemplate(world, game::PackPanel::PanelName, BuildPackPanel);
+    RegisterPanelTemplate(world, game::TipsPanel::PanelName, BuildTipsPanel);
+    RegisterPanelTemplate(world, game::SkinShopPanel::PanelName, BuildSkinShopPanel);
 }
 
 }  // namespace content

@@ -48,7 +48,7 @@ protected:
         watched = std::make_shared<WatchedDesktopHost>();
         world().Part<engine::HostLink>().Install(watched);
         world().Part<game::LanguageChoice>().forced = game::Language::English;
-        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
         content::CreatePersistentObjects(world());
     }
     void TearDown() override {

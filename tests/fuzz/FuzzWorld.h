@@ -1,6 +1,6 @@
 #pragma once
-// What every fuzz target shares: a quiet log (the inputs are meant to be wrong), a fresh
-// world with the host bridge's receiver, and frames that deliver the host's answers.
+// What every fuzz target shares: a quiet log (the inputs are meant to be wrong), the world its
+// inputs run in, with the host bridge's receiver, and frames that deliver the host's answers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,9 +26,15 @@ inline void QuietLog() {
     engine::Log::EnableConsole(false);
 }
 
+// The one world of the process: the bridge's targets build it once and run every input in it.
+inline engine::World& world() {
+    static engine::World world;
+    return world;
+}
+
 // The host every target's bridge calls; it keeps every call, so each input starts by clearing it.
 inline const std::shared_ptr<engine::RecordingHost>& Recording() {
-    static auto host = std::make_shared<engine::RecordingHost>(engine::World::Get());
+    static auto host = std::make_shared<engine::RecordingHost>(world());
     return host;
 }
 
@@ -36,22 +42,22 @@ inline const std::shared_ptr<engine::RecordingHost>& Recording() {
 // millions of inputs otherwise grows until the memory limit.
 inline void NextInput() { Recording()->ClearCalls(); }
 
-// A fresh world with a recording host, downloads offline, and the receiver "GameBridge".
+// The world emptied, with a recording host, downloads offline, and the receiver "GameBridge".
 inline game::ClientIdeMessage& FreshBridge() {
     QuietLog();
-    engine::World& world = engine::World::Get();
-    world.Reset();
-    world.Part<engine::PictureDownload>().SetOffline(true);
+    engine::World& w = world();
+    w.Reset();
+    w.Part<engine::PictureDownload>().SetOffline(true);
     NextInput();
-    world.Part<engine::HostLink>().Install(Recording());
-    auto* receiver = world.CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
-    world.Frame(1.0f / 60.0f);
+    w.Part<engine::HostLink>().Install(Recording());
+    auto* receiver = w.CreateObject("GameBridge").AddComponent<game::ClientIdeMessage>();
+    w.Frame(1.0f / 60.0f);
     return *receiver;
 }
 
 inline void Answer(const std::string& method, std::string_view text) {
-    engine::World::Get().Part<engine::HostMessages>().Post({"GameBridge", method, std::string(text)});
-    engine::World::Get().Frame(1.0f / 60.0f);
+    world().Part<engine::HostMessages>().Post({"GameBridge", method, std::string(text)});
+    world().Frame(1.0f / 60.0f);
 }
 
 }  // namespace fuzz

@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
     fuzz::Answer("callChannel", fuzz::Text(data, size));
     if (runs > 1) __builtin_trap();  // a listener runs once at most
-    game::ClientIdeMessage::Instance.In(world())->ActionCh.clear();
+    game::ClientIdeMessage::Instance.In(fuzz::world())->ActionCh.clear();
     return 0;
 }

@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.Call("onChannelInfo", "");
     host.Call("ADShowNative", "101");
     host.Call("YinSiZhengCeVal", "");
-    engine::World::Get().Frame(1.0f / 60.0f);
+    fuzz::world().Frame(1.0f / 60.0f);
     return 0;
 }

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (node.materials.size() != mesh.submeshes.size()) __builtin_trap();  // a material slot for each part
     }
-    engine::World::Get().Reset();
+    engine::World world;  // each input's copy in a world of its own, gone with it
     model->Spawn(nullptr);
-    engine::World::Get().Reset();
     return 0;
 }

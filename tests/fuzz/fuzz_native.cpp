@@ -5,8 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         fuzz::FreshBridge();
-        content::CreateAdvertCanvases();
-        engine::World::Get().Frame(1.0f / 60.0f);
+        content::CreateAdvertCanvases(fuzz::world());
+        fuzz::world().Frame(1.0f / 60.0f);
         return true;
     }();
     (void)ready;

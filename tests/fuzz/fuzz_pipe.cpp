@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 1;
     }
     host.Call("reportAdShow", std::string(text.substr(0, 64)));  // any bytes go out as JSON
-    engine::World::Get().Frame(1.0f / 60.0f);
-    game::ClientIdeMessage::Instance.In(world())->ActionCh.clear();
+    fuzz::world().Frame(1.0f / 60.0f);
+    game::ClientIdeMessage::Instance.In(fuzz::world())->ActionCh.clear();
     return 0;
 }

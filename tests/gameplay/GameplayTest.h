@@ -78,7 +78,7 @@ protected:
         return crate;
     }
 
-    content::LevelData data = content::LevelData::LoadDefault();
+    content::LevelData data = content::LevelData::LoadDefault(world());
 
 private:
     static void Place(engine::SceneObject& body, const glm::vec3& at) {

@@ -57,7 +57,7 @@ TEST_F(HostMessagesTest, AnAnswerPostedWhileAnswersAreDeliveredWaitsForTheNextFr
     auto* receiver = object.AddComponent<AnswerRecorder>();
     // Re-register with a handler that answers back, as a bridge asking again would.
     messages().AddReceiver(*receiver, [receiver](const std::string& method, const std::string& text) {
-        receiver->answers.push_back({method, text, engine::World::Get().time().FrameCount()});
+        receiver->answers.push_back({method, text, receiver->world().time().FrameCount()});
         if (text == "ask") receiver->world().Part<HostMessages>().Post({"Bridge", "callMsg", "again"});
     });
     messages().Post({"Bridge", "callMsg", "ask"});

@@ -101,13 +101,14 @@ private:
 
 // A player who has accepted the policy and has no energy left.
 void PrepareStore(const std::string& folder) {
-    engine::World::Get().application().SetDataFolder(folder);
+    engine::World world;  // its data folder names the store's file
+    world.application().SetDataFolder(folder);
     engine::SqliteStore store(engine::SqliteStore::DefaultPath());
     store.SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     store.SetInt(game::ProgressKeys::FirstRun, 1);
     store.SetInt(game::ProgressKeys::Levels, 1);
     store.SetInt(game::ProgressKeys::Brawns, 0);
-    store.SetString(game::ProgressKeys::BrawnsTime, game::FormatStamp(engine::World::Get().clock().Now()));
+    store.SetString(game::ProgressKeys::BrawnsTime, game::FormatStamp(world.clock().Now()));
     store.Sync();
 }
 

@@ -15,7 +15,7 @@ namespace hud_test {
 
 void HudFixture::SetUp() {
     TestGame::SetUp();
-    content::RegisterScenes(world(), content::LevelData::LoadDefault());
+    content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
     content::CreatePersistentObjects(world());
 }
 

@@ -13,7 +13,7 @@ namespace {
 class ZoneAdvance : public testing_support::TestGame {};
 
 TEST_F(ZoneAdvance, EachLevelsZoneMovesOnByItsStepEveryTime) {
-    content::LevelData data = content::LevelData::LoadDefault();
+    content::LevelData data = content::LevelData::LoadDefault(world());
     for (int level = 1; level <= game::kLevelCount; ++level) {
         FreshWorld();
         testing_support::EnterShippedLevel(world(), level, data);

@@ -103,7 +103,7 @@ TEST_F(Arm, StaysStillInDriveModeOnAnEmptyTankAndOnAPhoneWithNoFinger) {
     const Case cases[] = {
         {"drive mode", [](Arm&) {}, false},
         {"empty tank", [this](Arm& a) { a.ToolMode(); game::CarController::instance.In(world())->Health = 0; }, false},
-        {"phone, no finger", [](Arm& a) { a.ToolMode(); engine::World::Get().application().SetPlatform(engine::PlatformKind::Android); }, true},
+        {"phone, no finger", [this](Arm& a) { a.ToolMode(); world().application().SetPlatform(engine::PlatformKind::Android); }, true},
     };
     for (const Case& c : cases) {
         FreshWorld();

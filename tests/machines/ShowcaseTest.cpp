@@ -26,7 +26,7 @@ protected:
     ExcavatorScript& Excavator() { return *ExcavatorScript::instance.In(world()); }
     engine::Animator& Anim() { return *Excavator().anim.Get(); }
     void Open() {
-        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
         world().Part<engine::Scenes>().LoadNow(content::kShowcaseSceneName);
         StepFrames(2);
         ASSERT_TRUE(ExcavatorScript::instance.In(world()));

@@ -42,7 +42,7 @@ void MenuTest::SetUp() {
     world().Part<engine::HostLink>().Install(menuHost);
     // English unless a test says otherwise; the world's reset drops the choice again.
     world().Part<game::LanguageChoice>().forced = game::Language::English;
-    content::RegisterScenes(world(), content::LevelData::LoadDefault());
+    content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
     content::CreatePersistentObjects(world());
 }
 

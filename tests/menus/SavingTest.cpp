@@ -79,6 +79,7 @@ public:
     using MenuTest::StepFrames;
     using MenuTest::StepSeconds;
     using MenuTest::Tap;
+    using MenuTest::world;
 
     game::BrawnManager& Progress() { return world().Part<game::BrawnManager>(); }
     void OpenFromMenu(const std::string& button) {
@@ -191,7 +192,7 @@ const std::vector<Flow>& Flows() {
         {"energy refill: two points after 650 s",
          [](Saving& t) {
              t.Progress().SetBrawns(5);
-             t.Progress().SetGetBrawnsTime(game::FormatStamp(engine::World::Get().clock().Now() - std::chrono::seconds(650)));
+             t.Progress().SetGetBrawnsTime(game::FormatStamp(t.world().clock().Now() - std::chrono::seconds(650)));
          },
          [](Saving& t) { t.StepFrames(2); },
          [](const Values& b, const Values& a) {

@@ -37,13 +37,13 @@ struct View {
 // (the views are for a machine of about three metres) and the height it looks at.
 struct Machine {
     std::string name;
-    std::function<void()> build;
+    std::function<void(engine::World&)> build;
     float nearness = 1.0f;
     float middle = 1.2f;
 };
 
 Machine FromTemplate(const engine::Template& t) {
-    return {t.name, [t] { engine::Copy(engine::World::Get(), t); }};
+    return {t.name, [t](engine::World& world) { engine::Copy(world, t); }};
 }
 
 const View kViews[] = {{"front", {4.2f, 2.6f, 5.0f}}, {"back", {-4.2f, 3.0f, -5.0f}}};
@@ -62,7 +62,7 @@ protected:
         eye.transform().SetPosition(target + (view.eye - glm::vec3(0, 1.2f, 0)) * machine.nearness);
         eye.transform().LookAt(target);
         eye.AddComponent<engine::Camera>()->backgroundColor = kSky;
-        machine.build();
+        machine.build(world());
         window_->PollEvents();
         StepFrames(1);
         return window_->renderer().ReadFrame();
@@ -91,8 +91,8 @@ TEST_F(MachineLookTest, EachMachineShowsFromBothSidesAndIsNoLongerTheBoxArt) {
     const char* save = std::getenv("YI_SAVE_LOOKS");
     const Machine machines[] = {FromTemplate(content::BulldozerTemplate()), FromTemplate(content::DumperTruckTemplate()),
                                 FromTemplate(content::ExcavatorTemplate()), FromTemplate(content::CementMixerTemplate()),
-                                {"Forklift", [this] { content::BuildForklift(world(), nullptr, glm::vec3(0.0f), 0.0f); }, 0.8f},
-                                {"Worker", [this] { content::DressWorker(world().CreateObject("Worker")); }, 0.4f, 0.9f}};
+                                {"Forklift", [](engine::World& world) { content::BuildForklift(world, nullptr, glm::vec3(0.0f), 0.0f); }, 0.8f},
+                                {"Worker", [](engine::World& world) { content::DressWorker(world.CreateObject("Worker")); }, 0.4f, 0.9f}};
     for (const Machine& machine : machines) {
         for (const View& view : kViews) {
             std::string name = machine.name + "-" + view.name;

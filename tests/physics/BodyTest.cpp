@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(BodyTest, FallingBodyMadeKinematicStopsAndStays) {
-    auto& box = BodyBox("Box", {0, 10, 0});
+    auto& box = BodyBox(world(), "Box", {0, 10, 0});
     auto* body = box.GetComponent<RigidBody>();
     StepSeconds(0.5f);
     float y = box.transform().Position().y;
@@ -32,9 +32,9 @@ TEST_F(BodyTest, FallingBodyMadeKinematicStopsAndStays) {
 }
 
 TEST_F(BodyTest, KinematicBodyPushesWhileMovedAndStaysPutOnceItStops) {
-    StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-    auto& pusher = BodyBox("Pusher", {-2, 0.5f, 0}, glm::vec3(1.0f), true);
-    auto& crate = BodyBox("Crate", {0, 0.5f, 0});
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {40, 1, 40});
+    auto& pusher = BodyBox(world(), "Pusher", {-2, 0.5f, 0}, glm::vec3(1.0f), true);
+    auto& crate = BodyBox(world(), "Crate", {0, 0.5f, 0});
     for (int i = 0; i < 120; ++i) {  // 1 m/s for two seconds; they meet after one
         pusher.transform().Translate({1.0f / 60.0f, 0, 0}, engine::Space::World);
         StepFrames(1);
@@ -60,7 +60,7 @@ class BlastTest : public BodyTest, public ::testing::WithParamInterface<BlastCas
 
 TEST_P(BlastTest, PushesAwayFromTheCentreFallingToNothingAtTheRadius) {
     world().Part<engine::Physics>().SetGravity(glm::vec3(0.0f));
-    auto& brick = BodyBox("Brick", GetParam().bodyAt, glm::vec3(0.2f));
+    auto& brick = BodyBox(world(), "Brick", GetParam().bodyAt, glm::vec3(0.2f));
     auto* body = brick.GetComponent<RigidBody>();
     body->AddBlastImpulse(50.0f, glm::vec3(0.0f), 2.0f, GetParam().upwards, GetParam().mode);
     StepFrames(1, engine::Time::kPhysicsStep);
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyTest, RestingBodySleepsAndABlastWakesIt) {
-    StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    auto& box = BodyBox("Box", {0, 0.55f, 0});
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& box = BodyBox(world(), "Box", {0, 0.55f, 0});
     auto* body = box.GetComponent<RigidBody>();
     StepSeconds(0.5f);
     EXPECT_FALSE(body->IsSleeping());
@@ -105,13 +105,13 @@ TEST_F(BodyTest, RestingBodySleepsAndABlastWakesIt) {
 
 TEST_F(BodyTest, CollisionWithLayerEightIsReportedAndMatrixKeepsOtherLayersApart) {
     world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
-    auto& floor8 = StaticBox("Floor8", {0, -0.5f, 0}, {2, 1, 2});
+    auto& floor8 = StaticBox(world(), "Floor8", {0, -0.5f, 0}, {2, 1, 2});
     floor8.layer = 8;
-    auto& floor9 = StaticBox("Floor9", {5, -0.5f, 0}, {2, 1, 2});
+    auto& floor9 = StaticBox(world(), "Floor9", {5, -0.5f, 0}, {2, 1, 2});
     floor9.layer = 9;
-    auto& onEight = BodyBox("OnEight", {0, 1, 0});
+    auto& onEight = BodyBox(world(), "OnEight", {0, 1, 0});
     onEight.AddComponent<Recorder>(log);
-    auto& onNine = BodyBox("OnNine", {5, 1, 0});
+    auto& onNine = BodyBox(world(), "OnNine", {5, 1, 0});
     onNine.AddComponent<Recorder>(log);
 
     StepSeconds(1.0f);
@@ -127,8 +127,8 @@ TEST_F(BodyTest, CollisionWithLayerEightIsReportedAndMatrixKeepsOtherLayersApart
 
 TEST_F(BodyTest, LayerChangedAtRunTimeIsFilteredFromTheNextStep) {
     world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
-    StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    auto& box = BodyBox("Box", {0, 0.5f, 0});
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& box = BodyBox(world(), "Box", {0, 0.5f, 0});
     StepSeconds(0.5f);
     ASSERT_NEAR(box.transform().Position().y, 0.5f, 0.05f);
 
@@ -145,9 +145,9 @@ TEST_F(BodyTest, HeldBricksFreedTogetherStackUpAndAreNotLaunched) {
     for (int heldFramesAfterTheMove : {0, 1, 150}) {
         SCOPED_TRACE(heldFramesAfterTheMove);
         world().Reset();
-        StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        StaticBox(world(), "Ground", {0, -0.5f, 0}, {20, 1, 20});
         std::vector<engine::SceneObject*> bricks;
-        for (int i = 0; i < 3; ++i) bricks.push_back(&BodyBox("Brick", {-1, 0.25f + 0.5f * i, 0}, glm::vec3(0.5f), true));
+        for (int i = 0; i < 3; ++i) bricks.push_back(&BodyBox(world(), "Brick", {-1, 0.25f + 0.5f * i, 0}, glm::vec3(0.5f), true));
         StepFrames(2);
         for (int f = 0; f < 10; ++f) {
             for (auto* b : bricks) b->transform().Translate({0.1f, 0, 0}, engine::Space::World);
@@ -167,8 +167,8 @@ TEST_F(BodyTest, HeldBricksFreedTogetherStackUpAndAreNotLaunched) {
 
 TEST_F(BodyTest, AFloorsLayerChangedAtRunTimeLetsWhatRestsOnItFallThrough) {
     world().Part<engine::Physics>().SetLayersCollide(9, 0, false);
-    auto& ground = StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    auto& box = BodyBox("Box", {0, 0.5f, 0});
+    auto& ground = StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& box = BodyBox(world(), "Box", {0, 0.5f, 0});
     StepSeconds(0.5f);
     ASSERT_NEAR(box.transform().Position().y, 0.5f, 0.05f);
 
@@ -181,7 +181,7 @@ TEST_F(BodyTest, AFloorsLayerChangedAtRunTimeLetsWhatRestsOnItFallThrough) {
 
 TEST_F(BodyTest, DragSlowsAsSpeedTimesOneMinusDragTimesStep) {
     world().Part<engine::Physics>().SetGravity(glm::vec3(0.0f));
-    auto* body = BodyBox("Box", {0, 0, 0}).GetComponent<RigidBody>();
+    auto* body = BodyBox(world(), "Box", {0, 0, 0}).GetComponent<RigidBody>();
     body->SetDrag(2.0f);
     body->SetVelocity({10, 0, 0});
     StepSeconds(0.5f);  // 25 steps

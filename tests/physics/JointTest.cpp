@@ -17,8 +17,8 @@ protected:
     engine::Joint* joint = nullptr;
     // A kinematic post with an arm hanging off it sideways, joined at the post's edge.
     void Build() {
-        post = &BodyBox("Post", {0, 5, 0}, {0.4f, 0.4f, 0.4f}, true);
-        arm = &BodyBox("Arm", {1.2f, 5, 0}, {2.0f, 0.2f, 0.2f});
+        post = &BodyBox(world(), "Post", {0, 5, 0}, {0.4f, 0.4f, 0.4f}, true);
+        arm = &BodyBox(world(), "Arm", {1.2f, 5, 0}, {2.0f, 0.2f, 0.2f});
         joint = arm->AddComponent<engine::Joint>();
         joint->connectedBody = post->GetComponent<engine::RigidBody>();
         joint->anchor = {-1.0f, 0, 0};

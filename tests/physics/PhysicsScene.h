@@ -12,17 +12,17 @@
 
 namespace physics_test {
 
-inline engine::SceneObject& StaticBox(const std::string& name, const glm::vec3& pos, const glm::vec3& size,
-                                      bool trigger = false) {
-    auto& o = engine::World::Get().CreateObject(name);
+inline engine::SceneObject& StaticBox(engine::World& world, const std::string& name, const glm::vec3& pos,
+                                      const glm::vec3& size, bool trigger = false) {
+    auto& o = world.CreateObject(name);
     o.transform().SetPosition(pos);
     o.AddComponent<engine::BoxCollider>(size)->SetTrigger(trigger);
     return o;
 }
 
-inline engine::SceneObject& BodyBox(const std::string& name, const glm::vec3& pos,
+inline engine::SceneObject& BodyBox(engine::World& world, const std::string& name, const glm::vec3& pos,
                                     const glm::vec3& size = glm::vec3(1.0f), bool kinematic = false) {
-    auto& o = engine::World::Get().CreateObject(name);
+    auto& o = world.CreateObject(name);
     o.transform().SetPosition(pos);
     o.AddComponent<engine::BoxCollider>(size);
     o.AddComponent<engine::RigidBody>()->SetKinematic(kinematic);

@@ -17,8 +17,8 @@ using engine::RaycastHit;
 class QueryTest : public testing_support::TestWorld {};
 
 TEST_F(QueryTest, RayReturnsTheNearestColliderWithPointNormalAndDistance) {
-    StaticBox("Far", {0, 0, 10}, glm::vec3(2.0f));
-    StaticBox("Near", {0, 0, 5}, glm::vec3(2.0f));
+    StaticBox(world(), "Far", {0, 0, 10}, glm::vec3(2.0f));
+    StaticBox(world(), "Near", {0, 0, 5}, glm::vec3(2.0f));
     RaycastHit hit;
     // No step yet: new colliders are there at once.
     ASSERT_TRUE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 2}, hit));
@@ -42,9 +42,9 @@ struct FilterCase {
 class RayFilterTest : public QueryTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(RayFilterTest, LayerMaskAndTriggerChoiceDecideWhatTheRaySees) {
-    StaticBox("Zone", {0, 0, 3}, glm::vec3(1.0f), true);
-    StaticBox("Wall", {0, 0, 6}, glm::vec3(1.0f)).layer = 8;
-    StaticBox("Back", {0, 0, 9}, glm::vec3(1.0f));
+    StaticBox(world(), "Zone", {0, 0, 3}, glm::vec3(1.0f), true);
+    StaticBox(world(), "Wall", {0, 0, 6}, glm::vec3(1.0f)).layer = 8;
+    StaticBox(world(), "Back", {0, 0, 9}, glm::vec3(1.0f));
     RaycastHit hit;
     bool found = world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, GetParam().mask, GetParam().triggers);
     EXPECT_EQ(found ? hit.sceneObject().name : std::string(), GetParam().expected);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, RayFilterTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, RaySeesBodiesWhereTheLastStepLeftThemAndNamesTheCompoundPart) {
-    auto& body = BodyBox("Body", {0, 5, 0});
+    auto& body = BodyBox(world(), "Body", {0, 5, 0});
     auto& part = world().CreateObject("Blade", &body.transform());
     part.transform().SetLocalPosition({3, 0, 0});
     part.AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
@@ -76,11 +76,11 @@ TEST_F(QueryTest, RaySeesBodiesWhereTheLastStepLeftThemAndNamesTheCompoundPart) 
 }
 
 TEST_F(QueryTest, BodiesInSphereFindsEveryColliderItTouchesAndNoOther) {
-    StaticBox("Inside", {0, 0, 0}, glm::vec3(0.5f));
-    StaticBox("Grazing", {2.2f, 0, 0}, glm::vec3(1.0f));  // its face at 1.7
-    StaticBox("Outside", {4, 0, 0}, glm::vec3(1.0f));
-    StaticBox("Zone", {0, 0, -1}, glm::vec3(1.0f), true);
-    auto& body = BodyBox("Body", {0, 0, 10});
+    StaticBox(world(), "Inside", {0, 0, 0}, glm::vec3(0.5f));
+    StaticBox(world(), "Grazing", {2.2f, 0, 0}, glm::vec3(1.0f));  // its face at 1.7
+    StaticBox(world(), "Outside", {4, 0, 0}, glm::vec3(1.0f));
+    StaticBox(world(), "Zone", {0, 0, -1}, glm::vec3(1.0f), true);
+    auto& body = BodyBox(world(), "Body", {0, 0, 10});
     auto& part = world().CreateObject("Part", &body.transform());
     part.transform().SetPosition({0, 0, 1.5f});
     part.AddComponent<engine::BoxCollider>(glm::vec3(0.5f));
@@ -104,7 +104,7 @@ TEST_F(QueryTest, BodiesInSphereFindsEveryColliderItTouchesAndNoOther) {
 }
 
 TEST_F(QueryTest, DisabledColliderIsNotHit) {
-    auto& wall = StaticBox("Wall", {0, 0, 5}, glm::vec3(2.0f));
+    auto& wall = StaticBox(world(), "Wall", {0, 0, 5}, glm::vec3(2.0f));
     RaycastHit hit;
     ASSERT_TRUE(world().Part<Physics>().Raycast({0, 0, 0}, {0, 0, 1}, hit));
     wall.GetComponent<engine::BoxCollider>()->SetEnabled(false);

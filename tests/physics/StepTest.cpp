@@ -46,12 +46,12 @@ TEST_F(StepTest, ASceneReplayedAfterAWorldResetTellsTheSameOrderAndEndsInTheSame
     };
     auto play = [this] {
         Run run;
-        StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-        StaticBox("Zone", {0, 1, 0}, {10, 2, 10}, true).AddComponent<ArrivalKicker>(run.arrivals);
+        StaticBox(world(), "Ground", {0, -0.5f, 0}, {40, 1, 40});
+        StaticBox(world(), "Zone", {0, 1, 0}, {10, 2, 10}, true).AddComponent<ArrivalKicker>(run.arrivals);
         std::vector<SceneObject*> balls;
         for (int i = 0; i < 6; ++i) {
             glm::vec3 at(static_cast<float>(i) - 2.5f, 3.0f, 0.0f);
-            balls.push_back(&BodyBox("Box" + std::to_string(i), at, glm::vec3(0.5f)));
+            balls.push_back(&BodyBox(world(), "Box" + std::to_string(i), at, glm::vec3(0.5f)));
         }
         StepSeconds(3.0f);
         for (SceneObject* b : balls) {
@@ -73,9 +73,9 @@ TEST_F(StepTest, ASceneReplayedAfterAWorldResetTellsTheSameOrderAndEndsInTheSame
 }
 
 TEST_F(StepTest, ASleepingPileKeepsItsContactsAndABoxLiftedOffHitsAgainWhenItLands) {
-    StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    auto& bottom = BodyBox("Bottom", {0, 0.5f, 0});
-    auto& top = BodyBox("Top", {0, 1.5f, 0});
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& bottom = BodyBox(world(), "Bottom", {0, 0.5f, 0});
+    auto& top = BodyBox(world(), "Top", {0, 1.5f, 0});
     top.AddComponent<Recorder>(log);
     bottom.AddComponent<Recorder>(log);
     StepSeconds(4.0f);
@@ -102,9 +102,9 @@ TEST_F(StepTest, ASleepingPileKeepsItsContactsAndABoxLiftedOffHitsAgainWhenItLan
 }
 
 TEST_F(StepTest, ABodyAsleepInsideAZoneStillGetsAStayEveryStep) {
-    StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
-    StaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true).AddComponent<Recorder>(log);
-    auto& box = BodyBox("Box", {0, 0.5f, 0});
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    StaticBox(world(), "Zone", {0, 1, 0}, {4, 2, 4}, true).AddComponent<Recorder>(log);
+    auto& box = BodyBox(world(), "Box", {0, 0.5f, 0});
     StepSeconds(4.0f);
     ASSERT_TRUE(box.GetComponent<RigidBody>()->IsSleeping());
     log.clear();

@@ -24,7 +24,7 @@ protected:
 
     // A body gliding straight down through the zone, no gravity.
     SceneObject& Glider(const std::string& name, float y, float speed) {
-        auto& o = BodyBox(name, {0, y, 0}, glm::vec3(0.5f));
+        auto& o = BodyBox(world(), name, {0, y, 0}, glm::vec3(0.5f));
         auto* body = o.GetComponent<engine::RigidBody>();
         body->SetUseGravity(false);
         body->SetVelocity({0, -speed, 0});
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(TriggerTest, BodyPassingThroughAZoneGetsEnterThenAStayEveryStepThenExitOnBothSides) {
-    auto& zone = StaticBox("Zone", {0, 0, 0}, glm::vec3(2.0f), true);
+    auto& zone = StaticBox(world(), "Zone", {0, 0, 0}, glm::vec3(2.0f), true);
     zone.AddComponent<Recorder>(log);
     Glider("Ball", 3.0f, 5.0f).AddComponent<Recorder>(log);
 
@@ -62,7 +62,7 @@ public:
 };
 
 TEST_F(TriggerTest, TagChangedOnEntryKeepsTheContactGoingUntilOneExit) {
-    auto* untagger = StaticBox("Zone", {0, 0, 0}, glm::vec3(2.0f), true).AddComponent<Untagger>();
+    auto* untagger = StaticBox(world(), "Zone", {0, 0, 0}, glm::vec3(2.0f), true).AddComponent<Untagger>();
     Glider("Truck", 3.0f, 5.0f).tag = "Player";
 
     StepSeconds(1.5f);
@@ -75,9 +75,9 @@ TEST_F(TriggerTest, TagChangedOnEntryKeepsTheContactGoingUntilOneExit) {
 }
 
 TEST_F(TriggerTest, RestingSolidSwitchedToTriggerGetsEnterFallsThroughAndExits) {
-    auto& ground = StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& ground = StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10});
     ground.AddComponent<Recorder>(log);
-    auto& box = BodyBox("Box", {0, 0.6f, 0});
+    auto& box = BodyBox(world(), "Box", {0, 0.6f, 0});
     box.AddComponent<Recorder>(log);
     StepSeconds(1.0f);
     ASSERT_NEAR(box.transform().Position().y, 0.5f, 0.05f);
@@ -96,7 +96,7 @@ TEST_F(TriggerTest, RestingSolidSwitchedToTriggerGetsEnterFallsThroughAndExits) 
 }
 
 TEST_F(TriggerTest, KinematicPartSwitchedToTriggerInTheGroundEntersAndSwitchedBackExitsAtOnce) {
-    StaticBox("Ground", {0, -0.5f, 0}, {10, 1, 10}).AddComponent<Recorder>(log);
+    StaticBox(world(), "Ground", {0, -0.5f, 0}, {10, 1, 10}).AddComponent<Recorder>(log);
     auto& arm = world().CreateObject("Arm");
     arm.AddComponent<engine::RigidBody>()->SetKinematic(true);
     auto& bucket = world().CreateObject("Bucket", &arm.transform());
@@ -126,7 +126,7 @@ struct EndCase {
 class TriggerEndTest : public TriggerTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(TriggerEndTest, ContactEndedWhileInsideSendsExit) {
-    StaticBox("Zone", {0, 0, 0}, glm::vec3(4.0f), true).AddComponent<Recorder>(log);
+    StaticBox(world(), "Zone", {0, 0, 0}, glm::vec3(4.0f), true).AddComponent<Recorder>(log);
     auto& ball = Glider("Ball", 0.0f, 0.0f);
     ball.AddComponent<Recorder>(log);
     StepSeconds(0.2f);
@@ -162,7 +162,7 @@ TEST_F(TriggerTest, CompoundPartReportsItselfAndReachesTheBodysObject) {
     bed.transform().SetLocalPosition({0, 0, -2});
     bed.AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
     bed.AddComponent<Recorder>(log);
-    StaticBox("Zone", {0, 0, 2.5f}, glm::vec3(1.0f), true).AddComponent<Recorder>(log);
+    StaticBox(world(), "Zone", {0, 0, 2.5f}, glm::vec3(1.0f), true).AddComponent<Recorder>(log);
 
     StepSeconds(0.1f);
 
@@ -190,7 +190,7 @@ public:
 // and a callback that ends another contact at once (its exits sent in the middle of a
 // delivery) leaves the rest of that delivery to the components after it.
 TEST_F(TriggerTest, EachComponentHearsTheHooksItHasAndAnExitSentMidDeliveryKeepsTheRest) {
-    auto& zone = StaticBox("Zone", {0, 0, 0}, glm::vec3(4.0f), true);
+    auto& zone = StaticBox(world(), "Zone", {0, 0, 0}, glm::vec3(4.0f), true);
     auto* switcher = zone.AddComponent<SwitchOff>(log);
     zone.AddComponent<Recorder>(log);
     auto& first = Glider("First", 0.0f, 0.0f);

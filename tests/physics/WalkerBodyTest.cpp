@@ -15,8 +15,8 @@ protected:
     engine::SceneObject* body = nullptr;
     void SetUp() override {
         TestWorld::SetUp();
-        StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-        StaticBox("Wall", {0, 1, 3}, {40, 4, 1});  // its face at z = 2.5
+        StaticBox(world(), "Ground", {0, -0.5f, 0}, {40, 1, 40});
+        StaticBox(world(), "Wall", {0, 1, 3}, {40, 4, 1});  // its face at z = 2.5
         body = &world().CreateObject("Walker");
         body->transform().SetPosition({0, 1.05f, 0});  // capsule of height 2 just above the ground
         walker = body->AddComponent<engine::WalkerBody>(0.5f, 2.0f);
@@ -45,7 +45,7 @@ TEST_F(WalkerBodyTest, DiagonalMoveIntoAWallSlidesAlongIt) {
 
 TEST_F(WalkerBodyTest, OthersCollideWithTheCharacter) {
     body->transform().SetPosition({0, 1.0f, 0});
-    auto& crate = BodyBox("Crate", {0, 3, 0}, glm::vec3(0.5f));
+    auto& crate = BodyBox(world(), "Crate", {0, 3, 0}, glm::vec3(0.5f));
     StepSeconds(1.5f);
     EXPECT_NEAR(crate.transform().Position().y, 2.25f, 0.1f);  // on the capsule's top
 }

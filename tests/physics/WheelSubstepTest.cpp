@@ -18,8 +18,8 @@ protected:
     std::vector<engine::WheelCollider*> wheels;
 
     void BuildCart() {
-        StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-        cart = &BodyBox("Cart", {0, 0.65f, 0}, {1.2f, 0.3f, 2.0f});
+        StaticBox(world(), "Ground", {0, -0.5f, 0}, {40, 1, 40});
+        cart = &BodyBox(world(), "Cart", {0, 0.65f, 0}, {1.2f, 0.3f, 2.0f});
         cart->GetComponent<engine::RigidBody>()->SetMass(10.0f);
         for (float x : {-0.6f, 0.6f}) {
             for (float z : {-0.9f, 0.9f}) {

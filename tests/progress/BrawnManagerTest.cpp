@@ -49,16 +49,13 @@ protected:
     void SetUp() override {
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();
-        engine::World::Get().Part<engine::Store>().Install(std::move(recording));
-        engine::World::Get().clock().Set(kStart);
+        world().Part<engine::Store>().Install(std::move(recording));
+        world().clock().Set(kStart);
         engine::Log::AddSink(log);
     }
-    void TearDown() override {
-        engine::Log::RemoveSink(log);
-        engine::World::Get().clock().Clear();
-        engine::World::Get().Part<engine::Store>().Install(nullptr);
-    }
+    void TearDown() override { engine::Log::RemoveSink(log); }
 
+    engine::World& world() { return world_; }
     BrawnManager& manager() { return *made_; }
     // A manager with nothing read yet, as when the game starts again.
     void StartAfresh() { made_.emplace(); }
@@ -66,6 +63,7 @@ protected:
     std::shared_ptr<engine::LogCapture> log = std::make_shared<engine::LogCapture>();
 
 private:
+    engine::World world_;  // its store and clock; it outlives the manager
     std::optional<BrawnManager> made_{std::in_place};
 };
 
@@ -93,7 +91,7 @@ TEST_F(BrawnManagerTest, FirstRunGivesFullEnergyOneLevelAndAStampOfNow) {
 
     // Later starts keep what the player has.
     manager().DelBrawns(7);
-    engine::World::Get().clock().Advance(1h);
+    world().clock().Advance(1h);
     StartAfresh();
     store->calls.clear();
     manager().InitFirstRun();
@@ -122,7 +120,7 @@ TEST_P(BrawnManagerRefill, GrantsOnePointPerWholeRefillPeriod) {
     manager().SetBrawns(c.energy);
     manager().SetGetBrawnsTime(game::FormatStamp(kStart));
     const Clock::TimePoint now = kStart + c.elapsed;
-    engine::World::Get().clock().Set(now);
+    world().clock().Set(now);
 
     const game::RefillResult result = manager().CheckRefill();
     EXPECT_EQ(manager().Brawns(), c.energyAfter);
@@ -152,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrawnManagerTest, AnUnreadableStampRestartsTheRefillClockAndGrantsNothing) {
     for (const char* stamp : {"", "garbage", "2026-12-23 08:05:09", "12/23/2026 08:05:09 PM"}) {
         SCOPED_TRACE(stamp);
-        engine::World::Get().clock().Set(kStart);
+        world().clock().Set(kStart);
         store->SetString(Keys::BrawnsTime, stamp);
         StartAfresh();
         manager().SetBrawns(5);
@@ -164,7 +162,7 @@ TEST_F(BrawnManagerTest, AnUnreadableStampRestartsTheRefillClockAndGrantsNothing
         EXPECT_EQ(store->GetString(Keys::BrawnsTime), game::FormatStamp(kStart));
 
         // The clock counts from the restart.
-        engine::World::Get().clock().Advance(301s);
+        world().clock().Advance(301s);
         manager().CheckRefill();
         EXPECT_EQ(manager().Brawns(), 6);
     }
@@ -277,14 +275,14 @@ TEST_F(BrawnManagerTest, SumsStopAtTheIntLimitsInsteadOfWrapping) {
 TEST_F(BrawnManagerTest, ProgressSurvivesARestartWithTheFileStore) {
     testing_support::TempDir dir;
     const std::string path = dir.File("progress.db");
-    engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
+    world().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
     manager().InitFirstRun();
     manager().AddCoins(2000);
     manager().DelBrawns(1);
     manager().NextLevel();
 
-    engine::World::Get().Part<engine::Store>().Install(nullptr);  // one store on the file at a time
-    engine::World::Get().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
+    world().Part<engine::Store>().Install(nullptr);  // one store on the file at a time
+    world().Part<engine::Store>().Install(std::make_unique<engine::SqliteStore>(path));
     StartAfresh();
     manager().InitFirstRun();
     EXPECT_EQ(manager().Coins(), 2000);

@@ -17,13 +17,10 @@ protected:
         log = std::make_shared<engine::LogCapture>();
         engine::Log::AddSink(log);
     }
-    void TearDown() override {
-        engine::Log::RemoveSink(log);
-        world.Reset();  // its store, and what it last reported
-    }
+    void TearDown() override { engine::Log::RemoveSink(log); }
     size_t Complaints() const { return log->Count("names no level"); }
     std::shared_ptr<engine::LogCapture> log;
-    engine::World& world = engine::World::Get();
+    engine::World world;  // its store, and what it last reported
 };
 
 TEST_F(PlayLevelReads, ABadStoredLevelIsReportedOnceHoweverOftenItIsRead) {

@@ -35,9 +35,9 @@ protected:
             world().Part<engine::Scenes>().Register(scene, -1, [](engine::World&) {});
         }
         world().Part<engine::Scenes>().LoadNow("gameplay");
-        testing_support::RegisterResultPanels();
+        testing_support::RegisterResultPanels(world());
         MakeBridgeReceiver();
-        testing_support::MakeSoundPlayer();
+        testing_support::MakeSoundPlayer(world());
     }
 
     // The level as the level select leaves it: in memory, stored, and the energy left.
@@ -99,7 +99,7 @@ TEST_P(WinUnlock, OnlyWinningTheHighestUnlockedLevelUnlocksOneMore) {
     End(Result::Win);
     EXPECT_EQ(world().Part<BrawnManager>().Levels(), GetParam().after);
     EXPECT_EQ(world().Part<engine::Store>().Current().GetInt(game::ProgressKeys::Levels), GetParam().after);
-    EXPECT_EQ(testing_support::RecentSounds(), std::vector<std::string>{"Sounds/Win"});
+    EXPECT_EQ(testing_support::RecentSounds(world()), std::vector<std::string>{"Sounds/Win"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinUnlock,
@@ -119,7 +119,7 @@ TEST_F(ResultPanels, EveryShowAsksForItsAdvertThenSendsItsNoticeAndEveryHideAsks
     End(Result::Lost);
     EXPECT_EQ(Adverts("TestADShowNative"), (std::vector<std::string>{"103", "103", "104"}));
     EXPECT_EQ(Adverts("onReqOperate"), (std::vector<std::string>{"3", "3", "4"}));
-    EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Lost");
+    EXPECT_EQ(testing_support::RecentSounds(world()).back(), "Sounds/Lost");
 
     // The advert request always comes before its notice.
     std::vector<std::string> order;
@@ -144,7 +144,7 @@ TEST_F(ResultPanels, NextWithOneEnergyAfterLevelThreeSpendsItAndStartsLevelFour)
     EXPECT_EQ(world().Part<BrawnManager>().tempLevelId, 4);
     EXPECT_EQ(game::PlayLevel(world()), 4);
     EXPECT_EQ(Adverts(), std::vector<std::string>{"108"});
-    EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
+    EXPECT_EQ(testing_support::RecentSounds(world()).back(), "Sounds/Button");
     StepFrames(1);
     EXPECT_EQ(Scene(), "LoadScene");
 }
@@ -182,7 +182,7 @@ TEST_P(NoEnergy, OpensTheEnergyPanelOverTheResultClicksAndChangesNothingElse) {
     Click(button);
     EXPECT_EQ(world().time().GameSpeed(), 1.0f);
     EXPECT_TRUE(EnergyPanelOpen());
-    EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
+    EXPECT_EQ(testing_support::RecentSounds(world()).back(), "Sounds/Button");
     StepSeconds(1.0f);
     EXPECT_TRUE(panel.sceneObject().ActiveSelf()) << "the result panel stays under the energy panel";
     EXPECT_EQ(Scene(), "gameplay");
@@ -223,7 +223,7 @@ TEST_P(Travel, GoHomeWithNoEnergyCostsNothingAndLoadsTheHomeLoadingScene) {
     EXPECT_EQ(world().Part<BrawnManager>().Brawns(), 0);
     EXPECT_FALSE(EnergyPanelOpen());
     EXPECT_EQ(Adverts(), std::vector<std::string>{"106"});
-    EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
+    EXPECT_EQ(testing_support::RecentSounds(world()).back(), "Sounds/Button");
     StepFrames(1);
     EXPECT_EQ(Scene(), "LoadHomeScene");
 }
@@ -293,7 +293,7 @@ TEST_F(ResultPanels, EnergyPanelNoButtonClosesItWithTheHomeAdvert) {
     EXPECT_EQ(Adverts(), std::vector<std::string>{"101"});
     Click(energy->noBtn);
     EXPECT_EQ(Adverts(), (std::vector<std::string>{"101", "106"}));
-    EXPECT_EQ(testing_support::RecentSounds().back(), "Sounds/Button");
+    EXPECT_EQ(testing_support::RecentSounds(world()).back(), "Sounds/Button");
     StepSeconds(1.0f);
     EXPECT_FALSE(ref);
 }

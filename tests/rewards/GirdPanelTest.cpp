@@ -69,7 +69,7 @@ TEST_F(NineBoxes, AnOpenedBoxFlipsItsLidAndShowsItsPrize) {
     EXPECT_FALSE(LidShown(panel, box));
     StepSeconds(game::GirdImg::kRevealSeconds);
     EXPECT_FLOAT_EQ(prize.transform().LocalScale().x, 1.0f);
-    EXPECT_EQ(prize.reward->sprite, box % 2 ? content::art::Energy() : content::art::Coin());
+    EXPECT_EQ(prize.reward->sprite, box % 2 ? content::art::Energy(world()) : content::art::Coin(world()));
     for (int i = 0; i < 9; ++i) {
         if (i != box) {
             EXPECT_TRUE(LidShown(panel, i));

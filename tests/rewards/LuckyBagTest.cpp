@@ -24,7 +24,7 @@ protected:
     }
     void Push(const std::string& type) { AnswerHost("callAcceptOperate", type); StepFrames(1); }
     std::vector<std::string> Videos() { return Arguments("ADShowVideo"); }
-    static bool TimeStandsStill() { return engine::World::Get().time().GameSpeed() == 0.0f; }
+    bool TimeStandsStill() const { return world().time().GameSpeed() == 0.0f; }
 };
 
 // ---- the themed lucky bag ----

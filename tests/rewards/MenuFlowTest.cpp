@@ -17,7 +17,7 @@ class FromTheMenu : public rewards_test::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        content::RegisterScenes(world(), content::LevelData::LoadDefault());
+        content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
         content::CreateOperateFunction(world());
         world().Part<engine::Scenes>().LoadNow("Mainmenu");
         StepSeconds(1.2f);

@@ -47,13 +47,13 @@ class RewardsTest : public testing_support::TestGame {
 protected:
     void SetUp() override {
         TestGame::SetUp();
-        content::RegisterPanelTemplates();
-        content::RegisterRewardGameTemplates();
-        content::RegisterHudTemplates();
-        content::RegisterMenuTemplates();
-        content::RegisterShopTemplates();
+        content::RegisterPanelTemplates(world());
+        content::RegisterRewardGameTemplates(world());
+        content::RegisterHudTemplates(world());
+        content::RegisterMenuTemplates(world());
+        content::RegisterShopTemplates(world());
         MakeBridgeReceiver();
-        testing_support::MakeSoundPlayer();
+        testing_support::MakeSoundPlayer(world());
         auto clip = std::make_shared<engine::AudioClip>();
         clip->path = "Sounds/FDBtn";
         clip->name = "FDBtn";

@@ -48,7 +48,7 @@ TEST_F(SignIn, AFreshInstallSignsDayOneForTwoPointsAndStartsTheCycleToday) {
     EXPECT_FALSE(Shown(panel, 0, SignPanel::kTodayMarker));
     EXPECT_TRUE(Shown(panel, 1, SignPanel::kOtherDayMarker));
     EXPECT_EQ(Alerts(), std::vector<std::string>{"Congratulations on signing get rewards!"});
-    EXPECT_EQ(testing_support::RecentSounds(), std::vector<std::string>{"Sounds/Button"});
+    EXPECT_EQ(testing_support::RecentSounds(world()), std::vector<std::string>{"Sounds/Button"});
 }
 
 TEST_F(SignIn, TheSameDayAgainOnlySaysSignedIn) {
@@ -173,11 +173,11 @@ struct DayDiff {
 
 class SignDateDays : public ::testing::TestWithParam<DayDiff> {
 protected:
-    void TearDown() override { engine::World::Get().clock().Clear(); }
+    engine::World world;  // the clock today comes from
 };
 
 TEST_P(SignDateDays, CountsCalendarDaysNotHours) {
-    engine::World::Get().clock().Set(GetParam().today);
+    world.clock().Set(GetParam().today);
     EXPECT_EQ(game::SignDate::DaysSince(GetParam().start), GetParam().days);
 }
 

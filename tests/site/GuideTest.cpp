@@ -37,7 +37,7 @@ class TaskLine : public Site, public ::testing::WithParamInterface<Line> {};
 TEST_P(TaskLine, SaysWhatToDoInTheGamesLanguageForAFewSecondsAtTheStart) {
     world().Part<game::LanguageChoice>().forced = GetParam().language;
     Start(GetParam().level);
-    const content::TaskText expected = content::TaskTexts::LoadDefault().levels[static_cast<size_t>(GetParam().level - 1)];
+    const content::TaskText expected = content::TaskTexts::LoadDefault(world()).levels[static_cast<size_t>(GetParam().level - 1)];
     SceneObject* line = world().Find("TaskLine");
     ASSERT_NE(line, nullptr);
     auto* text = line->transform().Find("Text")->sceneObject().GetComponent<engine::TextLabel>();

@@ -24,7 +24,7 @@ class Site : public machines_test::ShippedLevel {
 protected:
     // The level as `--level N` starts it, with its machine settled on the ground.
     void Start(int level) {
-        data = content::LevelData::LoadDefault();
+        data = content::LevelData::LoadDefault(world());
         Load(level);
         StepSeconds(1.5f);
         machine = world().FindWithTag("Player");

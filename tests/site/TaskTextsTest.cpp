@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaskTexts, TheShippedFileHasALineInBothLanguagesForEveryLevel) {
-    content::TaskTexts t = content::TaskTexts::LoadDefault();
+    engine::World world;
+    content::TaskTexts t = content::TaskTexts::LoadDefault(world);
     for (const content::TaskText& level : t.levels) {
         EXPECT_FALSE(level.zh.empty());
         EXPECT_FALSE(level.en.empty());
@@ -64,10 +65,11 @@ namespace {
 
 // The menu calls a level ready; then its script must be there for the level tests to win it.
 TEST(TaskTexts, EveryLevelCalledReadyHasTheScriptThatWinsIt) {
-    content::TaskTexts t = content::TaskTexts::LoadDefault();
+    engine::World world;
+    content::TaskTexts t = content::TaskTexts::LoadDefault(world);
     for (size_t i = 0; i < t.levels.size(); ++i) {
         if (!t.levels[i].ready) continue;
-        std::string script = engine::World::Get().assets().Path("../tests/levels/level" + std::to_string(i + 1) + ".json");
+        std::string script = world.assets().Path("../tests/levels/level" + std::to_string(i + 1) + ".json");
         EXPECT_TRUE(std::ifstream(script).good()) << "level " << i + 1 << " is ready but has no script " << script;
     }
 }

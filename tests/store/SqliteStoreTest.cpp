@@ -85,7 +85,8 @@ std::vector<std::string> SetAsideFiles(const std::string& folder) {
 
 TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     TempDir dir;
-    engine::World::Get().application().SetDataFolder(dir.Path());
+    engine::World world;  // its data folder names the store's file
+    world.application().SetDataFolder(dir.Path());
     {
         SqliteStore store;
         EXPECT_EQ(store.Path(), dir.File("progress.db"));
@@ -98,7 +99,7 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
         store.SetInt("deleted", 1);
         store.DeleteKey("deleted");
     }
-    engine::World::Get().application().SetDataFolder("");
+    world.application().SetDataFolder("");
     SqliteStore store(dir.File("progress.db"));
     EXPECT_EQ(store.GetInt("TestCoins"), 2000);
     EXPECT_EQ(store.GetFloat("GameMusicValue"), 0.5f);

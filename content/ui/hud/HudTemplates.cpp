@@ -166,17 +166,17 @@ void BuildMsgPanel(SceneObject& root) {
     panel.okBtm->backKey = true;
 }
 
-void Register(const std::string& name, void (*build)(SceneObject&)) {
-    engine::World::Get().resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
+void Register(engine::World& world, const std::string& name, void (*build)(SceneObject&)) {
+    world.resources().RegisterTemplate("UI/" + name, engine::Template{name, build});
 }
 
 }  // namespace
 
-void RegisterHudTemplates() {
-    Register(game::GamePanel::PanelName, BuildGamePanel);
-    Register(game::PausePanel::PanelName, BuildPausePanel);
-    Register(game::SettingPanel::PanelName, BuildSettingPanel);
-    Register(game::MsgPanel::PanelName, BuildMsgPanel);
+void RegisterHudTemplates(engine::World& world) {
+    Register(world, game::GamePanel::PanelName, BuildGamePanel);
+    Register(world, game::PausePanel::PanelName, BuildPausePanel);
+    Register(world, game::SettingPanel::PanelName, BuildSettingPanel);
+    Register(world, game::MsgPanel::PanelName, BuildMsgPanel);
 }
 
 }  // namespace content

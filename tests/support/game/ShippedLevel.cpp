@@ -16,4 +16,8 @@ void EnterShippedLevel(engine::World& world, int level, const content::LevelData
     world.Part<engine::Scenes>().LoadNow("gameplay");
 }
 
+void EnterShippedLevel(engine::World& world, int level) {
+    EnterShippedLevel(world, level, content::LevelData::LoadDefault(world));
+}
+
 }  // namespace testing_support

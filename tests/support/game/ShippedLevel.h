@@ -6,6 +6,8 @@
 
 namespace testing_support {
 
-void EnterShippedLevel(engine::World& world, int level, const content::LevelData& data = content::LevelData::LoadDefault());
+void EnterShippedLevel(engine::World& world, int level, const content::LevelData& data);
+// With the levels of the world's assets/levels.json.
+void EnterShippedLevel(engine::World& world, int level);
 
 }  // namespace testing_support

@@ -29,62 +29,63 @@ engine::SceneObject& FormOf(game::BasePanel& panel) { return panel.transform().G
 
 engine::SceneObject& MakeForm(engine::SceneObject& root) {
     FullScreen(root);
-    engine::SceneObject& form = engine::World::Get().CreateObject("Form", &root.transform());
+    engine::SceneObject& form = root.world().CreateObject("Form", &root.transform());
     FullScreen(form);
     return form;
 }
 
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name) {
-    engine::SceneObject& button = engine::World::Get().CreateObject(name, &parent.transform());
+    engine::SceneObject& button = parent.world().CreateObject(name, &parent.transform());
     engine::UiRect::Of(button).size = {200, 80};
     button.AddComponent<engine::Picture>();
     return *button.AddComponent<engine::Button>();
 }
 
-void RegisterResultPanels() {
-    engine::World::Get().resources().RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
+void RegisterResultPanels(engine::World& world) {
+    auto& resources = world.resources();
+    resources.RegisterTemplate("UI/Canvas", engine::Template{"Canvas", [](engine::SceneObject& root) {
         root.AddComponent<engine::Canvas>();
         engine::UiRect::Of(root);
     }});
-    engine::World::Get().resources().RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
+    resources.RegisterTemplate("UI/WinPanel", engine::Template{"WinPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::WinPanel>(root);
         panel.nextBtn = &AddButton(FormOf(panel), "nextBtn");
         panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::World::Get().resources().RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
+    resources.RegisterTemplate("UI/LostPanel", engine::Template{"LostPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::LostPanel>(root);
         panel.restartBtn = &AddButton(FormOf(panel), "restartBtn");
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::World::Get().resources().RegisterTemplate("UI/SiteCompletePanel", engine::Template{"SiteCompletePanel", [](engine::SceneObject& root) {
+    resources.RegisterTemplate("UI/SiteCompletePanel", engine::Template{"SiteCompletePanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::SiteCompletePanel>(root);
         panel.homeBtn = &AddButton(FormOf(panel), "homeBtn");
     }});
-    engine::World::Get().resources().RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
+    resources.RegisterTemplate("UI/BrawnPanel", engine::Template{"BrawnPanel", [](engine::SceneObject& root) {
         auto& panel = PanelShell<game::BrawnPanel>(root);
         panel.noBtn = &AddButton(FormOf(panel), "noBtn");
         panel.freeBtn = &AddButton(FormOf(panel), "freeBtn");
     }});
 }
 
-game::BKMusic& MakeSoundPlayer() {
+game::BKMusic& MakeSoundPlayer(engine::World& world) {
     for (const char* path : {"Sounds/Button", "Sounds/Win", "Sounds/Lost"}) {
         auto clip = std::make_shared<engine::AudioClip>();
         clip->path = path;
         clip->name = std::string(path).substr(7);
         clip->length = 1.0;
-        engine::World::Get().resources().Register<engine::AudioClip>(path, clip);
+        world.resources().Register<engine::AudioClip>(path, clip);
     }
-    engine::SceneObject& player = engine::World::Get().CreateObject("BKMusic");
+    engine::SceneObject& player = world.CreateObject("BKMusic");
     auto* music = player.AddComponent<game::BKMusic>();
     music->bgmSource = player.AddComponent<engine::SoundSource>();
     return *music;
 }
 
-std::vector<std::string> RecentSounds() {
+std::vector<std::string> RecentSounds(engine::World& world) {
     std::vector<std::string> out;
-    for (engine::SceneObject* carrier : engine::World::Get().FindAllWithTag("TempSounds")) {
+    for (engine::SceneObject* carrier : world.FindAllWithTag("TempSounds")) {
         auto* source = carrier->GetComponent<engine::SoundSource>();
         if (source && source->clip) out.push_back(source->clip->path);
     }

@@ -22,12 +22,12 @@ T& PanelShell(engine::SceneObject& root);
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name);
 
 // "UI/Canvas", "UI/WinPanel", "UI/LostPanel" and "UI/BrawnPanel".
-void RegisterResultPanels();
+void RegisterResultPanels(engine::World& world);
 
 // The persistent sound player, with "Sounds/Button", "Sounds/Win" and "Sounds/Lost" known.
-game::BKMusic& MakeSoundPlayer();
+game::BKMusic& MakeSoundPlayer(engine::World& world);
 // The one-shot sounds of the last second (each lives one second), oldest first.
-std::vector<std::string> RecentSounds();
+std::vector<std::string> RecentSounds(engine::World& world);
 
 // The one form every template's panel body hangs under.
 engine::SceneObject& MakeForm(engine::SceneObject& root);
