@@ -233,7 +233,7 @@ bool ScriptPlayer::Apply(const ScriptEvent& e) {
         return true;
     }
     if (e.action == "operate") {
-        game::PushOperate(content::kBridgeReceiverName, e.name);
+        game::PushOperate(world_, content::kBridgeReceiverName, e.name);
         return true;
     }
     if (e.action == "axis") {
@@ -318,9 +318,9 @@ void ScriptRecorder::Install() {
 // screen (which turns the view) by where it is, buttons through a listener added the first time
 // they are seen.
 void ScriptRecorder::Observe() {
-    double t = engine::World::Get().time().RealTime();
-    auto& events = script_.events;
     auto& world = world_;
+    double t = world.time().RealTime();
+    auto& events = script_.events;
     const auto& input = world.Part<engine::Input>();
     if (!script_.screen) script_.screen = world.Part<engine::UserInterface>().ScreenSize();
     // The window's own keys (a screenshot, full screen) are not the game's input.

@@ -55,7 +55,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
     engine::World& world = *pageWorld;
     game::BrawnManager& progress = world.Part<game::BrawnManager>();
     json panels = json::array();
-    for (const auto& [name, panel] : engine::World::Get().Part<game::UIManager>().panelDic) {
+    for (const auto& [name, panel] : world.Part<game::UIManager>().panelDic) {
         if (panel && panel->sceneObject().ActiveInHierarchy()) panels.push_back(name);
     }
     game::Timer* timer = game::Timer::instance.In(world);
@@ -63,7 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yellowIronState() {
     return Hand({
         {"scene", world.Part<engine::Scenes>().Active().name},
         {"panels", panels},
-        {"level", game::PlayLevel(engine::World::Get())},
+        {"level", game::PlayLevel(world)},
         {"energy", progress.Brawns()},
         {"levels", progress.Levels()},
         {"coins", progress.Coins()},

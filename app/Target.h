@@ -14,14 +14,14 @@
 
 namespace app {
 
-// Facts of the target, set before anything reads the assets or the data folder.
-void PrepareTarget();
+// Facts of the target, set in the world before anything reads its assets or data folder.
+void PrepareTarget(engine::World& world);
 
 // Where the log of the run is kept (empty: nowhere but the standard streams).
 std::string LogFile(const std::string& dataFolder);
 
-// The progress store at its place in the data folder.
-std::unique_ptr<engine::SqliteStore> OpenProgressStore();
+// The progress store at its place in the world's data folder.
+std::unique_ptr<engine::SqliteStore> OpenProgressStore(engine::World& world);
 
 // A host that is another program: the pipe host on the desktop ("pipe"), the page's script
 // in the browser ("page").
@@ -31,7 +31,8 @@ struct OuterHost {
     bool paced = false;           // a headless run keeps its frames in step with the clock
 };
 const char* OuterHostName();
-std::optional<OuterHost> OpenOuterHost(const Options& options);
+// Its answers go to the world given.
+std::optional<OuterHost> OpenOuterHost(engine::World& world, const Options& options);
 
 // Runs frame() until it returns false. The desktop loops and returns; the browser calls it
 // from its animation frame and this never returns (the page lives on after main), and its page

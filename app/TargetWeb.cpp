@@ -47,22 +47,22 @@ void Step() {
 
 }  // namespace
 
-void PrepareTarget() { engine::World::Get().assets().SetRoot("/assets"); }
+void PrepareTarget(engine::World& world) { world.assets().SetRoot("/assets"); }
 
 // The page's console has the log; a file in the saved folder would be copied out whole with
 // every save.
 std::string LogFile(const std::string&) { return ""; }
 
-std::unique_ptr<engine::SqliteStore> OpenProgressStore() {
-    return std::make_unique<engine::BrowserStore>(engine::SqliteStore::DefaultPath());
+std::unique_ptr<engine::SqliteStore> OpenProgressStore(engine::World& world) {
+    return std::make_unique<engine::BrowserStore>(engine::SqliteStore::DefaultPath(world));
 }
 
 const char* OuterHostName() { return "page"; }
 
-std::optional<OuterHost> OpenOuterHost(const Options& options) {
+std::optional<OuterHost> OpenOuterHost(engine::World& world, const Options& options) {
     if (options.host != OuterHostName()) return std::nullopt;
-    return OuterHost{std::make_shared<game::PageHost>(content::kBridgeReceiverName, game::ClientIdeMessage::AnswerMethods()),
-                     {}, false};
+    return OuterHost{
+        std::make_shared<game::PageHost>(world, content::kBridgeReceiverName, game::ClientIdeMessage::AnswerMethods()), {}, false};
 }
 
 void RunFrames(engine::World& world, std::function<bool()> frame) {

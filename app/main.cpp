@@ -76,8 +76,8 @@ RunStats RunHeadless(engine::World& world, const app::Options& options, const ap
 }
 
 // The drawing quality the settings panel keeps.
-engine::DrawQuality ChosenQuality() {
-    switch (engine::World::Get().Part<game::BrawnManager>().DrawQuality()) {
+engine::DrawQuality ChosenQuality(engine::World& world) {
+    switch (world.Part<game::BrawnManager>().DrawQuality()) {
         case game::BrawnManager::kQualityHigh: return engine::DrawQuality::High;
         case game::BrawnManager::kQualityLow: return engine::DrawQuality::Low;
         default: return engine::DrawQuality::Auto;
@@ -105,7 +105,7 @@ RunStats RunWindowed(engine::World& world, const app::Options& options, const ap
             std::this_thread::sleep_until(started + std::chrono::duration<double>(stats.realSeconds + app::FrameSecondsOf(micros)));
         }
         if (recorder) recorder->AddFrame(micros);
-        window.SetQuality(ChosenQuality());
+        window.SetQuality(ChosenQuality(world));
         float frame = app::FrameSecondsOf(micros);
         world.Frame(frame);
         if (++stats.frames == 1) stats.firstFrameDone = std::chrono::steady_clock::now();
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     // The console keeps to what a player should know; the log file has every line.
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
-    app::PrepareTarget();
+    app::PrepareTarget(world);
     if (options.dataDir) world.application().SetDataFolder(*options.dataDir);
     std::string dataFolder = world.application().DataFolder();
     if (const std::string log = app::LogFile(dataFolder); !log.empty() && !engine::Log::OpenFile(log)) {
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     }
     // A recording that could not be kept is found out now, not after the player's whole run.
     if (options.record && !app::SaveScript(*options.record, {})) return 2;
-    auto store = app::OpenProgressStore();
+    auto store = app::OpenProgressStore(world);
     if (store->InUseElsewhere()) {
         // Two copies on one store would each show coins and items the other had spent.
         const std::string text = "另一个游戏正在使用这个存档文件夹，请先关闭它。\nAnother copy of the game is using the data folder " +
@@ -221,23 +221,23 @@ int main(int argc, char** argv) {
     world.Part<engine::Audio>().Open(window ? engine::AudioOutput::Sound : engine::AudioOutput::Silent);
 
     std::shared_ptr<game::DesktopHost> desktop;
-    std::optional<app::OuterHost> outer = app::OpenOuterHost(options);
+    std::optional<app::OuterHost> outer = app::OpenOuterHost(world, options);
     if (outer) {
         world.Part<engine::HostLink>().Install(outer->host);
         if (options.hostConfig) {
             engine::Log::Warning("--host-config is for the desktop host: ignored with --host " + options.host);
         }
     } else {
-        desktop = std::make_shared<game::DesktopHost>(content::kBridgeReceiverName);
+        desktop = std::make_shared<game::DesktopHost>(world, content::kBridgeReceiverName);
         if (options.hostConfig) desktop->LoadConfig(*options.hostConfig);
         world.Part<engine::HostLink>().Install(desktop);
     }
-    game::InstallOperateKeys(content::kBridgeReceiverName);
+    game::InstallOperateKeys(world, content::kBridgeReceiverName);
 
     content::RegisterScenes(world, content::LevelData::LoadDefault(world));
     content::CreatePersistentObjects(world);
     if (desktop) {
-        desktop->SetChinese(engine::World::Get().Part<game::LanguageChoice>().mLanguage == game::Language::Chinese);
+        desktop->SetChinese(world.Part<game::LanguageChoice>().mLanguage == game::Language::Chinese);
         desktop->SetNativeAdverts(window != nullptr);
     }
     if (outer && outer->start) outer->start();
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         scenes.LoadNow(content::kShowcaseSceneName);
     } else if (options.level) {
         // Straight into the level, as the level select would start it, but without spending energy.
-        engine::World::Get().Part<game::BrawnManager>().tempLevelId = *options.level;
+        world.Part<game::BrawnManager>().tempLevelId = *options.level;
         game::SetPlayLevel(world, *options.level);
         scenes.LoadNow("gameplay");
     } else {
@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     // In the window every run is recorded, so that a level's best run can be kept whole.
     app::ScriptRecorder recorder(world);
     if (options.record || window) recorder.Install();
-    engine::World::Get().Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
+    world.Part<game::RunRecording>().tryRecording = [&recorder](long firstFrame, double realTimeBefore) {
         return app::ScriptText(app::FromFrame(recorder.Script(), firstFrame, realTimeBefore));
     };
     app::Results results;

@@ -79,14 +79,14 @@ void CopyLook(const engine::Transform& from, engine::Transform& to, float alpha)
 
 }  // namespace
 
-std::string BestRunPath(int level) {
-    const std::string folder = engine::World::Get().application().DataFolder();
+std::string BestRunPath(engine::World& world, int level) {
+    const std::string folder = world.application().DataFolder();
     if (folder.empty()) return {};
     return folder + "/ghosts/level" + std::to_string(level) + ".json";
 }
 
-std::optional<RunFile> LoadBestRun(int level) {
-    const std::string path = BestRunPath(level);
+std::optional<RunFile> LoadBestRun(engine::World& world, int level) {
+    const std::string path = BestRunPath(world, level);
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
     std::string why;
@@ -131,8 +131,8 @@ std::optional<RunFile> LoadBestRun(int level) {
     return run;
 }
 
-bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson) {
-    const std::string path = BestRunPath(run.level);
+bool SaveBestRun(engine::World& world, const RunFile& run, const std::string& inputRecordingJson) {
+    const std::string path = BestRunPath(world, run.level);
     if (path.empty()) return false;
     nlohmann::json root = nlohmann::json::object();
     if (!inputRecordingJson.empty()) {
@@ -172,7 +172,7 @@ void BestRun::OnStart() {
     realTimeBefore_ = world().time().RealTime() - world().time().RealFrameSeconds();
     run_ = RunFile{};
     run_.level = level_;
-    if (GhostsShown()) best_ = LoadBestRun(level_);
+    if (GhostsShown(world())) best_ = LoadBestRun(world(), level_);
 }
 
 void BestRun::OnDestroy() {
@@ -225,10 +225,10 @@ void BestRun::Won() {
     if (wonIn) return;
     wonIn = world().time().GameTime() - startedAt_;
     run_.seconds = *wonIn;
-    newBest = OfferBestTime(level_, *wonIn);
+    newBest = OfferBestTime(world(), level_, *wonIn);
     if (newBest && !run_.machines.empty()) {
         const auto& tryRecording = world().Part<RunRecording>().tryRecording;
-        SaveBestRun(run_, tryRecording ? tryRecording(firstFrame_, realTimeBefore_) : std::string());
+        SaveBestRun(world(), run_, tryRecording ? tryRecording(firstFrame_, realTimeBefore_) : std::string());
     }
 }
 

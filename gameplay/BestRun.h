@@ -33,13 +33,13 @@ struct RunFile {
     std::vector<RunPose> poses;
 };
 
-// The file of a level's best run in the data folder ("ghosts/level3.json").
-std::string BestRunPath(int level);
+// The file of a level's best run in the world's data folder ("ghosts/level3.json").
+std::string BestRunPath(engine::World& world, int level);
 // Nothing (with a log line) when the file is missing or damaged; a damaged one is set aside
 // ("level3.json.damaged") so that the next best run can take its place.
-std::optional<RunFile> LoadBestRun(int level);
+std::optional<RunFile> LoadBestRun(engine::World& world, int level);
 // Written whole or not at all: a new file renamed over the old one.
-bool SaveBestRun(const RunFile& run, const std::string& inputRecordingJson);
+bool SaveBestRun(engine::World& world, const RunFile& run, const std::string& inputRecordingJson);
 
 // The frame loop's recording of this try, when it keeps one: the inputs and frame times from
 // the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a

@@ -40,8 +40,8 @@ const char* kPolicyEn =
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::string receiver)
-    : receiver_(std::move(receiver)), channel_(DefaultChannel()), native_(DefaultNative()),
+DesktopHost::DesktopHost(engine::World& world, std::string receiver)
+    : world_(world), receiver_(std::move(receiver)), channel_(DefaultChannel()), native_(DefaultNative()),
       iconNative_(DefaultIconNative()) {}
 
 
@@ -190,13 +190,13 @@ void DesktopHost::Native(const std::string& answerMethod, const nlohmann::json& 
 
 void DesktopHost::Call(const std::string& method, const std::string& argument) {
     engine::Log::Info("desktop host: " + method + " \"" + argument + "\"");
-    HostOverlay& overlay = HostOverlay::Get(engine::World::Get());
+    HostOverlay& overlay = HostOverlay::Get(world_);
     if (method == "onChannelInfo") {
         Answer("callChannel", channel_.dump());
     } else if (method == "ADShowVideo" || method == "TestADShowVideo") {
         // The overlay may outlive this host: the answer carries its own receiver name.
-        overlay.ShowVideo(videoSeconds_, chinese_, [receiver = receiver_](bool watched) {
-            engine::World::Get().Part<engine::HostMessages>().Post({receiver, watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
+        overlay.ShowVideo(videoSeconds_, chinese_, [&world = world_, receiver = receiver_](bool watched) {
+            world.Part<engine::HostMessages>().Post({receiver, watched ? "callMsg" : "callFail", watched ? "success" : "skipped"});
         });
     } else if (method == "TestADInterstitial") {
         overlay.ShowInterstitial(kInterstitialSeconds, chinese_);
@@ -221,11 +221,11 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
         engine::Log::Info(std::string("desktop host: *vibrates ") + (method == "onVibrateShort" ? "briefly*" : "long*"));
     } else if (method == "ADShowQuit") {
         engine::Log::Info("desktop host: quitting");
-        engine::World::Get().application().Quit();
+        world_.application().Quit();
     } else if (method == "onLogout") {
         // A phone host drops the account and goes back to its login; the desktop has none, so it ends the run.
         engine::Log::Info("desktop host: logged out, quitting");
-        engine::World::Get().application().Quit();
+        world_.application().Quit();
     } else if (method == "onHasShortcutInstalled") {
         Answer("callBool", shortcutInstalled_ ? "true" : "false");
     } else if (method == "onInstallShortcut") {
@@ -237,7 +237,7 @@ void DesktopHost::Call(const std::string& method, const std::string& argument) {
 }
 
 void DesktopHost::Answer(const std::string& method, const std::string& text) const {
-    engine::World::Get().Part<engine::HostMessages>().Post({receiver_, method, text});
+    world_.Part<engine::HostMessages>().Post({receiver_, method, text});
 }
 
 }  // namespace game

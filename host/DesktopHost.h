@@ -11,12 +11,17 @@
 
 #include "platform/host/Host.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class DesktopHost final : public engine::Host {
 public:
-    // Answers go to the scene object of that name (the host bridge's receiver).
-    explicit DesktopHost(std::string receiver);
+    // Answers go to the scene object of that name (the host bridge's receiver) in the world
+    // given, which outlives the host; its overlays are drawn there.
+    DesktopHost(engine::World& world, std::string receiver);
 
     // Reads the config (`--host-config FILE`):
     //   {"channel": {the channel record}, "native": {advert record} or null,
@@ -56,6 +61,7 @@ private:
     std::string Policy() const;
     void Native(const std::string& answerMethod, const nlohmann::json& record, const std::string& placement);
 
+    engine::World& world_;
     std::string receiver_;
     nlohmann::json channel_;
     nlohmann::json native_;

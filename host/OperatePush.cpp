@@ -8,18 +8,17 @@
 
 namespace game {
 
-void PushOperate(const std::string& receiver, const std::string& type) {
+void PushOperate(engine::World& world, const std::string& receiver, const std::string& type) {
     engine::Log::Info("desktop host: pushes the operation \"" + type + "\"");
-    engine::World::Get().Part<engine::HostMessages>().Post({receiver, "callAcceptOperate", type});
+    world.Part<engine::HostMessages>().Post({receiver, "callAcceptOperate", type});
 }
 
-void InstallOperateKeys(const std::string& receiver) {
-    engine::World& world = engine::World::Get();
+void InstallOperateKeys(engine::World& world, const std::string& receiver) {
     world.Part<engine::KeyHelp>().Set("host pushes", {"F7   the host pushes a lucky-bag rain", "F8   the host pushes random props"});
     world.AddSystem(engine::FrameStage::AfterSequences, [receiver, &world] {
         const auto& input = world.Part<engine::Input>();
-        if (input.KeyPressed("f7")) PushOperate(receiver, "Lucky bag rain");
-        if (input.KeyPressed("f8")) PushOperate(receiver, "Random props");
+        if (input.KeyPressed("f7")) PushOperate(world, receiver, "Lucky bag rain");
+        if (input.KeyPressed("f8")) PushOperate(world, receiver, "Random props");
     });
 }
 

@@ -4,10 +4,15 @@
 // rain" and F8 "Random props" in the window; replay scripts use the "operate" action.
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
-void PushOperate(const std::string& receiver, const std::string& type);
-// Watches F7 and F8 every frame (after input is taken).
-void InstallOperateKeys(const std::string& receiver);
+// The answer is posted to the world given.
+void PushOperate(engine::World& world, const std::string& receiver, const std::string& type);
+// Watches F7 and F8 every frame of the world (after input is taken).
+void InstallOperateKeys(engine::World& world, const std::string& receiver);
 
 }  // namespace game

@@ -30,8 +30,8 @@ EM_JS(void, SendToPage, (const char* method, const char* argument), {
 
 }  // namespace
 
-PageHost::PageHost(std::string receiver, std::vector<std::string> answerMethods)
-    : receiver_(std::move(receiver)), methods_(std::move(answerMethods)) {
+PageHost::PageHost(engine::World& world, std::string receiver, std::vector<std::string> answerMethods)
+    : world_(world), receiver_(std::move(receiver)), methods_(std::move(answerMethods)) {
     current = this;
 }
 
@@ -49,7 +49,7 @@ std::string PageHost::Answer(const std::string& line) {
         engine::Log::Error("page host: " + parsed.error + ": " + line.substr(0, 200));
         return parsed.error;
     }
-    engine::World::Get().Part<engine::HostMessages>().Post(std::move(*parsed.message));
+    world_.Part<engine::HostMessages>().Post(std::move(*parsed.message));
     return "";
 }
 

@@ -9,11 +9,16 @@
 
 #include "platform/host/Host.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class PageHost final : public engine::Host {
 public:
-    PageHost(std::string receiver, std::vector<std::string> answerMethods);
+    // Answers go to the world given, which outlives the host.
+    PageHost(engine::World& world, std::string receiver, std::vector<std::string> answerMethods);
     ~PageHost() override;
 
     void Call(const std::string& method, const std::string& argument) override;
@@ -23,6 +28,7 @@ public:
     static PageHost* Current();
 
 private:
+    engine::World& world_;
     std::string receiver_;
     std::vector<std::string> methods_;
 };

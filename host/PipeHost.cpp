@@ -21,13 +21,13 @@ std::string Line(const json& j) { return j.dump(-1, ' ', false, json::error_hand
 
 }  // namespace
 
-PipeHost::PipeHost(std::string receiver, std::vector<std::string> answerMethods, std::ostream& out)
-    : receiver_(std::move(receiver)), methods_(std::move(answerMethods)), out_(out) {}
+PipeHost::PipeHost(engine::World& world, std::string receiver, std::vector<std::string> answerMethods, std::ostream& out)
+    : world_(world), receiver_(std::move(receiver)), methods_(std::move(answerMethods)), out_(out) {}
 
 PipeHost::~PipeHost() {
     stop_ = true;
     if (reader_.joinable()) reader_.join();
-    engine::World::Get().RemoveSystem(system_);
+    world_.RemoveSystem(system_);
 }
 
 void PipeHost::Call(const std::string& method, const std::string& argument) {
@@ -50,11 +50,11 @@ void PipeHost::HandleLine(std::string_view line) {
         Error(parsed.error, line);
         return;
     }
-    engine::World::Get().Part<engine::HostMessages>().Post(std::move(*parsed.message));
+    world_.Part<engine::HostMessages>().Post(std::move(*parsed.message));
 }
 
 void PipeHost::StartReading(int fd) {
-    system_ = engine::World::Get().AddSystem(engine::FrameStage::HostMessages, [this] { Pump(); });
+    system_ = world_.AddSystem(engine::FrameStage::HostMessages, [this] { Pump(); });
     reader_ = std::thread([this, fd] { Read(fd); });
 }
 

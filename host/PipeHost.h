@@ -19,13 +19,18 @@
 #include "HostAnswer.h"
 #include "platform/host/Host.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class PipeHost final : public engine::Host {
 public:
     static constexpr size_t kMaxLine = kMaxAnswerBytes;
 
-    PipeHost(std::string receiver, std::vector<std::string> answerMethods, std::ostream& out);
+    // Answers go to the world given, which outlives the host.
+    PipeHost(engine::World& world, std::string receiver, std::vector<std::string> answerMethods, std::ostream& out);
     ~PipeHost() override;
 
     void Call(const std::string& method, const std::string& argument) override;
@@ -42,6 +47,7 @@ private:
     void Pump();
     void Error(const std::string& why, std::string_view line);
 
+    engine::World& world_;
     std::string receiver_;
     std::vector<std::string> methods_;
     std::ostream& out_;

@@ -177,9 +177,9 @@ void Sound::Main(CarController& car) {
     if (!source) return;
     const Engine& e = car.engine;
     oldPitch = source->pitch;
-    targetPitch = std::min((e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f + engine::World::Get().random().Range(-0.1f, 0.1f), 10.0f);
+    targetPitch = std::min((e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f + car.world().random().Range(-0.1f, 0.1f), 10.0f);
     float rate;
-    float scale = engine::World::Get().time().GameSpeed();
+    float scale = car.world().time().GameSpeed();
     if (scale < 0.9f) {
         targetPitch *= scale;
         rate = 15.0f;

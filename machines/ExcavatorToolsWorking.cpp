@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-bool OnPhone() {
-    engine::PlatformKind p = engine::World::Get().application().Platform();
+bool OnPhone(engine::World& world) {
+    engine::PlatformKind p = world.application().Platform();
     return p == engine::PlatformKind::Android || p == engine::PlatformKind::IOS;
 }
 
@@ -44,7 +44,7 @@ void ExcavatorToolsWorking::Update() {
     CarController* car = CarController::instance.In(world());
     if ((manager && manager->DriveMode()) || (car && car->Health <= 0.0f)) return;
 
-    bool phone = OnPhone();
+    bool phone = OnPhone(world());
     if (!phone || input.TouchCount() > 0) {
         const float dt = world().time().DeltaTime();
         if (float v = input.Axis("Vertical1"); Acts(v)) MoveJoint(bigArm.Get(), bigArmSpeed * dt * v, kBoomMax);

@@ -19,8 +19,8 @@ bool IsTime(double seconds) { return std::isfinite(seconds) && seconds > 0.0 && 
 
 }  // namespace
 
-std::optional<double> BestTime(int level) {
-    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
+std::optional<double> BestTime(engine::World& world, int level) {
+    engine::KeyValueStore& store = world.Part<engine::Store>().Current();
     const std::string key = ProgressKeys::BestTime(level);
     if (!store.Contains(key)) return std::nullopt;
     const double seconds = store.GetFloat(key);
@@ -32,20 +32,20 @@ std::optional<double> BestTime(int level) {
     return seconds;
 }
 
-bool OfferBestTime(int level, double seconds) {
+bool OfferBestTime(engine::World& world, int level, double seconds) {
     if (!IsTime(seconds)) return false;
-    std::optional<double> best = BestTime(level);
+    std::optional<double> best = BestTime(world, level);
     if (best && static_cast<float>(*best) <= static_cast<float>(seconds)) return false;
-    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
+    engine::KeyValueStore& store = world.Part<engine::Store>().Current();
     store.SetFloat(ProgressKeys::BestTime(level), static_cast<float>(seconds));
     store.Flush();
     return true;
 }
 
-bool GhostsShown() { return engine::World::Get().Part<engine::Store>().Current().GetInt(ProgressKeys::GhostsOff) == 0; }
+bool GhostsShown(engine::World& world) { return world.Part<engine::Store>().Current().GetInt(ProgressKeys::GhostsOff) == 0; }
 
-void SetGhostsShown(bool shown) {
-    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
+void SetGhostsShown(engine::World& world, bool shown) {
+    engine::KeyValueStore& store = world.Part<engine::Store>().Current();
     store.SetInt(ProgressKeys::GhostsOff, shown ? 0 : 1);
     store.Flush();
 }

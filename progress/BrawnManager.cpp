@@ -15,33 +15,29 @@ using engine::Store;
 
 namespace {
 
-// The store of the world the game runs in.
-KeyValueStore& Stored() { return engine::World::Get().Part<Store>().Current(); }
-
 int ClampedSum(long long a, long long b) {
     return static_cast<int>(std::clamp<long long>(a + b, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
 }
 
-void SaveInt(const std::string& key, int value) {
-    KeyValueStore& store = Stored();
+void SaveInt(KeyValueStore& store, const std::string& key, int value) {
     store.SetInt(key, value);
     store.Flush();
 }
 
-void SaveFloat(const std::string& key, float value) {
-    KeyValueStore& store = Stored();
+void SaveFloat(KeyValueStore& store, const std::string& key, float value) {
     store.SetFloat(key, value);
     store.Flush();
 }
 
-void SaveString(const std::string& key, const std::string& value) {
-    KeyValueStore& store = Stored();
+void SaveString(KeyValueStore& store, const std::string& key, const std::string& value) {
     store.SetString(key, value);
     store.Flush();
 }
 
 }  // namespace
+
+KeyValueStore& BrawnManager::Stored() { return world_.Part<Store>().Current(); }
 
 int BrawnManager::Coins() {
     coins = Stored().GetInt(CoinsPPName);
@@ -49,7 +45,7 @@ int BrawnManager::Coins() {
 }
 
 void BrawnManager::SetCoins(int value) {
-    SaveInt(CoinsPPName, value);
+    SaveInt(Stored(), CoinsPPName, value);
     Coins();
 }
 
@@ -62,7 +58,7 @@ int BrawnManager::Brawns() {
 }
 
 void BrawnManager::SetBrawns(int value) {
-    SaveInt(BrawnsPPName, value);
+    SaveInt(Stored(), BrawnsPPName, value);
     Brawns();
 }
 
@@ -83,7 +79,7 @@ const std::string& BrawnManager::GetBrawnsTime() {
 }
 
 void BrawnManager::SetGetBrawnsTime(std::string value) {
-    SaveString(BrawnsTimePPName, value);
+    SaveString(Stored(), BrawnsTimePPName, value);
     GetBrawnsTime();
 }
 
@@ -93,7 +89,7 @@ float BrawnManager::MusicValue() {
 }
 
 void BrawnManager::SetMusicValue(float value) {
-    SaveFloat(MusicPPName, value);
+    SaveFloat(Stored(), MusicPPName, value);
     MusicValue();
 }
 
@@ -112,7 +108,7 @@ int BrawnManager::DrawQuality() {
 
 void BrawnManager::SetDrawQuality(int value) {
     drawQuality = std::clamp(value, kQualityAuto, kQualityLow);
-    SaveInt(DrawQualityPPName, drawQuality);
+    SaveInt(Stored(), DrawQualityPPName, drawQuality);
 }
 
 float BrawnManager::SoundValue() {
@@ -121,7 +117,7 @@ float BrawnManager::SoundValue() {
 }
 
 void BrawnManager::SetSoundValue(float value) {
-    SaveFloat(SoundPPName, value);
+    SaveFloat(Stored(), SoundPPName, value);
     SoundValue();
 }
 
@@ -133,7 +129,7 @@ int BrawnManager::Levels() {
 }
 
 void BrawnManager::SetLevels(int value) {
-    SaveInt(levelSaveName, value);
+    SaveInt(Stored(), levelSaveName, value);
     Levels();
 }
 
@@ -145,7 +141,7 @@ void BrawnManager::InitFirstRun(const std::string& markerKey) {
     // All or nothing: a first run cut short starts again from the beginning.
     store.Transaction([&] {
         SetBrawns(BrawnsMax);
-        SetGetBrawnsTime(FormatStamp(engine::World::Get().clock().Now()));
+        SetGetBrawnsTime(FormatStamp(world_.clock().Now()));
         SetLevels(1);
         store.SetInt(markerKey, 1);
     });
@@ -161,7 +157,7 @@ void BrawnManager::ReadAll() {
 }
 
 RefillResult BrawnManager::CheckRefill() {
-    const auto now = engine::World::Get().clock().Now();
+    const auto now = world_.clock().Now();
     const std::string& text = GetBrawnsTime();
     const auto stamp = ParseStamp(text);
     RefillResult result;

@@ -10,6 +10,11 @@
 
 #include "progress/ProgressKeys.h"
 
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
 namespace game {
 
 // One refill check, for the main menu.
@@ -24,7 +29,8 @@ struct RefillResult {
 
 class BrawnManager {
 public:
-    BrawnManager() = default;
+    // Reads and writes the store of the world it is a part of.
+    explicit BrawnManager(engine::World& world) : world_(world) {}
     BrawnManager(const BrawnManager&) = delete;
     BrawnManager& operator=(const BrawnManager&) = delete;
 
@@ -93,6 +99,11 @@ public:
     // or one in the future (the clock was set back), grants nothing, logs a line and restarts
     // from now: the clock shows 0:0 instead of a negative time.
     RefillResult CheckRefill();
+
+private:
+    engine::KeyValueStore& Stored();
+
+    engine::World& world_;
 };
 
 }  // namespace game

@@ -78,13 +78,13 @@ void SignPanel::ReadCalendar() {
     engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     if (store.GetInt(ProgressKeys::CheckDayCount) >= 1) {
         std::string start = store.GetString(ProgressKeys::CheckDay);
-        std::optional<int> days = SignDate::DaysSince(start);
+        std::optional<int> days = SignDate::DaysSince(world(), start);
         if (!days) {
             engine::Log::Error("sign-in start date \"" + start + "\" does not read as MM/dd/yyyy: the calendar starts afresh");
             StartAfresh();
             diffDay = 0;
         } else {
-            engine::Log::Info(SignDate::Today() + "-" + start + "=" + std::to_string(*days));
+            engine::Log::Info(SignDate::Today(world()) + "-" + start + "=" + std::to_string(*days));
             diffDay = std::min(*days, rewardDay);
             // Past the seventh day a new week begins, on today.
             if (diffDay >= rewardDay) {
@@ -169,7 +169,7 @@ void SignPanel::Sign(int id) {
             world(), this,
             [&] {
                 store.SetInt(ProgressKeys::CheckDayCount, count + 1);
-                if (day == 0) store.SetString(ProgressKeys::CheckDay, SignDate::Today());
+                if (day == 0) store.SetString(ProgressKeys::CheckDay, SignDate::Today(world()));
                 GetReward(world(), day);
                 SaveRecords();
             },

@@ -89,7 +89,7 @@ void TurnPanel::SetButtons(bool interactable) {
     }
 }
 
-int TurnPanel::GetDwId() { return engine::World::Get().random().Range(1, 8); }
+int TurnPanel::GetDwId(engine::World& world) { return world.random().Range(1, 8); }
 
 void TurnPanel::ClearTween() {
     sequence.Kill();
@@ -106,7 +106,7 @@ bool TurnPanel::Spin(int cost) {
     SetButtons(Drawflag);
     ClearTween();
     const int turns = world().random().Range(4, 6);
-    const int sector = GetDwId();
+    const int sector = GetDwId(world());
     const TurnPrize prize = PrizeOf(sector);
     BrawnManager& progress = world().Part<BrawnManager>();
     const bool written = SaveAction(

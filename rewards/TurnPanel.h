@@ -44,7 +44,7 @@ public:
     // One spin; false when its prize could not be saved (the wheel stays still).
     bool PlayDraw();
     void ClearTween();
-    static int GetDwId();
+    static int GetDwId(engine::World& world);
     void OnTurnUpdate();
     void OnTurnFinished();
 

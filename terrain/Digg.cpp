@@ -27,7 +27,7 @@ BrushPlace PlaceBrush(const glm::vec3& point, const glm::vec3& terrainSize, int 
     return p;
 }
 
-float FrameShare() { return engine::World::Get().time().DeltaTime() * 60.0f; }
+float FrameShare(engine::World& world) { return world.time().DeltaTime() * 60.0f; }
 
 std::vector<glm::vec4> BrushPixels(const engine::Image& image) {
     std::vector<glm::vec4> pixels;
@@ -69,7 +69,7 @@ void Digg::Update() {
     }
     BrushPlace at = PlaceBrush(bucket.hitPoint, tData->Size(), xRes, yRes, w, h);
     engine::HeightBlock block = tData->ReadHeights(at.x, at.z, at.width, at.height);
-    const float depth = DepthofDigg * FrameShare();
+    const float depth = DepthofDigg * FrameShare(world());
     for (i = 0; i < at.height; ++i) {
         for (j = 0; j < at.width; ++j) block.At(i, j) -= craterData[static_cast<size_t>(i) * w + j].a * depth;
     }

@@ -25,8 +25,9 @@ struct BrushPlace {
 };
 BrushPlace PlaceBrush(const glm::vec3& point, const glm::vec3& terrainSize, int xRes, int yRes, int w, int h);
 
-// A dig or paint frame's share of the 60-frames-a-second amount the brush is tuned for.
-float FrameShare();
+// A dig or paint frame's share (in the world's frame time) of the 60-frames-a-second amount the
+// brush is tuned for.
+float FrameShare(engine::World& world);
 
 class Digg : public engine::Component {
 public:

@@ -38,7 +38,7 @@ void TextureChanger::Update() {
     }
     BrushPlace at = PlaceBrush(bucket.hitPoint, tData->Size(), xRes, yRes, w, h);
     engine::WeightBlock block = tData->ReadLayerWeights(at.x, at.z, at.width, at.height);
-    const float share = FrameShare();
+    const float share = FrameShare(world());
     for (x = 0; x < at.height; ++x) {
         for (y = 0; y < at.width; ++y) {
             float a = craterData[static_cast<size_t>(x) * w + y].a * share;

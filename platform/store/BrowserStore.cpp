@@ -3,13 +3,15 @@
 #include <emscripten.h>
 
 #include <algorithm>
-
-#include "platform/core/World.h"
-#include "platform/store/Store.h"
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+// The page answers through one exported function that knows no world, so the store the app
+// opened is the one that takes the answer.
+BrowserStore* current = nullptr;
 
 // A page without the saver (a test page, say) keeps the progress in memory only: nothing is
 // ever reported saved there.
@@ -18,6 +20,14 @@ EM_JS(void, SaveToBrowser, (double number), {
 });
 
 }  // namespace
+
+BrowserStore::BrowserStore(std::string path) : SqliteStore(std::move(path)) { current = this; }
+
+BrowserStore::~BrowserStore() {
+    if (current == this) current = nullptr;
+}
+
+BrowserStore* BrowserStore::Current() { return current; }
 
 void BrowserStore::AskToSave(std::uint64_t number) const {
     if (IsPersistent()) SaveToBrowser(static_cast<double>(number));
@@ -55,9 +65,9 @@ void BrowserStore::Copied(std::uint64_t number, bool ok) {
 
 }  // namespace engine
 
-// The page answers for the store of the world the game runs in; a store that is not the
-// browser's (none was installed yet) asked for no copy.
+// The page answers for the browser's store; without one (none was opened yet) it asked for no
+// copy.
 extern "C" EMSCRIPTEN_KEEPALIVE void yellowIronProgressCopied(double number, int ok) {
-    auto* store = dynamic_cast<engine::BrowserStore*>(&engine::World::Get().Part<engine::Store>().Current());
+    engine::BrowserStore* store = engine::BrowserStore::Current();
     if (store) store->Copied(number > 0 ? static_cast<std::uint64_t>(number) : 0, ok != 0);
 }

@@ -5,6 +5,7 @@
 // another runs follows it; web/page.js), and a batch counts as saved only once a copy that
 // began after it has finished: what the player is told is kept is in IndexedDB.
 #include <cstdint>
+#include <string>
 
 #include "platform/store/SqliteStore.h"
 
@@ -12,7 +13,12 @@ namespace engine {
 
 class BrowserStore final : public SqliteStore {
 public:
-    using SqliteStore::SqliteStore;
+    // The page's word on its copies goes to the newest browser store alive.
+    explicit BrowserStore(std::string path);
+    ~BrowserStore() override;
+    BrowserStore(const BrowserStore&) = delete;
+    BrowserStore& operator=(const BrowserStore&) = delete;
+    static BrowserStore* Current();
 
     void DeleteAll() override;
     void Sync() override;

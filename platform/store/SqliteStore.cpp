@@ -86,7 +86,8 @@ std::string LocalStampForFileName(Clock::TimePoint now) {
 // player's old progress can still be looked at and the fresh store does not replay a stale WAL.
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
     namespace fs = std::filesystem;
-    const std::string base = path + ".corrupt-" + LocalStampForFileName(World::Get().clock().Now());
+    // The wall clock's own moment: a store is opened before it is handed to a world.
+    const std::string base = path + ".corrupt-" + LocalStampForFileName(std::chrono::system_clock::now());
     aside = base;
     for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
 
@@ -541,8 +542,8 @@ struct SqliteStore::Saver {
     }
 };
 
-std::string SqliteStore::DefaultPath() {
-    std::string folder = World::Get().application().DataFolder();
+std::string SqliteStore::DefaultPath(World& world) {
+    std::string folder = world.application().DataFolder();
     return folder.empty() ? std::string() : folder + "/progress.db";
 }
 

@@ -33,15 +33,18 @@
 
 namespace engine {
 
+class World;
+
 class SqliteStore : public KeyValueStore {
 public:
-    explicit SqliteStore(std::string path = DefaultPath());
+    explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // <data folder>/progress.db, or empty when there is no data folder (a store in memory).
-    static std::string DefaultPath();
+    // <the world's data folder>/progress.db, or empty when there is no data folder (a store in
+    // memory).
+    static std::string DefaultPath(World& world);
 
     const std::string& Path() const { return path_; }
     // False when the file could not be written and values only last until the store is destroyed.

@@ -24,6 +24,7 @@ namespace bridge_test {
 
 class WatchedDesktopHost final : public engine::Host {
 public:
+    explicit WatchedDesktopHost(engine::World& world) : desktop(world, "GameBridge") {}
     void Call(const std::string& method, const std::string& argument) override {
         calls.push_back({method, argument});
         desktop.Call(method, argument);
@@ -36,7 +37,7 @@ public:
         return out;
     }
 
-    game::DesktopHost desktop{"GameBridge"};
+    game::DesktopHost desktop;
     std::vector<engine::HostCall> calls;
 };
 
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         TestGame::SetUp();
         world().Part<engine::UserInterface>().SetScreenSize(screen);
-        watched = std::make_shared<WatchedDesktopHost>();
+        watched = std::make_shared<WatchedDesktopHost>(world());
         world().Part<engine::HostLink>().Install(watched);
         world().Part<game::LanguageChoice>().forced = game::Language::English;
         content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));

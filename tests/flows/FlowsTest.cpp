@@ -24,7 +24,7 @@ class Flows : public testing_support::TestGame {
 protected:
     // The first scene with the desktop host's answers, as a run starts.
     void Start() {
-        world().Part<engine::HostLink>().Install(std::make_shared<game::DesktopHost>(content::kBridgeReceiverName));
+        world().Part<engine::HostLink>().Install(std::make_shared<game::DesktopHost>(world(), content::kBridgeReceiverName));
         content::RegisterScenes(world(), content::LevelData::LoadDefault(world()));
         content::CreatePersistentObjects(world());
         world().Part<engine::Scenes>().LoadNow(content::FirstScene());

@@ -50,7 +50,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    DesktopHost host{"Bridge"};
+    DesktopHost host{world(), "Bridge"};
     testing_support::AnswerRecorder* receiver = nullptr;
 };
 

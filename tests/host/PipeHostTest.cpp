@@ -19,7 +19,7 @@ protected:
         receiver = world().CreateObject("Bridge").AddComponent<testing_support::AnswerRecorder>();
     }
     std::ostringstream out;
-    game::PipeHost host{"Bridge", {"callMsg", "callChannel"}, out};
+    game::PipeHost host{world(), "Bridge", {"callMsg", "callChannel"}, out};
     testing_support::AnswerRecorder* receiver = nullptr;
 };
 

@@ -103,7 +103,7 @@ private:
 void PrepareStore(const std::string& folder) {
     engine::World world;  // its data folder names the store's file
     world.application().SetDataFolder(folder);
-    engine::SqliteStore store(engine::SqliteStore::DefaultPath());
+    engine::SqliteStore store(engine::SqliteStore::DefaultPath(world));
     store.SetString(game::ProgressKeys::PrivacyPolicy, "Agreed");
     store.SetInt(game::ProgressKeys::FirstRun, 1);
     store.SetInt(game::ProgressKeys::Levels, 1);

@@ -198,7 +198,7 @@ TEST_F(HudPanels, TheQualityButtonGoesRoundAutoHighLowAndKeepsTheChoice) {
     world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
 
     world().Part<engine::Store>().Current().SetInt("DrawQuality", 7);
-    game::BrawnManager afresh;  // as the next run reads it
+    game::BrawnManager afresh(world());  // as the next run reads it
     EXPECT_EQ(afresh.DrawQuality(), game::BrawnManager::kQualityAuto);
     EXPECT_EQ(world().Part<engine::Store>().Current().GetInt("DrawQuality"), 7) << "what was stored is left as it was";
 }

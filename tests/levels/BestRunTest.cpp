@@ -65,24 +65,24 @@ protected:
 
 TEST_F(BestRuns, AWinKeepsItsTimeAndRunAndASlowerWinKeepsTheOldBest) {
     Win(3, "level3.json");
-    std::optional<double> best = game::BestTime(3);
+    std::optional<double> best = game::BestTime(world(), 3);
     ASSERT_TRUE(best.has_value());
     EXPECT_NEAR(*best, *results->winAt - 1.0 / 60.0, 0.05) << "game seconds from the level's start to the win";
     EXPECT_EQ(WinText(), "Time " + game::RunTimeText(*best) + "   New best!");
-    std::optional<game::RunFile> run = game::LoadBestRun(3);
-    ASSERT_TRUE(run.has_value()) << game::BestRunPath(3);
+    std::optional<game::RunFile> run = game::LoadBestRun(world(), 3);
+    ASSERT_TRUE(run.has_value()) << game::BestRunPath(world(), 3);
     EXPECT_FALSE(run->poses.empty());
 
-    const auto written = fs::last_write_time(game::BestRunPath(3));
+    const auto written = fs::last_write_time(game::BestRunPath(world(), 3));
     Win(3, "level3.json", 2.0);
-    EXPECT_EQ(game::BestTime(3), best) << "a slower win keeps the old best";
+    EXPECT_EQ(game::BestTime(world(), 3), best) << "a slower win keeps the old best";
     EXPECT_EQ(WinText(), "Time " + game::RunTimeText(*best + 2.0));
-    EXPECT_EQ(fs::last_write_time(game::BestRunPath(3)), written) << "and its run";
+    EXPECT_EQ(fs::last_write_time(game::BestRunPath(world(), 3)), written) << "and its run";
 }
 
 TEST_F(BestRuns, TheNextTryShowsTheGhostOnTheBestRunsPoseFrameForFrame) {
     Win(3, "level3.json");
-    std::optional<game::RunFile> run = game::LoadBestRun(3);
+    std::optional<game::RunFile> run = game::LoadBestRun(world(), 3);
     ASSERT_TRUE(run.has_value());
     Restart(3);
     for (int frame = 1; frame < 300; ++frame) {
@@ -152,7 +152,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     }
 
     Restart(3, false);  // as a run started with --level 3
-    auto kept = app::LoadScript(game::BestRunPath(3));
+    auto kept = app::LoadScript(game::BestRunPath(world(), 3));
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->frameMicros.empty());
     player = std::make_unique<app::ScriptPlayer>(world(), *kept);
@@ -165,16 +165,16 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
 
 TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {
     Restart(3);
-    fs::create_directories(fs::path(game::BestRunPath(3)).parent_path());
+    fs::create_directories(fs::path(game::BestRunPath(world(), 3)).parent_path());
     for (const char* damaged : {"{\"level\": 3, \"seconds\": 9, \"ghost\": {\"machines\": [\"x\"], \"poses\": [[0, 4, 0, 0, 0, 1, 0, 0, 0]]}}",
                                 "{\"level\": 3", "[]", "{\"level\": 5, \"seconds\": 9, \"ghost\": {}}"}) {
-        std::ofstream(game::BestRunPath(3)) << damaged;
+        std::ofstream(game::BestRunPath(world(), 3)) << damaged;
         Restart(3);
         StepFrames(5);
         EXPECT_EQ(game::BestRun::instance.In(world())->Ghost(), nullptr) << damaged;
         EXPECT_TRUE(log->Contains("is set aside")) << damaged;
-        EXPECT_FALSE(fs::exists(game::BestRunPath(3))) << damaged;
-        EXPECT_TRUE(fs::exists(game::BestRunPath(3) + ".damaged")) << damaged;
+        EXPECT_FALSE(fs::exists(game::BestRunPath(world(), 3))) << damaged;
+        EXPECT_TRUE(fs::exists(game::BestRunPath(world(), 3) + ".damaged")) << damaged;
     }
 }
 
@@ -182,11 +182,11 @@ TEST_F(BestRuns, AStoredTimeThatCannotBeOneIsIgnoredAndABetterWinReplacesIt) {
     Restart(3);
     for (float stored : {-5.0f, 0.0f, 1e9f}) {
         world().Part<engine::Store>().Current().SetFloat(game::ProgressKeys::BestTime(3), stored);
-        EXPECT_FALSE(game::BestTime(3).has_value()) << stored;
+        EXPECT_FALSE(game::BestTime(world(), 3).has_value()) << stored;
         EXPECT_TRUE(log->Contains("cannot be a time")) << stored;
-        EXPECT_TRUE(game::OfferBestTime(3, 20.0)) << stored;
-        EXPECT_FLOAT_EQ(static_cast<float>(*game::BestTime(3)), 20.0f);
-        EXPECT_FALSE(game::OfferBestTime(3, 21.0)) << stored;
+        EXPECT_TRUE(game::OfferBestTime(world(), 3, 20.0)) << stored;
+        EXPECT_FLOAT_EQ(static_cast<float>(*game::BestTime(world(), 3)), 20.0f);
+        EXPECT_FALSE(game::OfferBestTime(world(), 3, 21.0)) << stored;
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(BestRuns, TheSettingsSwitchTurnsTheGhostOffAndOn) {
         ASSERT_TRUE(world().Part<engine::Finger>().Tap(*toggle, world().Part<engine::Finger>().NewId(), &whyNot)) << whyNot;
         StepFrames(2);
         EXPECT_TRUE(world().Find(shown ? "GhostClose" : "GhostOpen")) << "the switch says what a press does now";
-        EXPECT_EQ(game::GhostsShown(), shown);
+        EXPECT_EQ(game::GhostsShown(world()), shown);
         Restart(3);
         EXPECT_EQ(game::BestRun::instance.In(world())->Ghost() != nullptr, shown);
     }

@@ -287,7 +287,7 @@ TEST_F(Levels, ALuckyBagClosedOverAWonLevelLeavesItFrozenAndItsPanelTouchable) {
         ASSERT_TRUE(fingers().Tap(*close, fingers().NewId()));
         StepFrames(2);
     }
-    game::PushOperate(content::kBridgeReceiverName, "Lucky bag rain");
+    game::PushOperate(world(), content::kBridgeReceiverName, "Lucky bag rain");
     StepSeconds(1.0f);
     auto& panels = world().Part<game::UIManager>().panelDic;
     ASSERT_TRUE(panels.contains("FDYPanel"));

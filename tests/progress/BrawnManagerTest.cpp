@@ -58,13 +58,13 @@ protected:
     engine::World& world() { return world_; }
     BrawnManager& manager() { return *made_; }
     // A manager with nothing read yet, as when the game starts again.
-    void StartAfresh() { made_.emplace(); }
+    void StartAfresh() { made_.emplace(world_); }
     RecordingStore* store = nullptr;
     std::shared_ptr<engine::LogCapture> log = std::make_shared<engine::LogCapture>();
 
 private:
     engine::World world_;  // its store and clock; it outlives the manager
-    std::optional<BrawnManager> made_{std::in_place};
+    std::optional<BrawnManager> made_{std::in_place, world_};
 };
 
 TEST_F(BrawnManagerTest, BeforeTheFirstRunEveryValueReadsItsAbsentDefault) {

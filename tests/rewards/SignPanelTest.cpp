@@ -178,7 +178,7 @@ protected:
 
 TEST_P(SignDateDays, CountsCalendarDaysNotHours) {
     world.clock().Set(GetParam().today);
-    EXPECT_EQ(game::SignDate::DaysSince(GetParam().start), GetParam().days);
+    EXPECT_EQ(game::SignDate::DaysSince(world, GetParam().start), GetParam().days);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignDateDays,

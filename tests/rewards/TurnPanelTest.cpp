@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(All, WheelSectors,
 
 TEST_F(PrizeWheel, DrawsCoverTheSevenSectorsAndNeverTheEighth) {
     std::set<int> seen;
-    for (int i = 0; i < 400; ++i) seen.insert(TurnPanel::GetDwId());
+    for (int i = 0; i < 400; ++i) seen.insert(TurnPanel::GetDwId(world()));
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 

@@ -88,7 +88,7 @@ TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
     engine::World world;  // its data folder names the store's file
     world.application().SetDataFolder(dir.Path());
     {
-        SqliteStore store;
+        SqliteStore store(SqliteStore::DefaultPath(world));
         EXPECT_EQ(store.Path(), dir.File("progress.db"));
         EXPECT_TRUE(store.IsPersistent());
         store.SetInt("TestCoins", 2000);

@@ -21,10 +21,11 @@ void Settled(engine::Saving saving, const std::function<void()>& whenSaved, cons
     if (whenLost) whenLost();
 }
 
-engine::Task WhenSaved(std::uint64_t number, std::function<void()> whenSaved, std::function<void()> whenLost) {
-    auto settled = [number] { return engine::World::Get().Part<engine::Store>().Current().SavingOf(number) != engine::Saving::Pending; };
+engine::Task WhenSaved(engine::World& world, std::uint64_t number, std::function<void()> whenSaved,
+                       std::function<void()> whenLost) {
+    auto settled = [&world, number] { return world.Part<engine::Store>().Current().SavingOf(number) != engine::Saving::Pending; };
     co_await engine::WaitUntil(settled);
-    Settled(engine::World::Get().Part<engine::Store>().Current().SavingOf(number), whenSaved, whenLost);
+    Settled(world.Part<engine::Store>().Current().SavingOf(number), whenSaved, whenLost);
 }
 
 }  // namespace
@@ -39,13 +40,13 @@ bool SaveAction(engine::World& world, engine::Component* owner, const std::funct
         TellCouldNotSave();
         return false;
     }
-    const engine::Saving saving = engine::World::Get().Part<engine::Store>().Current().SavingOf(*number);
+    const engine::Saving saving = world.Part<engine::Store>().Current().SavingOf(*number);
     if (saving != engine::Saving::Pending) {
         Settled(saving, whenSaved, whenLost);
         return true;
     }
     if (!owner) owner = ClientIdeMessage::Instance.In(world);
-    if (owner) owner->StartSequence(WhenSaved(*number, std::move(whenSaved), std::move(whenLost)));
+    if (owner) owner->StartSequence(WhenSaved(world, *number, std::move(whenSaved), std::move(whenLost)));
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 engine::Transform* UIManager::canvasTrans() {
     if (engine::SceneObject* existing = canvas.Get()) return &existing->transform();
-    engine::SceneObject* made = engine::Copy(engine::World::Get(), "UI/Canvas");
+    engine::SceneObject* made = engine::Copy(world_, "UI/Canvas");
     if (!made) {
         engine::Log::Warning("no UI/Canvas template: using a plain canvas");
         made = &world_.CreateObject("Canvas");

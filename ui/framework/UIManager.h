@@ -50,7 +50,7 @@ private:
 
 template <class T>
 T* UIManager::Create(const std::string& name) {
-    engine::SceneObject* root = engine::Copy(engine::World::Get(), "UI/" + name, canvasTrans());
+    engine::SceneObject* root = engine::Copy(world_, "UI/" + name, canvasTrans());
     if (!root) return nullptr;
     T* panel = root->GetComponent<T>();
     if (!panel) {

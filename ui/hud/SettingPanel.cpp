@@ -51,7 +51,7 @@ void SettingPanel::Init() {
         if (*button) (*button)->onClick.AddListener([switchAll] { switchAll(false); });
     }
     auto ghosts = [&world = world(), self](bool shown) {
-        SetGhostsShown(shown);
+        SetGhostsShown(world, shown);
         if (SettingPanel* panel = self.Get()) {
             Show(panel->ghostCloseBtn, shown);
             Show(panel->ghostOpenBtn, !shown);
@@ -105,8 +105,8 @@ void SettingPanel::ShowSwitches() {
     bool soundOff = progress.SoundValue() == 0.0f;
     Show(soundOpenBtn, soundOff);
     Show(soundCloseBtn, !soundOff);
-    Show(ghostOpenBtn, !GhostsShown());
-    Show(ghostCloseBtn, GhostsShown());
+    Show(ghostOpenBtn, !GhostsShown(world()));
+    Show(ghostCloseBtn, GhostsShown(world()));
 }
 
 // Opened over a level, the settings stop its clock as the pause panel does (the player's hands

@@ -93,7 +93,7 @@ void LevelPanel::ShowBestTimes() {
     for (size_t i = 0; i < bestTimes.size(); ++i) {
         engine::TextLabel* label = bestTimes[i].Get();
         if (!label) continue;
-        std::optional<double> best = BestTime(static_cast<int>(i) + 1);
+        std::optional<double> best = BestTime(world(), static_cast<int>(i) + 1);
         label->text = best ? (chinese ? "最佳 " : "Best ") + RunTimeText(*best) : "";
     }
 }

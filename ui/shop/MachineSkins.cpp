@@ -46,8 +46,8 @@ void Paint(engine::SceneObject& object, const glm::vec4& colour) {
 
 }  // namespace
 
-const MachineSkin& SkinInUse() {
-    const int id = engine::World::Get().Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::CurrentTorvikSkinNum));
+const MachineSkin& SkinInUse(engine::World& world) {
+    const int id = world.Part<engine::Store>().Current().GetInt(std::string(ProgressKeys::CurrentTorvikSkinNum));
     if (id < 0 || id >= static_cast<int>(kMachineSkins.size())) {
         engine::Log::Error("stored skin " + std::to_string(id) + " names no skin; the machines keep their factory paint");
         return kMachineSkins[0];
@@ -56,7 +56,7 @@ const MachineSkin& SkinInUse() {
 }
 
 void PaintMachine(engine::SceneObject& machine) {
-    const MachineSkin& skin = SkinInUse();
+    const MachineSkin& skin = SkinInUse(machine.world());
     if (skin.id == 0) return;
     Paint(machine, skin.paint);
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class World;
 }
 
 namespace game {
@@ -29,8 +30,9 @@ inline constexpr std::array<MachineSkin, 4> kMachineSkins = {{
     {3, 800, "森林绿", "Forest Green", {0.16f, 0.55f, 0.26f, 1.0f}},
 }};
 
-// The skin stored as in use; a stored id that names no skin logs an error and reads as 0.
-const MachineSkin& SkinInUse();
+// The skin stored as in use in the world's store; a stored id that names no skin logs an error
+// and reads as 0.
+const MachineSkin& SkinInUse(engine::World& world);
 
 // Repaints the machine's bodywork in the skin in use: every material of the tree named
 // "Yellow" or "Paint…", or in the factory yellow, gets a copy in the skin's colour ("DarkYellow"

@@ -20,7 +20,7 @@ namespace {
 // The energy and the claim in one transaction. A pack claimed already (two videos asked for
 // before the first answered) pays nothing more: false, as for a claim that could not be saved.
 bool GrantPack(engine::Component* owner, const std::string& stateKey, std::function<void()> whenSaved) {
-    engine::KeyValueStore& store = engine::World::Get().Part<engine::Store>().Current();
+    engine::KeyValueStore& store = owner->world().Part<engine::Store>().Current();
     if (store.GetInt(stateKey) > 0) {
         engine::Log::Warning("gift pack claimed already: not granted again");
         return false;
