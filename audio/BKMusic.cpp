@@ -26,7 +26,7 @@ engine::SoundSource& BKMusic::MakeCarrier(const std::string& res) {
     engine::SceneObject& carrier = world().CreateObject(kCarrierName);
     carrier.tag = kCarrierTag;
     auto* source = carrier.AddComponent<engine::SoundSource>();
-    source->clip = engine::AudioClip::Load(res);
+    source->clip = engine::AudioClip::Load(world(), res);
     source->volume = world().Part<BrawnManager>().SoundValue();
     return *source;
 }
@@ -78,7 +78,7 @@ void BKMusic::PlayMusic(const std::string& res) {
     source->Rewind();
     source->volume = world().Part<BrawnManager>().MusicValue();
     source->mute = false;
-    source->clip = engine::AudioClip::Load(res);
+    source->clip = engine::AudioClip::Load(world(), res);
     source->Play();
     engine::Log::Info(std::string("播放音乐") + (source->clip ? source->clip->name : ""));
 }

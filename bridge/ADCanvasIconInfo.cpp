@@ -77,24 +77,24 @@ void ADCanvasIconInfo::showNativeAD(const QVDNaviteAdData& record) {
     engine::SetActive(Icon_NativeGroup, true);
     adId = item.adId;
     engine::SceneObject* shown = record.icon.type == 2 ? Icon_miniAD.Get() : Icon_NativeAd.Get();
-    AdvertRoom::WhenSeen(shown, [id = adId] { ClientIdeSystem::Request("icon_reportAdShow", id); });
+    AdvertRoom::WhenSeen(shown, [&world = world(), id = adId] { ClientIdeSystem::Request(world, "icon_reportAdShow", id); });
 }
 
 void ADCanvasIconInfo::clickNativeBtn() {
     engine::Log::Info("点击广告");
-    if (!adId.empty()) ClientIdeSystem::Request("icon_reportAdClick", adId);
+    if (!adId.empty()) ClientIdeSystem::Request(world(), "icon_reportAdClick", adId);
 }
 
 void ADCanvasIconInfo::onNativeDownload() {
     engine::Log::Info("点击下载按钮");
-    if (!adId.empty()) ClientIdeSystem::Request("icon_startDownload", adId);
+    if (!adId.empty()) ClientIdeSystem::Request(world(), "icon_startDownload", adId);
 }
 
 void ADCanvasIconInfo::onNativeClose() {
     engine::Log::Info("关闭广告");
     engine::SetActive(Icon_NativeGroup, false);
     infoNative();
-    ClientIdeSystem::Request("icon_reportAdclose", adId);
+    ClientIdeSystem::Request(world(), "icon_reportAdclose", adId);
 }
 
 void ADCanvasIconInfo::onCallNativeClose() {

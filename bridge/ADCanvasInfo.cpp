@@ -63,24 +63,24 @@ void ADCanvasInfo::showNativeAD(const QVDNaviteAdData& record) {
     if (!NativeAd::ShowCreative(Parts(), item)) return;
     engine::SetActive(NativeAd, true);
     adId = item.adId;
-    AdvertRoom::WhenSeen(NativeAd.Get(), [id = adId] { ClientIdeSystem::Request("reportAdShow", id); });
+    AdvertRoom::WhenSeen(NativeAd.Get(), [&world = world(), id = adId] { ClientIdeSystem::Request(world, "reportAdShow", id); });
 }
 
 void ADCanvasInfo::clickNativeBtn() {
     engine::Log::Info("点击广告");
-    if (!adId.empty()) ClientIdeSystem::Request("reportAdClick", adId);
+    if (!adId.empty()) ClientIdeSystem::Request(world(), "reportAdClick", adId);
 }
 
 void ADCanvasInfo::onNativeDownload() {
     engine::Log::Info("点击下载按钮");
-    if (!adId.empty()) ClientIdeSystem::Request("startDownload", adId);
+    if (!adId.empty()) ClientIdeSystem::Request(world(), "startDownload", adId);
 }
 
 void ADCanvasInfo::onNativeClose() {
     engine::Log::Info("关闭广告");
     engine::SetActive(NativeAd, false);
     infoNative();
-    ClientIdeSystem::Request("reportAdclose", adId);
+    ClientIdeSystem::Request(world(), "reportAdclose", adId);
 }
 
 void ADCanvasInfo::onCallNativeClose() {

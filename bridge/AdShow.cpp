@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-void Native(const char* placement, bool test = false) {
-    ClientIdeSystem::Request(ClientIde::Native, placement, test);
+void Native(engine::World& world, const char* placement, bool test = false) {
+    ClientIdeSystem::Request(world, ClientIde::Native, placement, test);
 }
 
 long LocalDayNumber(std::chrono::system_clock::time_point t) {
@@ -28,41 +28,41 @@ long LocalDayNumber(std::chrono::system_clock::time_point t) {
 
 }  // namespace
 
-void AdShow::AdCom() { Native("101"); }
-void AdShow::AdLoad() { Native("102"); }
-void AdShow::AdWin() { Native("103", true); }
-void AdShow::AdLost() { Native("104", true); }
-void AdShow::AdLevelChoose() { Native("105"); }
-void AdShow::AdHome() { Native("106"); }
-void AdShow::AdOther() { Native("107"); }
-void AdShow::AdInGame() { Native("108"); }
-void AdShow::AdInGamePause() { Native("109"); }
-void AdShow::AdStartToGame() { Native("110"); }
-void AdShow::AdLoadEnd() { Native("144"); }
+void AdShow::AdCom(engine::World& world) { Native(world, "101"); }
+void AdShow::AdLoad(engine::World& world) { Native(world, "102"); }
+void AdShow::AdWin(engine::World& world) { Native(world, "103", true); }
+void AdShow::AdLost(engine::World& world) { Native(world, "104", true); }
+void AdShow::AdLevelChoose(engine::World& world) { Native(world, "105"); }
+void AdShow::AdHome(engine::World& world) { Native(world, "106"); }
+void AdShow::AdOther(engine::World& world) { Native(world, "107"); }
+void AdShow::AdInGame(engine::World& world) { Native(world, "108"); }
+void AdShow::AdInGamePause(engine::World& world) { Native(world, "109"); }
+void AdShow::AdStartToGame(engine::World& world) { Native(world, "110"); }
+void AdShow::AdLoadEnd(engine::World& world) { Native(world, "144"); }
 
-void AdShow::AdPause() {
-    AdCom();
-    ClientIdeSystem::Request(ClientIde::TestInterstitial, "");
+void AdShow::AdPause(engine::World& world) {
+    AdCom(world);
+    ClientIdeSystem::Request(world, ClientIde::TestInterstitial, "");
 }
 
-void AdShow::AdQuit() { ClientIdeSystem::Request(ClientIde::Quit); }
-void AdShow::AdLogout() { ClientIdeSystem::Request(ClientIde::Logout); }
-void AdShow::AdYscl() { ClientIdeSystem::Request(ClientIde::Yscl); }
-void AdShow::AdMore() { ClientIdeSystem::Request(ClientIde::MoreExciting); }
-void AdShow::AdSideBar() { ClientIdeSystem::Request(ClientIde::onSideBar); }
-void AdShow::AdVibShort() { ClientIdeSystem::Request(ClientIde::vibShort); }
-void AdShow::AdVibLong() { ClientIdeSystem::Request(ClientIde::vibLong); }
+void AdShow::AdQuit(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::Quit); }
+void AdShow::AdLogout(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::Logout); }
+void AdShow::AdYscl(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::Yscl); }
+void AdShow::AdMore(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::MoreExciting); }
+void AdShow::AdSideBar(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::onSideBar); }
+void AdShow::AdVibShort(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::vibShort); }
+void AdShow::AdVibLong(engine::World& world) { ClientIdeSystem::Request(world, ClientIde::vibLong); }
 
-void AdShow::AdAlert(const std::string& ch, const std::string& en) {
-    ClientIdeSystem::Request(ClientIde::Alert, AdFanYi(ch, en));
+void AdShow::AdAlert(engine::World& world, const std::string& ch, const std::string& en) {
+    ClientIdeSystem::Request(world, ClientIde::Alert, AdFanYi(world, ch, en));
 }
 
-std::string AdShow::AdFanYi(const std::string& ch, const std::string& en) {
-    return engine::World::Get().Part<LanguageChoice>().mLanguage == Language::Chinese ? ch : en;
+std::string AdShow::AdFanYi(engine::World& world, const std::string& ch, const std::string& en) {
+    return world.Part<LanguageChoice>().mLanguage == Language::Chinese ? ch : en;
 }
 
-void AdShow::AdQuitFrom(std::function<void()> a, std::function<void()> b) {
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([a, b](const ChannelObj& channel) {
+void AdShow::AdQuitFrom(engine::World& world, std::function<void()> a, std::function<void()> b) {
+    ClientIdeSystem::Request(world, ClientIde::ChannelInfo, ChannelListener([a, b](const ChannelObj& channel) {
         if (channel.showExit) {
             if (a) a();
         } else if (b) {
@@ -71,15 +71,15 @@ void AdShow::AdQuitFrom(std::function<void()> a, std::function<void()> b) {
     }));
 }
 
-void AdShow::AdIsOppo(std::function<void()> a) {
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([a](const ChannelObj& channel) {
+void AdShow::AdIsOppo(engine::World& world, std::function<void()> a) {
+    ClientIdeSystem::Request(world, ClientIde::ChannelInfo, ChannelListener([a](const ChannelObj& channel) {
         engine::Log::Info(std::string(ChannelName(channel.initChannel)));
         if (channel.initChannel == Channel::oppo && a) a();
     }));
 }
 
-void AdShow::AdDesktop(std::function<void()> ok, std::function<void()> fail) {
-    ClientIdeSystem::Request(ClientIde::installShortcut, BoolListener([ok, fail](bool done) {
+void AdShow::AdDesktop(engine::World& world, std::function<void()> ok, std::function<void()> fail) {
+    ClientIdeSystem::Request(world, ClientIde::installShortcut, BoolListener([ok, fail](bool done) {
         if (done) {
             engine::Log::Info("创建桌面图标成功!");
             if (ok) ok();

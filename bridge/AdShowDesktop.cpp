@@ -7,7 +7,7 @@ namespace game {
 
 void AdShowDesktop::OnStart() {
     engine::Ref<AdShowDesktop> self(this);
-    ClientIdeSystem::Request(ClientIde::hasShortcut, BoolListener([self](bool installed) {
+    ClientIdeSystem::Request(world(), ClientIde::hasShortcut, BoolListener([self](bool installed) {
         if (AdShowDesktop* entry = self.Get()) entry->sceneObject().SetActive(!installed);
     }));
 }

@@ -5,6 +5,6 @@
 
 namespace game {
 
-void AdShowNotBtnView::OnStart() { ClientIdeSystem::Request(ClientIde::iconNative, "0_100"); }
+void AdShowNotBtnView::OnStart() { ClientIdeSystem::Request(world(), ClientIde::iconNative, "0_100"); }
 
 }  // namespace game

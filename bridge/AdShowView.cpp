@@ -11,11 +11,11 @@
 namespace game {
 
 namespace {
-void OnClick(engine::SceneObject* o, void (*action)()) {
+void OnClick(engine::SceneObject* o, void (*action)(engine::World&)) {
     if (!o) return;
     if (auto* button = o->GetComponent<engine::Button>()) {
         button->onClick.AddListener([&world = button->world(), action] {
-            action();
+            action(world);
             BKMusic::Click(world);
         });
     }
@@ -26,7 +26,7 @@ void AdShowView::OnStart() {
     OnClick(policyButton.Get(), &AdShow::AdYscl);
     OnClick(moreButton.Get(), &AdShow::AdMore);
     engine::Ref<AdShowView> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         if (AdShowView* view = self.Get()) view->Apply(channel);
     }));
 }

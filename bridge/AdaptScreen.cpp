@@ -7,7 +7,7 @@ namespace game {
 
 void AdaptScreen::OnStart() {
     engine::Ref<AdaptScreen> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         if (AdaptScreen* adapt = self.Get()) adapt->Apply(channel);
     }));
 }

@@ -15,8 +15,8 @@ void ShowAll(const engine::World& world, const ChannelObj& channel) {
 }
 
 template <class T>
-void ShowAllWhenChannelArrives(const engine::World& world) {
-    ClientIdeSystem::Request(ClientIde::ChannelInfo,
+void ShowAllWhenChannelArrives(engine::World& world) {
+    ClientIdeSystem::Request(world, ClientIde::ChannelInfo,
                              ChannelListener([&world](const ChannelObj& channel) { ShowAll<T>(world, channel); }));
 }
 

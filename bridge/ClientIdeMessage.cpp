@@ -75,7 +75,7 @@ void ClientIdeMessage::OnCreate() {
     world().Part<engine::HostMessages>().AddReceiver(*this, [this](const std::string& method, const std::string& text) {
         Receive(method, text);
     });
-    ClientIdeSystem::Request(ClientIde::Ready);
+    ClientIdeSystem::Request(world(), ClientIde::Ready);
 }
 
 void ClientIdeMessage::OnStart() {
@@ -368,7 +368,7 @@ void ClientIdeMessage::callSHowPP(const std::string& j) {
 void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) { JPrivacyPolicy::LoadPrivacyScene(world()); }
 
 void ClientIdeMessage::loadedEve(const engine::SceneInfo&) {
-    engine::Camera* camera = engine::Camera::Active();
+    engine::Camera* camera = engine::Camera::Active(world());
     if (camera && camera->orthographic) OldorthographicSize = camera->orthographicSize;
     AdjustCanvasScalers("");
 }
@@ -401,7 +401,7 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     float a = w / h;
     float r = static_cast<float>(width) / static_cast<float>(height);
     float m = a < r ? 0.0f : 1.0f;
-    engine::Camera* camera = engine::Camera::Active();
+    engine::Camera* camera = engine::Camera::Active(world());
     if (camera && camera->orthographic) {
         float s = r * OldorthographicSize / a;
         camera->orthographicSize = s > OldorthographicSize ? s : OldorthographicSize;

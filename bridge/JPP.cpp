@@ -29,11 +29,11 @@ void JPP::onEnter() {
     openGame();
 }
 
-void JPP::showPP() { ClientIdeSystem::Request(ClientIde::Yscl); }
-void JPP::onExit() { ClientIdeSystem::Request(ClientIde::Quit); }
+void JPP::showPP() { ClientIdeSystem::Request(world(), ClientIde::Yscl); }
+void JPP::onExit() { ClientIdeSystem::Request(world(), ClientIde::Quit); }
 
 void JPP::openGame() {
-    ClientIdeSystem::Request(ClientIde::EnterGame);
+    ClientIdeSystem::Request(world(), ClientIde::EnterGame);
     showHealthAdvice();
 }
 
@@ -45,7 +45,7 @@ void JPP::showHealthAdvice() {
     engine::SetActive(hdView, true);
     // The answer may come after the scene changed: the handle then reads empty and nothing shows.
     engine::Ref<JPP> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         JPP* page = self.Get();
         if (!page) return;
         if (channel.AGE >= 1 && channel.AGE <= 4 && static_cast<size_t>(channel.AGE) <= page->AGEImgArr.size()) {

@@ -11,7 +11,7 @@ namespace game {
 
 void JPPDetails::show() {
     engine::Ref<JPPDetails> self(this);
-    ClientIdeSystem::Request(ClientIde::YsclVal, TextListener([self](const std::string& text) {
+    ClientIdeSystem::Request(world(), ClientIde::YsclVal, TextListener([self](const std::string& text) {
         JPPDetails* viewer = self.Get();
         if (!viewer) return;
         engine::TextLabel* label = viewer->contetText.Get();

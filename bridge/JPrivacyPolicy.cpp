@@ -15,8 +15,8 @@ void JPrivacyPolicy::LoadStartScene(engine::World& world) { world.Part<engine::S
 
 void JPrivacyPolicy::showPPScene() { LoadPrivacyScene(world()); }
 void JPrivacyPolicy::openGame() { LoadStartScene(world()); }
-void JPrivacyPolicy::showPP() { ClientIdeSystem::Request(ClientIde::Yscl); }
-void JPrivacyPolicy::onExit() { ClientIdeSystem::Request(ClientIde::Quit); }
+void JPrivacyPolicy::showPP() { ClientIdeSystem::Request(world(), ClientIde::Yscl); }
+void JPrivacyPolicy::onExit() { ClientIdeSystem::Request(world(), ClientIde::Quit); }
 
 void JPrivacyPolicy::onEnter() {
     world().Part<engine::Store>().Current().SetString(ProgressKeys::PrivacyPolicy, kAgreed);

@@ -351,10 +351,10 @@ void BuildGameplayScene(engine::World& world, const LevelData& data) {
 
     SceneObject& scripts = world.CreateObject("scriptsMangere");
     auto* click = scripts.AddComponent<engine::SoundSource>();
-    click->clip = engine::AudioClip::Load("Sounds/Button");
+    click->clip = engine::AudioClip::Load(click->world(), "Sounds/Button");
     SceneObject& music = Node("GamePlayMusic", &scripts.transform());
     auto* track = music.AddComponent<engine::SoundSource>();
-    track->clip = engine::AudioClip::Load("Sounds/Music");
+    track->clip = engine::AudioClip::Load(track->world(), "Sounds/Music");
     track->loop = true;
     track->volume = 0.5f;
     auto* manager = scripts.AddComponent<game::GameMangere>();

@@ -113,7 +113,7 @@ void Sounds(engine::SceneObject& root, std::vector<engine::SceneObject*> tools) 
     auto source = [&](const char* clip) {
         engine::SceneObject& o = Empty(clip, &root.transform(), {0, 1.2f, 0});
         auto* s = o.AddComponent<engine::SoundSource>();
-        s->clip = engine::AudioClip::Load(std::string("Sounds/") + clip);
+        s->clip = engine::AudioClip::Load(s->world(), std::string("Sounds/") + clip);
         return s;
     };
     sounds->idle = source("EngineIdle");
@@ -259,7 +259,7 @@ void BuildDumperTruck(engine::SceneObject& root) {
     pile->fall = &pour;
     engine::SceneObject& rush = Empty("SandPour", &root.transform(), {0, 1.2f, -2.6f});
     auto* rushing = rush.AddComponent<engine::SoundSource>();
-    rushing->clip = engine::AudioClip::Load("Sounds/SandPour");
+    rushing->clip = engine::AudioClip::Load(rushing->world(), "Sounds/SandPour");
     rushing->volume = 0.5f;
     pile->pour = rushing;
     AddSandZone(model.Joint("SandHeap"));

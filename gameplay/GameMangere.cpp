@@ -163,7 +163,7 @@ void GameMangere::LevelWin() {
     });
     world().Part<BrawnManager>().ReadAll();
     if (!written) {
-        TellCouldNotSave();
+        TellCouldNotSave(world());
         if (run) run->newBest = false;
     }
     if (WinPanel* panel = world().Part<UIManager>().GetPanel<WinPanel>(); panel && run && run->wonIn) {
@@ -216,7 +216,7 @@ void GameMangere::WorkingManOff() {
 }
 
 void GameMangere::ExxcavatorControlChange() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     InDriveMode = !InDriveMode;
     engine::SetActive(ExcavatorInDriveMode, InDriveMode);
     engine::SetActive(ExxcavatorTools, !InDriveMode);

@@ -13,7 +13,7 @@ void GameScene::OnStart() {
 
 void GameScene::ShowAd() {
     world().Part<UIManager>().ShowPanel<GamePanel>();
-    ClientIdeSystem::Request(ClientIde::ReqOperate, "2");
+    ClientIdeSystem::Request(world(), ClientIde::ReqOperate, "2");
 }
 
 }  // namespace game

@@ -12,11 +12,11 @@ void LoadPanel::ShowPanel() {
 }
 
 void LoadPanel::GoMain(std::function<void()> action) {
-    AdShow::AdLoad();
+    AdShow::AdLoad(world());
     AskPictureThenRun(2, "未获得加载页面图片", true, [&world = world(), action] {
         if (action) action();
         world.Part<UIManager>().HidePanel<LoadPanel>();
-        AdShow::AdLoadEnd();
+        AdShow::AdLoadEnd(world);
     });
 }
 

@@ -29,7 +29,7 @@ void LoadingBarPanel::ResetBar() {
 void LoadingBarPanel::AskPictureThenRun(int index, const char* missing, bool untint, std::function<void()> full) {
     engine::Ref<LoadingBarPanel> self(this);
     std::string missingLine = missing;
-    ClientIdeSystem::Request(ClientIde::Img, index,
+    ClientIdeSystem::Request(world(), ClientIde::Img, index,
                              PictureListener([self, missingLine, untint, full](std::shared_ptr<engine::Sprite> picture) {
         LoadingBarPanel* panel = self.Get();
         if (!panel) return;

@@ -14,6 +14,6 @@ void MenuScene::OnStart() {
     Invoke([this] { ShowAd(); }, 0.5f);
 }
 
-void MenuScene::ShowAd() { ClientIdeSystem::Request(ClientIde::ReqOperate, "1"); }
+void MenuScene::ShowAd() { ClientIdeSystem::Request(world(), ClientIde::ReqOperate, "1"); }
 
 }  // namespace game

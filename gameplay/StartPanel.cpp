@@ -10,11 +10,11 @@ namespace game {
 
 void StartPanel::ShowPanel() {
     sceneObject().SetActive(true);
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void StartPanel::Init() {
-    AdShow::AdLoad();
+    AdShow::AdLoad(world());
     ResetBar();
     AskPictureThenRun(1, "未获得开始页面图片", false, [this] { GoMain(); });
 }
@@ -22,7 +22,7 @@ void StartPanel::Init() {
 void StartPanel::GoMain() {
     world().Part<engine::Scenes>().Load("Mainmenu");
     world().Part<UIManager>().HidePanel<StartPanel>();
-    AdShow::AdLoadEnd();
+    AdShow::AdLoadEnd(world());
 }
 
 }  // namespace game

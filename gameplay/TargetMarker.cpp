@@ -20,7 +20,7 @@ void TargetMarker::LateUpdate() {
     phase_ += bobRate * world().time().DeltaTime();
     glm::vec3 at = target->transform().Position();
     float scale = 1.0f;
-    if (engine::Camera* camera = engine::Camera::Active(); camera && fullSizeDistance > 0.0f) {
+    if (engine::Camera* camera = engine::Camera::Active(world()); camera && fullSizeDistance > 0.0f) {
         float d = glm::length(camera->transform().Position() - (at + glm::vec3(0.0f, height, 0.0f)));
         scale = std::clamp(d / fullSizeDistance, minScale, maxScale);
     }

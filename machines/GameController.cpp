@@ -17,7 +17,7 @@ Inputs* Car(const engine::World& world) {
 void GameController::OnStart() { instance.Set(world(), this); }
 
 void GameController::RacePressed() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     if (Inputs* in = Car(world())) in->yAxis = 1.0f;
 }
 
@@ -26,7 +26,7 @@ void GameController::RaceRelease() {
 }
 
 void GameController::ReversePressed() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     if (Inputs* in = Car(world())) in->yAxis = -1.0f;
 }
 
@@ -35,7 +35,7 @@ void GameController::ReverseRelease() {
 }
 
 void GameController::BreakPressed() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     if (Inputs* in = Car(world())) in->BreakPress = true;
 }
 
@@ -44,12 +44,12 @@ void GameController::BreakReleased() {
 }
 
 void GameController::LeftTurn() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     if (Inputs* in = Car(world())) in->xAxis = -1.0f;
 }
 
 void GameController::RightTurn() {
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
     if (Inputs* in = Car(world())) in->xAxis = 1.0f;
 }
 

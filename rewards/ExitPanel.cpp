@@ -18,11 +18,11 @@ void ExitPanel::Init() {
 
 void ExitPanel::ShowPanel() {
     engine::Ref<ExitPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         ExitPanel* panel = self.Get();
         if (!panel) return;
         if (channel.showExit) {
-            AdShow::AdCom();
+            AdShow::AdCom(panel->world());
             panel->PanelFadeIn();
         } else {
             panel->ExitGame();
@@ -37,7 +37,7 @@ void ExitPanel::HidePanel(std::function<void()> cellBack) {
 
 void ExitPanel::ExitGame() {
     world().Part<UIManager>().HidePanel<ExitPanel>();
-    AdShow::AdQuit();
+    AdShow::AdQuit(world());
 }
 
 void ExitPanel::Ask(engine::World& world) {

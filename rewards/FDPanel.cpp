@@ -35,8 +35,8 @@ void FDPanel::ShowPanel() {
     fdIndex = world().random().Range(0, 4);
     if (fdIndex < static_cast<int>(FdTypeObj.size())) StartSequence(ShowItem(fdIndex));
     FDTheme theme = ThemeOf(fdIndex);
-    if (engine::TextLabel* context = fdContext.Get()) context->text = AdShow::AdFanYi(theme.promptZh, theme.promptEn);
-    if (engine::TextLabel* caption = fdBtnText.Get()) caption->text = AdShow::AdFanYi(theme.buttonZh, theme.buttonEn);
+    if (engine::TextLabel* context = fdContext.Get()) context->text = AdShow::AdFanYi(world(), theme.promptZh, theme.promptEn);
+    if (engine::TextLabel* caption = fdBtnText.Get()) caption->text = AdShow::AdFanYi(world(), theme.buttonZh, theme.buttonEn);
 }
 
 engine::Task FDPanel::ShowItem(int index) { return LuckyMotion::PopAndRock(FdTypeObj[static_cast<size_t>(index)]); }

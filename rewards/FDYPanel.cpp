@@ -55,13 +55,13 @@ engine::Task FDYPanel::showBtns() {
 void FDYPanel::OnBtnClick() {
     ++btnNum;
     engine::Log::Info("福袋雨:" + std::to_string(btnNum));
-    AdShow::AdVibShort();
+    AdShow::AdVibShort(world());
     if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/FDBtn");
     if (btnNum >= btnMax) {
         btnNum = 0;
         engine::Log::Info("请求视频，需要制定类型 JOperate.LBR或JOperate.RP");
         engine::World& world = this->world();
-        ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::LBR), BoolListener([&world](bool success) {
+        ClientIdeSystem::Request(world, ClientIde::Video, std::string(JOperate::LBR), BoolListener([&world](bool success) {
             if (!success) return;
             engine::Log::Info("获得道具");
             GetReward(world);

@@ -77,7 +77,7 @@ void GirdPanel::Init() {
 
 void GirdPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void GirdPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
@@ -90,7 +90,7 @@ bool GirdPanel::OpenRandomBox() {
 
 void GirdPanel::DrawBox() {
     if (dwIds.empty()) {
-        AdShow::AdAlert("恭喜已领取完全部九宫格奖励!", "Congratulations on receiving all the Nine Palaces rewards!");
+        AdShow::AdAlert(world(), "恭喜已领取完全部九宫格奖励!", "Congratulations on receiving all the Nine Palaces rewards!");
         return;
     }
     ++drawCount;
@@ -106,16 +106,16 @@ void GirdPanel::DrawBox() {
 
 void GirdPanel::AdDrawBox() {
     engine::Ref<GirdPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Video, "GirdDraw", true, [self](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "GirdDraw", true, [&world = world(), self](bool success) {
         if (!success) {
-            AdShow::AdAlert("进行抽奖失败!", "Failed to draw lottery!");
+            AdShow::AdAlert(world, "进行抽奖失败!", "Failed to draw lottery!");
             return;
         }
         GirdPanel* panel = self.Get();
         if (!panel) return;
         // Every box already open: nothing left to give but the congratulations.
         if (panel->dwIds.empty()) {
-            AdShow::AdAlert("恭喜已领取完全部九宫格奖励!", "Congratulations on receiving all the Nine Palaces rewards!");
+            AdShow::AdAlert(world, "恭喜已领取完全部九宫格奖励!", "Congratulations on receiving all the Nine Palaces rewards!");
             return;
         }
         panel->OpenRandomBox();

@@ -36,12 +36,12 @@ void GunShopPanel::ShowPanel() {
     BasePanel::ShowPanel();
     GetGun(0);
     ChangeCoins();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void GunShopPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void GunShopPanel::ChangeCoins() {
@@ -58,7 +58,7 @@ void GunShopPanel::GetGun(int id) {
     for (auto& ref : gunsItems) {
         if (GunsItem* gun = ref.Get()) gun->sceneObject().SetActive(gun->id == id);
     }
-    if (engine::TextLabel* label = GunName.Get()) label->text = AdShow::AdFanYi(item->nameCh, item->name);
+    if (engine::TextLabel* label = GunName.Get()) label->text = AdShow::AdFanYi(world(), item->nameCh, item->name);
     ++fillGeneration_;
     StartSequence(SetFiller(damageBar, item->Damage, fillGeneration_));
     StartSequence(SetFiller(accuracyBar, item->Accuracy, fillGeneration_));
@@ -74,8 +74,8 @@ void GunShopPanel::GetGun(int id) {
     }
     bool owned = item->state == 1;
     if (engine::TextLabel* label = GunPrice.Get()) {
-        label->text = owned ? AdShow::AdFanYi("已拥有", "Owned")
-                            : std::to_string(item->price) + AdShow::AdFanYi(" 金币", " Coins");
+        label->text = owned ? AdShow::AdFanYi(world(), "已拥有", "Owned")
+                            : std::to_string(item->price) + AdShow::AdFanYi(world(), " 金币", " Coins");
     }
     if (buyBtn) buyBtn->sceneObject().SetActive(!owned);
 }

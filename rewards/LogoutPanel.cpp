@@ -16,14 +16,14 @@ void LogoutPanel::Init() {
 
 void LogoutPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void LogoutPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
-void LogoutPanel::LogoutGame() { AdShow::AdLogout(); }
+void LogoutPanel::LogoutGame() { AdShow::AdLogout(world()); }
 
 }  // namespace game

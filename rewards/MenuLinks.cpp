@@ -20,7 +20,7 @@ void ShowMessage(engine::World& world, const std::string& chinese, const std::st
     UIManager& ui = world.Part<UIManager>();
     ui.ShowPanel<MsgPanel>();
     MsgPanel* panel = ui.GetPanel<MsgPanel>();
-    if (panel && panel->message) panel->message->text = AdShow::AdFanYi(chinese, english);
+    if (panel && panel->message) panel->message->text = AdShow::AdFanYi(world, chinese, english);
 }
 
 }  // namespace game::MenuLinks

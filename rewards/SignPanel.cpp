@@ -57,12 +57,12 @@ void SignPanel::Init() {
 
 void SignPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void SignPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void SignPanel::StartAfresh() {
@@ -152,7 +152,7 @@ void SignPanel::Sign(int id) {
     engine::KeyValueStore& store = world().Part<engine::Store>().Current();
     int count = store.GetInt(ProgressKeys::CheckDayCount);
     if (count >= 1 && diffDay <= 0) {
-        AdShow::AdAlert("今日已签到!", "Signed in!");
+        AdShow::AdAlert(world(), "今日已签到!", "Signed in!");
         return;
     }
     auto& today = checkInRecords[static_cast<size_t>(std::clamp(diffDay, 0, 6))];
@@ -189,9 +189,9 @@ void SignPanel::BuSign(int id) {
     }
     int day = signId;
     engine::Ref<SignPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Video, "sign", true, [&world = world(), self, day](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "sign", true, [&world = world(), self, day](bool success) {
         if (!success) {
-            AdShow::AdAlert("观看完整视频才能补签成功!", "Only by watching the complete video can the endorsement be successful!");
+            AdShow::AdAlert(world, "观看完整视频才能补签成功!", "Only by watching the complete video can the endorsement be successful!");
             return;
         }
         // The video may end after the panel was closed: the day is signed all the same.
@@ -223,7 +223,7 @@ void SignPanel::GetReward(engine::World& world, int today) { world.Part<BrawnMan
 
 void SignPanel::TellRewarded(engine::World& world) {
     MenuCounters::ChangeBrawn(world);
-    AdShow::AdAlert("恭喜签到获得奖励!", "Congratulations on signing get rewards!");
+    AdShow::AdAlert(world, "恭喜签到获得奖励!", "Congratulations on signing get rewards!");
 }
 
 }  // namespace game

@@ -13,13 +13,13 @@
 namespace game {
 
 void TapFeedback(engine::World& world) {
-    AdShow::AdVibShort();
+    AdShow::AdVibShort(world);
     if (BKMusic* music = BKMusic::instance.In(world)) music->PlaySound("Sounds/FDBtn");
 }
 
 void RequestTapVideo(engine::World& world, void (*reward)(engine::World&)) {
     engine::Log::Info("请求视频，需要制定类型 JOperate.LBR或JOperate.RP");
-    ClientIdeSystem::Request(ClientIde::Video, std::string(JOperate::RP), BoolListener([&world, reward](bool success) {
+    ClientIdeSystem::Request(world, ClientIde::Video, std::string(JOperate::RP), BoolListener([&world, reward](bool success) {
         if (!success) return;
         engine::Log::Info("获得道具");
         reward(world);

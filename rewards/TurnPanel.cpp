@@ -37,12 +37,12 @@ void TurnPanel::Init() {
 
 void TurnPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void TurnPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void TurnPanel::PlayTurn() {
@@ -58,9 +58,9 @@ void TurnPanel::PlayTurn() {
 
 void TurnPanel::AdPlayTurn() {
     engine::Ref<TurnPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Video, "Draws", true, [self](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "Draws", true, [&world = world(), self](bool success) {
         if (!success) {
-            AdShow::AdAlert("抽奖失败!", "Lottery failed!");
+            AdShow::AdAlert(world, "抽奖失败!", "Lottery failed!");
             return;
         }
         TurnPanel* panel = self.Get();

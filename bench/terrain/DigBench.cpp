@@ -84,13 +84,14 @@ struct Site {
 // terrain drawer of its own.
 struct Gpu {
     bench_support::BenchWindow window;
+    engine::Resources pictures;  // none registered: the bench draws no layer pictures
     std::unique_ptr<engine::TextureCache> textures;
     std::unique_ptr<engine::TerrainDrawer> drawer;  // released before the window's context
     std::string whyNot;
     explicit Gpu(engine::World& world) : window(world) {}
     bool Open() {
         if (!drawer && whyNot.empty() && window.Open(whyNot)) {
-            textures = std::make_unique<engine::TextureCache>();
+            textures = std::make_unique<engine::TextureCache>(pictures);
             drawer = std::make_unique<engine::TerrainDrawer>(*textures);
         }
         return drawer != nullptr;

@@ -29,14 +29,14 @@ void AddMenuChannelEntries(engine::Transform* form, engine::SceneObject& wheelEn
     engine::Ref<engine::SceneObject> entry(&shortcut.sceneObject());
     shortcut.onClick.AddListener([&world = shortcut.world(), entry] {
         // Once the phone has the shortcut the entry has nothing more to offer.
-        game::AdShow::AdDesktop([entry] { engine::SetActive(entry, false); }, [] {});
+        game::AdShow::AdDesktop(world, [entry] { engine::SetActive(entry, false); }, [] {});
         game::BKMusic::Click(world);
     });
 
     engine::Button& side = SymbolButton("SideBarBtn", form, {1, 1}, {-150, -140}, 68, "Card", kTopBar);
     side.sceneObject().AddComponent<game::AdShowSideBar>();
     side.onClick.AddListener([&world = side.world()] {
-        game::AdShow::AdSideBar();
+        game::AdShow::AdSideBar(world);
         game::BKMusic::Click(world);
     });
 

@@ -71,7 +71,7 @@ engine::SceneObject& BuildFuelRun(engine::Transform* levelGroup, glm::vec3 excav
     SceneObject& look = DressWorker(worker);
     auto* walk = worker.GetComponent<game::WalkAnimator>();
     auto* steps = worker.AddComponent<engine::SoundSource>();
-    steps->clip = engine::AudioClip::Load("Sounds/Footsteps");
+    steps->clip = engine::AudioClip::Load(steps->world(), "Sounds/Footsteps");
     steps->loop = true;
     steps->SetEnabled(false);
     auto* walker = worker.AddComponent<game::LeftJoystickPlayerController>();

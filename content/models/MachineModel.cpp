@@ -57,7 +57,7 @@ std::vector<const ModelParts*> MachineModels() {
 }
 
 MachineModel::MachineModel(engine::SceneObject& root, const ModelParts& spec) : world_(root.world()), root_(root), path_(spec.path) {
-    if (auto model = engine::Model::Load(spec.path)) holder_ = &model->Spawn(&root.transform());
+    if (auto model = engine::Model::Load(world_, spec.path)) holder_ = &model->Spawn(world_, &root.transform());
 }
 
 engine::SceneObject& MachineModel::Joint(const std::string& name) {
@@ -96,10 +96,11 @@ void RestAt(engine::SceneObject& joint, const glm::vec3& euler) {
     for (engine::Transform* part : parts) part->SetParent(&carrier.transform(), false);
 }
 
-engine::SceneObject* PlaceProp(const std::string& path, engine::Transform* parent, glm::vec3 at, float yaw) {
-    auto model = engine::Model::Load(path);
+engine::SceneObject* PlaceProp(const std::string& path, engine::Transform& parent, glm::vec3 at, float yaw) {
+    engine::World& world = parent.sceneObject().world();
+    auto model = engine::Model::Load(world, path);
     if (!model) return nullptr;
-    engine::SceneObject& prop = model->Spawn(parent);
+    engine::SceneObject& prop = model->Spawn(world, &parent);
     prop.transform().SetLocalPosition(at);
     prop.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     return &prop;

@@ -52,7 +52,8 @@ private:
 // without moving what it shows: its parts go onto a carrier turned back by the same angle.
 void RestAt(engine::SceneObject& joint, const glm::vec3& euler);
 
-// A prop (cone, fence, hut ...) copied at a place and heading; nothing when it cannot be read.
-engine::SceneObject* PlaceProp(const std::string& path, engine::Transform* parent, glm::vec3 at, float yaw = 0.0f);
+// A prop (cone, fence, hut ...) copied under the parent, in its world, at a place and heading;
+// nothing when it cannot be read.
+engine::SceneObject* PlaceProp(const std::string& path, engine::Transform& parent, glm::vec3 at, float yaw = 0.0f);
 
 }  // namespace content

@@ -161,7 +161,7 @@ void BuildDebrisEffects(engine::World& world) {
     effects->dust = emitter;
     auto* source = o.AddComponent<engine::SoundSource>();
     effects->sound = source;
-    effects->thud = engine::AudioClip::Load("Sounds/Thud");
+    effects->thud = engine::AudioClip::Load(effects->world(), "Sounds/Thud");
 }
 
 void BuildSky(engine::World& world) {
@@ -180,7 +180,7 @@ void BuildSiteProps(engine::World& world, const LevelData& data) {
     engine::Transform* t = &root.transform();
     // Solid props stop machines: a box round each (size, centre height).
     auto solid = [t](const char* path, glm::vec3 at, float yaw, glm::vec3 box, int layer = 0) {
-        if (engine::SceneObject* prop = PlaceProp(path, t, at, yaw)) {
+        if (engine::SceneObject* prop = PlaceProp(path, *t, at, yaw)) {
             prop->layer = layer;
             prop->AddComponent<engine::BoxCollider>(box)->SetCenter({0, box.y * 0.5f, 0});
         }
@@ -205,7 +205,7 @@ void BuildSiteProps(engine::World& world, const LevelData& data) {
 }
 
 void PlaceCone(engine::Transform* parent, glm::vec3 at) {
-    engine::SceneObject* cone = PlaceProp("models/cone.glb", parent, at);
+    engine::SceneObject* cone = PlaceProp("models/cone.glb", *parent, at);
     if (!cone) return;
     cone->layer = kConeLayer;
     const glm::vec3 box{0.45f, 0.75f, 0.45f};

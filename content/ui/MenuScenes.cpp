@@ -39,7 +39,7 @@ void BuildOlderMenu(engine::World& world, engine::Transform* canvas) {
     auto* menu = root.AddComponent<game::MainMenuMangere>();
     engine::Ref<game::MainMenuMangere> self(menu);
     auto* click = root.AddComponent<engine::SoundSource>();
-    click->clip = engine::AudioClip::Load("Sounds/Button");
+    click->clip = engine::AudioClip::Load(click->world(), "Sounds/Button");
     engine::Transform* r = &root.transform();
 
     engine::SceneObject& mainMenu = Page("Main_Menu", r);

@@ -34,8 +34,7 @@ std::shared_ptr<AudioClip> FromDisk(Assets& assets, const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    World& world = World::Get();
+std::shared_ptr<AudioClip> AudioClip::Load(World& world, const std::string& path) {
     Resources& resources = world.resources();
     if (auto known = resources.Load<AudioClip>(path)) return known;
     // Set on every miss: clearing the resources for a new test drops the loader too.

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class World;
+
 class AudioClip {
 public:
     std::string name;    // the last part of the path: "Button"
@@ -12,9 +14,9 @@ public:
     std::string file;    // where it lies on disk
     double length = 0;   // seconds
 
-    // Registered in Resources on first load; null, with a warning, when no readable sound
-    // file is at the path.
-    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // Registered in the world's resources on first load, from under its asset folder; null,
+    // with a warning, when no readable sound file is at the path.
+    static std::shared_ptr<AudioClip> Load(World& world, const std::string& path);
 };
 
 }  // namespace engine

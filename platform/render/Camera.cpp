@@ -30,9 +30,9 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& point, float aspect) con
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -eye.z};
 }
 
-Camera* Camera::Active() {
+Camera* Camera::Active(World& world) {
     Camera* best = nullptr;
-    for (Camera* c : World::Get().FindAllComponents<Camera>()) {
+    for (Camera* c : world.FindAllComponents<Camera>()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (!best || c->depth > best->depth) best = c;
     }

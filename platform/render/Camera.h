@@ -24,8 +24,8 @@ public:
     // front of the camera (negative behind it).
     glm::vec3 WorldToViewportPoint(const glm::vec3& point, float aspect) const;
 
-    // Null when no camera is enabled on an active object.
-    static Camera* Active();
+    // The world's highest-depth camera enabled on an active object; null when there is none.
+    static Camera* Active(World& world);
 };
 
 }  // namespace engine

@@ -72,12 +72,13 @@ bool GameWindow::ShowError(const std::string& title, const std::string& text) {
 }
 
 std::unique_ptr<GameWindow> GameWindow::Open(World& world, GameWindowSettings settings) {
-    auto window = Window::Open(settings.window);
+    // The desktop icon's art, drawn at 64 pixels (scripts/make-icons.sh).
+    auto window = Window::Open(settings.window, world.assets().Path("icons/yellow-iron-64.png"));
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> g(new GameWindow());
     g->settings_ = std::move(settings);
     g->window_ = std::move(window);
-    g->renderer_ = std::make_unique<Renderer>(g->window_->Gpu());
+    g->renderer_ = std::make_unique<Renderer>(world, g->window_->Gpu());
     ChooseLook(*g->renderer_, g->settings_);
     g->resolution_.SetQuality(g->settings_.quality);
     g->renderer_->SetSceneScale(g->resolution_.Scale());
@@ -86,7 +87,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(World& world, GameWindowSettings se
     g->renderer_->Textures().SetSearchFolders(g->settings_.assetFolders);
     std::string font = g->settings_.fontPath.empty() ? TextRenderer::DefaultFontPath() : g->settings_.fontPath;
     g->text_ = std::make_unique<TextRenderer>(font);
-    g->ui_ = std::make_unique<UiDrawer>(*g->renderer_, *g->text_);
+    g->ui_ = std::make_unique<UiDrawer>(world, *g->renderer_, *g->text_);
     g->world_->Part<UserInterface>().SetScreenSize(glm::vec2(g->window_->DrawableSize()));
     g->world_->Part<Gamepad>().Open();
     g->scheduledTaken_.assign(g->settings_.screenshots.size(), false);

@@ -264,7 +264,8 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& m, const tinygltf::Mesh& g
     return mesh;
 }
 
-std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf::Material& gm, const std::string& path) {
+std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf::Material& gm, const std::string& path,
+                                       std::vector<std::pair<std::string, std::shared_ptr<Image>>>& pictures) {
     auto out = std::make_shared<Material>();
     out->name = gm.name;
     const auto& f = gm.pbrMetallicRoughness.baseColorFactor;
@@ -292,7 +293,7 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& m, const tinygltf:
                     }
                 }
                 out->texture = path + "#image" + std::to_string(source);
-                World::Get().resources().Register<Image>(out->texture, image);
+                pictures.emplace_back(out->texture, image);
             } else {
                 Log::Warning("model " + path + ": the picture of material " + gm.name + " cannot be used");
             }
@@ -499,7 +500,7 @@ std::shared_ptr<Model> Model::ReadBytes(const std::string& bytes, const std::str
     if (!ReadGltf(bytes, folder, path, gm)) return nullptr;
     auto model = std::make_shared<Model>();
     model->path = path;
-    for (const tinygltf::Material& gmat : gm.materials) model->materials.push_back(ReadMaterial(gm, gmat, path));
+    for (const tinygltf::Material& gmat : gm.materials) model->materials.push_back(ReadMaterial(gm, gmat, path, model->pictures));
     model->nodes.resize(gm.nodes.size());
     for (size_t i = 0; i < gm.nodes.size(); ++i) {
         const tinygltf::Node& g = gm.nodes[i];
@@ -545,10 +546,10 @@ struct UnusableModel {};
 
 }  // namespace
 
-std::shared_ptr<Model> Model::Load(const std::string& path) {
-    if (auto kept = World::Get().resources().Load<Model>(path)) return kept;
-    if (World::Get().resources().Load<UnusableModel>(path)) return nullptr;
-    std::string file = World::Get().assets().Path(path);
+std::shared_ptr<Model> Model::Load(World& world, const std::string& path) {
+    if (auto kept = world.resources().Load<Model>(path)) return kept;
+    if (world.resources().Load<UnusableModel>(path)) return nullptr;
+    std::string file = world.assets().Path(path);
     std::shared_ptr<Model> model;
     if (!std::filesystem::exists(file)) {
         Log::Error("model " + path + " is missing (looked for " + file + "); whatever uses it is drawn without it");
@@ -556,9 +557,9 @@ std::shared_ptr<Model> Model::Load(const std::string& path) {
         model = ReadFile(file, path);
     }
     if (model) {
-        World::Get().resources().Register<Model>(path, model);
+        world.resources().Register<Model>(path, model);
     } else {
-        World::Get().resources().Register<UnusableModel>(path, std::make_shared<UnusableModel>());
+        world.resources().Register<UnusableModel>(path, std::make_shared<UnusableModel>());
     }
     return model;
 }
@@ -567,8 +568,8 @@ bool Model::HasNode(const std::string& name) const {
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name; });
 }
 
-SceneObject& Model::Spawn(Transform* parent) const {
-    World& world = World::Get();
+SceneObject& Model::Spawn(World& world, Transform* parent) const {
+    for (const auto& [name, picture] : pictures) world.resources().Register<Image>(name, picture);
     SceneObject& holder = world.CreateObject(std::filesystem::path(path).stem().string(), parent);
     std::vector<std::shared_ptr<Material>> own;
     for (const auto& m : materials) own.push_back(std::make_shared<Material>(*m));

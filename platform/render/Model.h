@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Image.h"
 #include "Material.h"
 #include "Mesh.h"
 
@@ -21,6 +22,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class World;
 
 class Model {
 public:
@@ -38,10 +40,13 @@ public:
     std::vector<Node> nodes;
     std::vector<int> roots;                // the nodes of the file's scene
     std::vector<std::shared_ptr<Material>> materials;
+    // The base-colour pictures the materials name ("<path>#imageN"), registered in the world's
+    // resources when the model is copied into it.
+    std::vector<std::pair<std::string, std::shared_ptr<Image>>> pictures;
 
-    // The model at `path` under the asset folder ("models/bulldozer.glb"), read once and kept;
-    // null with an error line when the file is missing or not glTF.
-    static std::shared_ptr<Model> Load(const std::string& path);
+    // The model at `path` under the world's asset folder ("models/bulldozer.glb"), read once
+    // and kept in its resources; null with an error line when the file is missing or not glTF.
+    static std::shared_ptr<Model> Load(World& world, const std::string& path);
     // Reads a file by its full path, not kept.
     static std::shared_ptr<Model> ReadFile(const std::string& file, const std::string& path);
     // The same from the file's bytes (a .glb, or a .gltf's text whose other files lie in
@@ -51,9 +56,10 @@ public:
 
     bool HasNode(const std::string& name) const;
 
-    // Builds the node tree under `parent` inside a holder object named after the file's stem.
-    // Each copy gets materials of its own, so one machine's scrolling tracks leave another's be.
-    SceneObject& Spawn(Transform* parent) const;
+    // Builds the node tree in the world under `parent` (a transform of that world, or null)
+    // inside a holder object named after the file's stem. Each copy gets materials of its own,
+    // so one machine's scrolling tracks leave another's be.
+    SceneObject& Spawn(World& world, Transform* parent) const;
 };
 
 // The object named `node` anywhere under `holder` (a copy of `model`), or null with an error

@@ -250,7 +250,8 @@ const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materi
 
 }  // namespace
 
-Renderer::Renderer(std::weak_ptr<GpuContext> context) : context_(std::move(context)) {
+Renderer::Renderer(World& world, std::weak_ptr<GpuContext> context)
+    : world_(world), context_(std::move(context)), textures_(world.resources()) {
     meshShader_ = std::make_unique<ShaderProgram>(kMeshVertex, kMeshFragment, "mesh");
     particleShader_ = std::make_unique<ShaderProgram>(kParticleVertex, kParticleFragment, "particles");
     uiShader_ = std::make_unique<ShaderProgram>(kUiVertex, kUiFragment, "ui");
@@ -291,14 +292,14 @@ glm::ivec2 Renderer::SceneSize() const {
 long Renderer::Uploads() const { return meshUploads_ + textures_.Loads(); }
 
 void Renderer::Prepare() {
-    for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>(true)) {
+    for (MeshRenderer* r : world_.FindAllComponents<MeshRenderer>(true)) {
         if (!r->mesh) continue;
         Upload(*r->mesh);
         for (const auto& m : r->materials) {
             if (m) textures_.Get(m->texture);
         }
     }
-    terrain_->Prepare();
+    terrain_->Prepare(world_);
 }
 
 void Renderer::BeginFrame(glm::ivec2 size, Destination to) {
@@ -316,7 +317,7 @@ void Renderer::BeginFrame(glm::ivec2 size, Destination to) {
     // Cleared once, to the active camera's sky when there is one (a full-frame clear is not free
     // under a software renderer).
     glm::vec4 ground(0.08f, 0.08f, 0.1f, 1.0f);
-    if (Camera* camera = Camera::Active()) ground = camera->backgroundColor;
+    if (Camera* camera = Camera::Active(world_)) ground = camera->backgroundColor;
     glClearColor(ground.r, ground.g, ground.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = RenderStats{};
@@ -326,7 +327,7 @@ void Renderer::BeginFrame(glm::ivec2 size, Destination to) {
 }
 
 void Renderer::DrawScene() {
-    Camera* camera = Camera::Active();
+    Camera* camera = Camera::Active(world_);
     if (!camera) return;
 
     float aspect = static_cast<float>(size_.x) / static_cast<float>(size_.y);
@@ -338,7 +339,7 @@ void Renderer::DrawScene() {
                           glm::vec3(0.55f)};
     Light* sun = nullptr;
     std::vector<Light*> points;
-    for (Light* l : World::Get().FindAllComponents<Light>()) {
+    for (Light* l : world_.FindAllComponents<Light>()) {
         if (!l->IsActiveAndEnabled()) continue;
         if (l->type == LightType::Point) {
             points.push_back(l);
@@ -363,7 +364,7 @@ void Renderer::DrawScene() {
         pointColors[i] = points[i]->color * (points[i]->intensity * 0.1f);
     }
 
-    const Sky* skyLook = Sky::Active();
+    const Sky* skyLook = Sky::Active(world_);
     if (skyLook) {
         view.fogColor = skyLook->horizon;
         view.fogRange = {skyLook->fogStart, skyLook->fogEnd};
@@ -397,7 +398,7 @@ void Renderer::DrawScene() {
     };
     std::vector<Later> transparent;
     // What the camera cannot see is left out: outside the view, or under the ground.
-    terrain_->Prepare();
+    terrain_->Prepare(world_);
     const Frustum frustum(viewProjection);
     auto hidden = [&](const Mesh& mesh, const glm::mat4& model) {
         const MeshBounds& b = mesh.Bounds();
@@ -413,7 +414,7 @@ void Renderer::DrawScene() {
     // Opaque meshes nearest first: under the software renderer a pixel that a nearer one has
     // covered already fails the depth test before its shading is paid for.
     singles_.clear();
-    for (MeshRenderer* r : World::Get().FindAllComponents<MeshRenderer>()) {
+    for (MeshRenderer* r : world_.FindAllComponents<MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->mesh) continue;
         glm::mat4 model = r->transform().LocalToWorld();
         if (hidden(*r->mesh, model)) continue;
@@ -459,7 +460,7 @@ void Renderer::DrawScene() {
     }
 
     std::vector<Particle3D> quads;
-    for (ParticleEmitter* e : World::Get().FindAllComponents<ParticleEmitter>()) {
+    for (ParticleEmitter* e : world_.FindAllComponents<ParticleEmitter>()) {
         if (!e->IsActiveAndEnabled()) continue;
         for (const auto& p : e->Particles()) {
             quads.push_back({p.position, e->SizeOf(p), e->ColorOf(p), glm::distance(p.position, eye), false});

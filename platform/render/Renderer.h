@@ -23,6 +23,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class World;
 class MeshRenderer;
 struct Material;
 
@@ -41,8 +42,9 @@ struct Vertex2D {
 
 class Renderer {
 public:
-    // Draws in the given context, which must be current and outlive the renderer.
-    explicit Renderer(std::weak_ptr<GpuContext> context);
+    // Draws the world in the given context, which must be current and outlive the renderer, as
+    // the world must.
+    Renderer(World& world, std::weak_ptr<GpuContext> context);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -66,7 +68,7 @@ public:
     // Every renderer batched when it may be (true), or each drawn on its own (to compare pictures).
     void SetBatching(bool on) { batches_.enabled = on; }
 
-    // Sends every mesh and picture of the scene's renderers to the GPU, hidden ones too, and the
+    // Sends every mesh and picture of the world's renderers to the GPU, hidden ones too, and the
     // terrain: for a scene just built, so the frames that first show them do not pay for it.
     void Prepare();
     // While on, frames also draw a few unseen pixels with every drawing state later frames may
@@ -83,7 +85,7 @@ public:
     void BeginFrame(glm::ivec2 size, Destination to = Destination::Kept);
     // Every frame kept, whatever its destination (tests that read the window's frames).
     void KeepFrames(bool on) { keepFrames_ = on; }
-    // The scene through Camera::Active(), over the cleared frame.
+    // The world's scene through its Camera::Active(), over the cleared frame.
     void DrawScene();
     // 2D drawing on top of the scene; texture 0 draws flat colour.
     void DrawRect(const glm::vec4& rect, const glm::vec4& color, GLuint texture = 0,
@@ -133,6 +135,7 @@ private:
     void Flush2D();
     long Uploads() const;
 
+    World& world_;
     std::weak_ptr<GpuContext> context_;
     long meshUploads_ = 0;
     TextureCache textures_;

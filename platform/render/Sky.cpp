@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Sky* Sky::Active() {
-    for (Sky* s : World::Get().FindAllComponents<Sky>()) {
+Sky* Sky::Active(World& world) {
+    for (Sky* s : world.FindAllComponents<Sky>()) {
         if (s->IsActiveAndEnabled()) return s;
     }
     return nullptr;

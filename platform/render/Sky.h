@@ -17,8 +17,8 @@ public:
     float fogStart = 30.0f;  // metres from the camera where the haze begins
     float fogEnd = 105.0f;   // and where it hides everything (the site is 200 m across)
 
-    // The enabled Sky on an active object, or null.
-    static Sky* Active();
+    // The world's enabled Sky on an active object, or null.
+    static Sky* Active(World& world);
 };
 
 }  // namespace engine

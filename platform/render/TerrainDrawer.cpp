@@ -294,7 +294,7 @@ TerrainDrawer::Gpu& TerrainDrawer::Send(const std::shared_ptr<TerrainData>& data
     return gpu;
 }
 
-void TerrainDrawer::Prepare() {
+void TerrainDrawer::Prepare(World& world) {
     prepared_.clear();
     for (auto it = terrains_.begin(); it != terrains_.end();) {
         if (it->second.source.expired()) {
@@ -304,7 +304,7 @@ void TerrainDrawer::Prepare() {
             ++it;
         }
     }
-    for (Terrain* t : World::Get().FindAllComponents<Terrain>()) {
+    for (Terrain* t : world.FindAllComponents<Terrain>()) {
         if (t->IsActiveAndEnabled() && t->SharedData()) prepared_.push_back({t, &Send(t->SharedData())});
     }
 }

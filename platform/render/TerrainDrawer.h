@@ -18,6 +18,7 @@ namespace engine {
 
 class Terrain;
 class TerrainData;
+class World;
 struct RenderStats;
 
 struct SceneView {
@@ -37,8 +38,8 @@ public:
     TerrainDrawer(const TerrainDrawer&) = delete;
     TerrainDrawer& operator=(const TerrainDrawer&) = delete;
 
-    // Sends up what changed of every enabled terrain and keeps them for Hides and Draw.
-    void Prepare();
+    // Sends up what changed of every enabled terrain of the world and keeps them for Hides and Draw.
+    void Prepare(World& world);
     // True when a world box lies wholly under a prepared terrain, below its lowest point and
     // inside its edges, while the eye is above its highest point by more than the near plane
     // reaches: then every line of sight to the box passes through the ground.

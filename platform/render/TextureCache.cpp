@@ -5,11 +5,10 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 
 namespace engine {
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache(Resources& registered) : registered_(registered) {
     Image white{1, 1, {255, 255, 255, 255}};
     white_ = Upload(white);
     Image dot{32, 32, {}};
@@ -57,7 +56,7 @@ void TextureCache::Free(GlTexture& texture) {
 }
 
 std::shared_ptr<Image> TextureCache::Find(const std::string& path) {
-    if (auto registered = World::Get().resources().Load<Image>(path)) return registered;
+    if (auto registered = registered_.Load<Image>(path)) return registered;
     std::error_code ec;
     // Resource paths name pictures without their extension ("UI/Btn/FDBtn").
     for (const auto& folder : folders_) {
@@ -75,7 +74,7 @@ const GlTexture& TextureCache::Get(const std::string& path) {
     auto it = entries_.find(path);
     if (it != entries_.end()) {
         // A registered picture replaced under the same path is uploaded again.
-        auto registered = World::Get().resources().Load<Image>(path);
+        auto registered = registered_.Load<Image>(path);
         if (!registered || registered == it->second.source.lock()) return it->second.texture.id ? it->second.texture : white_;
         Free(it->second.texture);
         entries_.erase(it);
@@ -84,7 +83,7 @@ const GlTexture& TextureCache::Get(const std::string& path) {
     if (auto image = Find(path); image && image->Valid()) {
         entry.texture = Upload(*image);
         ++loads_;
-        if (World::Get().resources().Load<Image>(path) == image) entry.source = image;
+        if (registered_.Load<Image>(path) == image) entry.source = image;
     } else {
         Log::Warning("no picture at " + path + ": drawing it white");
     }

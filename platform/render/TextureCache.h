@@ -1,6 +1,6 @@
 #pragma once
-// GL textures by path: a picture registered in Resources (engine::Image) wins, then a file
-// under one of the search folders. A path that finds nothing logs one warning and draws
+// GL textures by path: a picture registered in the resources given (engine::Image) wins, then a
+// file under one of the search folders. A path that finds nothing logs one warning and draws
 // white. Needs a current GL context.
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "Gl.h"
 
 #include "Image.h"
+#include "platform/core/Resources.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct GlTexture {
 
 class TextureCache {
 public:
-    TextureCache();
+    // The resources outlive the cache.
+    explicit TextureCache(Resources& registered);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -50,6 +52,7 @@ private:
     };
     std::shared_ptr<Image> Find(const std::string& path);
 
+    Resources& registered_;
     std::vector<std::string> folders_{""};
     std::map<std::string, Entry> entries_;
     GlTexture white_;

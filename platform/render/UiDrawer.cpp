@@ -83,7 +83,7 @@ GLuint UiDrawer::SpriteTexture(const std::shared_ptr<const Sprite>& sprite) {
 void UiDrawer::Draw() {
     bool clipped = false;
     glm::vec4 clip(0);
-    for (const DrawItem& item : World::Get().Part<UserInterface>().DrawList()) {
+    for (const DrawItem& item : world_.Part<UserInterface>().DrawList()) {
         if (item.color.a <= 0.0f) continue;
         glm::vec4 want(0);
         bool needs = ClipOf(item.graphic->sceneObject(), want);

@@ -12,15 +12,17 @@ namespace engine {
 
 struct DrawItem;
 struct Sprite;
+class World;
 
 class UiDrawer {
 public:
-    UiDrawer(Renderer& renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+    // Draws the world's UI; the world outlives the drawer.
+    UiDrawer(World& world, Renderer& renderer, TextRenderer& text) : world_(world), renderer_(renderer), text_(text) {}
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
-    // Everything UserInterface::DrawList() holds, back to front.
+    // Everything the world's UserInterface::DrawList() holds, back to front.
     void Draw();
 
 private:
@@ -33,6 +35,7 @@ private:
         std::weak_ptr<const Sprite> source;
         GlTexture texture;
     };
+    World& world_;
     Renderer& renderer_;
     TextRenderer& text_;
     std::map<const Sprite*, MadeSprite> sprites_;  // pictures made at run time

@@ -9,16 +9,13 @@
 
 #include "Gl.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 
 namespace engine {
 
 namespace {
 
-// The desktop icon's art, drawn at 64 pixels (scripts/make-icons.sh), in the title bar and the
-// task switcher.
-void SetIcon(SDL_Window* window) {
-    const std::string path = World::Get().assets().Path("icons/yellow-iron-64.png");
+// In the title bar and the task switcher.
+void SetIcon(SDL_Window* window, const std::string& path) {
     SDL_Surface* icon = IMG_Load(path.c_str());
     if (!icon) {
         Log::Warning("no window icon: " + path + " cannot be read (" + IMG_GetError() + ")");
@@ -48,7 +45,7 @@ glm::ivec2 FirstSize(const WindowSettings& settings, const std::string& driver) 
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& iconFile) {
     if (!settings.desktopId.empty()) {
         // SDL reads these when the video starts: X11's window class and Wayland's app id.
         setenv("SDL_VIDEO_X11_WMCLASS", settings.desktopId.c_str(), 0);
@@ -87,7 +84,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SetIcon(w->window_);
+    SetIcon(w->window_, iconFile);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         Log::Warning(std::string("no OpenGL context of the version needed: ") + SDL_GetError());

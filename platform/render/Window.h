@@ -29,8 +29,9 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Null, with a log line saying why, when there is no display or no context of the version needed.
-    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    // Null, with a log line saying why, when there is no display or no context of the version
+    // needed. The icon is the picture file at iconFile (none, with a line, when it cannot be read).
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::string& iconFile);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

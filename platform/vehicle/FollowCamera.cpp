@@ -150,7 +150,7 @@ void FollowCamera::Orbit(const SceneObject& target) {
 }
 
 void FollowCamera::Retarget() {
-    SceneObject* found = World::Get().FindWithTag(targetTag);
+    SceneObject* found = world().FindWithTag(targetTag);
     target_ = found;
     if (!found) return;
     orbit_ = 0.0f;

@@ -47,7 +47,7 @@ TEST_F(AudioClipTest, EveryShippedClipResolvesToAFileWithItsLength) {
     for (const char* path : {"Sounds/Button", "Sounds/Win", "Sounds/Lost", "Sounds/FDBtn", "Sounds/Music",
                              "Sounds/WellDone", "Sounds/KeepGoing", "Sounds/WatchOut", "Sounds/NiceWork"}) {
         SCOPED_TRACE(path);
-        auto clip = AudioClip::Load(path);
+        auto clip = AudioClip::Load(world(), path);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->file, world().assets().Root() + "/" + path + ".ogg");
         EXPECT_TRUE(std::filesystem::is_regular_file(clip->file));
@@ -57,9 +57,9 @@ TEST_F(AudioClipTest, EveryShippedClipResolvesToAFileWithItsLength) {
         EXPECT_EQ(world().resources().Load<AudioClip>(path), clip);
     }
     // A click outlives its 1-s carrier only if it is shorter; the music is a loop, not a jingle.
-    EXPECT_LT(AudioClip::Load("Sounds/Button")->length, 1.0);
-    EXPECT_GT(AudioClip::Load("Sounds/Music")->length, 5.0);
-    EXPECT_EQ(AudioClip::Load("Sounds/Win")->name, "Win");
+    EXPECT_LT(AudioClip::Load(world(), "Sounds/Button")->length, 1.0);
+    EXPECT_GT(AudioClip::Load(world(), "Sounds/Music")->length, 5.0);
+    EXPECT_EQ(AudioClip::Load(world(), "Sounds/Win")->name, "Win");
 }
 
 TEST_F(AudioClipTest, AWavUnderASetRootLoadsWithItsExactLength) {
@@ -68,7 +68,7 @@ TEST_F(AudioClipTest, AWavUnderASetRootLoadsWithItsExactLength) {
     WriteWav(dir.File("Sounds/Beep.wav"), 8000, 4000);
     world().assets().SetRoot(dir.Path());
 
-    auto clip = AudioClip::Load("Sounds/Beep");
+    auto clip = AudioClip::Load(world(), "Sounds/Beep");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->file, dir.File("Sounds/Beep.wav"));
     EXPECT_DOUBLE_EQ(clip->length, 0.5);
@@ -93,7 +93,7 @@ TEST_F(AudioClipTest, AMissingOrBrokenClipGivesNoneAndAWarning) {
                           Case{"Sounds/Empty", "Empty.wav is not a readable"},
                           Case{"Sounds/Folder", "Folder.ogg is a folder"}}) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(AudioClip::Load(c.path), nullptr);
+        EXPECT_EQ(AudioClip::Load(world(), c.path), nullptr);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, c.logged));
     }
 }

@@ -19,7 +19,7 @@ protected:
     Audio& audio() { return world().Part<Audio>(); }
     SoundSource& Source(const std::string& name, const std::string& clip = "") {
         auto* source = world().CreateObject(name).AddComponent<SoundSource>();
-        if (!clip.empty()) source->clip = AudioClip::Load(clip);
+        if (!clip.empty()) source->clip = AudioClip::Load(world(), clip);
         return *source;
     }
 };
@@ -98,9 +98,9 @@ TEST_F(SoundSourceTest, ALoopPlaysOnAndPauseRewindAndPlayMoveItsClock) {
 TEST_F(SoundSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     SoundSource& source = Source("Player", "Sounds/Music");
     source.Play();
-    source.PlayOnce(AudioClip::Load("Sounds/Button"), 0.5f);
-    source.PlayOnce(AudioClip::Load("Sounds/Button"));
-    source.clip = AudioClip::Load("Sounds/Win");  // a new clip waits for the next Play
+    source.PlayOnce(AudioClip::Load(world(), "Sounds/Button"), 0.5f);
+    source.PlayOnce(AudioClip::Load(world(), "Sounds/Button"));
+    source.clip = AudioClip::Load(world(), "Sounds/Win");  // a new clip waits for the next Play
 
     auto voices = audio().Voices();
     ASSERT_EQ(voices.size(), 3u);
@@ -112,7 +112,7 @@ TEST_F(SoundSourceTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     StepSeconds(0.5f);  // the clicks have played out, the music has not
     ASSERT_EQ(audio().Voices().size(), 1u);
 
-    source.PlayOnce(AudioClip::Load("Sounds/Button"));
+    source.PlayOnce(AudioClip::Load(world(), "Sounds/Button"));
     source.Stop();
     EXPECT_TRUE(audio().Voices().empty());
     EXPECT_FALSE(source.IsPlaying());
@@ -162,7 +162,7 @@ TEST_F(SoundSourceTest, EachWorldHearsOnlyItsOwnSources) {
     engine::World other;
     SoundSource& here = Source("Here", "Sounds/Music");
     auto& there = *other.CreateObject("There").AddComponent<SoundSource>();
-    there.clip = AudioClip::Load("Sounds/Music");
+    there.clip = AudioClip::Load(world(), "Sounds/Music");
     here.Play();
     there.Play();
     other.Part<Audio>().SetListenerVolume(0.5f);

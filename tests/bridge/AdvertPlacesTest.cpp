@@ -46,7 +46,7 @@ protected:
     // Asks for an advert as a panel does and checks the screen with it up; notes whether the
     // advert card is showing (it may have to wait for room).
     void Check(const std::string& where) {
-        game::AdShow::AdCom();
+        game::AdShow::AdCom(world());
         StepFrames(2);
         std::vector<engine::Canvas*> adverts;
         for (engine::Canvas* canvas : world().FindAllComponents<engine::Canvas>()) {
@@ -180,7 +180,7 @@ TEST_F(AdvertWaiting, AnAdvertIsReportedShownOnlyOnceThePlayerCanSeeIt) {
     auto* room = view->NativeAd->GetComponent<game::AdvertRoom>();
     const auto reports = [this] { return watched->ArgumentsOf("reportAdShow").size(); };
 
-    game::AdShow::AdInGame();
+    game::AdShow::AdInGame(world());
     StepFrames(2);
     EXPECT_TRUE(view->NativeAd->ActiveSelf());
     EXPECT_FALSE(room->Placed());
@@ -194,7 +194,7 @@ TEST_F(AdvertWaiting, AnAdvertIsReportedShownOnlyOnceThePlayerCanSeeIt) {
 
     // Closed by the host before there was room: never reported.
     hud->sceneObject().SetActive(true);
-    game::AdShow::AdInGame();
+    game::AdShow::AdInGame(world());
     StepFrames(2);
     EXPECT_FALSE(room->Placed());
     AnswerHost("hideNavite", "");

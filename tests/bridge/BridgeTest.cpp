@@ -44,9 +44,9 @@ TEST_F(Bridge, TheReceiverAnnouncesItselfAndSurvivesSceneLoads) {
 }
 
 TEST_F(Bridge, RequestsAreLoggedThenSentWithTheTestPrefixWhenAsked) {
-    ClientIdeSystem::Request(game::ClientIde::Native, "103", true);
-    ClientIdeSystem::Request(game::ClientIde::Native, 108);
-    ClientIdeSystem::Request(game::ClientIde::YsclVal, game::TextListener([](const std::string&) {}));
+    ClientIdeSystem::Request(world(), game::ClientIde::Native, "103", true);
+    ClientIdeSystem::Request(world(), game::ClientIde::Native, 108);
+    ClientIdeSystem::Request(world(), game::ClientIde::YsclVal, game::TextListener([](const std::string&) {}));
     EXPECT_EQ(host->Calls(), (std::vector<HostCall>{
                                  {"TestADShowNative", "103"}, {"ADShowNative", "108"}, {"YinSiZhengCeVal", ""}}));
     EXPECT_TRUE(log->Contains("<color=#005aff> ============== Cell: TestADShowNative , parame: 103 ============ </color>"));
@@ -55,8 +55,8 @@ TEST_F(Bridge, RequestsAreLoggedThenSentWithTheTestPrefixWhenAsked) {
 
 TEST_F(Bridge, OnlyTheLatestVideoRequestIsAnsweredAndAnEmptyAnswerRunsNothing) {
     std::vector<std::string> answered;
-    ClientIdeSystem::Request(game::ClientIde::Video, "", false, [&](bool ok) { answered.push_back(ok ? "first ok" : "first fail"); });
-    ClientIdeSystem::Request(game::ClientIde::Video, "", false, [&](bool ok) { answered.push_back(ok ? "second ok" : "second fail"); });
+    ClientIdeSystem::Request(world(), game::ClientIde::Video, "", false, [&](bool ok) { answered.push_back(ok ? "first ok" : "first fail"); });
+    ClientIdeSystem::Request(world(), game::ClientIde::Video, "", false, [&](bool ok) { answered.push_back(ok ? "second ok" : "second fail"); });
     Answer("callMsg", "");
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(log->Contains("接收成功"));
@@ -69,8 +69,8 @@ TEST_F(Bridge, OnlyTheLatestVideoRequestIsAnsweredAndAnEmptyAnswerRunsNothing) {
 TEST_F(Bridge, AChannelAnswerResetsEveryMissingKeyAndServesTheOldestListener) {
     std::vector<game::ChannelObj> got;
     Answer("callChannel", R"({"channelName":"oppo","mail":"a@b","moreGames":true,"safeSize":40,"platform":"Pc"})");
-    ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj& c) { got.push_back(c); }));
-    ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj& c) { got.push_back(c); }));
+    ClientIdeSystem::Request(world(), game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj& c) { got.push_back(c); }));
+    ClientIdeSystem::Request(world(), game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj& c) { got.push_back(c); }));
     Answer("callChannel", R"({"showExit":true})");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].showExit);
@@ -87,7 +87,7 @@ TEST_F(Bridge, AChannelAnswerResetsEveryMissingKeyAndServesTheOldestListener) {
 
 TEST_F(Bridge, BrokenChannelAnswersLogAndKeepGoing) {
     int runs = 0;
-    ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
+    ClientIdeSystem::Request(world(), game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
     Answer("callChannel", "{not json");
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "does not parse"));
@@ -111,7 +111,7 @@ TEST_F(Bridge, PictureAndShortcutAnswersGoToTheOldestListener) {
     auto second = std::make_shared<engine::Sprite>();
     receiver->customizeImgArr = {first, second};
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
-    ClientIdeSystem::Request(game::ClientIde::Img, 2, game::PictureListener([&](auto p) { pictures.push_back(p); }));
+    ClientIdeSystem::Request(world(), game::ClientIde::Img, 2, game::PictureListener([&](auto p) { pictures.push_back(p); }));
     EXPECT_EQ(host->Calls().back(), (HostCall{"CustomizeImg", "2"}));
     Answer("callImgArr", "2_QVD_");
     ASSERT_EQ(pictures.size(), 1u);
@@ -122,34 +122,34 @@ TEST_F(Bridge, PictureAndShortcutAnswersGoToTheOldestListener) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no picture request waiting"));
 
     std::vector<bool> shortcuts;
-    ClientIdeSystem::Request(game::ClientIde::hasShortcut, game::BoolListener([&](bool b) { shortcuts.push_back(b); }));
-    ClientIdeSystem::Request(game::ClientIde::Native, game::BoolListener([&](bool b) { shortcuts.push_back(b); }));
+    ClientIdeSystem::Request(world(), game::ClientIde::hasShortcut, game::BoolListener([&](bool b) { shortcuts.push_back(b); }));
+    ClientIdeSystem::Request(world(), game::ClientIde::Native, game::BoolListener([&](bool b) { shortcuts.push_back(b); }));
     Answer("callBool", "true");
     Answer("callBool", "true");
     EXPECT_EQ(shortcuts, (std::vector<bool>{true})) << "a listener on another request is dropped";
 }
 
 TEST_F(Bridge, AudioCommandsSendTheirNamesAndParameters) {
-    ClientIdeSystem::Audio(game::ClientIde::SetMusic, "", true, 0, 0);
-    ClientIdeSystem::Audio(game::ClientIde::PlaySound, "Sounds/Button", false, 1.5f, 2);
-    ClientIdeSystem::Audio(0);
+    ClientIdeSystem::Audio(world(), game::ClientIde::SetMusic, "", true, 0, 0);
+    ClientIdeSystem::Audio(world(), game::ClientIde::PlaySound, "Sounds/Button", false, 1.5f, 2);
+    ClientIdeSystem::Audio(world(), 0);
     EXPECT_EQ(host->Calls(), (std::vector<HostCall>{{"OpenMusic", "_true_0_0"}, {"PlaySound", "Sounds/Button_false_1.5_2"}}));
 }
 
 TEST_F(Bridge, AdvertHelpersChooseByLanguageAndChannel) {
     world().Part<game::LanguageChoice>().mLanguage = game::Language::Chinese;
-    game::AdShow::AdAlert("你好", "hello");
-    game::AdShow::AdPause();
+    game::AdShow::AdAlert(world(), "你好", "hello");
+    game::AdShow::AdPause(world());
     EXPECT_EQ(host->Calls(), (std::vector<HostCall>{
                                  {"ADShowAlert", "你好"}, {"ADShowNative", "101"}, {"TestADInterstitial", ""}}));
     world().Part<game::LanguageChoice>().mLanguage = game::Language::English;
-    EXPECT_EQ(game::AdShow::AdFanYi("你好", "hello"), "hello");
+    EXPECT_EQ(game::AdShow::AdFanYi(world(), "你好", "hello"), "hello");
 
     std::string ran;
-    game::AdShow::AdQuitFrom([&] { ran = "confirm"; }, [&] { ran = "quit"; });
+    game::AdShow::AdQuitFrom(world(), [&] { ran = "confirm"; }, [&] { ran = "quit"; });
     Answer("callChannel", R"({"showExit":false})");
     EXPECT_EQ(ran, "quit");
-    game::AdShow::AdDesktop([&] { ran = "ok"; }, [&] { ran = "fail"; });
+    game::AdShow::AdDesktop(world(), [&] { ran = "ok"; }, [&] { ran = "fail"; });
     Answer("callBool", "false");
     EXPECT_EQ(ran, "fail");
     EXPECT_TRUE(log->Contains("创建桌面图标失败!"));

@@ -51,7 +51,7 @@ TEST_F(Receiver, EverySceneLoadAdaptsTheCanvasesToAWideOrANarrowScreen) {
         world().Part<engine::Scenes>().LoadNow("Shape");
         EXPECT_FLOAT_EQ(receiver().OldorthographicSize, 5);
         EXPECT_FLOAT_EQ(world().FindComponent<engine::Canvas>()->matchWidthOrHeight, c.match);
-        EXPECT_NEAR(engine::Camera::Active()->orthographicSize, c.orthographicSize, 1e-4);
+        EXPECT_NEAR(engine::Camera::Active(world())->orthographicSize, c.orthographicSize, 1e-4);
         EXPECT_TRUE(log->Contains("Canvas ReferenceResolution:(1280.0, 720.0)"));
     }
     // A size given by the host outranks the screen's; a broken one is logged and ignored.
@@ -114,7 +114,7 @@ TEST_F(Receiver, APictureAnswerNeedsItsSeparatorAndAPngOrJpegUnderTheCap) {
     auto fallback = std::make_shared<engine::Sprite>();
     receiver().customizeImgArr = {fallback};
     auto ask = [&] {
-        game::ClientIdeSystem::Request(game::ClientIde::Img, 1, game::PictureListener([&](auto p) { got.push_back(p); }));
+        game::ClientIdeSystem::Request(world(), game::ClientIde::Img, 1, game::PictureListener([&](auto p) { got.push_back(p); }));
     };
     struct Case {
         const char* what;

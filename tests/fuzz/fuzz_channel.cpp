@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)receiver;
     fuzz::NextInput();
     int runs = 0;
-    game::ClientIdeSystem::Request(game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
+    game::ClientIdeSystem::Request(fuzz::world(), game::ClientIde::ChannelInfo, game::ChannelListener([&](const game::ChannelObj&) { ++runs; }));
     fuzz::Answer("callChannel", fuzz::Text(data, size));
     if (runs > 1) __builtin_trap();  // a listener runs once at most
     game::ClientIdeMessage::Instance.In(fuzz::world())->ActionCh.clear();

@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static game::ClientIdeMessage& receiver = fuzz::FreshBridge();
     (void)receiver;
     fuzz::NextInput();
-    game::DesktopHost host(engine::World::Get(), "GameBridge");
+    game::DesktopHost host(fuzz::world(), "GameBridge");
     host.LoadConfigText(fuzz::Text(data, size), "fuzz.json");
     host.Call("onChannelInfo", "");
     host.Call("ADShowNative", "101");

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (node.materials.size() != mesh.submeshes.size()) __builtin_trap();  // a material slot for each part
     }
     engine::World world;  // each input's copy in a world of its own, gone with it
-    model->Spawn(nullptr);
+    model->Spawn(world, nullptr);
     return 0;
 }

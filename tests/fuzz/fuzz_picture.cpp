@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int answered = 0;
     auto ask = [&] {
-        game::ClientIdeSystem::Request(game::ClientIde::Img, 1, game::PictureListener([&](auto) { ++answered; }));
+        game::ClientIdeSystem::Request(fuzz::world(), game::ClientIde::Img, 1, game::PictureListener([&](auto) { ++answered; }));
     };
     ask();
     fuzz::Answer("callImgArr", "1_QVD_" + Base64(data, size));

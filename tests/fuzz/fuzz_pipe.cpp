@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)receiver;
     fuzz::NextInput();
     static std::ostringstream out;
-    static game::PipeHost host(engine::World::Get(), "GameBridge", game::ClientIdeMessage::AnswerMethods(), out);
+    static game::PipeHost host(fuzz::world(), "GameBridge", game::ClientIdeMessage::AnswerMethods(), out);
     out.str("");
     auto text = fuzz::Text(data, size);
     size_t start = 0;

@@ -50,7 +50,7 @@ protected:
     // Whether the drawing camera shows the point with no part of the excavator but its bucket
     // in front of it.
     bool Shows(const glm::vec3& point) {
-        engine::Camera* camera = engine::Camera::Active();
+        engine::Camera* camera = engine::Camera::Active(world());
         auto* bucket = game::ExcavatorDiging::insance.In(world());
         auto* car = game::CarController::instance.In(world());
         if (!camera || !bucket || !car) return false;
@@ -75,7 +75,7 @@ protected:
     // Degrees the camera looks down on the point from: steep enough to see into a truck's bed
     // over its sides.
     float LooksDownOn(const glm::vec3& point) {
-        engine::Camera* camera = engine::Camera::Active();
+        engine::Camera* camera = engine::Camera::Active(world());
         if (!camera) return 0.0f;
         glm::vec3 d = camera->transform().Position() - point;
         return glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z))));
@@ -132,7 +132,7 @@ TEST_F(ExcavatorLevels, LevelSevenIsWonByThreeBucketsOfSandInTheDumper) {
         if (auto* car = game::CarController::instance.In(world())) braked = braked || car->inputs.BreakPress;
         if (auto* manager = game::GameMangere::instance.In(world()); manager && !manager->InDriveMode) {
             ++toolSeconds;
-            auto* cam = engine::Camera::Active();
+            auto* cam = engine::Camera::Active(world());
             auto* view = cam ? cam->GetComponent<game::BucketView>() : nullptr;
             framedSeconds += view && view->Framing();
         }

@@ -162,7 +162,7 @@ TEST_F(Levels, OnTheForkliftLevelNoControlEverCoversTheTarget) {
     double since = 0.0;
     auto look = [&] {
         auto* guide = game::ForkliftGuide::instance.In(world());
-        engine::Camera* camera = engine::Camera::Active();
+        engine::Camera* camera = engine::Camera::Active(world());
         if (!guide || !camera || guide->CurrentStep() == game::ForkliftGuide::Step::Done) return;
         engine::SceneObject* target = guide->Target();
         if (target != last) {

@@ -17,8 +17,8 @@ namespace {
 class WorkView : public machines_test::ShippedLevel {
 protected:
     // Where the drawing camera shows a point on a 1280 × 720 screen, 0..1 from the bottom left.
-    static glm::vec3 OnScreen(const glm::vec3& point) {
-        return engine::Camera::Active()->WorldToViewportPoint(point, 1280.0f / 720.0f);
+    glm::vec3 OnScreen(const glm::vec3& point) {
+        return engine::Camera::Active(world())->WorldToViewportPoint(point, 1280.0f / 720.0f);
     }
     // Inside the screen's margins and clear of the minimap in the top right corner.
     static bool OnOpenScreen(const glm::vec3& v) {
@@ -38,7 +38,7 @@ TEST_F(WorkView, HoldsToTheTracksAsTheHouseSwingsAndKeepsBucketAndWallInView) {
     StepSeconds(0.5f);
     game::GameMangere::instance.In(world())->ExxcavatorControlChange();
     StepSeconds(2.5f);  // the view settles
-    engine::Camera* camera = engine::Camera::Active();
+    engine::Camera* camera = engine::Camera::Active(world());
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(camera->GetComponent<game::BucketView>()->Framing());
     const glm::vec3 wall = Find("Wall0")->transform().Position() + glm::vec3(0.0f, 0.8f, 0.0f);

@@ -23,7 +23,7 @@ class ModelTest : public testing_support::TestWorld {};
 TEST_F(ModelTest, EveryMachineModelCarriesEveryNodeItsMachineMovesAndEveryPictureItScrolls) {
     for (const content::ModelParts* spec : content::MachineModels()) {
         SCOPED_TRACE(spec->path);
-        auto model = Model::Load(spec->path);
+        auto model = Model::Load(world(), spec->path);
         ASSERT_TRUE(model) << "the file is missing or unreadable";
         for (const std::string& joint : spec->joints) EXPECT_TRUE(model->HasNode(joint)) << "no node " << joint;
         // A copy gives each of those nodes as a scene object.
@@ -49,7 +49,7 @@ TEST_F(ModelTest, AJointTheModelLacksIsAnErrorNamingModelAndNodeAndTheMachineGet
 }
 
 TEST_F(ModelTest, ModelsComeOutWithTheGameAxesAndFacesOutwards) {
-    auto dozer = Model::Load("models/bulldozer.glb");
+    auto dozer = Model::Load(world(), "models/bulldozer.glb");
     ASSERT_TRUE(dozer);
     engine::SceneObject& root = world().CreateObject("Dozer");
     content::MachineModel copy(root, content::BulldozerModel());
@@ -99,7 +99,7 @@ TEST_F(ModelTest, AFileThatIsMissingOrBrokenIsALogLineAndNoModel) {
         log->Clear();
         std::string file = dir.Path() + "/" + c.name;
         if (c.contents) std::ofstream(file) << c.contents;
-        auto model = c.contents ? Model::ReadFile(file, c.name) : Model::Load(std::string("models/") + c.name);
+        auto model = c.contents ? Model::ReadFile(file, c.name) : Model::Load(world(), std::string("models/") + c.name);
         EXPECT_FALSE(model);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
     }
@@ -108,10 +108,10 @@ TEST_F(ModelTest, AFileThatIsMissingOrBrokenIsALogLineAndNoModel) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "folder.glb is a folder"));
     // A level asks for a missing model once for each of its copies: the log says it once.
     log->Clear();
-    for (int copy = 0; copy < 85; ++copy) EXPECT_FALSE(Model::Load("models/missing.glb"));
+    for (int copy = 0; copy < 85; ++copy) EXPECT_FALSE(Model::Load(world(), "models/missing.glb"));
     EXPECT_EQ(log->Count("is missing"), 0u) << "said already above";
     world().resources().Clear();
-    for (int copy = 0; copy < 85; ++copy) Model::Load("models/missing.glb");
+    for (int copy = 0; copy < 85; ++copy) Model::Load(world(), "models/missing.glb");
     EXPECT_EQ(log->Count("is missing"), 1u);
 }
 

@@ -31,7 +31,7 @@ void BasePanel::OnCreate() {
         canvasGroup = panelCanvasGroup;
     }
     engine::Ref<BasePanel> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         if (BasePanel* panel = self.Get()) panel->ApplySafeArea(channel.safeSize);
     }));
 }

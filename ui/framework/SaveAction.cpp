@@ -12,12 +12,13 @@ namespace game {
 
 namespace {
 
-void Settled(engine::Saving saving, const std::function<void()>& whenSaved, const std::function<void()>& whenLost) {
+void Settled(engine::World& world, engine::Saving saving, const std::function<void()>& whenSaved,
+             const std::function<void()>& whenLost) {
     if (saving == engine::Saving::Saved) {
         if (whenSaved) whenSaved();
         return;
     }
-    TellCouldNotSave();
+    TellCouldNotSave(world);
     if (whenLost) whenLost();
 }
 
@@ -25,24 +26,24 @@ engine::Task WhenSaved(engine::World& world, std::uint64_t number, std::function
                        std::function<void()> whenLost) {
     auto settled = [&world, number] { return world.Part<engine::Store>().Current().SavingOf(number) != engine::Saving::Pending; };
     co_await engine::WaitUntil(settled);
-    Settled(world.Part<engine::Store>().Current().SavingOf(number), whenSaved, whenLost);
+    Settled(world, world.Part<engine::Store>().Current().SavingOf(number), whenSaved, whenLost);
 }
 
 }  // namespace
 
-void TellCouldNotSave() { AdShow::AdAlert("保存失败!", "Could not save!"); }
+void TellCouldNotSave(engine::World& world) { AdShow::AdAlert(world, "保存失败!", "Could not save!"); }
 
 bool SaveAction(engine::World& world, engine::Component* owner, const std::function<void()>& changes,
                 std::function<void()> whenSaved, std::function<void()> whenLost) {
     const auto number = world.Part<engine::Store>().Current().Transaction(changes);
     world.Part<BrawnManager>().ReadAll();
     if (!number) {
-        TellCouldNotSave();
+        TellCouldNotSave(world);
         return false;
     }
     const engine::Saving saving = world.Part<engine::Store>().Current().SavingOf(*number);
     if (saving != engine::Saving::Pending) {
-        Settled(saving, whenSaved, whenLost);
+        Settled(world, saving, whenSaved, whenLost);
         return true;
     }
     if (!owner) owner = ClientIdeMessage::Instance.In(world);

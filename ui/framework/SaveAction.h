@@ -22,7 +22,7 @@ namespace game {
 bool SaveAction(engine::World& world, engine::Component* owner, const std::function<void()>& changes,
                 std::function<void()> whenSaved = {}, std::function<void()> whenLost = {});
 
-// The message of a change that could not be saved, in the current language.
-void TellCouldNotSave();
+// The message of a change that could not be saved, in the current language, to the world's host.
+void TellCouldNotSave(engine::World& world);
 
 }  // namespace game

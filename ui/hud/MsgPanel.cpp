@@ -26,7 +26,7 @@ void MsgPanel::Ok() {
 
 void MsgPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void MsgPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }

@@ -17,14 +17,14 @@ void PausePanel::Init() {
 void PausePanel::ShowPanel() {
     BasePanel::ShowPanel();
     world().Part<GameFreeze>().Hold(GameFreeze::Reason::Pause);
-    AdShow::AdPause();
+    AdShow::AdPause(world());
 }
 
 // The fade-out starts before time runs again, so its game-time part proceeds at once.
 void PausePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     world().Part<GameFreeze>().Release(GameFreeze::Reason::Pause);
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void PausePanel::Resume() { world().Part<UIManager>().HidePanel<PausePanel>(); }

@@ -30,7 +30,7 @@ bool WithoutSoundSwitch(Channel channel) {
 
 void SettingPanel::Init() {
     engine::Ref<SettingPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         if (SettingPanel* panel = self.Get()) panel->ApplyChannel(channel);
     }));
     if (closeBtn) closeBtn->onClick.AddListener([this] {
@@ -118,13 +118,13 @@ void SettingPanel::ShowPanel() {
     }
     ShowSwitches();
     ShowQuality();
-    ClientIdeSystem::Request(ClientIde::Native, "101", true);
+    ClientIdeSystem::Request(world(), ClientIde::Native, "101", true);
 }
 
 void SettingPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     world().Part<GameFreeze>().Release(GameFreeze::Reason::Settings);
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 }  // namespace game

@@ -44,12 +44,12 @@ void LevelPanel::Init() {
 void LevelPanel::ShowPanel() {
     BasePanel::ShowPanel();
     ShowBestTimes();
-    AdShow::AdLevelChoose();
+    AdShow::AdLevelChoose(world());
 }
 
 void LevelPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void LevelPanel::LockLevels() {
@@ -102,7 +102,7 @@ void LevelPanel::UnLocked() { world().Part<UIManager>().ShowPanel<UnlockPanel>()
 
 void LevelPanel::ShowPage() {
     for (size_t i = 0; i < pages.size(); ++i) engine::SetActive(pages[i], static_cast<int>(i) == pageIndex);
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void LevelPanel::PageNext() {

@@ -28,24 +28,24 @@ void UnlockPanel::Init() {
 
 void UnlockPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void UnlockPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void UnlockPanel::UnLock() {
-    ClientIdeSystem::Request(ClientIde::Video, "unLock", true, [&world = world()](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "unLock", true, [&world = world()](bool success) {
         if (success) {
             SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().NextLevel(); }, [&world] {
                 if (LevelPanel* levels = world.Part<UIManager>().GetPanel<LevelPanel>()) levels->SetUnLockingStatus();
                 world.Part<UIManager>().HidePanel<UnlockPanel>();
-                AdShow::AdAlert("恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!");
+                AdShow::AdAlert(world, "恭喜成功解锁下一关卡!", "Congratulations on successfully unlocking the next level!");
             });
         } else {
-            AdShow::AdAlert("解锁关卡失败!", "Unlock level failed!");
+            AdShow::AdAlert(world, "解锁关卡失败!", "Unlock level failed!");
         }
     });
 }

@@ -71,13 +71,13 @@ void Show(engine::Ref<engine::Button>& button, bool shown) {
 void MainPanel::Init() {
     world().Part<BrawnManager>().InitFirstRun(firstValueName);
     engine::Ref<MainPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         MainPanel* panel = self.Get();
         if (!panel) return;
         Show(panel->moveBtn, channel.moreGames);
         Show(panel->privacyBtn, channel.ysclBtn);
     }));
-    ClientIdeSystem::Request(ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
+    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
         MainPanel* panel = self.Get();
         if (!panel) return;
         // Flags beyond the entrances there are have nothing to switch.
@@ -87,8 +87,8 @@ void MainPanel::Init() {
     }));
     Opens(playOneBtn, "LevelPanel");
     OnClick(playTwoBtn, [world = &world()] { QuickPlay(*world); });
-    OnClick(privacyBtn, [] { AdShow::AdYscl(); });
-    OnClick(moveBtn, [] { AdShow::AdMore(); });
+    OnClick(privacyBtn, [world = &world()] { AdShow::AdYscl(*world); });
+    OnClick(moveBtn, [world = &world()] { AdShow::AdMore(*world); });
     Opens<SettingPanel>(settingBtn);
     Opens<GetCoinsPanel>(coinsBtn);
     Opens<BrawnPanel>(brawnBtn);
@@ -107,7 +107,7 @@ void MainPanel::ShowPanel() {
     sceneObject().SetActive(true);
     if (bgImg) bgImg->color = glm::vec4(0, 0, 0, 0);
     engine::Ref<MainPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Img, 3, PictureListener([self](std::shared_ptr<engine::Sprite> picture) {
+    ClientIdeSystem::Request(world(), ClientIde::Img, 3, PictureListener([self](std::shared_ptr<engine::Sprite> picture) {
         MainPanel* panel = self.Get();
         engine::Picture* bg = panel ? panel->bgImg.Get() : nullptr;
         if (!bg) return;
@@ -119,7 +119,7 @@ void MainPanel::ShowPanel() {
         }
         engine::UiTweens::Fade(*bg, 1.0f, 1.0f).SetEase(engine::Ease::OutCirc);
     }));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void MainPanel::HidePanel(std::function<void()> cellBack) {

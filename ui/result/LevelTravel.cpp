@@ -30,13 +30,13 @@ bool SpendEnergyForLevel(engine::World& world, const std::function<void()>& also
 void RestartLevel(engine::World& world) {
     if (!SpendEnergyForLevel(world)) return;
     world.Part<engine::Scenes>().Load("LoadScene");
-    AdShow::AdInGame();
+    AdShow::AdInGame(world);
 }
 
 void GoHomeFromLevel(engine::World& world) {
     world.Part<GameFreeze>().ReleaseAll();
     world.Part<engine::Scenes>().Load("LoadHomeScene");
-    AdShow::AdHome();
+    AdShow::AdHome(world);
 }
 
 }  // namespace game

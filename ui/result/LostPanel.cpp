@@ -16,13 +16,13 @@ void LostPanel::Init() {
 void LostPanel::ShowPanel() {
     BasePanel::ShowPanel();
     if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/Lost");
-    AdShow::AdLost();
-    ClientIdeSystem::Request(ClientIde::ReqOperate, "4");
+    AdShow::AdLost(world());
+    ClientIdeSystem::Request(world(), ClientIde::ReqOperate, "4");
 }
 
 void LostPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void LostPanel::Restart() { RestartLevel(world()); }

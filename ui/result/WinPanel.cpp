@@ -27,13 +27,13 @@ void WinPanel::ShowPanel() {
     if (BKMusic* music = BKMusic::instance.In(world())) music->PlaySound("Sounds/Win");
     BrawnManager& progress = world().Part<BrawnManager>();
     if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();
-    AdShow::AdWin();
-    ClientIdeSystem::Request(ClientIde::ReqOperate, "3");
+    AdShow::AdWin(world());
+    ClientIdeSystem::Request(world(), ClientIde::ReqOperate, "3");
 }
 
 void WinPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void WinPanel::Next() {
@@ -48,7 +48,7 @@ void WinPanel::Next() {
     if (!SpendEnergyForLevel(world(), [&world = world(), next] { SetPlayLevel(world, next); })) return;
     progress.tempLevelId = next;
     world().Part<engine::Scenes>().Load("LoadScene");
-    AdShow::AdInGame();
+    AdShow::AdInGame(world());
 }
 
 void WinPanel::Restart() { RestartLevel(world()); }

@@ -21,26 +21,26 @@ void BrawnPanel::Init() {
 
 void BrawnPanel::ShowPanel() {
     PanelFadeIn();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void BrawnPanel::HidePanel(std::function<void()> cellBack) {
     PanelFadeOut();
     hideCellBack = std::move(cellBack);
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void BrawnPanel::GetBrawn() {
-    ClientIdeSystem::Request(ClientIde::Video, "Brawns", true, [&world = world()](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "Brawns", true, [&world = world()](bool success) {
         if (success) {
             SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().AddBrawns(10); }, [&world] {
                 // In a level the main menu is not open: it is made hidden, to be refreshed.
                 MenuCounters::ChangeBrawn(world);
                 world.Part<UIManager>().HidePanel<BrawnPanel>();
-                AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
+                AdShow::AdAlert(world, "恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
             });
         } else {
-            AdShow::AdAlert("领取体力失败!", "Failed to collect brawns!");
+            AdShow::AdAlert(world, "领取体力失败!", "Failed to collect brawns!");
         }
     });
 }

@@ -22,16 +22,16 @@ void GetCoinsPanel::Init() {
 
 void GetCoinsPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void GetCoinsPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void GetCoinsPanel::GetCoins() {
-    ClientIdeSystem::Request(ClientIde::Video, "Coins", true, [&world = world()](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "Coins", true, [&world = world()](bool success) {
         if (success) {
             SaveAction(world, nullptr, [&world] { world.Part<BrawnManager>().AddCoins(2000); }, [&world] {
                 UIManager& ui = world.Part<UIManager>();
@@ -41,10 +41,10 @@ void GetCoinsPanel::GetCoins() {
                     if (SkinShopPanel* shop = ui.GetPanel<SkinShopPanel>()) shop->ChangeCoins();
                 }
                 ui.HidePanel<GetCoinsPanel>();
-                AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
+                AdShow::AdAlert(world, "恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
             });
         } else {
-            AdShow::AdAlert("领取金币失败!", "Failed to collect coins!");
+            AdShow::AdAlert(world, "领取金币失败!", "Failed to collect coins!");
         }
     });
 }

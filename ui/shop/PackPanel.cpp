@@ -19,16 +19,16 @@ namespace {
 
 // The energy and the claim in one transaction. A pack claimed already (two videos asked for
 // before the first answered) pays nothing more: false, as for a claim that could not be saved.
-bool GrantPack(engine::Component* owner, const std::string& stateKey, std::function<void()> whenSaved) {
-    engine::KeyValueStore& store = owner->world().Part<engine::Store>().Current();
+bool GrantPack(engine::World& world, engine::Component* owner, const std::string& stateKey, std::function<void()> whenSaved) {
+    engine::KeyValueStore& store = world.Part<engine::Store>().Current();
     if (store.GetInt(stateKey) > 0) {
         engine::Log::Warning("gift pack claimed already: not granted again");
         return false;
     }
     return SaveAction(
-        owner->world(), owner,
+        world, owner,
         [&] {
-            owner->world().Part<BrawnManager>().AddBrawns(15);
+            world.Part<BrawnManager>().AddBrawns(15);
             store.SetInt(stateKey, 1);
         },
         std::move(whenSaved));
@@ -54,27 +54,27 @@ void PackPanel::ShowClaimButton() {
 void PackPanel::ShowPanel() {
     BasePanel::ShowPanel();
     ShowClaimButton();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void PackPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    AdShow::AdHome();
+    AdShow::AdHome(world());
 }
 
 void PackPanel::GetPackReward() {
     engine::Log::Info("获得礼包");
     engine::Ref<PackPanel> self(this);
-    ClientIdeSystem::Request(ClientIde::Video, "GetPackItem", true, [self](bool success) {
+    ClientIdeSystem::Request(world(), ClientIde::Video, "GetPackItem", true, [&world = world(), self](bool success) {
         PackPanel* panel = self.Get();
         if (!success) {
-            AdShow::AdAlert("获得礼包奖励失败!", "Failed to obtain Package!");
+            AdShow::AdAlert(world, "获得礼包奖励失败!", "Failed to obtain Package!");
             return;
         }
         // The pack is granted even when its panel went meanwhile: the video was watched.
         if (!panel) {
             engine::Log::Warning("gift pack video answered after its panel closed; granting it");
-            GrantPack(nullptr, std::string(ProgressKeys::HaulvanePackGetState), {});
+            GrantPack(world, nullptr, std::string(ProgressKeys::HaulvanePackGetState), {});
             return;
         }
         panel->GetAllReward();
@@ -82,7 +82,7 @@ void PackPanel::GetPackReward() {
 }
 
 void PackPanel::GetAllReward() {
-    GrantPack(this, SavePackGetState, [this] {
+    GrantPack(world(), this, SavePackGetState, [this] {
         world().Part<UIManager>().ShowPanel<TipsPanel>();
         if (TipsPanel* tips = world().Part<UIManager>().GetPanel<TipsPanel>()) tips->UpdateContext("暑期大礼包", itemSprite);
         ShowClaimButton();

@@ -22,7 +22,7 @@ void TipsPanel::Init() {
 
 void TipsPanel::ShowPanel() {
     BasePanel::ShowPanel();
-    AdShow::AdCom();
+    AdShow::AdCom(world());
 }
 
 void TipsPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
