@@ -54,15 +54,20 @@ void ClientIdeSystem::Request(engine::World& world, std::string_view name, const
     Send(world, kPlainHead, name, parameter);
 }
 
-void ClientIdeSystem::Request(engine::World& world, std::string_view name, int index) { Send(world, kPlainHead, name, std::to_string(index)); }
+void ClientIdeSystem::Request(engine::World& world, std::string_view name, int index) {
+    Send(world, kPlainHead, name, std::to_string(index));
+}
 
 void ClientIdeSystem::Request(engine::World& world, std::string_view name, const std::string& parameter, bool test) {
     Send(world, kPlainHead, WithTest(name, test), parameter);
 }
 
-void ClientIdeSystem::Request(engine::World& world, std::string_view name, bool test) { Send(world, kPlainHead, WithTest(name, test), ""); }
+void ClientIdeSystem::Request(engine::World& world, std::string_view name, bool test) {
+    Send(world, kPlainHead, WithTest(name, test), "");
+}
 
-void ClientIdeSystem::Request(engine::World& world, std::string_view name, const std::string& parameter, bool test, BoolListener listener) {
+void ClientIdeSystem::Request(engine::World& world, std::string_view name, const std::string& parameter, bool test,
+                              BoolListener listener) {
     std::string sent = WithTest(name, test);
     if (ClientIdeMessage* r = Receiver(world, sent)) r->Action = std::move(listener);
     Send(world, kPlainHead, sent, parameter);
@@ -103,7 +108,8 @@ std::string ClientIdeSystem::AudioParameter(const std::string& path, bool open, 
     return path + "_" + (open ? "true" : "false") + "_" + Number(openTime) + "_" + Number(duration);
 }
 
-void ClientIdeSystem::Audio(engine::World& world, int command, const std::string& path, bool open, float openTime, float duration) {
+void ClientIdeSystem::Audio(engine::World& world, int command, const std::string& path, bool open, float openTime,
+                            float duration) {
     if (command <= 0 || command >= static_cast<int>(ClientIde::AudioNames.size())) return;  // 0 sends nothing
     Send(world, kPlainHead, ClientIde::AudioNames[static_cast<size_t>(command)], AudioParameter(path, open, openTime, duration));
 }

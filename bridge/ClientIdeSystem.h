@@ -33,7 +33,8 @@ public:
     static void Request(engine::World& world, std::string_view name, const std::string& parameter, bool test);
     static void Request(engine::World& world, std::string_view name, bool test);
     // The video listener slot: a newer request replaces a waiting listener.
-    static void Request(engine::World& world, std::string_view name, const std::string& parameter, bool test, BoolListener listener);
+    static void Request(engine::World& world, std::string_view name, const std::string& parameter, bool test,
+                        BoolListener listener);
     // Shortcut names queue the listener; the video names replace the video slot; others drop it.
     static void Request(engine::World& world, std::string_view name, const std::string& parameter, BoolListener listener);
     static void Request(engine::World& world, std::string_view name, BoolListener listener);
