@@ -1,6 +1,8 @@
 #include "BestRun.h"
 
 #include <filesystem>
+#include <future>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +88,7 @@ std::string BestRunPath(engine::World& world, int level) {
 }
 
 std::optional<RunFile> LoadBestRun(engine::World& world, int level) {
+    FinishBestRunWrites(world);
     const std::string path = BestRunPath(world, level);
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
@@ -131,9 +134,10 @@ std::optional<RunFile> LoadBestRun(engine::World& world, int level) {
     return run;
 }
 
-bool SaveBestRun(engine::World& world, const RunFile& run, const std::string& inputRecordingJson) {
-    const std::string path = BestRunPath(world, run.level);
-    if (path.empty()) return false;
+namespace {
+
+// Text of the file, or why it could not be written (empty when written).
+std::string WriteBestRun(const std::string& path, const RunFile& run, const std::string& inputRecordingJson) {
     nlohmann::json root = nlohmann::json::object();
     if (!inputRecordingJson.empty()) {
         // A recording in the window keeps its frame times; one made headless only its events,
@@ -158,10 +162,54 @@ bool SaveBestRun(engine::World& world, const RunFile& run, const std::string& in
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::string why;
     if (!engine::WriteFileAtomically(path, root.dump(), &why)) {
-        engine::Log::Error("the best run of level " + std::to_string(run.level) + " could not be kept: " + why);
-        return false;
+        return "the best run of level " + std::to_string(run.level) + " could not be kept: " + why;
     }
+    return {};
+}
+
+}  // namespace
+
+// The best runs being written, each on a thread of its own (the browser build has none: it
+// writes at once, into memory). A part of the world, so the world's end waits for them; the
+// log is written from the frame's thread only.
+class BestRunWrites {
+public:
+    ~BestRunWrites() { Finish(); }
+    void Start(std::string path, RunFile run, std::string recording) {
+#ifdef __EMSCRIPTEN__
+        std::promise<std::string> done;
+        done.set_value(WriteBestRun(path, run, recording));
+        running_.push_back(done.get_future());
+#else
+        running_.push_back(std::async(std::launch::async, [path = std::move(path), run = std::move(run),
+                                                           recording = std::move(recording)] {
+            return WriteBestRun(path, run, recording);
+        }));
+#endif
+    }
+    void Finish() {
+        for (auto& write : running_) {
+            const std::string why = write.get();
+            if (!why.empty()) engine::Log::Error(why);
+        }
+        running_.clear();
+    }
+
+private:
+    std::vector<std::future<std::string>> running_;
+};
+
+bool SaveBestRun(engine::World& world, RunFile run, std::string inputRecordingJson) {
+    std::string path = BestRunPath(world, run.level);
+    if (path.empty()) return false;
+    BestRunWrites& writes = world.Part<BestRunWrites>();
+    writes.Finish();  // one at a time, in order
+    writes.Start(std::move(path), std::move(run), std::move(inputRecordingJson));
     return true;
+}
+
+void FinishBestRunWrites(engine::World& world) {
+    if (BestRunWrites* writes = world.PartIfMade<BestRunWrites>()) writes->Finish();
 }
 
 void BestRun::OnStart() {

@@ -38,8 +38,13 @@ std::string BestRunPath(engine::World& world, int level);
 // Nothing (with a log line) when the file is missing or damaged; a damaged one is set aside
 // ("level3.json.damaged") so that the next best run can take its place.
 std::optional<RunFile> LoadBestRun(engine::World& world, int level);
-// Written whole or not at all: a new file renamed over the old one.
-bool SaveBestRun(engine::World& world, const RunFile& run, const std::string& inputRecordingJson);
+// Written whole or not at all (a new file renamed over the old one), on a thread of its own so
+// the frame of a win does not wait for the disk: turning a long run into text and syncing it
+// took 3 to 80 ms. False when the data folder is unknown. A failure is logged once the write
+// is finished (at the next read or write of a best run, or when the world ends).
+bool SaveBestRun(engine::World& world, RunFile run, std::string inputRecordingJson);
+// Waits for the best runs still being written (a read waits for them by itself).
+void FinishBestRunWrites(engine::World& world);
 
 // The frame loop's recording of this try, when it keeps one: the inputs and frame times from
 // the level's first frame (`firstFrame`, the real time before it `realTimeBefore`), as a

@@ -6,34 +6,9 @@
 
 namespace engine {
 
-namespace {
+World::World() = default;
 
-// Every world alive, oldest first, and whether the stand-in below is being made.
-std::vector<World*>& Living() {
-    static std::vector<World*> worlds;
-    return worlds;
-}
-bool makingStandIn = false;
-
-}  // namespace
-
-World::World() {
-    if (!makingStandIn) Living().push_back(this);
-}
-
-World::~World() {
-    Reset();
-    auto& living = Living();
-    living.erase(std::remove(living.begin(), living.end(), this), living.end());
-}
-
-World& World::Get() {
-    if (!Living().empty()) return *Living().front();
-    makingStandIn = true;
-    static World standIn;
-    makingStandIn = false;
-    return standIn;
-}
+World::~World() { Reset(); }
 
 int World::NextPartId() {
     // Only numbers the part types; each world keeps its own parts.

@@ -35,10 +35,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The oldest world alive (else a stand-in): for the code not yet handed the world it
-    // works in. Callers move to the world they are given.
-    static World& Get();
-
     // A subsystem of this world (input, physics, the UI, ...): made on first use, from the
     // world when it takes one, and dropped with the world or its reset, newest first, after
     // the objects (whose components may still call on it as they go).

@@ -152,6 +152,7 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     }
 
     Restart(3, false);  // as a run started with --level 3
+    game::FinishBestRunWrites(world());
     auto kept = app::LoadScript(game::BestRunPath(world(), 3));
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->frameMicros.empty());
@@ -161,6 +162,19 @@ TEST_F(BestRuns, ABestRunReplaysFromItsFileToTheSameWinInTheSamePose) {
     ASSERT_TRUE(results->winAt.has_value());
     EXPECT_EQ(*game::BestRun::instance.In(world())->wonIn, wonIn);
     EXPECT_EQ(app::PoseHash(world()), pose);
+}
+
+// The run is written off the frame; when the disk refuses it, the win stands, its time is kept,
+// and the failure is said once the write is over.
+TEST_F(BestRuns, ARunThatCannotBeWrittenLeavesTheWinAndItsTimeAndIsLogged) {
+    Restart(3);
+    const fs::path ghosts = fs::path(game::BestRunPath(world(), 3)).parent_path();
+    std::ofstream(ghosts.string()) << "a file where the folder would be";
+    Win(3, "level3.json");
+    game::FinishBestRunWrites(world());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the best run of level 3 could not be kept"));
+    EXPECT_TRUE(game::BestTime(world(), 3).has_value());
+    EXPECT_EQ(WinText().find("New best!") != std::string::npos, true);
 }
 
 TEST_F(BestRuns, ADamagedRunIsSetAsideAndNoGhostShows) {

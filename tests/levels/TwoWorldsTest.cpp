@@ -109,9 +109,8 @@ struct ScriptedRun {
 
 // Two levels played at once, a frame of one and then a frame of the other, each in a world of
 // its own beside this test's (left empty): each wins and ends in the pose its script ends in
-// when played alone. Off while the content builders, the panels, the camera, the store's
-// readers and the bridge still reach the oldest world instead of the one they are handed.
-TEST_F(TwoWorlds, DISABLED_TwoLevelsPlayedFrameByFrameInTurnEachEndInTheirOwnRecordedPose) {
+// when played alone.
+TEST_F(TwoWorlds, TwoLevelsPlayedFrameByFrameInTurnEachEndInTheirOwnRecordedPose) {
     const size_t here = world().Objects().size();
     ScriptedRun first(1);
     ScriptedRun second(9);
