@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/Sprite.h"
-#include "tests/ui/PictureBytes.h"
+#include "tests/platform/ui/PictureBytes.h"
 
 namespace {
 

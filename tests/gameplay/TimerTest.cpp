@@ -9,7 +9,7 @@ namespace {
 
 class Countdown : public GameplayTest {
 protected:
-    // The countdown's text (the HUD shows it after its caption: tests/hud).
+    // The countdown's text (the HUD shows it after its caption: tests/ui/hud).
     std::string Shown() { return timer().TimeNum; }
     // Every text the label shows over the given game time, without repeats.
     std::vector<std::string> Watch(float seconds) {

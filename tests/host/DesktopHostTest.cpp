@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AnswerRecorder.h"
+#include "tests/platform/host/AnswerRecorder.h"
 #include "host/HostOverlay.h"
 #include "platform/core/World.h"
 #include "platform/ui/Finger.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "AnswerRecorder.h"
+#include "tests/platform/host/AnswerRecorder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
