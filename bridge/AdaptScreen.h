@@ -6,10 +6,6 @@
 
 namespace game {
 
-// The inset rule, for panels too: in portrait the form's top edge moves by the inset, in
-// landscape both sides move in by it.
-void InsetForm(engine::UiRect& form, bool portrait, int safeSize);
-
 class AdaptScreen : public engine::Component {
 public:
     engine::Ref<engine::UiRect> formTransForm;

@@ -17,7 +17,10 @@
 #include "audio/BKMusic.h"
 #include "audio/LanguageManager.h"
 #include "bridge/ClientIdeMessage.h"
+#include "bridge/AdShow.h"
+#include "bridge/ClientIde.h"
 #include "bridge/ClientIdeSystem.h"
+#include "ui/framework/PanelHost.h"
 #include "gameplay/LoadHomeScene.h"
 #include "gameplay/LoadScene.h"
 #include "platform/core/Scenes.h"
@@ -46,8 +49,19 @@ void BuildLoadHomeScene(engine::World& world) {
 
 }  // namespace
 
+void JoinPanelsToHost(engine::World& world) {
+    game::PanelHost& host = world.Part<game::PanelHost>();
+    host.askSafeArea = [](engine::World& w, std::function<void(int)> got) {
+        game::ClientIdeSystem::Request(w, game::ClientIde::ChannelInfo,
+                                       game::ChannelListener([got](const game::ChannelObj& channel) { got(channel.safeSize); }));
+    };
+    host.alert = [](engine::World& w, const std::string& zh, const std::string& en) { game::AdShow::AdAlert(w, zh, en); };
+    host.keeper = [](engine::World& w) -> engine::Component* { return game::ClientIdeMessage::Instance.In(w); };
+}
+
 void CreatePersistentObjects(engine::World& world) {
     engine::BuildBatch batch(world);
+    JoinPanelsToHost(world);
     game::ClientIdeSystem::InstallSoundMirror(world);
     auto* receiver = world.CreateObject(kBridgeReceiverName).AddComponent<game::ClientIdeMessage>();
     receiver->customizeImgArr = {Backdrop("UI/StartBackdrop", {0.10f, 0.14f, 0.24f}, true),

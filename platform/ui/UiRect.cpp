@@ -56,6 +56,17 @@ void UiRect::SetOffsetMin(glm::vec2 corner) {
     offset += change * (glm::vec2(1.0f) - pivot);
 }
 
+void UiRect::InsetForSafeArea(bool portrait, int inset) {
+    const float by = static_cast<float>(inset);
+    if (portrait) {
+        SetOffsetMax({0, by});
+        SetOffsetMin({0, 0});
+    } else {
+        SetOffsetMax({-by, 0});
+        SetOffsetMin({by, 0});
+    }
+}
+
 void UiRect::SetOffsetMax(glm::vec2 corner) {
     glm::vec2 change = corner - OffsetMax();
     size += change;

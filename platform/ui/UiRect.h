@@ -54,6 +54,10 @@ public:
     static RectSpace SpaceOf(const SceneObject& object);
     static RectSpace ChildSpace(const RectSpace& parent, const SceneObject& child);
     static UiRect& Of(SceneObject& object);  // its rectangle, added if missing
+
+    // Keeps a form out of a phone's unsafe edge: upright, its top edge moves down by the inset;
+    // lying, both sides move in by it.
+    void InsetForSafeArea(bool portrait, int inset);
 };
 
 }  // namespace engine

@@ -1,9 +1,7 @@
 #include "BasePanel.h"
 
 #include "ButtonAnime.h"
-#include "bridge/AdaptScreen.h"
-#include "bridge/ClientIde.h"
-#include "bridge/ClientIdeSystem.h"
+#include "PanelHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -31,9 +29,11 @@ void BasePanel::OnCreate() {
         canvasGroup = panelCanvasGroup;
     }
     engine::Ref<BasePanel> self(this);
-    ClientIdeSystem::Request(world(), ClientIde::ChannelInfo, ChannelListener([self](const ChannelObj& channel) {
-        if (BasePanel* panel = self.Get()) panel->ApplySafeArea(channel.safeSize);
-    }));
+    if (const auto& ask = world().Part<PanelHost>().askSafeArea) {
+        ask(world(), [self](int safeSize) {
+            if (BasePanel* panel = self.Get()) panel->ApplySafeArea(safeSize);
+        });
+    }
 }
 
 void BasePanel::ApplySafeArea(int safeSize) {
@@ -44,7 +44,7 @@ void BasePanel::ApplySafeArea(int safeSize) {
     } else {
         width = safeSize;
     }
-    InsetForm(*form, IsPortrait, safeSize);
+    form->InsetForSafeArea(IsPortrait, safeSize);
 }
 
 void BasePanel::OnStart() {

@@ -1,7 +1,7 @@
 #include "SaveAction.h"
 
-#include "bridge/AdShow.h"
-#include "bridge/ClientIdeMessage.h"
+#include "PanelHost.h"
+#include "platform/core/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/World.h"
@@ -31,7 +31,13 @@ engine::Task WhenSaved(engine::World& world, std::uint64_t number, std::function
 
 }  // namespace
 
-void TellCouldNotSave(engine::World& world) { AdShow::AdAlert(world, "保存失败!", "Could not save!"); }
+void TellCouldNotSave(engine::World& world) {
+    if (const auto& alert = world.Part<PanelHost>().alert) {
+        alert(world, "保存失败!", "Could not save!");
+    } else {
+        engine::Log::Warning("Could not save! (no message box to say so)");
+    }
+}
 
 bool SaveAction(engine::World& world, engine::Component* owner, const std::function<void()>& changes,
                 std::function<void()> whenSaved, std::function<void()> whenLost) {
@@ -46,7 +52,9 @@ bool SaveAction(engine::World& world, engine::Component* owner, const std::funct
         Settled(world, saving, whenSaved, whenLost);
         return true;
     }
-    if (!owner) owner = ClientIdeMessage::Instance.In(world);
+    if (!owner) {
+        if (const auto& keeper = world.Part<PanelHost>().keeper) owner = keeper(world);
+    }
     if (owner) owner->StartSequence(WhenSaved(world, *number, std::move(whenSaved), std::move(whenLost)));
     return true;
 }

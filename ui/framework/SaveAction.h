@@ -15,7 +15,7 @@ namespace game {
 // player is told "保存失败!" / "Could not save!" and false comes back. Otherwise `whenSaved`
 // runs once the change is safe against a power cut: at once when it already is, else in a later
 // frame, as a sequence of `owner` (so not at all should owner go first; the change is kept all
-// the same). With no owner the world's bridge receiver, which lives as long as it, waits: then
+// the same). With no owner the world's lasting object (`PanelHost::keeper`, the bridge receiver) waits: then
 // `whenSaved` must not hold on to a panel. Should the disk refuse the change after all, the
 // player is told it could not be saved and `whenLost` runs instead (the change is in this run's
 // values and survives a crash, but a power cut may take it).

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/Picture.h"
+#include "content/Scenes.h"
 #include "tests/support/game/TestGame.h"
 #include "ui/framework/ButtonAnime.h"
 #include "ui/framework/UIManager.h"
@@ -162,13 +163,22 @@ TEST_F(Panels, TheFadeOutRunsOnGameTimeButAPanelClosedWhileTheGameStandsStillGoe
     world().time().SetGameSpeed(1.0f);
 }
 
+// Joined to the phone host as the game joins them, a panel asks the channel for its safe area.
 TEST_F(Panels, TheChannelSafeAreaInsetsTheForm) {
+    content::JoinPanelsToHost(world());
     TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
     ASSERT_EQ(host->CallsOf("onChannelInfo").size(), 1u);
     AnswerHost("callChannel", R"({"safeSize":40})");
     EXPECT_EQ(panel->width, 40);
     EXPECT_EQ(panel->formTransForm->OffsetMin(), glm::vec2(40, 0));
     EXPECT_EQ(panel->formTransForm->OffsetMax(), glm::vec2(-40, 0));
+}
+
+TEST_F(Panels, WithoutAHostAPanelKeepsItsFormAsLaidOut) {
+    TestPanel* panel = world().Part<UIManager>().ShowPanel<TestPanel>();
+    StepFrames(1);
+    EXPECT_TRUE(host->CallsOf("onChannelInfo").empty());
+    EXPECT_EQ(panel->formTransForm->OffsetMin(), glm::vec2(0, 0));
 }
 
 TEST_F(Panels, ButtonsPopInAndShareOnePulse) {
