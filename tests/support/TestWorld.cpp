@@ -4,12 +4,8 @@
 
 namespace testing_support {
 
-void ResetEngine() {
-    engine::Log::ClearSinks();
-}
-
 void TestWorld::SetUp() {
-    ResetEngine();
+    engine::Log::ClearSinks();  // the log is the one thing a world does not hold
     engine::Log::EnableConsole(false);
     log = std::make_shared<engine::LogCapture>();
     engine::Log::AddSink(log);
@@ -17,7 +13,7 @@ void TestWorld::SetUp() {
 
 void TestWorld::TearDown() {
     world_->Reset();
-    ResetEngine();
+    engine::Log::ClearSinks();
     engine::Log::EnableConsole(true);
 }
 

@@ -34,7 +34,4 @@ private:
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
 };
 
-// The same clean-up of what lives outside a world, for tests that do not use the fixture.
-void ResetEngine();
-
 }  // namespace testing_support

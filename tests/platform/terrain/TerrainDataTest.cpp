@@ -128,7 +128,7 @@ TEST(TerrainDataTest, BlockReadsInsideAndOverTheEdgeMatchSampleBySample) {
 }
 
 TEST(TerrainDataTest, MisshapenBlocksAreRefusedWithALogLine) {
-    testing_support::ResetEngine();
+    engine::Log::ClearSinks();
     auto capture = std::make_shared<engine::LogCapture>();
     engine::Log::AddSink(capture);
     TerrainData data(4, 4, {3, 1, 3}, 4, 4, 2);

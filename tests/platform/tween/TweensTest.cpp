@@ -152,7 +152,6 @@ TEST_F(TweensTest, LoopsRestartOrGoBackAndForth) {
     };
     for (const Case& c : cases) {
         world().Reset();
-        testing_support::ResetEngine();
         float value = 0.0f;
         bool done = false;
         FloatTo(value, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] { done = true; });
