@@ -313,17 +313,17 @@ void GameWindow::Draw() {
     lastDraw_ = drawn;
     // Real time, not game time: a panel shown while the game stands still can be pictured.
     const double now = world_->time().RealTime();
-    bool pictured = screenshotAsked_;
+    std::vector<size_t> due;
     for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
-        pictured = pictured || (!scheduledTaken_[i] && now + 1e-6 >= settings_.screenshots[i].seconds);
+        if (!scheduledTaken_[i] && now + 1e-6 >= settings_.screenshots[i].seconds) due.push_back(i);
     }
     // Only a frame to be saved is drawn off-screen and copied to the window: the copy is a
     // full-screen pass a weak GPU feels.
+    const bool pictured = screenshotAsked_ || !due.empty();
     DrawFrame(size, pictured ? Renderer::Destination::Kept : Renderer::Destination::Window);
     ++framesDrawn_;
 
-    for (size_t i = 0; i < settings_.screenshots.size(); ++i) {
-        if (scheduledTaken_[i] || now + 1e-6 < settings_.screenshots[i].seconds) continue;
+    for (size_t i : due) {
         scheduledTaken_[i] = true;
         SaveScreenshot(settings_.screenshots[i].path);
     }
